@@ -1,0 +1,32 @@
+// The program's context: the shared state, the platform services and the navigator.
+#pragma once
+
+#include "core/appstate.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/drive.h"
+#include "platform/programfolder.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+
+namespace contalino {
+
+class Navigator;
+
+struct App {
+    AppState state;
+    Dialogs& dialogs;
+    Sound& sound;
+    Clock& clock;
+    Random& random;
+    Drive& drive;
+    ProgramFolder folder;
+    Navigator* navigator = nullptr;
+
+    QString asset(const QString& suffix) const { return folder.path(suffix); }
+    BoxAnswer say(const QString& text, BoxIcon icon = BoxIcon::None, BoxButtons buttons = BoxButtons::Ok) {
+        return dialogs.message(text, icon, buttons);
+    }
+};
+
+}  // namespace contalino

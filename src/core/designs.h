@@ -1,0 +1,15 @@
+// Pictures stored with the screen designs (compiled-in resources).
+#pragma once
+
+#include <QString>
+
+namespace contalino::designs {
+
+// ":/designs/<name>.png" for avvio, percorso, esercitati, esci, indietro, avanti, si, no,
+// riascolta, icona, creatura, cursore.
+QString picture(const char* name);
+
+// Sets the custom mouse cursor (a cartoon creature) that most screens use.
+void installCustomCursor();
+
+}  // namespace contalino::designs

@@ -1,0 +1,28 @@
+// The shared routines every screen calls.
+#pragma once
+
+#include "core/app.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace contalino {
+
+// Seeds the random draws from the clock and shows the start screen.
+void AvviaProgramma(App& app);
+// The information box with the program's credits.
+void MostraInformazioni(App& app);
+// Asks "Vuoi uscire dal programma?" and ends the program on Yes.
+void ChiediUscita(App& app);
+// True when the path names an existing ordinary, not hidden file. Throws DriveNotReady.
+bool EsisteFile(App& app, const QString& path);
+// Small letters a..z become capitals; every other code is returned unchanged.
+std::int16_t TastoMaiuscolo(std::int16_t& keyCode);
+// The Italian words of an amount below one thousand billion, in capitals without blanks.
+QString NumeroInLettere(AppState& state, double amount);
+
+// The credit text of the information box.
+QString creditText();
+
+}  // namespace contalino

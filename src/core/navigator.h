@@ -1,0 +1,24 @@
+// How screens reach each other: by id, never by including one another.
+#pragma once
+
+#include "core/screenid.h"
+
+namespace contalino {
+
+class Screen;
+
+class Navigator {
+public:
+    virtual ~Navigator() = default;
+    // Creates the screen fresh from its design, shows it (Load, then Activate) and then closes
+    // the screen that was current. Exactly one screen stays visible.
+    virtual void show(ScreenId id) = 0;
+    // Ends the program: every screen closes and no further handler runs.
+    virtual void quit() = 0;
+    // Whether the screen exists in this build (an exercise whose family is not built yet does not).
+    virtual bool canShow(ScreenId id) const = 0;
+    virtual Screen* current() const = 0;
+    virtual ScreenId currentId() const = 0;
+};
+
+}  // namespace contalino

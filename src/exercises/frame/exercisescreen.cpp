@@ -1,0 +1,135 @@
+#include "exercises/frame/exercisescreen.h"
+
+#include "core/colorisuoni.h"
+#include "core/designs.h"
+#include "core/modulo1.h"
+#include "core/navigator.h"
+#include "core/numbertext.h"
+#include "path/resoconto.h"
+
+#include <cmath>
+
+namespace contalino {
+
+namespace {
+const Font kTitleFont{QStringLiteral("Arial"), 12, true};
+const Font kCounterFont{QStringLiteral("Arial"), 18, true};
+}  // namespace
+
+ExerciseScreen::ExerciseScreen(App& app, ScreenId id, const FrameDesign& d)
+    : Screen(contalino::screenName(id), d.background), app_(app), exercise_(catalogue::of(id)) {
+    setWindowIcon(QIcon(designs::picture("icona")));
+    setMousePointer(Pointer::Custom);
+    label1_ = &add<Label>(QStringLiteral("Label1"), LabelDesign{.caption = QStringLiteral("Esatti"), .rect = d.label1, .font = kTitleFont});
+    esatti_ = &add<Label>(QStringLiteral("EtichettaEsatti"),
+                          LabelDesign{.caption = QStringLiteral("quantiesatti"), .rect = d.esatti, .font = kCounterFont});
+    label2_ = &add<Label>(QStringLiteral("Label2"), LabelDesign{.caption = QStringLiteral("Errati"), .rect = d.label2, .font = kTitleFont});
+    errati_ = &add<Label>(QStringLiteral("EtichettaErrati"),
+                          LabelDesign{.caption = QStringLiteral("quantierrati"), .rect = d.errati, .font = kCounterFont});
+
+    // The control made last lies on top.
+    auto makeFeedback = [&](const char* name, const char* picture, const QString& accessible, bool visible) -> Control* {
+        if (d.feedbackButtons)
+            return &add<Button>(QString::fromLatin1(name), ButtonDesign{.caption = QString(), .rect = d.feedback,
+                                                                        .picture = designs::picture(picture), .visible = visible,
+                                                                        .accessibleName = accessible});
+        return &add<Image>(QString::fromLatin1(name),
+                           ImageDesign{.rect = d.feedback, .picture = designs::picture(picture), .visible = visible, .accessibleName = accessible});
+    };
+    if (d.noOnTop) {
+        si_ = makeFeedback("ComandoIconaSi", "si", QStringLiteral("sì"), d.siVisibleAtStart);
+        no_ = makeFeedback("ComandoIconaNo", "no", QStringLiteral("no"), true);
+    } else {
+        no_ = makeFeedback("ComandoIconaNo", "no", QStringLiteral("no"), true);
+        si_ = makeFeedback("ComandoIconaSi", "si", QStringLiteral("sì"), d.siVisibleAtStart);
+    }
+
+    avanti_ = &add<Button>(QStringLiteral("BottoneAvanti"), ButtonDesign{.caption = d.avantiCaption, .rect = d.avanti, .font = d.avantiFont,
+                                                                          .picture = designs::picture("avanti"), .enabled = false});
+    avanti_->onClick = [this] { avantiClicked(); };
+    timer1_ = &addTimer(100, true);
+
+    const auto captions = catalogue::menuCaptions(exercise_.menu);
+    menuAzzera_ = &addMenu(QStringLiteral("MenuAzzera"), captions.azzera);
+    menuInformazioni_ = &addMenu(QStringLiteral("MenuInformazioni"), captions.informazioni);
+    mnuEsci_ = &addMenu(QStringLiteral("mnuEsci"), captions.esci);
+    menuAzzera_->onClick = [this] { azzera(); };
+    menuInformazioni_->onClick = [this] { MostraInformazioni(app_); };
+    mnuEsci_->onClick = [this] { esci(); };
+}
+
+void ExerciseScreen::load() {
+    switch (exercise_.start) {
+    case StartEvent::Load: startRun(); break;
+    case StartEvent::LoadThenActivate: prepare(); break;
+    case StartEvent::Activate: break;
+    }
+}
+
+void ExerciseScreen::activate() {
+    if (exercise_.start != StartEvent::Load) startRun();
+}
+
+void ExerciseScreen::startRun() {
+    app_.state.correctCount = 0;
+    app_.state.errorCount = 0;
+    esatti_->setCaption(QStringLiteral("0"));
+    errati_->setCaption(QStringLiteral("0"));
+    firstTask();
+    timer1_->setEnabled(true);
+    app_.state.startTime = app_.clock.secondsSinceMidnight();
+}
+
+void ExerciseScreen::setCounterText(Label& l, int count) const { l.setCaption(signText(count)); }
+
+void ExerciseScreen::correctStep() {
+    si_->setVisible(true);
+    no_->setVisible(false);
+    SuonoEsatto(app_);
+    ++app_.state.correctCount;
+    setCounterText(*esatti_, app_.state.correctCount);
+}
+
+void ExerciseScreen::wrongStep() {
+    no_->setVisible(true);
+    si_->setVisible(false);
+    SuonoErrato(app_);
+    ++app_.state.errorCount;
+    setCounterText(*errati_, app_.state.errorCount);
+}
+
+bool ExerciseScreen::completionCheck() {
+    AppState& s = app_.state;
+    if (!s.pathMode || s.correctCount < s.requiredCount) return false;
+    timer1_->setEnabled(false);
+    s.endTime = app_.clock.secondsSinceMidnight();
+    // A run longer than a 16-bit count of seconds (about nine hours) records the largest count.
+    const double elapsed = std::floor(s.endTime - s.startTime);
+    s.elapsedSeconds = std::int16_t(std::clamp(elapsed, -32768.0, 32767.0));
+    ResocontoEsercizio(app_);
+    app_.navigator->show(progressPage(exercise_.page));
+    return true;
+}
+
+void ExerciseScreen::avantiClicked() {
+    if (exercise_.checkIn == CheckIn::BottoneAvanti && completionCheck()) return;
+    nextTask();
+}
+
+void ExerciseScreen::azzera() {
+    if (exercise_.azzeraRestartsClock) {
+        timer1_->setEnabled(true);
+        app_.state.startTime = app_.clock.secondsSinceMidnight();
+    }
+    esatti_->setCaption(QStringLiteral("0"));
+    errati_->setCaption(QStringLiteral("0"));
+    app_.state.correctCount = 0;
+    app_.state.errorCount = 0;
+}
+
+void ExerciseScreen::esci() {
+    if (app_.say(QStringLiteral("Vuoi tornare al menù?"), BoxIcon::Question, BoxButtons::YesNo) == BoxAnswer::Yes)
+        app_.navigator->show(cataloguePage(exercise_.page));
+}
+
+}  // namespace contalino

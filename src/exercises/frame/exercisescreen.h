@@ -1,0 +1,88 @@
+// The frame every exercise screen is built on: the two counters, the yes and no pictures, the
+// sounds, "avanti", Timer1, the menu ("Azzera conteggio", "Informazioni", "Esci") and the
+// guided path's completion step. A family screen adds its own controls and task logic.
+#pragma once
+
+#include "core/app.h"
+#include "core/catalogue.h"
+#include "platform/forms.h"
+
+namespace contalino {
+
+// Where the frame controls of a screen stand (twips) and how they look.
+struct FrameDesign {
+    Colour background = 0xFFFF00;
+    Rect label1, esatti, label2, errati;
+    Rect feedback;             // ComandoIconaSi and ComandoIconaNo share it
+    Rect avanti;
+    QString avantiCaption = QStringLiteral("avanti");
+    Font avantiFont{QStringLiteral("Arial"), 14.25, true};
+    bool feedbackButtons = false;  // graphical buttons instead of images
+    bool noOnTop = false;          // the no picture lies over the yes picture
+    bool siVisibleAtStart = true;
+};
+
+class ExerciseScreen : public Screen {
+public:
+    ExerciseScreen(App& app, ScreenId id, const FrameDesign& design);
+
+    App& app() const { return app_; }
+    const Exercise& exercise() const { return exercise_; }
+
+    // Frame controls.
+    Label& Label1() const { return *label1_; }
+    Label& EtichettaEsatti() const { return *esatti_; }
+    Label& Label2() const { return *label2_; }
+    Label& EtichettaErrati() const { return *errati_; }
+    Control& ComandoIconaSi() const { return *si_; }
+    Control& ComandoIconaNo() const { return *no_; }
+    Button& BottoneAvanti() const { return *avanti_; }
+    Timer& Timer1() const { return *timer1_; }
+    MenuCommand& MenuAzzera() const { return *menuAzzera_; }
+    MenuCommand& MenuInformazioni() const { return *menuInformazioni_; }
+    MenuCommand& mnuEsci() const { return *mnuEsci_; }
+
+    // Screen events: the frame runs the start of a run where the catalogue says.
+    void load() override;
+    void activate() override;
+
+protected:
+    // The start of a run: counters to 0, the first task, Timer1 on and the clock read.
+    void startRun();
+    // What a screen does in its Load when its run starts in Activate.
+    virtual void prepare() {}
+    // The first task of a run (most screens: their NuovoCompito).
+    virtual void firstTask() = 0;
+
+    // The correct and wrong steps.
+    void correctStep();
+    void wrongStep();
+    // The guided path's completion check; true when the run completed and the screen is closing.
+    bool completionCheck();
+
+    // The "avanti" handler of the screens that keep the check there: check, then nextTask().
+    virtual void nextTask() {}
+    void avantiClicked();
+
+    void setCounterText(Label& l, int count) const;
+
+private:
+    void azzera();
+    void esci();
+
+    App& app_;
+    const Exercise& exercise_;
+    Label* label1_ = nullptr;
+    Label* esatti_ = nullptr;
+    Label* label2_ = nullptr;
+    Label* errati_ = nullptr;
+    Control* si_ = nullptr;
+    Control* no_ = nullptr;
+    Button* avanti_ = nullptr;
+    Timer* timer1_ = nullptr;
+    MenuCommand* menuAzzera_ = nullptr;
+    MenuCommand* menuInformazioni_ = nullptr;
+    MenuCommand* mnuEsci_ = nullptr;
+};
+
+}  // namespace contalino

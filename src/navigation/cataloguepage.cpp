@@ -1,0 +1,55 @@
+#include "navigation/cataloguepage.h"
+
+#include "core/catalogue.h"
+#include "core/designs.h"
+#include "core/navigator.h"
+
+namespace contalino {
+
+namespace {
+constexpr Colour kBackgrounds[6] = {0, 0xC0FFFF, 0xFFC0C0, 0x0080FF, 0xFFFF80, 0x8080FF};
+struct PageLayout {
+    Rect label1;
+    int pictureX, pictureY;
+};
+constexpr PageLayout kLayouts[6] = {{},
+                                    {{1320, 5040, 855, 375}, 360, 4920},
+                                    {{1440, 5040, 1575, 375}, 480, 5040},
+                                    {{1560, 5280, 1095, 375}, 480, 5160},
+                                    {{1560, 5280, 1575, 375}, 360, 5040},
+                                    {{1680, 5400, 1335, 375}, 480, 5160}};
+}  // namespace
+
+CataloguePage::CataloguePage(App& app, int page)
+    : Screen(contalino::screenName(cataloguePage(page)), kBackgrounds[page]), app_(app), page_(page) {
+    setMousePointer(Pointer::Custom);
+    const Font font{QStringLiteral("Arial"), 14.25, true};
+    const int ys[5] = {120, 960, 1800, 2640, 3480};
+    const int ysPage2[5] = {240, 1080, 1920, 2760, 3600};
+    const int count = catalogue::exercisesOnPage(page);
+    for (int i = 0; i < count; ++i) {
+        const Exercise& e = catalogue::exercise(page, i);
+        const int x = i < 5 ? 240 : (page == 5 ? 4680 : 4800);
+        const int y = (page == 2 ? ysPage2 : ys)[i % 5];
+        Button& b = add<Button>(QString::fromLatin1(e.buttonName),
+                                ButtonDesign{.caption = QString::fromUtf8(e.caption), .rect = {x, y, 4095, 615}, .font = font});
+        const ScreenId target = e.screen();
+        b.setEnabled(app_.navigator->canShow(target));
+        b.onClick = [this, target] { app_.navigator->show(target); };
+        buttons_.push_back(&b);
+    }
+    indietro_ = &add<Button>(QStringLiteral("Command1"), ButtonDesign{.caption = QStringLiteral("&indietro"), .rect = {4800, 4680, 1905, 1095},
+                                                                      .font = font, .picture = designs::picture("indietro")});
+    indietro_->onClick = [this] { app_.navigator->show(page_ == 1 ? ScreenId::FormMenu : cataloguePage(page_ - 1)); };
+    if (page < 5) {
+        avanti_ = &add<Button>(QStringLiteral("BottoneAvanti"), ButtonDesign{.caption = QStringLiteral("&avanti"), .rect = {6840, 4680, 1905, 1095},
+                                                                             .font = font, .picture = designs::picture("avanti")});
+        avanti_->onClick = [this] { app_.navigator->show(cataloguePage(page_ + 1)); };
+    }
+    add<Label>(QStringLiteral("Label1"), LabelDesign{.caption = QStringLiteral("%1 / 5").arg(page), .rect = kLayouts[page].label1,
+                                                     .font = {QStringLiteral("MS Sans Serif"), 18, true}, .wordWrap = false});
+    add<PictureBox>(QStringLiteral("Picture1"), PictureBoxDesign{.rect = {kLayouts[page].pictureX, kLayouts[page].pictureY, 615, 615},
+                                                                 .picture = designs::picture("creatura"), .accessibleName = QStringLiteral("creatura")});
+}
+
+}  // namespace contalino

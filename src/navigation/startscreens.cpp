@@ -1,0 +1,46 @@
+#include "navigation/startscreens.h"
+
+#include "core/colorisuoni.h"
+#include "core/designs.h"
+#include "core/modulo1.h"
+#include "core/navigator.h"
+#include "path/pathentry.h"
+
+namespace contalino {
+
+FormAvvio::FormAvvio(App& app) : Screen(QStringLiteral("FormAvvio"), 0xFFFFFF), app_(app) {
+    setMousePointer(Pointer::Custom);
+    add<Label>(QStringLiteral("Label2"), LabelDesign{.caption = QStringLiteral("Contalino"), .rect = {1440, 960, 6975, 3615},
+                                                     .font = {QStringLiteral("Arial"), 72, true}, .align = Align::Centre},
+               0);
+    add<Label>(QStringLiteral("Label2"), LabelDesign{.caption = QStringLiteral("Esercitazioni matematiche"), .rect = {2640, 360, 4935, 855},
+                                                     .font = {QStringLiteral("Arial"), 18, true}},
+               1);
+    command1_ = &add<Button>(QStringLiteral("Command1"), ButtonDesign{.caption = QStringLiteral("&Avvio"), .rect = {3240, 4800, 3375, 1215},
+                                                                      .picture = designs::picture("avvio")});
+    command1_->onClick = [this] { app_.navigator->show(ScreenId::FormMenu); };
+}
+
+void FormAvvio::load() { setBackground(ColoreCasuale(app_)); }
+
+FormMenu::FormMenu(App& app) : Screen(QStringLiteral("FormMenu"), 0xFFFF80), app_(app) {
+    setMousePointer(Pointer::Custom);
+    const Font font{QStringLiteral("Arial"), 18, true};
+    percorso_ = &add<Button>(QStringLiteral("Command9"), ButtonDesign{.caption = QStringLiteral("&Percorso"), .rect = {2640, 480, 4095, 1095},
+                                                                      .font = font, .picture = designs::picture("percorso")});
+    esercitati_ = &add<Button>(QStringLiteral("Command10"),
+                               ButtonDesign{.caption = QStringLiteral("E&sercitati "), .rect = {2640, 2040, 4095, 1095}, .font = font,
+                                            .picture = designs::picture("esercitati")});
+    esci_ = &add<Button>(QStringLiteral("BottoneEsci"), ButtonDesign{.caption = QStringLiteral("&Esci"), .rect = {2640, 4560, 4095, 1095},
+                                                                     .font = font, .picture = designs::picture("esci")});
+    percorso_->onClick = [this] { EntrataPercorso(app_); };
+    esercitati_->onClick = [this] {
+        app_.state.pathMode = false;
+        app_.navigator->show(ScreenId::FormMenuEsercizi0);
+    };
+    esci_->onClick = [this] { ChiediUscita(app_); };
+}
+
+void FormMenu::load() { setBackground(ColoreCasuale(app_)); }
+
+}  // namespace contalino

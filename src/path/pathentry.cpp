@@ -1,0 +1,35 @@
+#include "path/pathentry.h"
+
+#include "core/modulo1.h"
+#include "core/navigator.h"
+#include "path/studentdisk.h"
+
+namespace contalino {
+
+void EntrataPercorso(App& app) {
+    app.say(QStringLiteral("Inserisci il tuo floppy."), BoxIcon::Information);
+    bool accepted = false;
+    try {
+        if (!EsisteFile(app, disk::studentPath())) {
+            app.say(QStringLiteral("Non è il dischetto esatto!"), BoxIcon::Critical);
+            return;
+        }
+        const disk::Student student = disk::readStudent(app.drive);
+        app.state.studentName = student.name;
+        if (student.signature != QLatin1String(disk::kSignature)) {
+            app.say(QStringLiteral("Non è il dischetto esatto!"), BoxIcon::Critical);
+            return;
+        }
+        accepted = true;
+    } catch (const std::exception&) {
+        app.say(QStringLiteral("Non hai inserito il dischetto esatto!"), BoxIcon::Critical);
+        return;
+    }
+    if (accepted) {
+        app.say(QStringLiteral("Ciao ") + app.state.studentName + QStringLiteral(". Ti mostro l'elenco dei tuoi esercizi."));
+        app.state.pathMode = true;
+        app.navigator->show(ScreenId::FormBarre0);
+    }
+}
+
+}  // namespace contalino

@@ -1,0 +1,47 @@
+#include "path/resoconto.h"
+
+#include "path/studentdisk.h"
+#include "platform/textfile.h"
+
+namespace contalino {
+
+QString resocontoText(const AppState& s) {
+    const QString crlf = QStringLiteral("\r\n");
+    QString t = QStringLiteral("Hai terminato questo esercizio, ") + s.studentName + QStringLiteral(".") + crlf + crlf;
+    if (s.errorCount > 0) t += QStringLiteral("Hai commesso qualche errore.") + crlf;
+    if (s.errorCount == 0) t += QStringLiteral("Non hai commesso errori.") + crlf;
+    const bool inTime = s.elapsedSeconds <= s.timeLimitSeconds;
+    if (s.timeLimitActive) {
+        if (!inTime)
+            t += QStringLiteral("Hai eseguito l'esercizio più lentamente del previsto. Allenati per diventare più veloce.") + crlf;
+        else
+            t += QStringLiteral("Hai eseguito l'esercizio nel tempo richiesto.") + crlf;
+    }
+    if (s.errorCount == 0) {
+        if (!s.timeLimitActive)
+            t += QStringLiteral("Hai eseguito ottimamente l'esercizio. Perfetto!");
+        else if (inTime)
+            t += QStringLiteral("Hai eseguito ottimamente l'esercizio. Splendido!");
+    }
+    return t;
+}
+
+void ResocontoEsercizio(App& app) {
+    const AppState& s = app.state;
+    app.say(resocontoText(s), BoxIcon::None, BoxButtons::Ok);
+    const disk::Result record{s.correctCount, s.errorCount, s.elapsedSeconds, app.clock.shortDate()};
+    for (;;) {
+        try {
+            disk::appendResult(app.drive, s.resultFileKey, record);
+            return;
+        } catch (const std::exception&) {
+            const auto again = app.say(QStringLiteral("Non riesco a scrivere il risultato sul dischetto.\r\n"
+                                                      "Controlla che il dischetto sia inserito e non protetto.\r\n\r\n"
+                                                      "Vuoi riprovare?"),
+                                       BoxIcon::Exclamation, BoxButtons::YesNo);
+            if (again != BoxAnswer::Yes) return;
+        }
+    }
+}
+
+}  // namespace contalino

@@ -1,0 +1,55 @@
+// The files of a child's student disk: the student file and the settings files, prepared by the
+// teacher, and the result files, to which the program appends one four-line record per
+// completed run. Readers throw FileError or DriveNotReady; callers show their own message.
+#pragma once
+
+#include "platform/drive.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace contalino::disk {
+
+inline constexpr const char* kSignature = "Contalinokvr";
+inline constexpr const char* kNoTimeLimit = "Tempo non attivato";
+
+QString studentPath();                              // "a:\Impostazionikvr\alunno.kvr"
+QString fileKey(int pageDigit, int index);          // "23.kvr"
+QString settingsPath(const QString& key);           // "a:\Impostazionikvr\impostazioni23.kvr"
+QString resultPath(const QString& key);             // "a:\eseguito23.kvr"
+
+struct Student {
+    QString signature;
+    QString name;
+};
+Student readStudent(const Drive& drive);
+
+struct Settings {
+    bool timeLimitActive = false;
+    std::int16_t timeLimitSeconds = 0;  // meaningful only when timeLimitActive
+    std::int16_t requiredCount = 0;
+    std::int16_t passPercentage = 0;    // read only when asked for
+};
+// Reads fields 1 and 2, and field 3 when withPassPercentage.
+Settings readSettings(const Drive& drive, const QString& key, bool withPassPercentage);
+// The time limit field: "Tempo non attivato" or a number of seconds (its leading number,
+// rounded halves to even; a 16-bit overflow is an error).
+void parseTimeLimit(const QString& field, Settings& s);
+
+struct Result {
+    std::int16_t correct = 0;
+    std::int16_t errors = 0;
+    std::int16_t seconds = 0;
+    QString date;
+};
+// The last record of a result file; nothing when the file holds no record at all.
+std::optional<Result> readLastResult(const Drive& drive, const QString& key);
+
+// " 10 " for 10, "-3 " for -3: the number form of the result records.
+QString numberForm(std::int16_t n);
+// Appends one record (CR LF line ends) in a single flushed write.
+void appendResult(const Drive& drive, const QString& key, const Result& r);
+
+}  // namespace contalino::disk

@@ -1,0 +1,9 @@
+#include "platform/programfolder.h"
+
+#include <QCoreApplication>
+
+namespace contalino {
+
+QString executableFolder() { return QCoreApplication::applicationDirPath(); }
+
+}  // namespace contalino

@@ -1,0 +1,69 @@
+// Sequential text files as the student disk keeps them: 8-bit Windows-1252 text, CR LF line
+// ends (LF alone is read too), fields that end at a comma or at the end of a line, blanks
+// around a field skipped, double quotes around a text that may hold commas, numbers as
+// 16-bit signed integers. Every failure is a FileError; callers turn it into their message.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace contalino {
+
+class FileError : public std::runtime_error {
+public:
+    enum class Kind { CannotOpen, PastEnd, NotANumber, Overflow, BadQuote, TooLong, WriteFailed };
+    FileError(Kind k, const std::string& what) : std::runtime_error(what), kind_(k) {}
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
+};
+
+QString fromCp1252(const std::string& bytes);
+std::string toCp1252(const QString& text);
+
+// Rounds to the nearest integer, halves to even, and checks the 16-bit range.
+std::int16_t toInt16(double value);
+
+class TextFileReader {
+public:
+    explicit TextFileReader(const std::filesystem::path& path);  // throws CannotOpen
+    ~TextFileReader();
+    TextFileReader(const TextFileReader&) = delete;
+    TextFileReader& operator=(const TextFileReader&) = delete;
+
+    QString readText();           // one field as text
+    std::int16_t readNumber();    // one field as a 16-bit number
+    QString readLine();           // the rest of the line, its line end consumed
+    bool atEnd();
+
+    // Longest field or line accepted; longer ones are a TooLong error, not a memory hog.
+    static constexpr std::size_t kMaxField = 64 * 1024;
+
+private:
+    int peek();
+    int get();
+    bool fill();
+    void skipBlanks();
+    void skipLineEnd();
+    std::string readRawField(bool& quoted);
+
+    std::FILE* file_ = nullptr;
+    std::vector<char> buffer_;
+    std::size_t pos_ = 0, size_ = 0;
+    bool eofSeen_ = false;
+};
+
+// Appends lines (each followed by CR LF) to a file, creating it when missing, in one write that
+// is flushed to the disk. On any failure the file is cut back to its former length and a
+// FileError(WriteFailed) is thrown, so no half record stays behind.
+void appendLines(const std::filesystem::path& path, const QStringList& lines);
+
+}  // namespace contalino

@@ -1,0 +1,449 @@
+// Makes the program's pictures and sounds at build time:
+//   <program folder>/suoni, /VOCI, /gif, /gif/bimbi, /jpg   the asset folders the screens load by path
+//   <designs folder>/*.png                                   pictures stored with the screen designs
+// Pictures are glyphs of the Noto Color Emoji font or shapes drawn here; voices are spoken by
+// espeak-ng; effect sounds are synthesised. Nothing is downloaded.
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProcess>
+#include <QTextStream>
+
+#include <gif_lib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void fail(const QString& what) {
+    std::fprintf(stderr, "assets: %s\n", qPrintable(what));
+    std::exit(1);
+}
+
+QImage canvas(int w, int h) {
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+// One emoji drawn to fill a square of the given side.
+QImage emoji(const QString& glyph, int side) {
+    QImage img = canvas(side, side);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QFont f(QStringLiteral("Noto Color Emoji"));
+    f.setPixelSize(int(side * 0.78));
+    p.setFont(f);
+    p.drawText(img.rect(), Qt::AlignCenter, glyph);
+    return img;
+}
+
+void drawEmoji(QPainter& p, const QString& glyph, const QRectF& r) {
+    const int side = int(std::ceil(std::min(r.width(), r.height())));
+    if (side <= 0) return;
+    const QImage e = emoji(glyph, side * 2);
+    p.drawImage(QRectF(r.center().x() - side / 2.0, r.center().y() - side / 2.0, side, side), e);
+}
+
+// GIF with one transparent colour, written with giflib.
+void saveGif(const QImage& source, const QString& path) {
+    QImage argb = source.convertToFormat(QImage::Format_ARGB32);
+    // Fully transparent pixels share one colour so that the palette keeps its room for the picture.
+    for (int y = 0; y < argb.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(argb.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) < 110) line[x] = qRgba(0, 0, 0, 0);
+            else line[x] = qRgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x]));
+        }
+    }
+    QImage indexed = argb.convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither | Qt::ThresholdAlphaDither | Qt::PreferDither);
+    QVector<QRgb> table = indexed.colorTable();
+    if (table.isEmpty()) table.push_back(qRgba(0, 0, 0, 0));
+    int transparent = -1;
+    for (int i = 0; i < table.size(); ++i)
+        if (qAlpha(table[i]) < 128) {
+            if (transparent < 0) transparent = i;
+        }
+    int size = 2;
+    while (size < table.size()) size *= 2;
+    std::vector<GifColorType> colours(std::size_t(size), GifColorType{255, 255, 255});
+    for (int i = 0; i < table.size(); ++i)
+        colours[std::size_t(i)] = GifColorType{GifByteType(qRed(table[i])), GifByteType(qGreen(table[i])), GifByteType(qBlue(table[i]))};
+
+    int error = 0;
+    GifFileType* gif = EGifOpenFileName(QFile::encodeName(path).constData(), false, &error);
+    if (!gif) fail(QStringLiteral("cannot write ") + path);
+    ColorMapObject* map = GifMakeMapObject(size, colours.data());
+    EGifSetGifVersion(gif, true);
+    if (EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map) == GIF_ERROR) fail(QStringLiteral("gif screen ") + path);
+    if (transparent >= 0) {
+        GraphicsControlBlock gcb{};
+        gcb.DisposalMode = DISPOSAL_UNSPECIFIED;
+        gcb.TransparentColor = transparent;
+        GifByteType ext[4];
+        EGifGCBToExtension(&gcb, ext);
+        EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext);
+    }
+    if (EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_ERROR) fail(QStringLiteral("gif image ") + path);
+    std::vector<GifByteType> row(std::size_t(indexed.width()));
+    for (int y = 0; y < indexed.height(); ++y) {
+        const uchar* src = indexed.constScanLine(y);
+        for (int x = 0; x < indexed.width(); ++x) {
+            const int idx = src[x];
+            row[std::size_t(x)] = GifByteType((transparent >= 0 && idx < table.size() && qAlpha(table[idx]) < 128) ? transparent : idx);
+        }
+        if (EGifPutLine(gif, row.data(), indexed.width()) == GIF_ERROR) fail(QStringLiteral("gif line ") + path);
+    }
+    GifFreeMapObject(map);
+    if (EGifCloseFile(gif, &error) == GIF_ERROR) fail(QStringLiteral("gif close ") + path);
+}
+
+void savePng(const QImage& img, const QString& path) {
+    if (!img.save(path, "PNG")) fail(QStringLiteral("cannot write ") + path);
+}
+
+// ------------------------------------------------------------------ hands
+
+const QColor kSkin(246, 200, 160), kSkinLine(170, 110, 70);
+
+// One hand, palm towards the child, thumb on the right; `raised` fingers up, counted from the thumb.
+void drawHand(QPainter& p, const QRectF& r, int raised, bool mirrored) {
+    p.save();
+    p.translate(r.topLeft());
+    if (mirrored) {
+        p.translate(r.width(), 0);
+        p.scale(-1, 1);
+    }
+    const double w = r.width(), h = r.height();
+    p.setPen(QPen(kSkinLine, std::max(2.0, w / 60)));
+    p.setBrush(kSkin);
+    // Fingers: index, middle, ring, little from right to left; a raised one is long, a folded one a stub.
+    const double fw = w * 0.14;
+    const double xs[4] = {w * 0.58, w * 0.42, w * 0.26, w * 0.11};
+    const double lengths[4] = {0.42, 0.46, 0.42, 0.34};
+    const double palmTop = h * 0.48;
+    // Order of raising: thumb, index, middle, ring, little.
+    for (int f = 3; f >= 0; --f) {
+        const bool up = raised >= f + 2;
+        const double len = up ? h * lengths[f] : h * 0.07;
+        QRectF finger(xs[f], palmTop - len, fw, len + h * 0.12);
+        p.drawRoundedRect(finger, fw / 2, fw / 2);
+        if (up) {  // a nail
+            p.save();
+            p.setBrush(QColor(255, 228, 215));
+            p.drawRoundedRect(QRectF(finger.left() + fw * 0.22, finger.top() + fw * 0.2, fw * 0.56, fw * 0.5), fw * 0.2, fw * 0.2);
+            p.restore();
+        }
+    }
+    // Palm and wrist.
+    p.drawRoundedRect(QRectF(w * 0.08, palmTop, w * 0.66, h * 0.36), w * 0.12, w * 0.12);
+    p.drawRect(QRectF(w * 0.22, palmTop + h * 0.34, w * 0.4, h * 0.16));
+    // Thumb: up and out when raised, folded over the palm otherwise.
+    p.save();
+    if (raised >= 1) {
+        p.translate(w * 0.72, palmTop + h * 0.22);
+        p.rotate(-35);
+        p.drawRoundedRect(QRectF(-fw / 2, -h * 0.30, fw * 1.05, h * 0.32), fw / 2, fw / 2);
+    } else {
+        p.translate(w * 0.40, palmTop + h * 0.12);
+        p.rotate(-80);
+        p.drawRoundedRect(QRectF(-fw / 2, -w * 0.30, fw * 1.05, w * 0.32), fw / 2, fw / 2);
+    }
+    p.restore();
+    p.restore();
+}
+
+QImage handsPicture(int fingers) {
+    if (fingers <= 5) {
+        QImage img = canvas(200, 240);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        drawHand(p, QRectF(10, 10, 180, 220), fingers, false);
+        return img;
+    }
+    QImage img = canvas(400, 240);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawHand(p, QRectF(10, 10, 180, 220), 5, true);
+    drawHand(p, QRectF(210, 10, 180, 220), fingers - 5, false);
+    return img;
+}
+
+// ------------------------------------------------------------------ starfish, children, cards
+
+QImage starfish(int side) {
+    QImage img = canvas(side, side);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    const QPointF c(side / 2.0, side / 2.0 + side * 0.04);
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5;
+        const double rad = (i % 2 == 0) ? side * 0.46 : side * 0.2;
+        const QPointF pt(c.x() + rad * std::cos(a), c.y() + rad * std::sin(a));
+        if (i == 0) path.moveTo(pt);
+        else path.lineTo(pt);
+    }
+    path.closeSubpath();
+    p.setPen(QPen(QColor(190, 80, 20), side / 40.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(255, 140, 50));
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 210, 120));
+    for (int i = 0; i < 5; ++i) {
+        const double a = -M_PI / 2 + i * 2 * M_PI / 5;
+        for (int k = 1; k <= 3; ++k) {
+            const double rad = side * 0.08 * k;
+            p.drawEllipse(QPointF(c.x() + rad * std::cos(a), c.y() + rad * std::sin(a)), side * 0.025, side * 0.025);
+        }
+    }
+    return img;
+}
+
+// The plain version of an ordinal picture: the same outline, without its colours.
+QImage plainVersion(const QImage& coloured) {
+    QImage img = coloured.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int g = qGray(line[x]);
+            const int light = 150 + g * 105 / 255;
+            line[x] = qRgba(light, light, light, qAlpha(line[x]));
+        }
+    }
+    return img;
+}
+
+// A child standing, with an empty name tag on the chest where the number is written.
+QImage child(int which) {
+    const QColor shirts[4] = {QColor(230, 70, 70), QColor(60, 140, 230), QColor(70, 180, 90), QColor(240, 170, 40)};
+    const QColor hair[4] = {QColor(90, 50, 20), QColor(240, 200, 90), QColor(30, 20, 10), QColor(180, 80, 30)};
+    QImage img = canvas(200, 300);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPen outline(QColor(60, 40, 30), 3);
+    p.setPen(outline);
+    // Legs and shoes.
+    p.setBrush(QColor(50, 60, 120));
+    p.drawRoundedRect(QRectF(62, 200, 30, 80), 8, 8);
+    p.drawRoundedRect(QRectF(108, 200, 30, 80), 8, 8);
+    p.setBrush(QColor(60, 40, 30));
+    p.drawEllipse(QRectF(52, 270, 44, 22));
+    p.drawEllipse(QRectF(104, 270, 44, 22));
+    // Arms.
+    p.setBrush(kSkin);
+    p.drawRoundedRect(QRectF(22, 110, 24, 90), 12, 12);
+    p.drawRoundedRect(QRectF(154, 110, 24, 90), 12, 12);
+    // Body.
+    p.setBrush(shirts[which % 4]);
+    p.drawRoundedRect(QRectF(40, 100, 120, 115), 26, 26);
+    // Head, hair, face.
+    p.setBrush(kSkin);
+    p.drawEllipse(QRectF(58, 12, 84, 90));
+    p.setBrush(hair[which % 4]);
+    p.drawChord(QRectF(54, 6, 92, 70), 0, 180 * 16);
+    if (which % 2 == 1) {  // pigtails
+        p.drawEllipse(QRectF(38, 40, 26, 30));
+        p.drawEllipse(QRectF(136, 40, 26, 30));
+    }
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(86, 58), 4, 5);
+    p.drawEllipse(QPointF(114, 58), 4, 5);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(84, 62, 32, 22), 200 * 16, 140 * 16);
+    // The empty name tag.
+    p.setBrush(Qt::white);
+    p.setPen(QPen(QColor(40, 40, 40), 3));
+    p.drawRoundedRect(QRectF(64, 128, 72, 60), 8, 8);
+    return img;
+}
+
+// Pip places of 1..9 objects on a card, in a 3 x 3 grid.
+const std::vector<std::vector<int>>& cardPips() {
+    static const std::vector<std::vector<int>> pips = {
+        {}, {4}, {0, 8}, {0, 4, 8}, {0, 2, 6, 8}, {0, 2, 4, 6, 8}, {0, 2, 3, 5, 6, 8}, {0, 2, 3, 4, 5, 6, 8},
+        {0, 1, 2, 3, 5, 6, 7, 8}, {0, 1, 2, 3, 4, 5, 6, 7, 8}};
+    return pips;
+}
+
+QImage card(const QString& glyph, int count) {
+    QImage img(300, 420, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 60, 140), 10));
+    p.setBrush(QColor(255, 253, 240));
+    p.drawRoundedRect(QRectF(8, 8, 284, 404), 26, 26);
+    const double cw = 84, ch = 116;
+    for (int cell : cardPips()[std::size_t(count)]) {
+        const int row = cell / 3, col = cell % 3;
+        drawEmoji(p, glyph, QRectF(24 + col * cw, 36 + row * ch, cw, ch));
+    }
+    return img;
+}
+
+// ------------------------------------------------------------------ sounds
+
+void saveWav(const QString& path, const std::vector<double>& samples, int rate = 22050) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) fail(QStringLiteral("cannot write ") + path);
+    const quint32 dataBytes = quint32(samples.size() * 2);
+    auto u32 = [&](quint32 v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](quint16 v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f.write("RIFF");
+    u32(36 + dataBytes);
+    f.write("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(quint32(rate));
+    u32(quint32(rate * 2));
+    u16(2);
+    u16(16);
+    f.write("data");
+    u32(dataBytes);
+    for (double s : samples) {
+        const qint16 v = qint16(std::lround(std::clamp(s, -1.0, 1.0) * 30000));
+        f.write(reinterpret_cast<const char*>(&v), 2);
+    }
+}
+
+// Notes (Hz, seconds) played one after the other with a soft attack and decay.
+std::vector<double> melody(const std::vector<std::pair<double, double>>& notes, double brightness, int rate = 22050) {
+    std::vector<double> out;
+    for (auto [freq, dur] : notes) {
+        const int n = int(dur * rate);
+        for (int i = 0; i < n; ++i) {
+            const double t = double(i) / rate;
+            const double env = std::min(1.0, t / 0.01) * std::exp(-t * 5.0);
+            const double s = std::sin(2 * M_PI * freq * t) + brightness * std::sin(4 * M_PI * freq * t) * 0.5;
+            out.push_back(0.45 * env * s);
+        }
+    }
+    for (int i = 0; i < rate / 20; ++i) out.push_back(0);
+    return out;
+}
+
+std::vector<double> buzz(int rate = 22050) {
+    std::vector<double> out;
+    const int n = int(0.45 * rate);
+    for (int i = 0; i < n; ++i) {
+        const double t = double(i) / rate;
+        const double env = std::min(1.0, t / 0.01) * std::min(1.0, (0.45 - t) / 0.05);
+        const double saw = 2 * std::fmod(t * 140, 1.0) - 1;
+        const double saw2 = 2 * std::fmod(t * 147, 1.0) - 1;
+        out.push_back(0.28 * env * (saw + saw2));
+    }
+    return out;
+}
+
+void speak(const QString& word, const QString& path) {
+    const int rc = QProcess::execute(QStringLiteral("espeak-ng"),
+                                     {QStringLiteral("-v"), QStringLiteral("it"), QStringLiteral("-s"), QStringLiteral("120"),
+                                      QStringLiteral("-p"), QStringLiteral("60"), QStringLiteral("-w"), path, word});
+    if (rc != 0 || !QFile::exists(path)) fail(QStringLiteral("espeak-ng could not speak ") + word);
+}
+
+QString mkdir(const QString& base, const QString& sub) {
+    const QString dir = base + QLatin1Char('/') + sub;
+    if (!QDir().mkpath(dir)) fail(QStringLiteral("cannot make ") + dir);
+    return dir;
+}
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 3) fail(QStringLiteral("usage: contalino-assets <program folder> <designs folder>"));
+    const QString program = QString::fromLocal8Bit(argv[1]);
+    const QString designs = QString::fromLocal8Bit(argv[2]);
+
+    // Sounds.
+    const QString suoni = mkdir(program, QStringLiteral("suoni"));
+    saveWav(suoni + "/si1.wav", melody({{523.25, 0.12}, {659.25, 0.12}, {783.99, 0.3}}, 0.3));
+    saveWav(suoni + "/si2.wav", melody({{659.25, 0.1}, {783.99, 0.1}, {1046.5, 0.32}}, 0.2));
+    saveWav(suoni + "/si3.wav", melody({{587.33, 0.09}, {739.99, 0.09}, {880.0, 0.09}, {1174.7, 0.3}}, 0.25));
+    saveWav(suoni + "/si4.wav", melody({{783.99, 0.1}, {659.25, 0.1}, {1046.5, 0.34}}, 0.35));
+    saveWav(suoni + "/no.wav", buzz());
+    saveWav(suoni + "/suono.wav", melody({{1318.5, 0.35}}, 0.1));
+
+    // Voices.
+    const QString voci = mkdir(program, QStringLiteral("VOCI"));
+    const char* words[9] = {"uno", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove"};
+    for (int n = 1; n <= 9; ++n) speak(QString::fromLatin1(words[n - 1]), voci + QStringLiteral("/%1.wav").arg(n));
+
+    // Counting and comparing pictures: twenty objects a child names at once.
+    const QString gif = mkdir(program, QStringLiteral("gif"));
+    const char* objects[20] = {"🍎", "🐱", "🐶", "⭐", "🚗", "🎈", "🐟", "🌸", "🍌", "🐸",
+                               "⚽", "🍓", "🦋", "🐤", "🍄", "🐢", "🚀", "🍦", "🐘", "☂️"};
+    for (int i = 0; i < 20; ++i) saveGif(emoji(u(objects[i]), 160), gif + QStringLiteral("/%1.gif").arg(i + 1));
+
+    // Hands with 0..9 raised fingers.
+    for (int f = 0; f <= 9; ++f) saveGif(handsPicture(f), gif + QStringLiteral("/m%1.gif").arg(f));
+
+    // Ordinal pictures: a plain and a coloured version of nine things.
+    const char* ordinals[9] = {"🐟", nullptr, "🦋", "⛺", "🌲", "🔔", "🌼", "🍌", "🍓"};
+    for (int i = 0; i < 9; ++i) {
+        const QImage coloured = ordinals[i] ? emoji(u(ordinals[i]), 160) : starfish(160);
+        saveGif(plainVersion(coloured), gif + QStringLiteral("/%1a.gif").arg(i + 1));
+        saveGif(coloured, gif + QStringLiteral("/%1b.gif").arg(i + 1));
+    }
+
+    // Children with an empty name tag.
+    const QString bimbi = mkdir(gif, QStringLiteral("bimbi"));
+    for (int n = 3; n <= 6; ++n) saveGif(child(n - 3), bimbi + QStringLiteral("/%1.gif").arg(n));
+
+    // Cards: twelve object kinds, 0..9 objects each.
+    const QString jpg = mkdir(program, QStringLiteral("jpg"));
+    const char letters[12] = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'l', 'm', 'n'};
+    const char* cardObjects[12] = {"🍎", "🚗", "🐟", "⭐", "🌸", "🎈", "🐤", "🍌", "⚽", "🍓", "🐞", "🍐"};
+    for (int k = 0; k < 12; ++k)
+        for (int n = 0; n <= 9; ++n) {
+            const QString path = jpg + QStringLiteral("/%1%2.jpg").arg(QLatin1Char(letters[k])).arg(n);
+            if (!card(u(cardObjects[k]), n).save(path, "JPG", 88)) fail(QStringLiteral("cannot write ") + path);
+        }
+
+    // Pictures stored with the designs.
+    QDir().mkpath(designs);
+    const struct {
+        const char* name;
+        const char* glyph;
+    } icons[] = {
+        {"avvio", "🚀"},       {"percorso", "💾"},   {"esercitati", "🖱️"}, {"indietro", "⬅️"}, {"avanti", "➡️"},
+        {"si", "😄"},          {"no", "😢"},         {"riascolta", "🔊"},  {"icona", "🙂"},    {"creatura", "🐙"},
+        {"cursore", "🐥"},
+    };
+    for (const auto& icon : icons) savePng(emoji(u(icon.glyph), 96), designs + QStringLiteral("/%1.png").arg(QLatin1String(icon.name)));
+    {
+        // A raised hand on a stop sign.
+        QImage img = emoji(u("🛑"), 96);
+        QPainter p(&img);
+        drawEmoji(p, u("✋"), QRectF(22, 20, 52, 52));
+        p.end();
+        savePng(img, designs + QStringLiteral("/esci.png"));
+    }
+    {
+        // A loudspeaker with musical notes.
+        QImage img = canvas(96, 96);
+        QPainter p(&img);
+        drawEmoji(p, u("🔊"), QRectF(0, 16, 72, 72));
+        drawEmoji(p, u("🎵"), QRectF(56, 2, 40, 40));
+        p.end();
+        savePng(img, designs + QStringLiteral("/riascolta.png"));
+    }
+    QFile stamp(program + QStringLiteral("/assets.stamp"));
+    if (!stamp.open(QIODevice::WriteOnly)) fail(QStringLiteral("cannot write the stamp"));
+    stamp.write("ok\n");
+    return 0;
+}
