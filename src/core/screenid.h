@@ -10,8 +10,12 @@ enum class ScreenId : int {
     FormMenu,
     FormMenuEsercizi0, FormMenuEsercizi1, FormMenuEsercizi2, FormMenuEsercizi3, FormMenuEsercizi4,
     FormBarre0, FormBarre1, FormBarre2, FormBarre3, FormBarre4,
-    Form00,  // Form00 .. Form47 follow in order
-    Form47 = Form00 + 47,
+    Form00, Form01, Form02, Form03, Form04, Form05, Form06, Form07,
+    Form08, Form09, Form10, Form11, Form12, Form13, Form14, Form15,
+    Form16, Form17, Form18, Form19, Form20, Form21, form22, form23,
+    form24, form25, Form26, Form27, Form28, Form29, Form30, form31,
+    Form32, Form33, Form34, Form35, Form36, Form37, Form38, Form39,
+    Form40, Form41, Form42, Form43, Form44, Form45, Form46, Form47,
 };
 
 inline constexpr int kExerciseCount = 48;

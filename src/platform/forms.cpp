@@ -573,9 +573,14 @@ Screen::Screen(QString name, Colour background) : QWidget(nullptr), name_(std::m
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    client_ = new QWidget(this);
+    // The design area has the reference size at the program's zoom and stands centred
+    // across the screen; the space beside it shows the screen's background.
+    area_ = new QWidget(this);
+    layout->addWidget(area_, 1);
+    client_ = new QWidget(area_);
     client_->setObjectName(QStringLiteral("client"));
-    layout->addWidget(client_, 1);
+    client_->resize(zoom::px(12000), zoom::px(9000));
+    area_->installEventFilter(this);
     setAutoFillBackground(true);
     setBackground(background);
     installEventFilter(this);
@@ -809,6 +814,11 @@ void Screen::mouseReleaseEvent(QMouseEvent* e) {
 // -- event filter: keys of the controls and automatic drag
 
 bool Screen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == area_ && event->type() == QEvent::Resize) {
+        client_->resize(zoom::px(12000), std::max(area_->height(), zoom::px(9000)));
+        client_->move(std::max(0, (area_->width() - client_->width()) / 2), 0);
+        return false;
+    }
     if (watched == this) return QWidget::eventFilter(watched, event);
     Control* c = watched->isWidgetType() ? controlOf(static_cast<QWidget*>(watched)) : nullptr;
     if (!c) return QWidget::eventFilter(watched, event);

@@ -426,6 +426,7 @@ private:
 
     QString name_;
     QMenuBar* menuBar_ = nullptr;
+    QWidget* area_ = nullptr;
     QWidget* client_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     const QKeyEvent* keySeenByControl_ = nullptr;

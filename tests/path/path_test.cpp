@@ -1,0 +1,413 @@
+#include "exercises/voice/voicescreen.h"
+#include "navigation/startscreens.h"
+#include "path/progresspage.h"
+#include "path/resoconto.h"
+#include "path/studentdisk.h"
+#include "platform/textfile.h"
+#include "support/fakes.h"
+#include "support/gui.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace contalino {
+namespace {
+
+using test::click;
+
+class PathTest : public ::testing::Test {
+protected:
+    test::TestApp t;
+};
+
+// ------------------------------------------------------------ disk files
+
+TEST_F(PathTest, ResultFilesYieldTheirLastRecord) {
+    t.writeResults(1, 3, {{9, 0, 30}, {2, 5, 80}, {7, 1, 45}});
+    const auto r = disk::readLastResult(*t.drive, disk::fileKey(1, 3));
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->correct, 7);
+    EXPECT_EQ(r->errors, 1);
+    EXPECT_EQ(r->seconds, 45);
+    EXPECT_EQ(r->date, QStringLiteral("01/02/2024"));
+}
+
+TEST_F(PathTest, ResultFilesThatEndInsideARecordAreErrors) {
+    t.writeDiskFile(QStringLiteral("eseguito00.kvr"), " 10 \r\n 2 \r\n 95 \r\n");
+    EXPECT_THROW(disk::readLastResult(*t.drive, disk::fileKey(0, 0)), FileError);
+    t.writeDiskFile(QStringLiteral("eseguito00.kvr"), " 10 \r\n 2 \r\n");
+    EXPECT_THROW(disk::readLastResult(*t.drive, disk::fileKey(0, 0)), FileError);
+    t.writeDiskFile(QStringLiteral("eseguito00.kvr"), QByteArray("\x00\xff\x12garbage", 10));
+    EXPECT_THROW(disk::readLastResult(*t.drive, disk::fileKey(0, 0)), FileError);
+    t.writeDiskFile(QStringLiteral("eseguito00.kvr"), "");
+    EXPECT_FALSE(disk::readLastResult(*t.drive, disk::fileKey(0, 0)).has_value());
+}
+
+TEST_F(PathTest, SettingsReadTheTimeLimitLeniently) {
+    const struct {
+        const char* field;
+        bool active;
+        int seconds;
+    } cases[] = {{"Tempo non attivato", false, 0}, {"tempo non attivato", true, 0}, {"60", true, 60},
+                 {" 90 secondi", true, 90},       {"2.5", true, 2},                {"3.5", true, 4}};
+    for (const auto& c : cases) {
+        disk::Settings s;
+        disk::parseTimeLimit(QString::fromLatin1(c.field), s);
+        EXPECT_EQ(s.timeLimitActive, c.active) << c.field;
+        if (c.active) EXPECT_EQ(s.timeLimitSeconds, c.seconds) << c.field;
+    }
+    disk::Settings s;
+    EXPECT_THROW(disk::parseTimeLimit(QStringLiteral("40000"), s), FileError);
+}
+
+TEST_F(PathTest, AStudentNameInQuotesMayHoldACommaAndAccents) {
+    t.writeDiskFile(QStringLiteral("Impostazionikvr/alunno.kvr"), "\"Contalinokvr\",\"Rossi, Nicol\xf2\"\r\n");
+    const auto s = disk::readStudent(*t.drive);
+    EXPECT_EQ(s.signature, QStringLiteral("Contalinokvr"));
+    EXPECT_EQ(s.name, QString::fromUtf8("Rossi, Nicolò"));
+}
+
+TEST_F(PathTest, RecordsAreWrittenInTheirNumberForm) {
+    disk::appendResult(*t.drive, QStringLiteral("21.kvr"), {10, 2, 95, QStringLiteral("14/12/2024")});
+    disk::appendResult(*t.drive, QStringLiteral("21.kvr"), {0, 0, -3, QStringLiteral("15/12/2024")});
+    EXPECT_EQ(t.readDiskFile(QStringLiteral("eseguito21.kvr")),
+              QByteArray(" 10 \r\n 2 \r\n 95 \r\n14/12/2024\r\n 0 \r\n 0 \r\n-3 \r\n15/12/2024\r\n"));
+    const auto last = disk::readLastResult(*t.drive, QStringLiteral("21.kvr"));
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(last->seconds, -3);
+}
+
+// ------------------------------------------------------------ bars
+
+struct BarCase {
+    const char* what;
+    BarInput in;
+    float full;
+    int pass;
+    float green;
+    bool below;
+};
+
+class Bars : public ::testing::TestWithParam<BarCase> {};
+
+TEST_P(Bars, GreenWidthAndPass) {
+    const auto& c = GetParam();
+    const BarOutcome out = barWidth(c.in, c.full);
+    EXPECT_FLOAT_EQ(out.green, c.green) << c.what;
+    EXPECT_EQ(belowPass(c.full, std::int16_t(c.pass), out.green), c.below) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgressPage, Bars,
+    ::testing::Values(BarCase{"10 of 10, 80 percent: full", {10, 0, 50, false, 0, 10}, 5000, 80, 5000, false},
+                      BarCase{"time penalty to 60 percent", {10, 0, 90, true, 60, 10}, 5000, 80, 3000, true},
+                      BarCase{"in time: no penalty", {10, 0, 60, true, 60, 10}, 5000, 80, 5000, false},
+                      BarCase{"12 correct 1 error of 10: full", {12, 1, 50, false, 0, 10}, 5000, 80, 5000, false},
+                      BarCase{"more errors than correct: empty", {3, 5, 50, false, 0, 10}, 5000, 80, 0, true},
+                      BarCase{"pass percentage 0 with an empty bar", {0, 0, 5, false, 0, 10}, 5000, 0, 0, false},
+                      BarCase{"single-precision widths", {8, 0, 5, false, 0, 10}, 4992, 80, 3993.6f, false},
+                      BarCase{"7 of 9", {7, 0, 5, false, 0, 9}, 5000, 80, 3850, true},
+                      BarCase{"required 0 with a score above it", {1, 0, 5, false, 0, 0}, 5000, 80, 5000, false}));
+
+TEST(BarErrors, ZeroRequiredWithZeroScoreAndOverflowsAreDiskProblems) {
+    EXPECT_THROW(barWidth({0, 0, 5, false, 0, 0}, 5000), FileError);
+    EXPECT_THROW(barWidth({400, 0, 5, false, 0, 500}, 5000), FileError);     // 400 x 100 overflows 16 bits
+    EXPECT_THROW(barWidth({32767, -32768, 5, false, 0, 10}, 5000), FileError);  // the score overflows
+}
+
+// ------------------------------------------------------------ report
+
+TEST(Resoconto, EverySentenceCombination) {
+    const QString greet = QStringLiteral("Hai terminato questo esercizio, Anna.\r\n\r\n");
+    const QString none = QStringLiteral("Non hai commesso errori.\r\n"), some = QStringLiteral("Hai commesso qualche errore.\r\n");
+    const QString slow = QStringLiteral("Hai eseguito l'esercizio più lentamente del previsto. Allenati per diventare più veloce.\r\n");
+    const QString inTime = QStringLiteral("Hai eseguito l'esercizio nel tempo richiesto.\r\n");
+    const QString perfetto = QStringLiteral("Hai eseguito ottimamente l'esercizio. Perfetto!");
+    const QString splendido = QStringLiteral("Hai eseguito ottimamente l'esercizio. Splendido!");
+    const struct {
+        int errors;
+        bool timed;
+        int elapsed;
+        QString expected;
+    } cases[] = {{0, false, 100, greet + none + perfetto},    {2, false, 100, greet + some},
+                 {0, true, 60, greet + none + inTime + splendido}, {0, true, 61, greet + none + slow},
+                 {1, true, 30, greet + some + inTime},            {1, true, 90, greet + some + slow}};
+    for (const auto& c : cases) {
+        AppState s;
+        s.studentName = QStringLiteral("Anna");
+        s.errorCount = std::int16_t(c.errors);
+        s.timeLimitActive = c.timed;
+        s.timeLimitSeconds = 60;
+        s.elapsedSeconds = std::int16_t(c.elapsed);
+        EXPECT_EQ(resocontoText(s), c.expected) << c.errors << " " << c.timed << " " << c.elapsed;
+    }
+}
+
+TEST_F(PathTest, ARecordThatCannotBeWrittenIsOfferedAgain) {
+    t.state().resultFileKey = QStringLiteral("00.kvr");
+    t.state().correctCount = 3;
+    const QString blocker = t.disk.path() + QStringLiteral("/eseguito00.kvr");
+    QDir().mkpath(blocker);  // a folder where the file should be: the write fails
+    t.dialogs.answers = {BoxAnswer::Yes, BoxAnswer::Yes};
+    int asked = 0;
+    t.dialogs.onBox = [&](const test::Box& b) {
+        if (b.buttons == BoxButtons::YesNo && ++asked == 2) QDir(blocker).removeRecursively();  // the child fixed the disk
+    };
+    ResocontoEsercizio(*t.app);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(t.readDiskFile(QStringLiteral("eseguito00.kvr")), QByteArray(" 3 \r\n 0 \r\n 0 \r\n14/12/2024\r\n"));
+}
+
+TEST_F(PathTest, GivingUpOnAnUnwritableDiskLeavesNothingHalfWritten) {
+    t.state().resultFileKey = QStringLiteral("00.kvr");
+    QDir().mkpath(t.disk.path() + QStringLiteral("/eseguito00.kvr"));
+    t.dialogs.answers = {BoxAnswer::No};
+    ResocontoEsercizio(*t.app);
+    ASSERT_EQ(t.dialogs.boxes.size(), 2u);
+    EXPECT_EQ(t.dialogs.boxes[1].buttons, BoxButtons::YesNo);
+    EXPECT_TRUE(QFileInfo(t.disk.path() + QStringLiteral("/eseguito00.kvr")).isDir());
+}
+
+// ------------------------------------------------------------ path entry
+
+TEST_F(PathTest, EntryGreetsTheChildAndShowsPageOne) {
+    t.makeStudentDisk(QStringLiteral("Anna"));
+    t.show(ScreenId::FormMenu);
+    click(t.screen<FormMenu>().Command9());
+    test::settle();
+    ASSERT_GE(t.dialogs.boxes.size(), 2u);
+    EXPECT_EQ(t.dialogs.boxes[0].text, QStringLiteral("Inserisci il tuo floppy."));
+    EXPECT_EQ(t.dialogs.boxes[0].icon, BoxIcon::Information);
+    EXPECT_EQ(t.dialogs.boxes[1].text, QStringLiteral("Ciao Anna. Ti mostro l'elenco dei tuoi esercizi."));
+    EXPECT_EQ(t.dialogs.boxes[1].icon, BoxIcon::None);
+    EXPECT_TRUE(t.state().pathMode);
+    EXPECT_EQ(t.navigator->currentId(), ScreenId::FormBarre0);
+}
+
+TEST_F(PathTest, EntryRefusesDisksThatAreNotTheChilds) {
+    const struct {
+        const char* what;
+        const char* bytes;  // nullptr: no student file
+        const char* message;
+    } cases[] = {
+        {"no student file", nullptr, "Non è il dischetto esatto!"},
+        {"wrong signature", "\"contalinokvr\",\"Anna\"\r\n", "Non è il dischetto esatto!"},
+        {"one field only", "\"Contalinokvr\"\r\n", "Non hai inserito il dischetto esatto!"},
+        {"empty file", "", "Non hai inserito il dischetto esatto!"},
+        {"unbalanced quote", "\"Contalinokvr\",\"Anna\r\n", "Non hai inserito il dischetto esatto!"},
+    };
+    for (const auto& c : cases) {
+        test::TestApp local;
+        if (c.bytes) local.writeDiskFile(QStringLiteral("Impostazionikvr/alunno.kvr"), c.bytes);
+        local.show(ScreenId::FormMenu);
+        click(local.screen<FormMenu>().Command9());
+        test::settle();
+        ASSERT_EQ(local.dialogs.boxes.size(), 2u) << c.what;
+        EXPECT_EQ(local.dialogs.boxes[1].text, QString::fromUtf8(c.message)) << c.what;
+        EXPECT_EQ(local.dialogs.boxes[1].icon, BoxIcon::Critical) << c.what;
+        EXPECT_FALSE(local.state().pathMode) << c.what;
+        EXPECT_EQ(local.navigator->currentId(), ScreenId::FormMenu) << c.what;
+    }
+}
+
+TEST_F(PathTest, EntryWithNoDiskInTheDrive) {
+    t.show(ScreenId::FormMenu);
+    *t.drive = Drive::at(std::filesystem::path(t.disk.path().toStdString()) / "assente");
+    click(t.screen<FormMenu>().Command9());
+    ASSERT_EQ(t.dialogs.boxes.size(), 2u);
+    EXPECT_EQ(t.dialogs.boxes[1].text, QStringLiteral("Non hai inserito il dischetto esatto!"));
+}
+
+TEST_F(PathTest, TheNameIsShownAsPlainText) {
+    t.writeDiskFile(QStringLiteral("Impostazionikvr/alunno.kvr"), "\"Contalinokvr\",\"<b>Anna</b>\"\r\n");
+    t.show(ScreenId::FormMenu);
+    click(t.screen<FormMenu>().Command9());
+    ASSERT_GE(t.dialogs.boxes.size(), 2u);
+    EXPECT_EQ(t.dialogs.boxes[1].text, QStringLiteral("Ciao <b>Anna</b>. Ti mostro l'elenco dei tuoi esercizi."));
+}
+
+// ------------------------------------------------------------ progress pages
+
+TEST_F(PathTest, APageWithoutSettingsHidesItsBarsAndDoesNotHoldBackAvanti) {
+    t.makeStudentDisk();
+    t.show(ScreenId::FormBarre0);
+    auto& p = t.screen<ProgressPage>();
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_FALSE(p.Command1(i).isEnabled());
+        EXPECT_EQ(p.Command1(i).backColour(), 0xE0E0E0u);
+        EXPECT_FALSE(p.Shape1(i).isVisible());
+        EXPECT_FALSE(p.Shape2(i).isVisible());
+    }
+    EXPECT_TRUE(p.BottoneAvanti()->isEnabled());
+    EXPECT_EQ(p.BottoneAvanti()->backColour(), 0x00C000u);
+    EXPECT_EQ(p.Command3().backColour(), 0x00C000u);
+    EXPECT_EQ(p.mousePointer(), Pointer::Default);
+}
+
+TEST_F(PathTest, BarsAndButtonsFollowTheLastRecords) {
+    t.makeStudentDisk();
+    t.writeSettings(1, 0, QStringLiteral("Tempo non attivato"), 10, 80);  // passed and done
+    t.writeResults(1, 0, {{1, 0, 5}, {10, 0, 50}});
+    t.writeSettings(1, 1, QStringLiteral("60"), 10, 80);  // too slow: 60 percent
+    t.writeResults(1, 1, {{10, 0, 90}});
+    t.writeSettings(1, 2, QStringLiteral("Tempo non attivato"), 10, 0);  // nothing yet, pass 0
+    t.writeSettings(1, 3, QStringLiteral("Tempo non attivato"), 10, 50);  // only the last record counts
+    t.writeResults(1, 3, {{10, 0, 5}, {1, 4, 5}});
+    t.show(ScreenId::FormBarre1);
+    auto& p = t.screen<ProgressPage>();
+    EXPECT_EQ(p.Shape2(0).width(), 5000);
+    EXPECT_FALSE(p.Command1(0).isEnabled());
+    EXPECT_EQ(p.Command1(0).backColour(), 0x00C000u);
+    EXPECT_EQ(p.Shape2(1).width(), 3000);
+    EXPECT_TRUE(p.Command1(1).isEnabled());
+    EXPECT_EQ(p.Command1(1).backColour(), 0x80FF80u);
+    EXPECT_EQ(p.Shape2(2).width(), 0);
+    EXPECT_EQ(p.Command1(2).backColour(), 0x00C000u);
+    EXPECT_EQ(p.Shape2(3).width(), 0);
+    EXPECT_EQ(p.Command1(3).backColour(), 0x80FF80u);
+    EXPECT_FALSE(p.BottoneAvanti()->isEnabled());
+    EXPECT_EQ(p.BottoneAvanti()->backColour(), 0x0000FFu);
+    // The working values of the exercise read last stay in the state.
+    EXPECT_EQ(t.state().correctCount, 1);
+    EXPECT_EQ(t.state().errorCount, 4);
+    EXPECT_EQ(t.state().passThresholds[3], 50);
+}
+
+TEST_F(PathTest, ADiskProblemStopsTheDrawingWhereItStands) {
+    t.makeStudentDisk();
+    t.writeSettings(0, 0, QStringLiteral("Tempo non attivato"), 10, 80);
+    t.writeSettings(0, 1, QStringLiteral("Tempo non attivato"), 0, 80);
+    t.writeResults(0, 1, {{0, 0, 5}});  // required 0 with a score of 0
+    t.writeSettings(0, 2, QStringLiteral("Tempo non attivato"), 10, 80);
+    t.show(ScreenId::FormBarre0);
+    auto& p = t.screen<ProgressPage>();
+    ASSERT_EQ(t.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(t.dialogs.boxes[0].text, QStringLiteral("Ci sono alcuni problemi con il dischetto."));
+    EXPECT_EQ(t.dialogs.boxes[0].icon, BoxIcon::Critical);
+    EXPECT_EQ(p.Command1(0).backColour(), 0x80FF80u);  // drawn
+    EXPECT_EQ(p.Command1(2).backColour(), 0xE0E0E0u);  // not reached: design look
+    EXPECT_TRUE(p.Command1(2).isEnabled());
+    EXPECT_EQ(p.Shape2(2).width(), 5000);
+    EXPECT_TRUE(p.BottoneAvanti()->isEnabled());
+    EXPECT_EQ(p.mousePointer(), Pointer::Default);
+}
+
+TEST_F(PathTest, BadSettingsFilesAreDiskProblems) {
+    const char* bad[] = {"", "\"Tempo non attivato\"\r\n", "\"Tempo non attivato\"\r\ndieci\r\n80\r\n", "\"Tempo non attivato\"\r\n10\r\n99999\r\n"};
+    for (const char* bytes : bad) {
+        test::TestApp local;
+        local.writeDiskFile(QStringLiteral("Impostazionikvr/impostazioni40.kvr"), bytes);
+        local.show(ScreenId::FormBarre4);
+        ASSERT_EQ(local.dialogs.boxes.size(), 1u) << bytes;
+        EXPECT_EQ(local.dialogs.boxes[0].text, QStringLiteral("Ci sono alcuni problemi con il dischetto."));
+    }
+}
+
+TEST_F(PathTest, EsciFromAProgressPageAsksAndClearsTheCounters) {
+    t.show(ScreenId::FormBarre2);
+    t.state().correctCount = 5;
+    t.dialogs.answers = {BoxAnswer::Yes};
+    t.screen<ProgressPage>().mnuEsci().trigger();
+    test::settle();
+    EXPECT_EQ(t.navigator->currentId(), ScreenId::FormMenu);
+    EXPECT_EQ(t.state().correctCount, 0);
+}
+
+TEST_F(PathTest, IndietroAndAvantiMoveBetweenProgressPages) {
+    t.show(ScreenId::FormBarre1);
+    click(*t.screen<ProgressPage>().BottoneAvanti());
+    test::settle();
+    EXPECT_EQ(t.navigator->currentId(), ScreenId::FormBarre2);
+    click(t.screen<ProgressPage>().Command3());
+    click(t.screen<ProgressPage>().Command3());
+    test::settle();
+    EXPECT_EQ(t.navigator->currentId(), ScreenId::FormBarre0);
+    click(t.screen<ProgressPage>().Command3());
+    test::settle();
+    EXPECT_EQ(t.navigator->currentId(), ScreenId::FormMenu);
+}
+
+TEST_F(PathTest, OpeningAnExerciseTellsTheTarget) {
+    t.writeSettings(0, 2, QStringLiteral("45"), 6, 80);
+    t.show(ScreenId::FormBarre0);
+    t.random.drawValue(12, 18, 1);
+    t.random.drawValue(5, 9, 1);
+    click(t.screen<ProgressPage>().Command1(2));
+    test::settle();
+    EXPECT_EQ(t.dialogs.boxes.back().text, QStringLiteral("Devi eseguire 6 esercizi in 45 secondi."));
+    EXPECT_EQ(t.state().resultFileKey, QStringLiteral("02.kvr"));
+    EXPECT_TRUE(t.state().timeLimitActive);
+    EXPECT_EQ(t.navigator->currentId(), exerciseScreen(2));
+}
+
+TEST_F(PathTest, SettingsGoneWhenTheButtonIsPressedKeepThePage) {
+    t.writeSettings(0, 1, QStringLiteral("Tempo non attivato"), 6, 80);
+    t.show(ScreenId::FormBarre0);
+    QFile::remove(t.disk.path() + QStringLiteral("/Impostazionikvr/impostazioni01.kvr"));
+    click(t.screen<ProgressPage>().Command1(1));
+    test::settle();
+    EXPECT_EQ(t.dialogs.boxes.back().text, QStringLiteral("Ci sono alcuni problemi con il dischetto."));
+    EXPECT_EQ(t.navigator->currentId(), ScreenId::FormBarre0);
+}
+
+// ------------------------------------------------------------ a guided run end to end
+
+TEST_F(PathTest, AGuidedRunFromEntryToTheNewBar) {
+    t.makeStudentDisk(QStringLiteral("Luca"));
+    t.writeSettings(0, 0, QStringLiteral("Tempo non attivato"), 2, 100);
+    t.clock.date = QStringLiteral("16/12/2026");
+    t.show(ScreenId::FormMenu);
+    click(t.screen<FormMenu>().Command9());
+    test::settle();
+    ASSERT_EQ(t.navigator->currentId(), ScreenId::FormBarre0);
+    EXPECT_EQ(t.screen<ProgressPage>().Shape2(0).width(), 0);
+
+    t.random.drawValue(12, 18, 1);
+    t.random.drawValue(4, 9, 1);
+    t.clock.now = 1000.0;
+    click(t.screen<ProgressPage>().Command1(0));
+    test::settle();
+    EXPECT_EQ(t.dialogs.boxes.back().text, QStringLiteral("Devi eseguire 2 esercizi."));
+    auto& s = t.screen<VoiceScreen>();
+    click(s.Bottone(4));
+    t.random.drawValue(12, 18, 1);
+    t.random.drawValue(7, 9, 1);
+    click(s.BottoneAvanti());  // 1 of 2: next task
+    EXPECT_EQ(t.current(), &s);
+    click(s.Bottone(1));       // a mistake
+    click(s.Bottone(7));
+    t.clock.now = 1012.9;
+    click(s.BottoneAvanti());  // 2 of 2: the run completes
+    test::settle();
+    EXPECT_EQ(t.state().elapsedSeconds, 12);
+    const QString report = t.dialogs.boxes[t.dialogs.boxes.size() - 1].text;
+    EXPECT_EQ(t.readDiskFile(QStringLiteral("eseguito00.kvr")), QByteArray(" 2 \r\n 1 \r\n 12 \r\n16/12/2026\r\n"));
+    ASSERT_EQ(t.navigator->currentId(), ScreenId::FormBarre0);
+    auto& page = t.screen<ProgressPage>();
+    EXPECT_EQ(page.Shape2(0).width(), 2500);  // score 1 of 2
+    EXPECT_TRUE(page.Command1(0).isEnabled());
+    bool reported = false;
+    for (const auto& b : t.dialogs.boxes)
+        if (b.text.startsWith(QStringLiteral("Hai terminato questo esercizio, Luca.")))
+            reported = b.text.contains(QStringLiteral("Hai commesso qualche errore."));
+    EXPECT_TRUE(reported);
+    (void)report;
+}
+
+TEST_F(PathTest, RequiredCountZeroCompletesAtTheFirstCheck) {
+    t.state().pathMode = true;
+    t.state().requiredCount = 0;
+    t.state().resultFileKey = QStringLiteral("00.kvr");
+    t.random.drawValue(12, 18, 1);
+    t.random.drawValue(4, 9, 1);
+    t.show(ScreenId::Form00);
+    click(t.screen<VoiceScreen>().Bottone(4));
+    click(t.screen<VoiceScreen>().BottoneAvanti());
+    test::settle();
+    EXPECT_EQ(t.navigator->currentId(), ScreenId::FormBarre0);
+    EXPECT_FALSE(t.readDiskFile(QStringLiteral("eseguito00.kvr")).isEmpty());
+}
+
+}  // namespace
+}  // namespace contalino

@@ -1,0 +1,59 @@
+#include "platform/drive.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace contalino {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DriveTest : public ::testing::Test {
+protected:
+    fs::path root() const { return dir.path().toStdString(); }
+    void touch(const fs::path& p) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << "x";
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(DriveTest, PathsMatchWithoutRegardToLetterCase) {
+    touch(root() / "IMPOSTAZIONIKVR" / "ALUNNO.KVR");
+    const Drive d = Drive::at(root());
+    EXPECT_TRUE(d.fileExists(QStringLiteral("a:\\Impostazionikvr\\alunno.kvr")));
+    EXPECT_EQ(d.resolve(QStringLiteral("A:\\impostazionikvr\\Alunno.kvr")), root() / "IMPOSTAZIONIKVR" / "ALUNNO.KVR");
+    // A missing file keeps the name as written, so that appending creates it there.
+    EXPECT_EQ(d.resolve(QStringLiteral("a:\\eseguito00.kvr")), root() / "eseguito00.kvr");
+}
+
+TEST_F(DriveTest, OnlyOrdinaryVisibleFilesExist) {
+    fs::create_directories(root() / "eseguito00.kvr");
+    touch(root() / ".eseguito01.kvr");
+    const Drive d = Drive::at(root());
+    EXPECT_FALSE(d.fileExists(QStringLiteral("a:\\eseguito00.kvr")));
+    EXPECT_FALSE(d.fileExists(QStringLiteral("a:\\.eseguito01.kvr")));
+    EXPECT_FALSE(d.fileExists(QStringLiteral("a:\\eseguito02.kvr")));
+}
+
+TEST_F(DriveTest, ProgramPathsNeverLeaveTheDrive) {
+    const Drive d = Drive::at(root());
+    EXPECT_EQ(d.resolve(QStringLiteral("a:\\..\\..\\etc\\passwd")), root() / "etc" / "passwd");
+}
+
+TEST_F(DriveTest, AMissingFolderIsADriveThatIsNotReady) {
+    const Drive d = Drive::at(root() / "non-inserito");
+    EXPECT_THROW(d.fileExists(QStringLiteral("a:\\Impostazionikvr\\alunno.kvr")), DriveNotReady);
+    ::setenv("CONTALINO_DISK", (root() / "non-inserito").c_str(), 1);
+    EXPECT_THROW(Drive::system().resolve(QStringLiteral("a:\\x")), DriveNotReady);
+    ::setenv("CONTALINO_DISK", root().c_str(), 1);
+    EXPECT_EQ(Drive::system().resolve(QStringLiteral("a:\\x")), root() / "x");
+    ::unsetenv("CONTALINO_DISK");
+}
+
+}  // namespace
+}  // namespace contalino

@@ -1,0 +1,173 @@
+#include "platform/forms.h"
+#include "support/gui.h"
+
+#include <QAccessible>
+#include <QImageReader>
+#include <QDir>
+
+#include "support/fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace contalino {
+namespace {
+
+TEST(Zoom, FitsTheReferenceIntoTheScreenKeepingItsAspect) {
+    EXPECT_DOUBLE_EQ(zoom::fitting(800, 600), 1.0);
+    EXPECT_DOUBLE_EQ(zoom::fitting(1920, 1080), 1.8);
+    EXPECT_DOUBLE_EQ(zoom::fitting(1600, 1200), 2.0);
+    EXPECT_DOUBLE_EQ(zoom::fitting(3840, 2160), 3.6);
+    zoom::set(1.8);
+    EXPECT_EQ(zoom::px(1500), 180);
+    EXPECT_EQ(toQFont({QStringLiteral("Arial"), 18, true}).pixelSize(), 43);  // 18 pt x 4/3 x 1.8
+    zoom::set(1.0);
+    EXPECT_EQ(zoom::px(1500), 100);
+}
+
+TEST(Colours, AreWrittenBlueGreenRed) {
+    EXPECT_EQ(toQColor(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(toQColor(0x00C000), QColor(0, 192, 0));
+    EXPECT_EQ(toQColor(0xFF0000), QColor(0, 0, 255));
+}
+
+class FormsTest : public ::testing::Test {
+protected:
+    FormsTest() : screen(QStringLiteral("Prova")) {
+        zoom::set(1.0);
+        screen.resize(800, 600);
+        screen.show();
+    }
+    Screen screen;
+};
+
+TEST_F(FormsTest, ControlsKeepTwipGeometryAndTags) {
+    Label& l = screen.add<Label>(QStringLiteral("Label1"), LabelDesign{.caption = QStringLiteral("Esatti"), .rect = {480, 5010, 735, 375}});
+    EXPECT_EQ(l.left(), 480);
+    EXPECT_EQ(l.widget().geometry(), QRect(32, 334, 49, 25));
+    l.setLeft(0);
+    EXPECT_EQ(l.left(), 0);
+    l.tag = QStringLiteral("pieno");
+    EXPECT_EQ(screen.control(QStringLiteral("Label1"))->tag, QStringLiteral("pieno"));
+}
+
+TEST_F(FormsTest, LabelsShowTextFromOutsideAsPlainText) {
+    Label& l = screen.add<Label>(QStringLiteral("L"), LabelDesign{.caption = QStringLiteral("<b>Anna</b>")});
+    EXPECT_EQ(static_cast<QLabel&>(l.widget()).textFormat(), Qt::PlainText);
+}
+
+TEST_F(FormsTest, ButtonsExposeTheirCaptionWithoutTheAccessKeyMarker) {
+    Button& b = screen.add<Button>(QStringLiteral("B"), ButtonDesign{.caption = QStringLiteral("&Riascolta")});
+    EXPECT_EQ(b.widget().accessibleName(), QStringLiteral("Riascolta"));
+    Image& i = screen.add<Image>(QStringLiteral("I"), ImageDesign{.accessibleName = QStringLiteral("sì")});
+    EXPECT_EQ(i.widget().accessibleName(), QStringLiteral("sì"));
+}
+
+TEST_F(FormsTest, KeyPreviewSeesKeysFirstAndKeyPressMayChangeOrDiscardThem) {
+    TextBox& box = screen.add<TextBox>(QStringLiteral("Text1"), TextBoxDesign{.rect = {0, 0, 3000, 600}});
+    std::vector<int> seenByScreen, seenByBox;
+    screen.keyPreview = true;
+    screen.onKeyPress = [&](int& a) {
+        seenByScreen.push_back(a);
+        if (a == 'x') a = 0;  // discarded
+    };
+    box.onKeyPress = [&](int& a) {
+        seenByBox.push_back(a);
+        if (a >= 'a' && a <= 'z') a -= 32;  // capitals
+    };
+    test::typeText(box, QStringLiteral("axb"));
+    EXPECT_EQ(box.text(), QStringLiteral("AB"));
+    EXPECT_EQ(seenByScreen, (std::vector<int>{'a', 'x', 'b'}));
+    EXPECT_EQ(seenByBox, (std::vector<int>{'a', 'b'}));
+
+    int keyUpCode = 0;
+    box.onKeyUp = [&](int& code, int) { keyUpCode = code; };
+    test::pressKey(box, Qt::Key_Return, QStringLiteral("\r"));
+    test::releaseKey(box, Qt::Key_Return);
+    EXPECT_EQ(seenByBox.back(), 13);
+    EXPECT_EQ(keyUpCode, 13);
+}
+
+TEST_F(FormsTest, AKeyOnAButtonReachesTheScreenOnce) {
+    Button& b = screen.add<Button>(QStringLiteral("B"), ButtonDesign{.caption = QStringLiteral("1")});
+    int presses = 0;
+    screen.keyPreview = true;
+    screen.onKeyPress = [&](int&) { ++presses; };
+    test::pressKey(b, Qt::Key_5, QStringLiteral("5"));
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(FormsTest, DraggingDropsTheSourceOnTheTargetUnderThePointer) {
+    Image& card = screen.add<Image>(QStringLiteral("Image1"), ImageDesign{.rect = {120, 120, 1200, 1500}});
+    card.setDragAutomatic(true);
+    Label& slot = screen.add<Label>(QStringLiteral("Label6"), LabelDesign{.rect = {4000, 3000, 1500, 1500}});
+    Label& other = screen.add<Label>(QStringLiteral("Label7"), LabelDesign{.rect = {6000, 3000, 1500, 1500}, .visible = true});
+    std::vector<QString> drops;
+    slot.onDragDrop = [&](Control& source, int, int) { drops.push_back(QStringLiteral("slot:") + source.name()); };
+    other.setEnabled(false);
+    other.onDragDrop = [&](Control&, int, int) { drops.push_back(QStringLiteral("disabled")); };
+
+    test::drag(card, slot);
+    EXPECT_EQ(drops, (std::vector<QString>{QStringLiteral("slot:Image1")}));
+    EXPECT_EQ(card.left(), 120) << "the source never moves by itself";
+
+    test::drag(card, other);                 // a disabled target receives nothing
+    test::dragTo(card, screen, 9000, 8000);  // nor does the bare screen
+    EXPECT_EQ(drops.size(), 1u);
+
+    card.setEnabled(false);  // a disabled control does not drag
+    test::drag(card, slot);
+    EXPECT_EQ(drops.size(), 1u);
+}
+
+TEST_F(FormsTest, TheOutlineFollowsThePointerWhileDragging) {
+    Image& card = screen.add<Image>(QStringLiteral("Image1"), ImageDesign{.rect = {150, 150, 1500, 1500}});
+    card.setDragAutomatic(true);
+    QWidget& w = card.widget();
+    QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(screen.isDragging());
+    QTest::mouseMove(&w, QPoint(60, 40));
+    EXPECT_TRUE(screen.dragOutline()->isVisible());
+    EXPECT_EQ(screen.dragOutline()->geometry(), QRect(10 + 50, 10 + 30, 100, 100));
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(60, 40));
+    EXPECT_FALSE(screen.isDragging());
+    EXPECT_FALSE(screen.dragOutline()->isVisible());
+}
+
+TEST(Assets, EveryPictureAndSoundIsThereAndDecodes) {
+    const QString folder = test::programFolder();
+    QStringList pictures;
+    for (int n = 1; n <= 20; ++n) pictures << QStringLiteral("gif/%1.gif").arg(n);
+    for (int n = 0; n <= 9; ++n) pictures << QStringLiteral("gif/m%1.gif").arg(n);
+    for (int n = 1; n <= 9; ++n) pictures << QStringLiteral("gif/%1a.gif").arg(n) << QStringLiteral("gif/%1b.gif").arg(n);
+    for (int n = 3; n <= 6; ++n) pictures << QStringLiteral("gif/bimbi/%1.gif").arg(n);
+    for (char letter : std::string("abcdefghilmn"))
+        for (int n = 0; n <= 9; ++n) pictures << QStringLiteral("jpg/%1%2.jpg").arg(QLatin1Char(letter)).arg(n);
+    EXPECT_EQ(pictures.size(), 20 + 10 + 18 + 4 + 120);
+    for (const QString& p : pictures) {
+        QImageReader reader(folder + QLatin1Char('/') + p);
+        const QByteArray expected = p.endsWith(QLatin1String(".gif")) ? "gif" : "jpeg";
+        EXPECT_EQ(reader.format(), expected) << p.toStdString();
+        EXPECT_FALSE(reader.read().isNull()) << p.toStdString();
+    }
+    QStringList sounds{QStringLiteral("suoni/no.wav"), QStringLiteral("suoni/suono.wav")};
+    for (int k = 1; k <= 4; ++k) sounds << QStringLiteral("suoni/si%1.wav").arg(k);
+    for (int n = 1; n <= 9; ++n) sounds << QStringLiteral("VOCI/%1.wav").arg(n);
+    for (const QString& s : sounds) {
+        QFile f(folder + QLatin1Char('/') + s);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << s.toStdString();
+        const QByteArray head = f.read(44);
+        EXPECT_TRUE(head.startsWith("RIFF") && head.mid(8, 4) == "WAVE") << s.toStdString();
+        EXPECT_GT(f.size(), 2000) << s.toStdString() << " is too short to be heard";
+    }
+    // The twenty counting pictures are twenty different objects.
+    QSet<QByteArray> distinct;
+    for (int n = 1; n <= 20; ++n) {
+        QFile f(folder + QStringLiteral("/gif/%1.gif").arg(n));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        distinct.insert(f.readAll());
+    }
+    EXPECT_EQ(distinct.size(), 20);
+}
+
+}  // namespace
+}  // namespace contalino

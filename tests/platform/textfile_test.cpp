@@ -1,0 +1,99 @@
+#include "platform/textfile.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace contalino {
+namespace {
+
+class TextFileTest : public ::testing::Test {
+protected:
+    std::filesystem::path write(const std::string& bytes, const char* name = "f.kvr") {
+        const auto p = std::filesystem::path(dir.path().toStdString()) / name;
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p;
+    }
+    std::string read(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(TextFileTest, FieldsEndAtCommasAndLineEndsWithBlanksSkipped) {
+    TextFileReader in(write("  alfa , beta\r\n\"gamma, delta\",  \"\"\r\nultimo"));
+    EXPECT_EQ(in.readText(), QStringLiteral("alfa"));
+    EXPECT_EQ(in.readText(), QStringLiteral("beta"));
+    EXPECT_EQ(in.readText(), QStringLiteral("gamma, delta"));
+    EXPECT_EQ(in.readText(), QString());
+    EXPECT_EQ(in.readText(), QStringLiteral("ultimo"));
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_THROW(in.readText(), FileError);
+}
+
+TEST_F(TextFileTest, AnUnquotedNameEndsAtTheFirstComma) {
+    TextFileReader in(write("Contalinokvr,Rossi, Anna\r\n"));
+    EXPECT_EQ(in.readText(), QStringLiteral("Contalinokvr"));
+    EXPECT_EQ(in.readText(), QStringLiteral("Rossi"));
+}
+
+TEST_F(TextFileTest, NumbersAreSixteenBitAndLineEndsAroundThemAreSkipped) {
+    TextFileReader in(write(" 10 \r\n-2 \n\n 95 \r\n14/12/2024\r\n2.5,3.5,32767,-32768"));
+    EXPECT_EQ(in.readNumber(), 10);
+    EXPECT_EQ(in.readNumber(), -2);
+    EXPECT_EQ(in.readNumber(), 95);
+    EXPECT_EQ(in.readLine(), QStringLiteral("14/12/2024"));
+    EXPECT_EQ(in.readNumber(), 2);  // halves to even
+    EXPECT_EQ(in.readNumber(), 4);
+    EXPECT_EQ(in.readNumber(), 32767);
+    EXPECT_EQ(in.readNumber(), -32768);
+    EXPECT_TRUE(in.atEnd());
+}
+
+TEST_F(TextFileTest, BadNumbersAreErrorsOfTheirKind) {
+    const std::pair<const char*, FileError::Kind> cases[] = {
+        {"32768", FileError::Kind::Overflow},   {"-40000", FileError::Kind::Overflow}, {"1e9", FileError::Kind::Overflow},
+        {"dieci", FileError::Kind::NotANumber}, {"10a", FileError::Kind::NotANumber},  {"", FileError::Kind::PastEnd},
+        {"\r\n\r\n", FileError::Kind::PastEnd}, {"\"12", FileError::Kind::BadQuote}};
+    for (auto [bytes, kind] : cases) {
+        TextFileReader in(write(bytes));
+        try {
+            in.readNumber();
+            ADD_FAILURE() << "no error for «" << bytes << "»";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.kind(), kind) << bytes;
+        }
+    }
+}
+
+TEST_F(TextFileTest, WindowsAccentsBecomeUnicodeAndBack) {
+    TextFileReader in(write("\"Nicol\xf2 \x80\"\r\n"));
+    EXPECT_EQ(in.readText(), QString::fromUtf8("Nicolò €"));
+    EXPECT_EQ(toCp1252(QString::fromUtf8("più")), std::string("pi\xf9"));
+}
+
+TEST_F(TextFileTest, MissingFilesDirectoriesAndHugeFieldsAreErrors) {
+    EXPECT_THROW(TextFileReader(std::filesystem::path(dir.path().toStdString()) / "nessuno.kvr"), FileError);
+    EXPECT_THROW(TextFileReader(std::filesystem::path(dir.path().toStdString())), FileError);
+    TextFileReader in(write(std::string(TextFileReader::kMaxField + 10, 'x')));
+    EXPECT_THROW(in.readText(), FileError);
+}
+
+TEST_F(TextFileTest, AppendWritesCrLfLinesAndCreatesTheFile) {
+    const auto p = std::filesystem::path(dir.path().toStdString()) / "eseguito00.kvr";
+    appendLines(p, {QStringLiteral(" 10 "), QStringLiteral(" 2 "), QStringLiteral(" 95 "), QStringLiteral("14/12/2024")});
+    appendLines(p, {QStringLiteral("più")});
+    EXPECT_EQ(read(p), std::string(" 10 \r\n 2 \r\n 95 \r\n14/12/2024\r\npi\xf9\r\n"));
+}
+
+TEST_F(TextFileTest, AppendToAnUnwritablePlaceFailsAndLeavesNothing) {
+    const auto p = std::filesystem::path(dir.path().toStdString()) / "manca" / "eseguito00.kvr";
+    EXPECT_THROW(appendLines(p, {QStringLiteral("x")}), FileError);
+    EXPECT_FALSE(std::filesystem::exists(p));
+}
+
+}  // namespace
+}  // namespace contalino

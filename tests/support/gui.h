@@ -1,0 +1,22 @@
+// Driving screens as a child would: clicks, keys, typing and drags on the real widgets.
+#pragma once
+
+#include "platform/forms.h"
+
+#include <QTest>
+
+namespace contalino::test {
+
+void click(Control& c);
+void pressKey(Control& c, Qt::Key key, const QString& text = QString());
+void releaseKey(Control& c, Qt::Key key);
+void typeText(Control& c, const QString& text);
+void typeOnScreen(Screen& s, Qt::Key key, const QString& text);
+// Presses on the source, moves onto the middle of the target and releases there.
+void drag(Control& source, Control& target);
+// The same, releasing at a point of the screen's design area (twips).
+void dragTo(Control& source, Screen& screen, int xTwips, int yTwips);
+QString caption(const Control& c);
+void settle();  // runs posted events and deletes closed screens
+
+}  // namespace contalino::test
