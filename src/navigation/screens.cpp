@@ -51,8 +51,10 @@ void ScreenNavigator::show(ScreenId id) {
     if (quit_ || current_ != shown) return;  // Load itself moved on
     if (fullScreen_)
         shown->showFullScreenOnPrimary();
-    else
+    else {
+        shown->resize(zoom::px(12000), zoom::px(9000));
         shown->show();
+    }
     shown->raise();
     shown->activateWindow();
     shown->activate();

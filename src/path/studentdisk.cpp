@@ -39,14 +39,16 @@ Settings readSettings(const Drive& drive, const QString& key, bool withPassPerce
 std::optional<Result> readLastResult(const Drive& drive, const QString& key) {
     TextFileReader in(drive.resolve(resultPath(key)));
     std::optional<Result> last;
+    std::string date;  // decoded once, for the last record only
     while (!in.atEnd()) {
         Result r;
         r.correct = in.readNumber();
         r.errors = in.readNumber();
         r.seconds = in.readNumber();
-        r.date = in.readLine();
+        in.readLineBytes(date);
         last = r;
     }
+    if (last) last->date = fromCp1252(date);
     return last;
 }
 

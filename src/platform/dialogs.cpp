@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "platform/forms.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -25,8 +27,9 @@ BoxAnswer QtDialogs::message(const QString& text, BoxIcon icon, BoxButtons butto
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    // Large enough for a child to read, at the program's zoom.
     QFont f = box.font();
-    f.setPointSizeF(f.pointSizeF() * 1.6);
+    f.setPixelSize(std::max(14, int(16 * zoom::value())));
     box.setFont(f);
     const int r = box.exec();
     if (buttons == BoxButtons::Ok) return BoxAnswer::Ok;

@@ -13,6 +13,13 @@
 namespace contalino {
 
 QString fromCp1252(const std::string& bytes) {
+    bool ascii = true;
+    for (unsigned char c : bytes)
+        if (c >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
     QStringDecoder dec("windows-1252");
     if (dec.isValid()) return dec.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
     return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
@@ -55,10 +62,6 @@ bool TextFileReader::fill() {
     }
     return true;
 }
-
-int TextFileReader::peek() { return fill() ? static_cast<unsigned char>(buffer_[pos_]) : -1; }
-
-int TextFileReader::get() { return fill() ? static_cast<unsigned char>(buffer_[pos_++]) : -1; }
 
 bool TextFileReader::atEnd() { return peek() < 0; }
 
@@ -148,6 +151,22 @@ std::int16_t TextFileReader::readNumber() {
     for (int c = peek(); c == ' ' || c == '\t' || c == '\r' || c == '\n'; c = peek()) get();
     bool quoted = false;
     const std::string raw = readRawField(quoted);
+    // The common case, a plain whole number, without the general parser.
+    if (!raw.empty() && raw.size() <= 6) {
+        std::size_t i = raw[0] == '-' ? 1 : 0;
+        if (i < raw.size()) {
+            int v = 0;
+            bool digits = true;
+            for (std::size_t j = i; j < raw.size(); ++j) {
+                if (raw[j] < '0' || raw[j] > '9') {
+                    digits = false;
+                    break;
+                }
+                v = v * 10 + (raw[j] - '0');
+            }
+            if (digits) return toInt16(i ? -v : v);
+        }
+    }
     std::string s = raw;
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.erase(s.begin());
     if (s.empty()) return 0;
@@ -157,14 +176,19 @@ std::int16_t TextFileReader::readNumber() {
 }
 
 QString TextFileReader::readLine() {
-    if (peek() < 0) throw FileError(FileError::Kind::PastEnd, "input past end of file");
     std::string line;
+    readLineBytes(line);
+    return fromCp1252(line);
+}
+
+void TextFileReader::readLineBytes(std::string& line) {
+    if (peek() < 0) throw FileError(FileError::Kind::PastEnd, "input past end of file");
+    line.clear();
     for (int c = peek(); c >= 0 && c != '\r' && c != '\n'; c = peek()) {
         if (line.size() >= kMaxField) throw FileError(FileError::Kind::TooLong, "line too long");
         line.push_back(char(get()));
     }
     skipLineEnd();
-    return fromCp1252(line);
 }
 
 void appendLines(const std::filesystem::path& path, const QStringList& lines) {

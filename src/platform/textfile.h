@@ -42,14 +42,15 @@ public:
     QString readText();           // one field as text
     std::int16_t readNumber();    // one field as a 16-bit number
     QString readLine();           // the rest of the line, its line end consumed
+    void readLineBytes(std::string& line);  // the same, undecoded
     bool atEnd();
 
     // Longest field or line accepted; longer ones are a TooLong error, not a memory hog.
     static constexpr std::size_t kMaxField = 64 * 1024;
 
 private:
-    int peek();
-    int get();
+    int peek() { return pos_ < size_ ? static_cast<unsigned char>(buffer_[pos_]) : (fill() ? peek() : -1); }
+    int get() { return pos_ < size_ ? static_cast<unsigned char>(buffer_[pos_++]) : (fill() ? get() : -1); }
     bool fill();
     void skipBlanks();
     void skipLineEnd();

@@ -1,0 +1,91 @@
+// What the child waits for: building and painting each screen, making a task, drawing a
+// progress page from the disk.
+#include "exercises/voice/voicescreen.h"
+#include "navigation/screens.h"
+#include "path/progresspage.h"
+#include "support/fakes.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QLabel>
+#include <QMenuBar>
+
+#include <benchmark/benchmark.h>
+
+using namespace contalino;
+
+namespace {
+
+// Build, show, and paint one screen (offscreen), then close it.
+void BM_ShowScreen(benchmark::State& state) {
+    const auto id = ScreenId(state.range(0));
+    test::TestApp t;
+    for (int i = 0; i < 200; ++i) t.random.script.push_back(0.3);
+    for (auto _ : state) {
+        for (int i = 0; i < 40; ++i) t.random.script.push_back(0.3);
+        t.navigator->show(id);
+        Screen* s = t.current();
+        QImage img(s->size(), QImage::Format_ARGB32_Premultiplied);
+        s->render(&img);
+        benchmark::DoNotOptimize(img.bits());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.SetLabel(screenName(id).toStdString());
+}
+
+void screenIds(benchmark::internal::Benchmark* b) {
+    for (int id = int(ScreenId::FormAvvio); id <= int(ScreenId::FormBarre4); ++id) b->Arg(id);
+    for (int n = 0; n < kExerciseCount; ++n)
+        if (screenExists(exerciseScreen(n))) b->Arg(int(exerciseScreen(n)));
+}
+BENCHMARK(BM_ShowScreen)->Apply(screenIds)->Unit(benchmark::kMillisecond);
+
+// One "avanti": the next task of a voice exercise.
+void BM_VoiceNextTask(benchmark::State& state) {
+    test::TestApp t;
+    const auto id = exerciseScreen(int(state.range(0)));
+    for (int i = 0; i < 40; ++i) t.random.script.push_back(0.5);
+    t.show(id);
+    auto& s = t.screen<VoiceScreen>();
+    for (auto _ : state) {
+        for (int i = 0; i < 12; ++i) t.random.script.push_back(0.5);
+        s.BottoneAvanti().setEnabled(true);
+        s.BottoneAvanti().press();
+    }
+    state.SetLabel(screenName(id).toStdString());
+}
+BENCHMARK(BM_VoiceNextTask)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// A progress page of ten exercises whose result files hold N records each.
+void BM_ProgressPage(benchmark::State& state) {
+    test::TestApp t;
+    t.makeStudentDisk();
+    const int records = int(state.range(0));
+    QByteArray bytes;
+    const QByteArray record(" 7 \r\n 1 \r\n 42 \r\n14/12/2024\r\n");
+    bytes.reserve(record.size() * records);
+    for (int r = 0; r < records; ++r) bytes += record;
+    for (int i = 0; i < 10; ++i) {
+        t.writeSettings(0, i, QStringLiteral("Tempo non attivato"), 10, 80);
+        t.writeDiskFile(QStringLiteral("eseguito0%1.kvr").arg(i), bytes);
+    }
+    for (auto _ : state) {
+        t.navigator->show(ScreenId::FormBarre0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.counters["records_per_file"] = records;
+}
+BENCHMARK(BM_ProgressPage)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
