@@ -165,6 +165,8 @@ void ProgressPage::draw() {
 }
 
 void ProgressPage::openExercise(int i) {
+    // An exercise this build does not have yet cannot be opened.
+    if (!app_.navigator->canShow(catalogue::exercise(page_, i).screen())) return;
     AppState& s = app_.state;
     const QString key = disk::fileKey(page_ - 1, i);
     s.resultFileKey = key;
