@@ -36,13 +36,10 @@ double leadingNumber(const QString& text) {
     return std::isfinite(v) ? v : 0.0;
 }
 
-long long digitsOnly(const QString& text) {
-    if (text.isEmpty() || text.size() > 18) return -1;
-    long long v = 0;
-    for (QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return -1;
-        v = v * 10 + (c.unicode() - '0');
-    }
+double keptDigits(const QString& text) {
+    double v = 0;
+    for (QChar c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) v = v * 10 + (c.unicode() - '0');
     return v;
 }
 

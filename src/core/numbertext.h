@@ -14,7 +14,7 @@ QString plainText(long long n);
 // character that cannot continue a number (a period is the decimal point), no number reads 0.
 double leadingNumber(const QString& text);
 
-// The number of a text made only of the digits 0..9; -1 when the text is empty or holds anything else.
-long long digitsOnly(const QString& text);
+// The number the digits 0..9 of a text make when every other character is dropped; no digit reads 0.
+double keptDigits(const QString& text);
 
 }  // namespace contalino

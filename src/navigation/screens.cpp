@@ -1,6 +1,10 @@
 #include "navigation/screens.h"
 
 #include "core/designs.h"
+#include "exercises/arithmetic/arithmeticscreen.h"
+#include "exercises/comparing/comparenumbers.h"
+#include "exercises/comparing/comparequantities.h"
+#include "exercises/counting/countingscreen.h"
 #include "exercises/voice/voicescreen.h"
 #include "navigation/cataloguepage.h"
 #include "navigation/startscreens.h"
@@ -16,9 +20,18 @@ std::unique_ptr<Screen> variantScreen(App& app, ScreenId id) {
     return std::make_unique<Family>(app, id, Family::variantOf(id));
 }
 
+template <class Screen>
+std::unique_ptr<contalino::Screen> plainScreen(App& app, ScreenId id) {
+    return std::make_unique<Screen>(app, id);
+}
+
 // The exercise screens this build has, by exercise number.
 ExerciseFactory exerciseFactory(int n) {
     if (n >= 0 && n <= 2) return &variantScreen<VoiceScreen>;
+    if (n >= 10 && n <= 13) return &variantScreen<CountingScreen>;
+    if (n == 14 || n == 15) return &variantScreen<CompareQuantitiesScreen>;
+    if (n == 21) return &plainScreen<CompareNumbersScreen>;
+    if (n >= 38 && n <= 44) return &variantScreen<ArithmeticScreen>;
     return nullptr;
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
@@ -284,13 +285,35 @@ void Button::press() {
 
 // ---------------------------------------------------------------- TextBox
 
+namespace {
+QWidget* makeTextWidget(QWidget* parent, bool multiLine) {
+    if (multiLine) return new QPlainTextEdit(parent);
+    return new QLineEdit(parent);
+}
+}  // namespace
+
 TextBox::TextBox(Screen& s, QWidget* parent, QString name, int index, const TextBoxDesign& d)
-    : Control(s, new QLineEdit(parent), std::move(name), index) {
-    edit_ = static_cast<QLineEdit*>(&widget());
-    edit_->setText(d.text);
-    edit_->setAlignment(toQt(d.align));
-    edit_->setFrame(d.border);
-    if (d.maxLength > 0) edit_->setMaxLength(d.maxLength);
+    : Control(s, makeTextWidget(parent, d.multiLine), std::move(name), index) {
+    if (d.multiLine) {
+        plain_ = static_cast<QPlainTextEdit*>(&widget());
+        plain_->setPlainText(d.text);
+        plain_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (!d.border) plain_->setFrameStyle(QFrame::NoFrame);
+        QObject::connect(plain_, &QPlainTextEdit::textChanged, plain_, [this] {
+            if (onChange) onChange();
+        });
+    } else {
+        edit_ = static_cast<QLineEdit*>(&widget());
+        edit_->setText(d.text);
+        edit_->setAlignment(toQt(d.align));
+        edit_->setFrame(d.border);
+        if (d.maxLength > 0) edit_->setMaxLength(d.maxLength);
+        QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] {
+            if (onChange) onChange();
+        });
+    }
     back_ = d.back;
     fore_ = d.fore;
     coloursChanged();
@@ -298,21 +321,32 @@ TextBox::TextBox(Screen& s, QWidget* parent, QString name, int index, const Text
     setFont(d.font);
     setRect(d.rect);
     setVisible(d.visible);
-    QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] {
-        if (onChange) onChange();
-    });
 }
 
-QString TextBox::text() const { return edit_->text(); }
-void TextBox::setText(const QString& t) { edit_->setText(t); }
+QString TextBox::text() const { return plain_ ? plain_->toPlainText() : edit_->text(); }
+
+void TextBox::setText(const QString& t) {
+    if (plain_)
+        plain_->setPlainText(t);
+    else
+        edit_->setText(t);
+}
+
+void TextBox::insertText(const QString& t) {
+    if (plain_)
+        plain_->insertPlainText(t);
+    else
+        edit_->insert(t);
+}
 
 void TextBox::coloursChanged() {
-    QPalette pal = edit_->palette();
+    QWidget& w = widget();
+    QPalette pal = w.palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(group, QPalette::Base, toQColor(back_));
         pal.setColor(group, QPalette::Text, toQColor(fore_));
     }
-    edit_->setPalette(pal);
+    w.setPalette(pal);
 }
 
 // ---------------------------------------------------------------- Image
@@ -763,7 +797,7 @@ bool Screen::handleKeyPress(Control* target, QKeyEvent* e) {
         if (ascii == 0) return true;  // the character was discarded
         if (ascii != typed) {
             if (auto* box = dynamic_cast<TextBox*>(target)) {
-                if (ascii >= 32) box->edit().insert(QString(charOfAscii(ascii)));
+                if (ascii >= 32) box->insertText(QString(charOfAscii(ascii)));
                 return true;
             }
         }

@@ -21,6 +21,7 @@
 #include <vector>
 
 class QAction;
+class QPlainTextEdit;
 class QMenu;
 
 namespace contalino {
@@ -199,6 +200,7 @@ struct TextBoxDesign {
     bool visible = true;
     bool border = true;
     int maxLength = 0;
+    bool multiLine = false;
 };
 
 class TextBox : public Control {
@@ -206,14 +208,16 @@ public:
     TextBox(Screen& s, QWidget* parent, QString name, int index, const TextBoxDesign& d);
     QString text() const;
     void setText(const QString& t);
-    QLineEdit& edit() const { return *edit_; }
+    void insertText(const QString& t);  // at the cursor, as if typed
+    bool isMultiLine() const { return plain_ != nullptr; }
     std::function<void()> onChange;
 
 protected:
     void coloursChanged() override;
 
 private:
-    QLineEdit* edit_;
+    QLineEdit* edit_ = nullptr;        // single line
+    QPlainTextEdit* plain_ = nullptr;  // several lines
 };
 
 struct ImageDesign {

@@ -89,6 +89,8 @@ struct BarCase {
     bool below;
 };
 
+void PrintTo(const BarCase& c, std::ostream* os) { *os << c.what; }
+
 class Bars : public ::testing::TestWithParam<BarCase> {};
 
 TEST_P(Bars, GreenWidthAndPass) {
