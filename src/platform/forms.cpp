@@ -159,8 +159,10 @@ Label::Label(Screen& s, QWidget* parent, QString name, int index, const LabelDes
     label_ = static_cast<QLabel*>(&widget());
     label_->setTextFormat(Qt::PlainText);  // captions may carry text read from a disk: never rich text
     label_->setText(d.caption);
+    // Centred captions (numbers, signs) also stand in the middle of their box: large glyphs of
+    // today's fonts would otherwise sink to the bottom edge.
     const Qt::Alignment h = d.align == Align::Left ? Qt::AlignLeft : d.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
-    label_->setAlignment(h | Qt::AlignTop);
+    label_->setAlignment(h | (d.align == Align::Centre ? Qt::AlignVCenter : Qt::AlignTop));
     label_->setWordWrap(d.wordWrap);
     if (d.border) label_->setFrameStyle(QFrame::Box | QFrame::Plain);
     back_ = d.back;
