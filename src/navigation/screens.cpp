@@ -5,6 +5,8 @@
 #include "exercises/comparing/comparenumbers.h"
 #include "exercises/comparing/comparequantities.h"
 #include "exercises/counting/countingscreen.h"
+#include "exercises/ordering/orderquantities.h"
+#include "exercises/pairs/pairsscreen.h"
 #include "exercises/voice/voicescreen.h"
 #include "navigation/cataloguepage.h"
 #include "navigation/startscreens.h"
@@ -30,7 +32,9 @@ ExerciseFactory exerciseFactory(int n) {
     if (n >= 0 && n <= 2) return &variantScreen<VoiceScreen>;
     if (n >= 10 && n <= 13) return &variantScreen<CountingScreen>;
     if (n == 14 || n == 15) return &variantScreen<CompareQuantitiesScreen>;
+    if (n == 19 || n == 20) return &variantScreen<OrderQuantitiesScreen>;
     if (n == 21) return &plainScreen<CompareNumbersScreen>;
+    if (n == 28 || n == 29 || n == 36 || n == 37) return &variantScreen<PairsScreen>;
     if (n >= 38 && n <= 44) return &variantScreen<ArithmeticScreen>;
     return nullptr;
 }

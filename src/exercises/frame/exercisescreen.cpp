@@ -82,17 +82,24 @@ void ExerciseScreen::startRun() {
 
 void ExerciseScreen::setCounterText(Label& l, int count) const { l.setCaption(signText(count)); }
 
-void ExerciseScreen::correctStep() {
-    si_->setVisible(true);
-    no_->setVisible(false);
-    SuonoEsatto(app_);
-    ++app_.state.correctCount;
+void ExerciseScreen::showVerdict(bool right) {
+    si_->setVisible(right);
+    no_->setVisible(!right);
+}
+
+void ExerciseScreen::countCorrect(int by) {
+    app_.state.correctCount = std::int16_t(app_.state.correctCount + by);
     setCounterText(*esatti_, app_.state.correctCount);
 }
 
+void ExerciseScreen::correctStep() {
+    showVerdict(true);
+    SuonoEsatto(app_);
+    countCorrect();
+}
+
 void ExerciseScreen::wrongStep() {
-    no_->setVisible(true);
-    si_->setVisible(false);
+    showVerdict(false);
     SuonoErrato(app_);
     ++app_.state.errorCount;
     setCounterText(*errati_, app_.state.errorCount);

@@ -57,6 +57,9 @@ protected:
     // The correct and wrong steps.
     void correctStep();
     void wrongStep();
+    // Parts of them, for the screens that take the steps apart.
+    void showVerdict(bool right);  // the yes picture, or the no picture
+    void countCorrect(int by = 1); // correctCount changes and its label shows it
     // The guided path's completion check; true when the run completed and the screen is closing.
     bool completionCheck();
 

@@ -3,6 +3,7 @@
 #include "core/colorisuoni.h"
 #include "core/designs.h"
 #include "core/numbertext.h"
+#include "exercises/frame/dealing.h"
 
 namespace contalino {
 
@@ -68,15 +69,11 @@ void VoiceScreen::NuovoCompito() {
 }
 
 void VoiceScreen::ScombiccheraPosti() {
-    for (int k = 1; k <= 9; ++k) Bottone(k).setLeft(0);
-    for (int j = 0; j <= 8; ++j) {
-        int k = drawInt(app().random, 9, 1);
-        while (Bottone(k).left() != 0) k = k == 9 ? 1 : k + 1;
-        Bottone(k).setLeft(120 + 1080 * j);
-        Bottone(k).setTabIndex(j);
-    }
-    for (int k = 1; k <= 9; ++k)
-        if (Bottone(k).left() == 120) Bottone(k).setFocus();
+    std::vector<Control*> row;
+    for (int k = 1; k <= 9; ++k) row.push_back(&Bottone(k));
+    const auto order = contalino::ScombiccheraPosti(app().random, row, 120, 1080);
+    for (int j = 0; j < int(order.size()); ++j) order[std::size_t(j)]->setTabIndex(j);
+    order.front()->setFocus();  // the leftmost button
 }
 
 void VoiceScreen::bottoneClick(int k) {
