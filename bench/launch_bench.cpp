@@ -1,14 +1,7 @@
 // Launch to first painted frame: the program's start screen against a bare Qt Widgets window with
 // a few dozen controls and a menu. Run as `contalino-launch-bench program|bare`; it prints the
 // milliseconds from process start to the end of the first paint and exits.
-#include "core/app.h"
-#include "core/designs.h"
-#include "core/modulo1.h"
-#include "navigation/screens.h"
-#include "platform/clock.h"
-#include "platform/dialogs.h"
-#include "platform/random.h"
-#include "platform/sound.h"
+#include "navigation/program.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -81,17 +74,7 @@ int main(int argc, char** argv) {
         w->showFullScreen();
         return QApplication::exec();
     }
-    contalino::installItalianTranslation();
-    contalino::designs::installCustomCursor();
-    contalino::QtDialogs dialogs;
-    contalino::QtSound sound;
-    contalino::SystemClock clock;
-    contalino::StdRandom random;
-    contalino::Drive drive = contalino::Drive::system();
-    contalino::App a{.dialogs = dialogs, .sound = sound, .clock = clock, .random = random, .drive = drive,
-                     .folder = contalino::ProgramFolder(contalino::executableFolder())};
-    contalino::ScreenNavigator navigator(a, [] { QCoreApplication::quit(); });
-    a.navigator = &navigator;
-    contalino::AvviaProgramma(a);
+    contalino::Program program;
+    program.start();
     return QApplication::exec();
 }

@@ -43,8 +43,7 @@ protected:
     void answer(ArithmeticScreen& s, const QString& text) {
         s.Text1().setText(QString());
         test::typeText(s.Text1(), text);
-        test::pressKey(s.Text1(), Qt::Key_Return, QStringLiteral("\r"));
-        test::releaseKey(s.Text1(), Qt::Key_Return);
+        test::pressEnter(s.Text1());
     }
     test::TestApp t;
 };
@@ -87,8 +86,7 @@ TEST_F(ArithmeticTest, Form41WithKZeroAsksForZero) {
     auto& s = open(ScreenId::Form41);
     EXPECT_EQ(lineOf(s), QStringLiteral(" 5 -  5 = _________"));
     EXPECT_EQ(s.expectedAnswer(), 0);
-    test::pressKey(s.Text1(), Qt::Key_Return, QStringLiteral("\r"));
-    test::releaseKey(s.Text1(), Qt::Key_Return);
+    test::pressEnter(s.Text1());
     EXPECT_EQ(t.state().errorCount + t.state().correctCount, 0) << "Enter on an empty box counts nothing";
     answer(s, QStringLiteral("a"));  // no digit reads 0
     EXPECT_EQ(t.state().correctCount, 1);
@@ -100,8 +98,7 @@ TEST_F(ArithmeticTest, OnlyTheDigitsOfTheTextCount) {
     answer(s, QStringLiteral("1 2"));
     EXPECT_EQ(t.state().errorCount, 1);
     EXPECT_EQ(s.Text1().text(), QStringLiteral("1 2")) << "a wrong answer stays in the box";
-    test::pressKey(s.Text1(), Qt::Key_Return, QStringLiteral("\r"));
-    test::releaseKey(s.Text1(), Qt::Key_Return);
+    test::pressEnter(s.Text1());
     EXPECT_EQ(t.state().errorCount, 2) << "Enter again counts again";
     answer(s, QStringLiteral("07"));
     EXPECT_EQ(t.state().correctCount, 1);

@@ -24,8 +24,7 @@ protected:
     }
     void type(CountingScreen& s, const QString& text) { test::typeText(s.Text1(), text); }
     void enter(CountingScreen& s) {
-        test::pressKey(s.Text1(), Qt::Key_Return, QStringLiteral("\r"));
-        test::releaseKey(s.Text1(), Qt::Key_Return);
+        test::pressEnter(s.Text1());
     }
     test::TestApp t;
 };
@@ -132,8 +131,7 @@ TEST_F(CountingTest, AMissingPictureLeavesTheCellsEmptyAndTheTaskGoing) {
     EXPECT_FALSE(s.Image1(0).hasPicture());
     EXPECT_TRUE(local.dialogs.boxes.empty());
     test::typeText(s.Text1(), QStringLiteral("2"));
-    test::pressKey(s.Text1(), Qt::Key_Return, QStringLiteral("\r"));
-    test::releaseKey(s.Text1(), Qt::Key_Return);
+    test::pressEnter(s.Text1());
     EXPECT_EQ(local.state().correctCount, 1);
 }
 

@@ -29,6 +29,11 @@ void typeText(Control& c, const QString& text) {
     }
 }
 
+void pressEnter(Control& c) {
+    pressKey(c, Qt::Key_Return, QStringLiteral("\r"));
+    releaseKey(c, Qt::Key_Return);
+}
+
 void typeOnScreen(Screen& s, Qt::Key key, const QString& text) {
     QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(&s, &e);

@@ -11,6 +11,7 @@ void click(Control& c);
 void pressKey(Control& c, Qt::Key key, const QString& text = QString());
 void releaseKey(Control& c, Qt::Key key);
 void typeText(Control& c, const QString& text);
+void pressEnter(Control& c);  // press and release
 void typeOnScreen(Screen& s, Qt::Key key, const QString& text);
 // Presses on the source, moves onto the middle of the target and releases there.
 void drag(Control& source, Control& target);

@@ -1,0 +1,36 @@
+#include "navigation/program.h"
+
+#include "core/designs.h"
+#include "core/modulo1.h"
+#include "platform/programfolder.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace contalino {
+
+namespace {
+// Runs before the services are built: the zoom and the cursor depend on the screen.
+bool prepareDesktop() {
+    installItalianTranslation();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize size = screen->geometry().size();
+        zoom::set(zoom::fitting(size.width(), size.height()));
+    }
+    designs::installCustomCursor();
+    return true;
+}
+}  // namespace
+
+Program::Program()
+    : drive_((prepareDesktop(), Drive::system())),
+      app_{.dialogs = dialogs_, .sound = sound_, .clock = clock_, .random = random_, .drive = drive_,
+           .folder = ProgramFolder(executableFolder())},
+      navigator_(app_, [] { QCoreApplication::quit(); }) {
+    app_.navigator = &navigator_;
+}
+
+void Program::start() { AvviaProgramma(app_); }
+
+}  // namespace contalino
