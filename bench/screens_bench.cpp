@@ -21,10 +21,8 @@ namespace {
 // Build, show, and paint one screen (offscreen), then close it.
 void BM_ShowScreen(benchmark::State& state) {
     const auto id = ScreenId(state.range(0));
-    test::TestApp t;
-    for (int i = 0; i < 200; ++i) t.random.script.push_back(0.3);
+    test::TestApp t;  // an empty script: the draws come from a seeded generator
     for (auto _ : state) {
-        for (int i = 0; i < 40; ++i) t.random.script.push_back(0.3);
         t.navigator->show(id);
         Screen* s = t.current();
         QImage img(s->size(), QImage::Format_ARGB32_Premultiplied);
@@ -46,11 +44,9 @@ BENCHMARK(BM_ShowScreen)->Apply(screenIds)->Unit(benchmark::kMillisecond);
 void BM_VoiceNextTask(benchmark::State& state) {
     test::TestApp t;
     const auto id = exerciseScreen(int(state.range(0)));
-    for (int i = 0; i < 40; ++i) t.random.script.push_back(0.5);
     t.show(id);
     auto& s = t.screen<VoiceScreen>();
     for (auto _ : state) {
-        for (int i = 0; i < 12; ++i) t.random.script.push_back(0.5);
         s.BottoneAvanti().setEnabled(true);
         s.BottoneAvanti().press();
     }

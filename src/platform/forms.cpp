@@ -359,17 +359,24 @@ public:
     using QWidget::QWidget;
     Image* owner = nullptr;
 
+private:
+    QPixmap scaled_;
+    qint64 scaledKey_ = 0;
+
+public:
 protected:
     void paintEvent(QPaintEvent*) override {
         if (!owner) return;
         QPainter p(this);
         const QPixmap& pic = owner->picture();
         if (!pic.isNull()) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            if (owner->stretch())
-                p.drawPixmap(rect(), pic);
-            else
-                p.drawPixmap(QRect(QPoint(0, 0), pic.size() * zoom::value()), pic);
+            // Scaled once per picture and size: repaints (a drag passing over) stay cheap.
+            const QSize target = owner->stretch() ? size() : pic.size() * zoom::value();
+            if (scaledKey_ != pic.cacheKey() || scaled_.size() != target) {
+                scaled_ = pic.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                scaledKey_ = pic.cacheKey();
+            }
+            p.drawPixmap(0, 0, scaled_);
         }
         if (owner->border()) {
             p.setPen(QPen(Qt::black, 1));

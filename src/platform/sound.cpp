@@ -23,24 +23,33 @@ QtSound::QtSound() : impl_(std::make_unique<Impl>()) { impl_->hasOutput = !QMedi
 
 QtSound::~QtSound() = default;
 
+Playback decidePlayback(bool hasOutput, bool fileExists, bool sameAsCurrent, bool currentPlaying, long long msSinceStart) {
+    if (!hasOutput || !fileExists) return Playback::Silence;
+    if (sameAsCurrent && currentPlaying && msSinceStart >= 0 && msSinceStart < 3000) return Playback::KeepCurrent;
+    return Playback::Start;
+}
+
 void QtSound::play(const QString& path) {
-    if (!impl_->hasOutput) return;
-    if (!QFileInfo(path).isFile()) {
-        if (impl_->current) impl_->current->stop();
+    const bool exists = QFileInfo(path).isFile();
+    QSoundEffect* current = impl_->current;
+    const bool same = current && impl_->currentPath == path;
+    const long long since = impl_->sinceStart.isValid() ? impl_->sinceStart.elapsed() : -1;
+    switch (decidePlayback(impl_->hasOutput, exists, same, current && current->isPlaying(), since)) {
+    case Playback::KeepCurrent: return;
+    case Playback::Silence:
+        // A missing file is silence: it still stops the sound that was playing.
+        if (current) current->stop();
         impl_->current = nullptr;
+        impl_->currentPath.clear();
         return;
+    case Playback::Start: break;
     }
     auto& effect = impl_->effects[path];
     if (!effect) {
         effect = std::make_unique<QSoundEffect>();
         effect->setSource(QUrl::fromLocalFile(path));
     }
-    // The same sound asked for twice in a row while it still plays is heard once. isPlaying() alone
-    // is not trusted: some back ends never report the end, so a sound counts as over after 3 s.
-    if (impl_->current == effect.get() && effect->isPlaying() && impl_->sinceStart.isValid() &&
-        impl_->sinceStart.elapsed() < 3000)
-        return;
-    if (impl_->current && impl_->current != effect.get()) impl_->current->stop();
+    if (current && current != effect.get()) current->stop();
     impl_->current = effect.get();
     impl_->currentPath = path;
     impl_->sinceStart.start();

@@ -15,6 +15,12 @@ public:
     virtual void play(const QString& path) = 0;
 };
 
+// What a request to play a file comes to, by the rules above.
+enum class Playback { Start, KeepCurrent, Silence };
+// hasOutput: an audio device exists; sameAsCurrent/currentPlaying/msSinceStart: the sound last
+// started. Some audio back ends never report the end of a sound, so after 3 s it counts as over.
+Playback decidePlayback(bool hasOutput, bool fileExists, bool sameAsCurrent, bool currentPlaying, long long msSinceStart);
+
 // QSoundEffect, one per path. A machine with no audio output plays nothing, silently.
 class QtSound : public Sound {
 public:

@@ -171,3 +171,30 @@ TEST(Assets, EveryPictureAndSoundIsThereAndDecodes) {
 
 }  // namespace
 }  // namespace contalino
+
+#include "platform/sound.h"
+
+namespace contalino {
+namespace {
+
+TEST(SoundRules, ANewSoundStopsTheOldTheSameOneGoesOnAndMissingFilesAreSilent) {
+    const struct {
+        bool output, exists, same, playing;
+        long long ms;
+        Playback expected;
+    } cases[] = {
+        {true, true, false, false, -1, Playback::Start},        // the first sound
+        {true, true, false, true, 200, Playback::Start},        // another sound stops the one playing
+        {true, true, true, true, 200, Playback::KeepCurrent},   // the same sound twice in a row is heard once
+        {true, true, true, false, 200, Playback::Start},        // ... but again once it has ended
+        {true, true, true, true, 3500, Playback::Start},        // a back end that never reports the end
+        {true, false, false, true, 200, Playback::Silence},     // a missing file
+        {false, true, false, false, -1, Playback::Silence},     // no audio device
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decidePlayback(c.output, c.exists, c.same, c.playing, c.ms), c.expected)
+            << c.output << c.exists << c.same << c.playing << " " << c.ms;
+}
+
+}  // namespace
+}  // namespace contalino

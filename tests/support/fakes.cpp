@@ -21,7 +21,7 @@ BoxAnswer FakeDialogs::message(const QString& text, BoxIcon icon, BoxButtons but
 double ScriptedRandom::next() {
     if (script.empty()) {
         ++exhausted;
-        return 0.0;
+        return fallback.next();
     }
     const double r = script.front();
     script.pop_front();

@@ -41,13 +41,15 @@ public:
     QString date = QStringLiteral("14/12/2024");
 };
 
-// Hands out the scripted r values in order; 0 once the script runs out.
+// Hands out the scripted r values in order; once the script runs out, draws of a fixed-seed
+// generator (counted in `exhausted`), so that redraw loops always end.
 class ScriptedRandom : public Random {
 public:
     double next() override;
     void seed(std::uint64_t) override {}
     std::deque<double> script;
     int exhausted = 0;
+    StdRandom fallback;
     // The r that draws `value` from n values starting at k.
     static double r(int value, int n, int k) { return (value - k + 0.5) / n; }
     void drawValue(int value, int n, int k) { script.push_back(r(value, n, k)); }
