@@ -63,7 +63,7 @@ TEST_F(VoiceTest, AWrongButtonThenTheRightOne) {
     EXPECT_EQ(s.Bottone(4).backColour(), 0x0000FFu);
     for (int k = 1; k <= 9; ++k) EXPECT_FALSE(s.Bottone(k).isEnabled());
     EXPECT_TRUE(s.BottoneAvanti().isEnabled());
-    EXPECT_TRUE(s.BottoneAvanti().hasFocus() || !s.isActiveWindow());
+    EXPECT_TRUE(s.BottoneAvanti().hasFocus());
 }
 
 TEST_F(VoiceTest, AvantiMakesTheNextTaskAndPaintsTheRowGrey) {
@@ -108,6 +108,7 @@ TEST_F(VoiceTest, TheShuffleStepsToTheNextFreePlace) {
         EXPECT_EQ(s.Bottone(order[j]).tabIndex(), j);
     }
     EXPECT_EQ(s.Bottone(3).left(), 120);
+    EXPECT_TRUE(s.Bottone(3).hasFocus()) << "the leftmost button takes the focus";
     // The key 5 presses the button captioned 5, wherever it stands.
     test::typeOnScreen(s, Qt::Key_5, QStringLiteral("5"));
     EXPECT_EQ(t.state().correctCount, 1);

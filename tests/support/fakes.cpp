@@ -2,7 +2,9 @@
 
 #include "platform/forms.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 
@@ -47,6 +49,11 @@ TestApp::~TestApp() {
 void TestApp::show(ScreenId id) {
     navigator->show(id);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The screen becomes the active window, as on a desktop, so that focus can be checked.
+    if (Screen* s = navigator->current()) {
+        QApplication::setActiveWindow(s);
+        QTest::qWaitForWindowActive(s, 1000);
+    }
 }
 
 void TestApp::writeDiskFile(const QString& relative, const QByteArray& bytes) {
