@@ -58,6 +58,7 @@ TEST_P(TaskTable, LineBlankCellAndExpectedAnswer) {
     EXPECT_EQ(s.Text1().left(), c.text1Left);
     EXPECT_EQ(s.Text1().top(), s.singleLine() ? 840 : 700);
     EXPECT_EQ(s.expectedAnswer(), c.expected);
+    EXPECT_TRUE(s.Text1().hasFocus());
     EXPECT_EQ(t.state().currentAnswer, c.n);
     EXPECT_TRUE(t.random.script.empty());
     EXPECT_EQ(t.random.exhausted, 0);

@@ -73,6 +73,7 @@ TEST_F(CountingTest, OnlyTheLastCharacterTypedStaysAndEnterJudgesIt) {
     EXPECT_FALSE(s.Text1().isEnabled());
     EXPECT_EQ(s.Text1().text(), QStringLiteral("4"));
     EXPECT_TRUE(s.BottoneAvanti().isEnabled());
+    EXPECT_TRUE(s.BottoneAvanti().hasFocus());
 }
 
 TEST_F(CountingTest, WrongAnswersAndEmptyBoxes) {
@@ -165,6 +166,7 @@ TEST_F(SoundsTest, NothingHappensUntilAvanti) {
     EXPECT_FALSE(s.Text1().isEnabled());
     EXPECT_EQ(s.Text1().text(), QString());
     EXPECT_TRUE(s.BottoneAvanti().isEnabled());
+    EXPECT_TRUE(s.BottoneAvanti().hasFocus());
     EXPECT_FALSE(s.Command1().isEnabled());
     EXPECT_FALSE(s.Timer2().isEnabled());
     EXPECT_EQ(t.random.exhausted, 0);
