@@ -114,3 +114,22 @@ TEST_F(NavigationTest, ExactlyOneScreenIsVisibleAfterEachMove) {
 
 }  // namespace
 }  // namespace contalino
+
+namespace contalino {
+namespace {
+
+TEST(NavigationLifetime, ClosedScreensAreGone) {
+    test::TestApp t;
+    for (int round = 0; round < 20; ++round) {
+        t.show(ScreenId::FormMenu);
+        t.show(ScreenId::FormMenuEsercizi1);
+        t.show(exerciseScreen(28));
+    }
+    int screens = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Screen*>(w)) ++screens;
+    EXPECT_EQ(screens, 1);
+}
+
+}  // namespace
+}  // namespace contalino
