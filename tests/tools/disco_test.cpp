@@ -1,0 +1,82 @@
+// The teacher's tool, run as a teacher would: it prepares a disk the program accepts and reports
+// what the child did.
+#include "path/studentdisk.h"
+#include "support/fakes.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace contalino {
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    QString out, err;
+};
+
+ToolRun disco(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral(CONTALINO_DISCO_TOOL), args);
+    p.waitForFinished(20000);
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput()), QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+TEST(Disco, PreparesADiskTheProgramReads) {
+    test::TestApp t;
+    const QString folder = t.disk.path();
+    EXPECT_EQ(disco({QStringLiteral("crea"), folder, QStringLiteral("Anna Rossi")}).exitCode, 0);
+    EXPECT_EQ(disco({QStringLiteral("imposta"), folder, QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("80")}).exitCode, 0);
+    EXPECT_EQ(disco({QStringLiteral("imposta"), folder, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("60"),
+                     QStringLiteral("90")})
+                  .exitCode,
+              0);
+    const disk::Student s = disk::readStudent(*t.drive);
+    EXPECT_EQ(s.signature, QStringLiteral("Contalinokvr"));
+    EXPECT_EQ(s.name, QStringLiteral("Anna Rossi"));
+    const disk::Settings untimed = disk::readSettings(*t.drive, disk::fileKey(2, 1), true);
+    EXPECT_FALSE(untimed.timeLimitActive);
+    EXPECT_EQ(untimed.requiredCount, 10);
+    EXPECT_EQ(untimed.passPercentage, 80);
+    const disk::Settings timed = disk::readSettings(*t.drive, disk::fileKey(0, 0), true);
+    EXPECT_TRUE(timed.timeLimitActive);
+    EXPECT_EQ(timed.timeLimitSeconds, 90);
+
+    EXPECT_EQ(disco({QStringLiteral("togli"), folder, QStringLiteral("1"), QStringLiteral("0")}).exitCode, 0);
+    EXPECT_FALSE(t.drive->fileExists(disk::settingsPath(disk::fileKey(0, 0))));
+}
+
+TEST(Disco, ReportsTheLastRecordAndTheBarAsThePagesDo) {
+    test::TestApp t;
+    const QString folder = t.disk.path();
+    disco({QStringLiteral("crea"), folder, QStringLiteral("Luca")});
+    disco({QStringLiteral("imposta"), folder, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("80"), QStringLiteral("60")});
+    t.writeResults(0, 0, {{10, 0, 30}, {10, 0, 90}});  // the last one was too slow: 60 percent
+    const ToolRun r = disco({QStringLiteral("resoconto"), folder});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Alunno: Luca")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("ultimo: 10 esatte, 0 errori, 90 s"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("barra 60%, da superare"))) << r.out.toStdString();
+}
+
+TEST(Disco, RefusesWhatADiskCannotHold) {
+    test::TestApp t;
+    const QString folder = t.disk.path();
+    const QStringList bad[] = {
+        {QStringLiteral("crea"), folder, QStringLiteral("Anna \"la rossa\"")},
+        {QStringLiteral("imposta"), folder, QStringLiteral("5"), QStringLiteral("8"), QStringLiteral("3"), QStringLiteral("80")},
+        {QStringLiteral("imposta"), folder, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("80")},
+        {QStringLiteral("imposta"), folder, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("120")},
+        {QStringLiteral("resoconto"), folder},  // no student file yet
+        {QStringLiteral("boh")},
+    };
+    for (const QStringList& args : bad) {
+        const ToolRun r = disco(args);
+        EXPECT_NE(r.exitCode, 0) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(r.err.isEmpty()) << args.join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_TRUE(disco({QStringLiteral("--help")}).out.contains(QStringLiteral("Uso:")));
+}
+
+}  // namespace
+}  // namespace contalino
