@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -96,11 +97,6 @@ void Control::setRect(Rect r) {
     rect_ = r;
     widget_->setGeometry(zoom::px(r.left), zoom::px(r.top), std::max(0, zoom::px(r.width)),
                          std::max(0, zoom::px(r.height)));
-}
-
-void Control::applyZoom() {
-    setRect(rect_);
-    setFont(font_);
 }
 
 void Control::setVisible(bool v) {
@@ -713,10 +709,6 @@ void Screen::applyTabOrder() {
     for (std::size_t i = 1; i < ordered.size(); ++i) QWidget::setTabOrder(&ordered[i - 1]->widget(), &ordered[i]->widget());
 }
 
-void Screen::applyZoom() {
-    for (const auto& c : controls_) c->applyZoom();
-}
-
 // -- keys
 
 int keyCodeOf(const QKeyEvent& e) {
@@ -846,12 +838,14 @@ void Screen::keyReleaseEvent(QKeyEvent* e) {
     QWidget::keyReleaseEvent(e);
 }
 
-void Screen::mouseReleaseEvent(QMouseEvent* e) {
-    if (onClick && e->button() == Qt::LeftButton) {
-        const QPoint p = client_->mapFrom(this, e->position().toPoint());
-        onClick(int(p.x() * 15 / zoom::value()), int(p.y() * 15 / zoom::value()));
+void Screen::closeEvent(QCloseEvent* e) {
+    // Screens close only through the program's own commands; a window manager's close (Alt+F4)
+    // would otherwise leave the program running with no screen at all.
+    if (e->spontaneous()) {
+        e->ignore();
+        return;
     }
-    QWidget::mouseReleaseEvent(e);
+    QWidget::closeEvent(e);
 }
 
 // -- event filter: keys of the controls and automatic drag

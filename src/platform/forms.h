@@ -77,7 +77,6 @@ public:
     void setWidth(int twips);
     void setHeight(int twips);
     void setRect(Rect r);
-    void applyZoom();  // recompute the pixel geometry and font after the zoom changed
 
     bool isVisible() const { return visible_; }
     void setVisible(bool v);
@@ -400,12 +399,10 @@ public:
     std::function<void(int& keyCode, int shift)> onKeyDown;
     std::function<void(int& keyAscii)> onKeyPress;
     std::function<void(int& keyCode, int shift)> onKeyUp;
-    std::function<void(int xTwips, int yTwips)> onClick;
 
     // Full screen on the primary screen, even where no window manager runs.
     void showFullScreenOnPrimary();
     void applyTabOrder();
-    void applyZoom();
 
     // Automatic drag and drop, driven by the mouse events of draggable controls.
     bool isDragging() const { return dragSource_ != nullptr; }
@@ -419,7 +416,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void adopt(std::unique_ptr<Control> c);
