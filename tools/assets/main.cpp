@@ -150,7 +150,7 @@ void drawHand(QPainter& p, const QRectF& r, int raised, bool mirrored) {
     p.save();
     if (raised >= 1) {
         p.translate(w * 0.72, palmTop + h * 0.22);
-        p.rotate(-35);
+        p.rotate(35);  // up and outwards
         p.drawRoundedRect(QRectF(-fw / 2, -h * 0.30, fw * 1.05, h * 0.32), fw / 2, fw / 2);
     } else {
         p.translate(w * 0.40, palmTop + h * 0.12);
