@@ -90,7 +90,9 @@ std::optional<Result> readLastResult(const Drive& drive, const QString& key) {
     {
         std::error_code ec;
         const auto size = std::filesystem::file_size(path, ec);
-        if (!ec && std::filesystem::is_regular_file(path, ec) && size <= 64u * 1024 * 1024) {
+        // Over two million records is no child's result file: a disk problem, not a long wait.
+        if (!ec && size > kMaxResultFileBytes) throw FileError(FileError::Kind::TooLong, "result file too large");
+        if (!ec && std::filesystem::is_regular_file(path, ec)) {
             std::string bytes(size, '\0');
             std::FILE* f = std::fopen(path.c_str(), "rb");
             if (f) {

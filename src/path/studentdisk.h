@@ -44,6 +44,8 @@ struct Result {
     std::int16_t seconds = 0;
     QString date;
 };
+// The largest result file read; a larger one is a FileError (TooLong).
+inline constexpr std::uintmax_t kMaxResultFileBytes = 64u * 1024 * 1024;
 // The last record of a result file; nothing when the file holds no record at all.
 std::optional<Result> readLastResult(const Drive& drive, const QString& key);
 

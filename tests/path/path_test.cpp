@@ -44,6 +44,15 @@ TEST_F(PathTest, ResultFilesThatEndInsideARecordAreErrors) {
     EXPECT_FALSE(disk::readLastResult(*t.drive, disk::fileKey(0, 0)).has_value());
 }
 
+TEST_F(PathTest, AnEnormousResultFileIsADiskProblemNotAWait) {
+    const QString path = t.disk.path() + QStringLiteral("/eseguito00.kvr");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(qint64(disk::kMaxResultFileBytes) + 1));  // sparse: no disk space used
+    f.close();
+    EXPECT_THROW(disk::readLastResult(*t.drive, disk::fileKey(0, 0)), FileError);
+}
+
 TEST_F(PathTest, SettingsReadTheTimeLimitLeniently) {
     const struct {
         const char* field;
