@@ -1,6 +1,6 @@
 // What the child waits for: building and painting each screen, making a task, drawing a
 // progress page from the disk.
-#include "exercises/voice/voicescreen.h"
+#include "exercises/frame/exercisescreen.h"
 #include "navigation/screens.h"
 #include "path/progresspage.h"
 #include "support/fakes.h"
@@ -40,19 +40,24 @@ void screenIds(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_ShowScreen)->Apply(screenIds)->Unit(benchmark::kMillisecond);
 
-// One "avanti": the next task of a voice exercise.
-void BM_VoiceNextTask(benchmark::State& state) {
+// One "avanti" in free practice: the next task of each exercise screen.
+void BM_NextTask(benchmark::State& state) {
     test::TestApp t;
-    const auto id = exerciseScreen(int(state.range(0)));
+    const auto id = ScreenId(state.range(0));
     t.show(id);
-    auto& s = t.screen<VoiceScreen>();
+    auto& s = dynamic_cast<ExerciseScreen&>(*t.current());
     for (auto _ : state) {
         s.BottoneAvanti().setEnabled(true);
         s.BottoneAvanti().press();
     }
     state.SetLabel(screenName(id).toStdString());
 }
-BENCHMARK(BM_VoiceNextTask)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void exerciseIds(benchmark::internal::Benchmark* b) {
+    for (int n = 0; n < kExerciseCount; ++n)
+        if (screenExists(exerciseScreen(n))) b->Arg(int(exerciseScreen(n)));
+}
+BENCHMARK(BM_NextTask)->Apply(exerciseIds)->Unit(benchmark::kMicrosecond);
 
 // A progress page of ten exercises whose result files hold N records each.
 void BM_ProgressPage(benchmark::State& state) {
