@@ -62,6 +62,25 @@ TEST_F(FormsTest, ButtonsExposeTheirCaptionWithoutTheAccessKeyMarker) {
     EXPECT_EQ(i.widget().accessibleName(), QStringLiteral("sì"));
 }
 
+TEST_F(FormsTest, OptionButtonsSetFromTheProgramRunTheirClickAndHiddenMenusDoNothing) {
+    OptionButton& a = screen.add<OptionButton>(QStringLiteral("Option1"), OptionDesign{.caption = QStringLiteral("uno")}, 0);
+    int clicks = 0;
+    a.onClick = [&] { ++clicks; };
+    a.setValue(true);
+    a.setValue(true);  // already set: no second click
+    EXPECT_TRUE(a.value());
+    EXPECT_EQ(clicks, 1);
+
+    MenuCommand& m = screen.addMenu(QStringLiteral("mnuEsci"), QStringLiteral("&Esci"));
+    int runs = 0;
+    m.onClick = [&] { ++runs; };
+    m.trigger();
+    m.setVisible(false);
+    m.trigger();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(m.isVisible());
+}
+
 TEST_F(FormsTest, KeyPreviewSeesKeysFirstAndKeyPressMayChangeOrDiscardThem) {
     TextBox& box = screen.add<TextBox>(QStringLiteral("Text1"), TextBoxDesign{.rect = {0, 0, 3000, 600}});
     std::vector<int> seenByScreen, seenByBox;
