@@ -622,7 +622,6 @@ Screen::Screen(QString name, Colour background) : QWidget(nullptr), name_(std::m
     area_->installEventFilter(this);
     setAutoFillBackground(true);
     setBackground(background);
-    installEventFilter(this);
 }
 
 Screen::~Screen() {
@@ -856,7 +855,6 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
         client_->move(std::max(0, (area_->width() - client_->width()) / 2), 0);
         return false;
     }
-    if (watched == this) return QWidget::eventFilter(watched, event);
     Control* c = watched->isWidgetType() ? controlOf(static_cast<QWidget*>(watched)) : nullptr;
     if (!c) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
