@@ -8,19 +8,18 @@
 
 namespace contalino {
 
+// What a progress page hands to the exercise it opens (required count, time limit, result-file
+// key) is not kept here but in the exercise's own GuidedRun (core/guidedrun.h), so no other
+// screen can change it under a running exercise.
 struct AppState {
     std::int16_t correctCount = 0;
     std::int16_t errorCount = 0;
     std::int16_t currentAnswer = 0;
     QString studentName;
-    std::int16_t requiredCount = 0;
     std::array<std::int16_t, 11> passThresholds{};
-    QString resultFileKey;
     double startTime = 0;
     double endTime = 0;
     std::int16_t elapsedSeconds = 0;
-    std::int16_t timeLimitSeconds = 0;
-    bool timeLimitActive = false;
     std::array<QString, 31> numberWords{};
     bool pathMode = false;
 };

@@ -80,6 +80,11 @@ const Exercise& of(ScreenId id) {
 
 int exercisesOnPage(int page) { return page == kPageCount ? 8 : 10; }
 
+Colour pageBackground(int page) {
+    constexpr Colour kBackgrounds[kPageCount] = {0xC0FFFF, 0xFFC0C0, 0x0080FF, 0xFFFF80, 0x8080FF};
+    return page >= 1 && page <= kPageCount ? kBackgrounds[page - 1] : 0xE0E0E0;
+}
+
 MenuCaptions menuCaptions(MenuSet set) {
     auto make = [](bool amp, int azzeraBlanks, int infoBlanks) {
         const QString a = amp ? QStringLiteral("&") : QString();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/screenid.h"
+#include "platform/units.h"
 
 #include <QString>
 
@@ -34,6 +35,8 @@ const std::array<Exercise, kExerciseCount>& all();
 const Exercise& exercise(int page, int index);
 const Exercise& of(ScreenId id);
 int exercisesOnPage(int page);  // 10, or 8 on page 5
+// The background of catalogue page and progress page 1..5.
+Colour pageBackground(int page);
 
 // Menu captions of a set: "Azzera conteggio", "Informazioni", "Esci".
 struct MenuCaptions {

@@ -1,5 +1,7 @@
 #include "core/numbertext.h"
 
+#include "platform/numberscan.h"
+
 #include <cmath>
 #include <string>
 
@@ -14,26 +16,8 @@ double leadingNumber(const QString& text) {
     for (QChar c : text)
         if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
             s.push_back(c.unicode() < 128 ? char(c.unicode()) : '?');
-    std::size_t i = 0;
-    std::string num;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
-    std::size_t digits = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) num.push_back(s[i++]), ++digits;
-    if (i < s.size() && s[i] == '.') {
-        num.push_back(s[i++]);
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) num.push_back(s[i++]), ++digits;
-    }
-    if (digits == 0) return 0.0;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
-        std::string exp = "e";
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp.push_back(s[j++]);
-        std::size_t ed = 0;
-        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j])) && ed < 4) exp.push_back(s[j++]), ++ed;
-        if (ed > 0) num += exp;
-    }
-    const double v = std::strtod(num.c_str(), nullptr);
-    return std::isfinite(v) ? v : 0.0;
+    const ScannedNumber number = scanNumber(s);
+    return number.found && std::isfinite(number.value) ? number.value : 0.0;
 }
 
 double keptDigits(const QString& text) {

@@ -1,13 +1,12 @@
 #include "navigation/cataloguepage.h"
 
 #include "core/catalogue.h"
-#include "core/designs.h"
+#include "core/designpictures.h"
 #include "core/navigator.h"
 
 namespace contalino {
 
 namespace {
-constexpr Colour kBackgrounds[6] = {0, 0xC0FFFF, 0xFFC0C0, 0x0080FF, 0xFFFF80, 0x8080FF};
 struct PageLayout {
     Rect label1;
     int pictureX, pictureY;
@@ -21,7 +20,7 @@ constexpr PageLayout kLayouts[6] = {{},
 }  // namespace
 
 CataloguePage::CataloguePage(App& app, int page)
-    : Screen(contalino::screenName(cataloguePage(page)), kBackgrounds[page]), app_(app), page_(page) {
+    : Screen(contalino::screenName(cataloguePage(page)), catalogue::pageBackground(page)), app_(app), page_(page) {
     setMousePointer(Pointer::Custom);
     const Font font{QStringLiteral("Arial"), 14.25, true};
     const int ys[5] = {120, 960, 1800, 2640, 3480};
@@ -30,7 +29,8 @@ CataloguePage::CataloguePage(App& app, int page)
     for (int i = 0; i < count; ++i) {
         const Exercise& e = catalogue::exercise(page, i);
         const int x = i < 5 ? 240 : (page == 5 ? 4680 : 4800);
-        const int y = (page == 2 ? ysPage2 : ys)[i % 5];
+        const int* column = page == 2 ? ysPage2 : ys;
+        const int y = column[i % 5];
         Button& b = add<Button>(QString::fromLatin1(e.buttonName),
                                 ButtonDesign{.caption = QString::fromUtf8(e.caption), .rect = {x, y, 4095, 615}, .font = font});
         const ScreenId target = e.screen();

@@ -1,7 +1,7 @@
 #include "navigation/program.h"
 
-#include "core/designs.h"
-#include "core/modulo1.h"
+#include "core/designpictures.h"
+#include "core/routines.h"
 #include "platform/programfolder.h"
 
 #include <QCoreApplication>
@@ -18,7 +18,7 @@ bool prepareDesktop() {
         const QSize size = screen->geometry().size();
         zoom::set(zoom::fitting(size.width(), size.height()));
     }
-    designs::installCustomCursor();
+    installCustomCursor(designs::picture("cursore"));
     return true;
 }
 }  // namespace

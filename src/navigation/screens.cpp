@@ -1,71 +1,56 @@
 #include "navigation/screens.h"
 
-#include "core/designs.h"
-#include "exercises/arithmetic/arithmeticscreen.h"
-#include "exercises/comparing/comparenumbers.h"
-#include "exercises/comparing/comparequantities.h"
-#include "exercises/counting/countingscreen.h"
-#include "exercises/ordering/orderquantities.h"
-#include "exercises/pairs/pairsscreen.h"
-#include "exercises/voice/voicescreen.h"
 #include "navigation/cataloguepage.h"
+#include "navigation/exercisetable.h"
 #include "navigation/startscreens.h"
 #include "path/progresspage.h"
 
 namespace contalino {
 
-namespace {
-using ExerciseFactory = std::unique_ptr<Screen> (*)(App&, ScreenId);
+bool screenExists(ScreenId id) { return !isExercise(id) || bool(exerciseMaker(id)); }
 
-template <class Family>
-std::unique_ptr<Screen> variantScreen(App& app, ScreenId id) {
-    return std::make_unique<Family>(app, id, Family::variantOf(id));
-}
-
-template <class Screen>
-std::unique_ptr<contalino::Screen> plainScreen(App& app, ScreenId id) {
-    return std::make_unique<Screen>(app, id);
-}
-
-// The exercise screens this build has, by exercise number.
-ExerciseFactory exerciseFactory(int n) {
-    if (n >= 0 && n <= 2) return &variantScreen<VoiceScreen>;
-    if (n >= 10 && n <= 13) return &variantScreen<CountingScreen>;
-    if (n == 14 || n == 15) return &variantScreen<CompareQuantitiesScreen>;
-    if (n == 19 || n == 20) return &variantScreen<OrderQuantitiesScreen>;
-    if (n == 21) return &plainScreen<CompareNumbersScreen>;
-    if (n == 28 || n == 29 || n == 36 || n == 37) return &variantScreen<PairsScreen>;
-    if (n >= 38 && n <= 44) return &variantScreen<ArithmeticScreen>;
-    return nullptr;
-}
-}  // namespace
-
-bool screenExists(ScreenId id) { return !isExercise(id) || exerciseFactory(exerciseNumber(id)) != nullptr; }
-
-std::unique_ptr<Screen> makeScreen(App& app, ScreenId id) {
+std::unique_ptr<Screen> makeScreen(App& app, ScreenId id, const GuidedRun* run) {
     if (id == ScreenId::FormAvvio) return std::make_unique<FormAvvio>(app);
     if (id == ScreenId::FormMenu) return std::make_unique<FormMenu>(app);
     if (isCataloguePage(id)) return std::make_unique<CataloguePage>(app, pageOf(id));
     if (isProgressPage(id)) return std::make_unique<ProgressPage>(app, pageOf(id));
-    if (auto factory = exerciseFactory(exerciseNumber(id))) return factory(app, id);
-    return nullptr;
+    const MakeExercise& make = exerciseMaker(id);
+    if (!make) return nullptr;
+    std::unique_ptr<ExerciseScreen> exercise = make(app, id);
+    if (run) exercise->beginGuidedRun(*run);
+    return exercise;
 }
 
-ScreenNavigator::ScreenNavigator(App& app, std::function<void()> onQuit, bool fullScreen)
-    : app_(app), onQuit_(std::move(onQuit)), fullScreen_(fullScreen) {}
+ScreenNavigator::ScreenNavigator(App& app, std::function<void()> onQuit, bool fullScreen, Factory factory)
+    : app_(app), onQuit_(std::move(onQuit)), fullScreen_(fullScreen), factory_(std::move(factory)) {}
 
-ScreenNavigator::~ScreenNavigator() { delete current_; }
+ScreenNavigator::~ScreenNavigator() = default;
 
-void ScreenNavigator::show(ScreenId id) {
+void ScreenNavigator::show(ScreenId id) { open(id, nullptr); }
+
+void ScreenNavigator::showGuided(const GuidedRun& run) { open(run.exercise, &run); }
+
+void ScreenNavigator::retire(std::unique_ptr<Screen> screen) {
+    if (!screen) return;
+    screen->hide();
+    screen.release()->deleteLater();
+}
+
+void ScreenNavigator::open(ScreenId id, const GuidedRun* run) {
     if (quit_) return;
-    std::unique_ptr<Screen> next = makeScreen(app_, id);
+    std::unique_ptr<Screen> next = factory_(app_, id, run);
     if (!next) return;
-    Screen* previous = current_;
-    current_ = next.release();
+    std::unique_ptr<Screen> previous = std::move(current_);
+    current_ = std::move(next);
     currentId_ = id;
-    Screen* shown = current_;
+    Screen* shown = current_.get();
     shown->load();
-    if (quit_ || current_ != shown) return;  // Load itself moved on
+    // A Load that moved on (or ended the program) already closed this screen; the one before it
+    // closes all the same.
+    if (quit_ || current_.get() != shown) {
+        retire(std::move(previous));
+        return;
+    }
     if (fullScreen_)
         shown->showFullScreenOnPrimary();
     else {
@@ -75,19 +60,12 @@ void ScreenNavigator::show(ScreenId id) {
     shown->raise();
     shown->activateWindow();
     shown->activate();
-    if (previous && previous != current_) {
-        previous->hide();
-        previous->deleteLater();
-    }
+    retire(std::move(previous));
 }
 
 void ScreenNavigator::quit() {
     quit_ = true;
-    if (current_) {
-        current_->hide();
-        current_->deleteLater();
-        current_ = nullptr;
-    }
+    retire(std::move(current_));
     if (onQuit_) onQuit_();
 }
 

@@ -1,7 +1,9 @@
-// The one place that knows every screen: turns a screen id into a new screen.
+// The one place that knows every screen: turns a screen id into a new screen, and shows
+// screens one at a time.
 #pragma once
 
 #include "core/app.h"
+#include "core/guidedrun.h"
 #include "core/navigator.h"
 #include "platform/forms.h"
 
@@ -10,27 +12,35 @@
 
 namespace contalino {
 
-// A new screen built from its design, or nullptr when this build has no such screen.
-std::unique_ptr<Screen> makeScreen(App& app, ScreenId id);
+// A new screen built from its design, or nullptr when this build has no such screen. An
+// exercise given a guided run owns it; without one it runs as free practice.
+std::unique_ptr<Screen> makeScreen(App& app, ScreenId id, const GuidedRun* run = nullptr);
 bool screenExists(ScreenId id);
 
 // Shows screens as real top-level windows: the next one first, then the current one closes.
 class ScreenNavigator : public Navigator {
 public:
-    ScreenNavigator(App& app, std::function<void()> onQuit, bool fullScreen = true);
+    using Factory = std::function<std::unique_ptr<Screen>(App&, ScreenId, const GuidedRun*)>;
+    ScreenNavigator(App& app, std::function<void()> onQuit, bool fullScreen = true, Factory factory = makeScreen);
     ~ScreenNavigator() override;
     void show(ScreenId id) override;
+    void showGuided(const GuidedRun& run) override;
     void quit() override;
     bool canShow(ScreenId id) const override { return screenExists(id); }
-    Screen* current() const override { return current_; }
+    Screen* current() const override { return current_.get(); }
     ScreenId currentId() const override { return currentId_; }
     bool quitRequested() const { return quit_; }
 
 private:
+    void open(ScreenId id, const GuidedRun* run);
+    // Hides a screen that is no longer current; it is deleted once its handlers have returned.
+    static void retire(std::unique_ptr<Screen> screen);
+
     App& app_;
     std::function<void()> onQuit_;
     bool fullScreen_;
-    Screen* current_ = nullptr;
+    Factory factory_;
+    std::unique_ptr<Screen> current_;
     ScreenId currentId_ = ScreenId::FormAvvio;
     bool quit_ = false;
 };

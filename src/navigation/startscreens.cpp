@@ -1,8 +1,8 @@
 #include "navigation/startscreens.h"
 
-#include "core/colorisuoni.h"
-#include "core/designs.h"
-#include "core/modulo1.h"
+#include "core/feedback.h"
+#include "core/designpictures.h"
+#include "core/routines.h"
 #include "core/navigator.h"
 #include "path/pathentry.h"
 

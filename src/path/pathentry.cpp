@@ -1,6 +1,6 @@
 #include "path/pathentry.h"
 
-#include "core/modulo1.h"
+#include "core/routines.h"
 #include "core/navigator.h"
 #include "path/studentdisk.h"
 

@@ -1,9 +1,10 @@
 #include "path/progresspage.h"
 
 #include "core/catalogue.h"
-#include "core/designs.h"
-#include "core/modulo1.h"
+#include "core/designpictures.h"
 #include "core/navigator.h"
+#include "core/routines.h"
+#include "path/bars.h"
 #include "path/studentdisk.h"
 #include "platform/textfile.h"
 
@@ -12,56 +13,12 @@
 namespace contalino {
 
 namespace {
-constexpr Colour kBackgrounds[6] = {0, 0xC0FFFF, 0xFFC0C0, 0x0080FF, 0xFFFF80, 0x8080FF};
-constexpr Colour kGrey = 0xE0E0E0, kLightGreen = 0x80FF80, kGreen = 0x00C000, kRed = 0x0000FF;
+constexpr Colour kLightGreen = 0x80FF80, kGreen = 0x00C000, kRed = 0x0000FF;
 const char* const kPageCaptions[6] = {"", "pagina 1 / 5", "pagina 2 /5", "pagina 3 / 5", "pagina 4/ 5", "pagina 5/5"};
-
-// Width x height of the bars, as the pages were designed.
-Rect barSize(int page, int i) {
-    if (page == 3) return {0, 0, 4992, 372};
-    if (page == 1 && (i == 7 || i == 8)) return {0, 0, 4995, 375};
-    if (page == 1 && i == 9) return {0, 0, 4992, 372};
-    if (page == 2 && (i == 8 || i == 9)) return {0, 0, 5004, 372};
-    if (page == 5 && (i == 5 || i == 6)) return {0, 0, 4995, 375};
-    if (page == 5 && i == 7) return {0, 0, 4992, 372};
-    return {0, 0, 5000, 375};
-}
-
-std::int16_t checked16(double v) {
-    if (!(v >= -32768.0 && v <= 32767.0)) throw FileError(FileError::Kind::Overflow, "16-bit overflow");
-    return std::int16_t(v);
-}
 }  // namespace
 
-BarOutcome barWidth(const BarInput& in, float fullWidth) {
-    std::int16_t c = in.correct;
-    if (in.timeLimitActive && in.seconds > in.timeLimitSeconds) {
-        if (in.seconds == 0) throw FileError(FileError::Kind::Overflow, "division by zero");
-        c = checked16(std::floor(double(c) / double(in.seconds) * double(in.timeLimitSeconds)));
-    }
-    const std::int16_t s = checked16(double(c) - double(in.errors));
-    float green;
-    if (s > in.requiredCount) {
-        green = fullWidth;
-    } else if (s < 0) {
-        green = 0;
-    } else {
-        const std::int16_t hundredfold = checked16(double(s) * 100.0);
-        if (in.requiredCount == 0) throw FileError(FileError::Kind::Overflow, "0 / 0");
-        const double percent = std::floor(double(hundredfold) / double(in.requiredCount));
-        const float perCent = fullWidth / 100.0f;
-        green = float(percent * double(perCent));
-    }
-    return {c, green};
-}
-
-bool belowPass(float fullWidth, std::int16_t passPercentage, float green) {
-    const float perCent = fullWidth / 100.0f;
-    return float(double(perCent) * double(passPercentage)) > green;
-}
-
 ProgressPage::ProgressPage(App& app, int page)
-    : Screen(contalino::screenName(progressPage(page)), kBackgrounds[page]), app_(app), page_(page) {
+    : Screen(contalino::screenName(progressPage(page)), catalogue::pageBackground(page)), app_(app), page_(page) {
     setMousePointer(Pointer::Custom);
     const int count = catalogue::exercisesOnPage(page);
     const int buttonX = page == 3 ? 240 : 120, barX = page == 3 ? 3240 : 3120;
@@ -74,7 +31,7 @@ ProgressPage::ProgressPage(App& app, int page)
                                 i);
         b.onClick = [this, i] { openExercise(i); };
         buttons_.push_back(&b);
-        const Rect size = barSize(page, i);
+        const BarSize size = barSize(page, i);
         full_.push_back(&add<Shape>(QStringLiteral("Shape1"), ShapeDesign{.rect = {barX, y, size.width, size.height}, .fill = kRed}, i));
     }
     // The green bars lie over the red ones.
@@ -99,7 +56,7 @@ ProgressPage::ProgressPage(App& app, int page)
                                                                  .picture = designs::picture("creatura"), .accessibleName = QStringLiteral("creatura")});
     esci_ = &addMenu(QStringLiteral("mnuEsci"), QStringLiteral("&Esci"));
     esci_->onClick = [this] {
-        if (app_.say(QStringLiteral("Vuoi tornare al menù?"), BoxIcon::Question, BoxButtons::YesNo) != BoxAnswer::Yes) return;
+        if (!askBackToMenu(app_)) return;
         app_.navigator->show(ScreenId::FormMenu);
         app_.state.correctCount = 0;
         app_.state.errorCount = 0;
@@ -109,7 +66,6 @@ ProgressPage::ProgressPage(App& app, int page)
 void ProgressPage::activate() { draw(); }
 
 void ProgressPage::draw() {
-    AppState& s = app_.state;
     setMousePointer(Pointer::Hourglass);
     indietro_->setBackColour(kGreen);
     try {
@@ -125,32 +81,24 @@ void ProgressPage::draw() {
             }
             button.setEnabled(true);
             const disk::Settings settings = disk::readSettings(app_.drive, key, true);
-            s.timeLimitActive = settings.timeLimitActive;
-            if (settings.timeLimitActive) s.timeLimitSeconds = settings.timeLimitSeconds;
-            s.requiredCount = settings.requiredCount;
-            s.passThresholds[std::size_t(i)] = settings.passPercentage;
+            app_.state.passThresholds[std::size_t(i)] = settings.passPercentage;
 
             const float full = float(Shape1(i).width());
             float green = 0;
             if (EsisteFile(app_, disk::resultPath(key))) {
                 // A result file that holds no record yet counts as no result.
-                if (const auto last = disk::readLastResult(app_.drive, key)) {
-                    s.correctCount = last->correct;
-                    s.errorCount = last->errors;
-                    s.elapsedSeconds = last->seconds;
-                    const BarOutcome bar = barWidth({last->correct, last->errors, last->seconds, s.timeLimitActive,
-                                                     s.timeLimitSeconds, s.requiredCount},
-                                                    full);
-                    s.correctCount = bar.correctAfterPenalty;
-                    green = bar.green;
-                }
+                if (const auto last = disk::readLastResult(app_.drive, key))
+                    green = barWidth({last->correct, last->errors, last->seconds, settings.timeLimitActive, settings.timeLimitSeconds,
+                                      settings.requiredCount},
+                                     full)
+                                .green;
             }
             Shape2(i).setWidth(int(std::lround(green)));
-            if (green >= full) {
+            if (barFull(full, green)) {
                 button.setEnabled(false);
                 button.setBackColour(kGreen);
             }
-            const bool below = belowPass(full, s.passThresholds[std::size_t(i)], green);
+            const bool below = belowPass(full, settings.passPercentage, green);
             button.setBackColour(button.isEnabled() && below ? kLightGreen : kGreen);
             if (button.isEnabled() && below) avantiAllowed = false;
         }
@@ -166,29 +114,24 @@ void ProgressPage::draw() {
 
 void ProgressPage::openExercise(int i) {
     // An exercise this build does not have yet cannot be opened.
-    if (!app_.navigator->canShow(catalogue::exercise(page_, i).screen())) return;
-    AppState& s = app_.state;
-    const QString key = disk::fileKey(page_ - 1, i);
-    s.resultFileKey = key;
+    const ScreenId screen = catalogue::exercise(page_, i).screen();
+    if (!app_.navigator->canShow(screen)) return;
+    GuidedRun run{.exercise = screen, .studentName = app_.state.studentName, .resultFileKey = disk::fileKey(page_ - 1, i)};
     disk::Settings settings;
     try {
-        settings = disk::readSettings(app_.drive, key, false);
+        settings = disk::readSettings(app_.drive, run.resultFileKey, false);
     } catch (const std::exception&) {
         app_.say(QStringLiteral("Ci sono alcuni problemi con il dischetto."), BoxIcon::Critical);
         return;
     }
-    s.requiredCount = settings.requiredCount;
-    QString text;
-    if (!settings.timeLimitActive) {
-        s.timeLimitActive = false;
-        text = QStringLiteral("Devi eseguire %1 esercizi.").arg(s.requiredCount);
-    } else {
-        s.timeLimitActive = true;
-        s.timeLimitSeconds = settings.timeLimitSeconds;
-        text = QStringLiteral("Devi eseguire %1 esercizi in %2 secondi.").arg(s.requiredCount).arg(s.timeLimitSeconds);
-    }
+    run.requiredCount = settings.requiredCount;
+    run.timeLimitActive = settings.timeLimitActive;
+    if (settings.timeLimitActive) run.timeLimitSeconds = settings.timeLimitSeconds;
+    const QString text = run.timeLimitActive
+                             ? QStringLiteral("Devi eseguire %1 esercizi in %2 secondi.").arg(run.requiredCount).arg(run.timeLimitSeconds)
+                             : QStringLiteral("Devi eseguire %1 esercizi.").arg(run.requiredCount);
     app_.say(text);
-    app_.navigator->show(catalogue::exercise(page_, i).screen());
+    app_.navigator->showGuided(run);
 }
 
 }  // namespace contalino

@@ -6,27 +6,9 @@
 #include "core/app.h"
 #include "platform/forms.h"
 
-#include <optional>
 #include <vector>
 
 namespace contalino {
-
-// The green width of a bar from the last record and the settings, with the program's own
-// arithmetic (16-bit integers, single-precision widths). Throws FileError on an overflow or
-// on a required count of 0 with a score of 0.
-struct BarInput {
-    std::int16_t correct, errors, seconds;
-    bool timeLimitActive;
-    std::int16_t timeLimitSeconds;
-    std::int16_t requiredCount;
-};
-struct BarOutcome {
-    std::int16_t correctAfterPenalty;
-    float green;
-};
-BarOutcome barWidth(const BarInput& in, float fullWidth);
-// Whether an exercise still stands in the way: its green part is below its pass percentage.
-bool belowPass(float fullWidth, std::int16_t passPercentage, float green);
 
 class ProgressPage : public Screen {
 public:

@@ -5,20 +5,20 @@
 
 namespace contalino {
 
-QString resocontoText(const AppState& s) {
+QString resocontoText(const AppState& s, const GuidedRun& run) {
     const QString crlf = QStringLiteral("\r\n");
-    QString t = QStringLiteral("Hai terminato questo esercizio, ") + s.studentName + QStringLiteral(".") + crlf + crlf;
+    QString t = QStringLiteral("Hai terminato questo esercizio, ") + run.studentName + QStringLiteral(".") + crlf + crlf;
     if (s.errorCount > 0) t += QStringLiteral("Hai commesso qualche errore.") + crlf;
     if (s.errorCount == 0) t += QStringLiteral("Non hai commesso errori.") + crlf;
-    const bool inTime = s.elapsedSeconds <= s.timeLimitSeconds;
-    if (s.timeLimitActive) {
+    const bool inTime = s.elapsedSeconds <= run.timeLimitSeconds;
+    if (run.timeLimitActive) {
         if (!inTime)
             t += QStringLiteral("Hai eseguito l'esercizio più lentamente del previsto. Allenati per diventare più veloce.") + crlf;
         else
             t += QStringLiteral("Hai eseguito l'esercizio nel tempo richiesto.") + crlf;
     }
     if (s.errorCount == 0) {
-        if (!s.timeLimitActive)
+        if (!run.timeLimitActive)
             t += QStringLiteral("Hai eseguito ottimamente l'esercizio. Perfetto!");
         else if (inTime)
             t += QStringLiteral("Hai eseguito ottimamente l'esercizio. Splendido!");
@@ -26,13 +26,13 @@ QString resocontoText(const AppState& s) {
     return t;
 }
 
-void ResocontoEsercizio(App& app) {
+void ResocontoEsercizio(App& app, const GuidedRun& run) {
     const AppState& s = app.state;
-    app.say(resocontoText(s), BoxIcon::None, BoxButtons::Ok);
+    app.say(resocontoText(s, run), BoxIcon::None, BoxButtons::Ok);
     const disk::Result record{s.correctCount, s.errorCount, s.elapsedSeconds, app.clock.shortDate()};
     for (;;) {
         try {
-            disk::appendResult(app.drive, s.resultFileKey, record);
+            disk::appendResult(app.drive, run.resultFileKey, record);
             return;
         } catch (const std::exception&) {
             const auto again = app.say(QStringLiteral("Non riesco a scrivere il risultato sul dischetto.\r\n"

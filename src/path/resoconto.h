@@ -2,14 +2,16 @@
 #pragma once
 
 #include "core/app.h"
+#include "core/guidedrun.h"
 
 namespace contalino {
 
-// The report's text for the run held in the state.
-QString resocontoText(const AppState& s);
+// The report's text for a completed run: the counts and the elapsed time of the state, the
+// name and the time limit of the guided run.
+QString resocontoText(const AppState& s, const GuidedRun& run);
 
 // Shows the report, then appends the record to "a:\eseguito" + resultFileKey. A record that
 // cannot be written is not lost silently: the child is told and may try again.
-void ResocontoEsercizio(App& app);
+void ResocontoEsercizio(App& app, const GuidedRun& run);
 
 }  // namespace contalino

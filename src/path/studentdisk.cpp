@@ -38,53 +38,6 @@ Settings readSettings(const Drive& drive, const QString& key, bool withPassPerce
     return s;
 }
 
-namespace {
-// The records as the program writes them (" 10 ", " 2 ", " 95 ", date, CR LF or LF ends), read
-// straight from memory. Anything else makes it give up, and the general reader takes over, so
-// both agree on every file this one accepts.
-bool scanPlainRecords(const std::string& bytes, std::optional<Result>& last) {
-    const char* p = bytes.data();
-    const char* const end = p + bytes.size();
-    auto lineEnd = [&]() -> bool {
-        if (p < end && *p == '\r') ++p;
-        if (p < end && *p == '\n') {
-            ++p;
-            return true;
-        }
-        return false;
-    };
-    auto number = [&](std::int16_t& out) -> bool {
-        while (p < end && *p == ' ') ++p;
-        bool negative = false;
-        if (p < end && *p == '-') negative = true, ++p;
-        int v = 0, digits = 0;
-        while (p < end && *p >= '0' && *p <= '9' && digits < 6) v = v * 10 + (*p++ - '0'), ++digits;
-        if (digits == 0 || digits > 5) return false;
-        v = negative ? -v : v;
-        if (v < -32768 || v > 32767) return false;
-        while (p < end && *p == ' ') ++p;
-        out = std::int16_t(v);
-        return lineEnd();
-    };
-    const char* dateStart = nullptr;
-    const char* dateEnd = nullptr;
-    last.reset();
-    while (p < end) {
-        Result r;
-        if (!number(r.correct) || !number(r.errors) || !number(r.seconds)) return false;
-        if (p == end) return false;  // the date line is missing
-        dateStart = p;
-        while (p < end && *p != '\r' && *p != '\n') ++p;
-        dateEnd = p;
-        if (dateEnd - dateStart > 64) return false;
-        if (p < end && !lineEnd()) return false;
-        last = r;
-    }
-    if (last) last->date = fromCp1252(std::string(dateStart, dateEnd));
-    return true;
-}
-}  // namespace
-
 std::optional<Result> readLastResult(const Drive& drive, const QString& key) {
     const std::filesystem::path path = drive.resolve(resultPath(key));
     {
@@ -92,16 +45,6 @@ std::optional<Result> readLastResult(const Drive& drive, const QString& key) {
         const auto size = std::filesystem::file_size(path, ec);
         // Over two million records is no child's result file: a disk problem, not a long wait.
         if (!ec && size > kMaxResultFileBytes) throw FileError(FileError::Kind::TooLong, "result file too large");
-        if (!ec && std::filesystem::is_regular_file(path, ec)) {
-            std::string bytes(size, '\0');
-            std::FILE* f = std::fopen(path.c_str(), "rb");
-            if (f) {
-                const std::size_t got = std::fread(bytes.data(), 1, size, f);
-                std::fclose(f);
-                std::optional<Result> last;
-                if (got == size && scanPlainRecords(bytes, last)) return last;
-            }
-        }
     }
     TextFileReader in(path);
     std::optional<Result> last;

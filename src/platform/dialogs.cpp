@@ -1,6 +1,6 @@
 #include "platform/dialogs.h"
 
-#include "platform/forms.h"
+#include "platform/units.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,7 +1,6 @@
 #include "platform/textfile.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "platform/numberscan.h"
 
 #include <cerrno>
 #include <cmath>
@@ -11,25 +10,6 @@
 #include <unistd.h>
 
 namespace contalino {
-
-QString fromCp1252(const std::string& bytes) {
-    bool ascii = true;
-    for (unsigned char c : bytes)
-        if (c >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (ascii) return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
-    QStringDecoder dec("windows-1252");
-    if (dec.isValid()) return dec.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
-}
-
-std::string toCp1252(const QString& text) {
-    QStringEncoder enc("windows-1252");
-    QByteArray b = enc.isValid() ? QByteArray(enc.encode(text)) : text.toLatin1();
-    return std::string(b.constData(), std::size_t(b.size()));
-}
 
 std::int16_t toInt16(double value) {
     if (!std::isfinite(value)) throw FileError(FileError::Kind::Overflow, "not a finite number");
@@ -117,62 +97,52 @@ QString TextFileReader::readText() {
     return fromCp1252(readRawField(quoted));
 }
 
-namespace {
-// A whole field that is a decimal number: sign, digits, optional fraction and exponent.
-bool parseNumber(const std::string& s, double& out) {
-    std::size_t i = 0;
-    const std::size_t n = s.size();
-    std::string clean;
-    if (i < n && (s[i] == '+' || s[i] == '-')) clean.push_back(s[i++]);
-    std::size_t digits = 0;
-    while (i < n && std::isdigit(static_cast<unsigned char>(s[i]))) clean.push_back(s[i++]), ++digits;
-    if (i < n && s[i] == '.') {
-        clean.push_back(s[i++]);
-        while (i < n && std::isdigit(static_cast<unsigned char>(s[i]))) clean.push_back(s[i++]), ++digits;
+bool TextFileReader::readPlainInteger(std::int16_t& out) {
+    // In the buffer, a field such as " 10 " or "-3" ending at a comma, a line end or the end of
+    // the file: the shape every record the program writes has.
+    const std::size_t avail = size_ - pos_;
+    if (avail < 16 && !eofSeen_) return false;  // too close to the buffer's end: the general path
+    const char* p = buffer_.data() + pos_;
+    const char* const end = buffer_.data() + size_;
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    int v = 0, digits = 0;
+    while (p < end && *p >= '0' && *p <= '9' && digits < 6) v = v * 10 + (*p++ - '0'), ++digits;
+    if (digits == 0 || digits > 5) return false;
+    while (p < end && (*p == ' ' || *p == '\t')) ++p;
+    if (p == end && !eofSeen_) return false;  // the field may go on in the next buffer-full
+    if (p < end && *p != ',' && *p != '\r' && *p != '\n') return false;
+    v = negative ? -v : v;
+    if (v < -32768 || v > 32767) return false;
+    // The delimiter: a comma, or a line end (CR LF, CR or LF) when it lies in the buffer.
+    if (p < end && *p == ',') {
+        ++p;
+    } else if (p < end && *p == '\r' && p + 1 < end) {
+        p += p[1] == '\n' ? 2 : 1;
+    } else if (p < end && *p == '\n') {
+        ++p;
+    } else {
+        pos_ = std::size_t(p - buffer_.data());
+        skipLineEnd();
+        out = std::int16_t(v);
+        return true;
     }
-    if (digits == 0) return false;
-    if (i < n && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
-        std::string exp = "e";
-        ++i;
-        if (i < n && (s[i] == '+' || s[i] == '-')) exp.push_back(s[i++]);
-        std::size_t ed = 0;
-        while (i < n && std::isdigit(static_cast<unsigned char>(s[i])) && ed < 6) exp.push_back(s[i++]), ++ed;
-        if (ed == 0) return false;
-        clean += exp;
-    }
-    if (i != n) return false;
-    out = std::strtod(clean.c_str(), nullptr);
+    pos_ = std::size_t(p - buffer_.data());
+    out = std::int16_t(v);
     return true;
 }
-}  // namespace
 
 std::int16_t TextFileReader::readNumber() {
     // A number field skips the line ends before it as well as the blanks.
     for (int c = peek(); c == ' ' || c == '\t' || c == '\r' || c == '\n'; c = peek()) get();
+    if (std::int16_t v; peek() >= 0 && readPlainInteger(v)) return v;
     bool quoted = false;
     const std::string raw = readRawField(quoted);
-    // The common case, a plain whole number, without the general parser.
-    if (!raw.empty() && raw.size() <= 6) {
-        std::size_t i = raw[0] == '-' ? 1 : 0;
-        if (i < raw.size()) {
-            int v = 0;
-            bool digits = true;
-            for (std::size_t j = i; j < raw.size(); ++j) {
-                if (raw[j] < '0' || raw[j] > '9') {
-                    digits = false;
-                    break;
-                }
-                v = v * 10 + (raw[j] - '0');
-            }
-            if (digits) return toInt16(i ? -v : v);
-        }
-    }
-    std::string s = raw;
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.erase(s.begin());
-    if (s.empty()) return 0;
-    double v = 0;
-    if (!parseNumber(s, v)) throw FileError(FileError::Kind::NotANumber, "not a number: " + raw.substr(0, 40));
-    return toInt16(v);
+    if (raw.empty()) return 0;
+    const ScannedNumber number = scanNumber(raw);
+    if (!number.found || number.length != raw.size())
+        throw FileError(FileError::Kind::NotANumber, "not a number: " + raw.substr(0, 40));
+    return toInt16(number.value);
 }
 
 QString TextFileReader::readLine() {
@@ -184,9 +154,16 @@ QString TextFileReader::readLine() {
 void TextFileReader::readLineBytes(std::string& line) {
     if (peek() < 0) throw FileError(FileError::Kind::PastEnd, "input past end of file");
     line.clear();
-    for (int c = peek(); c >= 0 && c != '\r' && c != '\n'; c = peek()) {
-        if (line.size() >= kMaxField) throw FileError(FileError::Kind::TooLong, "line too long");
-        line.push_back(char(get()));
+    // A buffer-full at a time up to the line end.
+    while (peek() >= 0) {
+        const char* start = buffer_.data() + pos_;
+        const char* const end = buffer_.data() + size_;
+        const char* stop = start;
+        while (stop < end && *stop != '\r' && *stop != '\n') ++stop;
+        if (line.size() + std::size_t(stop - start) > kMaxField) throw FileError(FileError::Kind::TooLong, "line too long");
+        line.append(start, stop);
+        pos_ += std::size_t(stop - start);
+        if (stop < end) break;
     }
     skipLineEnd();
 }

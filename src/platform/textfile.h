@@ -4,6 +4,8 @@
 // 16-bit signed integers. Every failure is a FileError; callers turn it into their message.
 #pragma once
 
+#include "platform/cp1252.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,9 +27,6 @@ public:
 private:
     Kind kind_;
 };
-
-QString fromCp1252(const std::string& bytes);
-std::string toCp1252(const QString& text);
 
 // Rounds to the nearest integer, halves to even, and checks the 16-bit range.
 std::int16_t toInt16(double value);
@@ -55,6 +54,7 @@ private:
     void skipBlanks();
     void skipLineEnd();
     std::string readRawField(bool& quoted);
+    bool readPlainInteger(std::int16_t& out);
 
     std::FILE* file_ = nullptr;
     std::vector<char> buffer_;

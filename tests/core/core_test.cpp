@@ -1,6 +1,6 @@
 #include "core/catalogue.h"
-#include "core/colorisuoni.h"
-#include "core/modulo1.h"
+#include "core/feedback.h"
+#include "core/routines.h"
 #include "core/numbertext.h"
 #include "support/fakes.h"
 

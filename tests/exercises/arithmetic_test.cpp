@@ -29,7 +29,11 @@ protected:
         t.random.drawValue(k, n, 0);
         if (v) t.random.drawValue(v, variants, 1);
     }
-    static int variants(ScreenId id) { return ArithmeticScreen::variantOf(id).variantCount; }
+    // How many task shapes a screen draws among: Form39 two, Form40 and Form44 three.
+    static int variants(ScreenId id) {
+        if (id == ScreenId::Form39) return 2;
+        return id == ScreenId::Form40 || id == ScreenId::Form44 ? 3 : 1;
+    }
     ArithmeticScreen& open(ScreenId id) {
         t.show(id);
         return t.screen<ArithmeticScreen>();
@@ -129,9 +133,7 @@ TEST_F(ArithmeticTest, AvantiReopensTheBoxAndMovesIt) {
 }
 
 TEST_F(ArithmeticTest, TheGuidedPathCompletesOnAvantiToItsOwnPage) {
-    t.state().pathMode = true;
-    t.state().requiredCount = 1;
-    t.state().resultFileKey = QStringLiteral("40.kvr");
+    t.guideNextExercise(1);
     task(7, 3, 1, 3);
     auto& s = open(ScreenId::Form40);
     answer(s, QStringLiteral("7"));

@@ -81,9 +81,7 @@ TEST_P(Signs, OnlyTheTrueRelationIsRight) {
 INSTANTIATE_TEST_SUITE_P(Form14, Signs, ::testing::Values(SignCase{2, 7, "<"}, SignCase{7, 2, ">"}, SignCase{4, 4, "="}));
 
 TEST_F(CompareQuantitiesTest, TheGuidedPathWaitsForAvanti) {
-    t.state().pathMode = true;
-    t.state().requiredCount = 1;
-    t.state().resultFileKey = QStringLiteral("14.kvr");
+    t.guideNextExercise(1);
     task(1, {2}, 1, 2);
     auto& s = open(ScreenId::Form14);
     click(s.Command1());

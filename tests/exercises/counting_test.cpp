@@ -234,9 +234,7 @@ TEST_F(SoundsTest, ARightAnswerDuringAReplayStopsIt) {
 }
 
 TEST_F(SoundsTest, TheGuidedPathCompletesOnTheRightAnswerItself) {
-    t.state().pathMode = true;
-    t.state().requiredCount = 1;
-    t.state().resultFileKey = QStringLiteral("13.kvr");
+    t.guideNextExercise(1);
     auto& s = openSounds();
     t.random.drawValue(2, 9, 1);
     click(s.BottoneAvanti());

@@ -130,9 +130,7 @@ TEST_F(OrderingTest, AzzeraKeepsTheClockRunning) {
 }
 
 TEST_F(OrderingTest, TheGuidedPathCompletesInAvanti) {
-    t.state().pathMode = true;
-    t.state().requiredCount = 1;
-    t.state().resultFileKey = QStringLiteral("20.kvr");
+    t.guideNextExercise(1);
     task({4, 0, 8, 2, 6}, 0, 1, {0, 0, 0, 0, 0});
     auto& s = open(ScreenId::Form20);
     for (int i = 0; i < 5; ++i) {

@@ -167,9 +167,7 @@ TEST_F(PairsTest, Form28PrePlacesPicturesAndHasNoRicomincia) {
 }
 
 TEST_F(PairsTest, TheGuidedPathCompletesOnTheRightDropMidTask) {
-    t.state().pathMode = true;
-    t.state().requiredCount = 1;
-    t.state().resultFileKey = QStringLiteral("29.kvr");
+    t.guideNextExercise(1);
     task(true, 5, {1, 2, 3});
     auto& s = open(ScreenId::Form29);
     test::drag(s.card(0), s.slot(0));

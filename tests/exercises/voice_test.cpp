@@ -188,7 +188,6 @@ TEST_F(VoiceTest, AzzeraResetsTheCountersAndTheClockButNotTheTask) {
 }
 
 TEST_F(VoiceTest, FreePracticeNeverCompletes) {
-    t.state().requiredCount = 1;
     t.state().pathMode = false;
     task(3);
     auto& s = open(ScreenId::Form00);

@@ -4,6 +4,9 @@
 #include "support/fakes.h"
 #include "support/gui.h"
 
+#include <QApplication>
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 namespace contalino {
@@ -15,6 +18,40 @@ class NavigationTest : public ::testing::Test {
 protected:
     test::TestApp t;
 };
+
+// A start screen whose Load moves straight on to the menu.
+class MovesOnInLoad : public Screen {
+public:
+    explicit MovesOnInLoad(App& app) : Screen(QStringLiteral("FormAvvio")), app_(app) {}
+    void load() override { app_.navigator->show(ScreenId::FormMenu); }
+
+private:
+    App& app_;
+};
+
+TEST_F(NavigationTest, AScreenThatNavigatesFromItsLoadLeavesOnlyTheNewScreen) {
+    std::vector<QPointer<Screen>> made;
+    ScreenNavigator navigator(*t.app, {}, false, [&](App& app, ScreenId id, const GuidedRun* run) -> std::unique_ptr<Screen> {
+        std::unique_ptr<Screen> s = id == ScreenId::FormAvvio ? std::make_unique<MovesOnInLoad>(app) : makeScreen(app, id, run);
+        made.push_back(s.get());
+        return s;
+    });
+    t.app->navigator = &navigator;
+    navigator.show(ScreenId::FormMenuEsercizi0);
+    navigator.show(ScreenId::FormAvvio);
+    test::settle();
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_TRUE(made[0].isNull()) << "the page shown before is closed";
+    EXPECT_TRUE(made[1].isNull()) << "the screen that moved on in its Load is closed";
+    ASSERT_FALSE(made[2].isNull());
+    EXPECT_EQ(navigator.current(), made[2].data());
+    EXPECT_EQ(navigator.currentId(), ScreenId::FormMenu);
+    int visible = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Screen*>(w) && w->isVisible()) ++visible;
+    EXPECT_EQ(visible, 1);
+    t.app->navigator = t.navigator.get();
+}
 
 TEST_F(NavigationTest, StartScreenLeadsToTheMenuWithARandomBackground) {
     t.random.drawValue(12, 18, 1);  // FormAvvio: slot 12, 0xFFFF00

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <climits>
 #include <random>
+#include <vector>
 
 namespace contalino {
 namespace {
@@ -31,58 +34,52 @@ TEST(DiskReadersFuzz, ArbitraryBytesEndInAValueOrAFileError) {
     }
 }
 
-// The result reader takes a quick road for the files the program writes; on every input it must
-// agree with reading the records field by field.
-TEST(DiskReadersFuzz, TheQuickResultReaderAgreesWithTheFieldReader) {
+// The reader takes whole numbers straight from its buffer; records whose fields fall across the
+// edges of the buffer, with blanks, tabs, commas and LF-only ends, must read the same as anywhere.
+TEST(DiskReaders, NumbersAcrossTheBufferEdgesReadWhole) {
     QTemporaryDir dir;
-    const std::filesystem::path root = dir.path().toStdString();
-    const Drive drive = Drive::at(root);
-    auto fieldByField = [&](std::optional<disk::Result>& out) {
-        TextFileReader in(root / "eseguito00.kvr");
-        out.reset();
-        while (!in.atEnd()) {
-            disk::Result r;
-            r.correct = in.readNumber();
-            r.errors = in.readNumber();
-            r.seconds = in.readNumber();
-            r.date = in.readLine();
-            out = r;
+    const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "eseguito00.kvr";
+    std::mt19937 rng(11);
+    std::string bytes;
+    std::vector<std::array<int, 3>> written;
+    const char* const blanks[] = {"", " ", "  ", "\t", "          "};
+    while (bytes.size() < 300 * 1024) {
+        std::array<int, 3> r{int(rng() % 65536) - 32768, int(rng() % 100), int(rng() % 40000) - 5000};
+        if (r[2] > 32767) r[2] = 32767;
+        for (int v : r) {
+            bytes += blanks[rng() % 5];
+            bytes += std::to_string(v);
+            bytes += blanks[rng() % 5];
+            bytes += rng() % 3 == 0 ? "\n" : "\r\n";
         }
-    };
-    const std::string seeds[] = {" 10 \r\n 2 \r\n 95 \r\n14/12/2024\r\n 7 \r\n 0 \r\n-3 \r\n15/12/2024\r\n",
-                                 "1\n2\n3\n01/01/2025\n", " 32767 \r\n-32768 \r\n 0 \r\n\r\n"};
-    const char alphabet[] = "0123456789 -\r\n\t,.\"/";
-    std::mt19937 rng(7);
-    for (int round = 0; round < 4000; ++round) {
-        std::string bytes = seeds[round % 3];
-        for (int e = 0, edits = int(rng() % 4); e < edits; ++e) {
-            const std::size_t at = rng() % (bytes.size() + 1);
-            if (rng() % 2 && at < bytes.size())
-                bytes.erase(at, 1);
-            else
-                bytes.insert(bytes.begin() + std::ptrdiff_t(at), alphabet[rng() % (sizeof alphabet - 1)]);
-        }
-        std::ofstream(root / "eseguito00.kvr", std::ios::binary | std::ios::trunc) << bytes;
-        std::optional<disk::Result> quick, slow;
-        bool quickFailed = false, slowFailed = false;
-        try {
-            quick = disk::readLastResult(drive, disk::fileKey(0, 0));
-        } catch (const FileError&) {
-            quickFailed = true;
-        }
-        try {
-            fieldByField(slow);
-        } catch (const FileError&) {
-            slowFailed = true;
-        }
-        ASSERT_EQ(quickFailed, slowFailed) << "input: " << ::testing::PrintToString(bytes);
-        if (quickFailed) continue;
-        ASSERT_EQ(quick.has_value(), slow.has_value()) << ::testing::PrintToString(bytes);
-        if (!quick) continue;
-        EXPECT_EQ(quick->correct, slow->correct) << ::testing::PrintToString(bytes);
-        EXPECT_EQ(quick->errors, slow->errors) << ::testing::PrintToString(bytes);
-        EXPECT_EQ(quick->seconds, slow->seconds) << ::testing::PrintToString(bytes);
-        EXPECT_EQ(quick->date, slow->date) << ::testing::PrintToString(bytes);
+        bytes += "16/12/2026\r\n";
+        written.push_back(r);
+    }
+    std::ofstream(file, std::ios::binary) << bytes;
+    TextFileReader in(file);
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        for (int f = 0; f < 3; ++f) ASSERT_EQ(in.readNumber(), written[i][std::size_t(f)]) << "record " << i << " field " << f;
+        ASSERT_EQ(in.readLine(), QStringLiteral("16/12/2026")) << "record " << i;
+    }
+    EXPECT_TRUE(in.atEnd());
+}
+
+TEST(DiskReaders, NumberFieldsMustBeNumbersAndNothingElse) {
+    QTemporaryDir dir;
+    const std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "f.kvr";
+    const struct {
+        const char* bytes;
+        int value;  // INT_MIN: not a number
+    } cases[] = {{" 12 \r\n", 12},    {"-7,", -7},          {"+5\r\n", 5},         {"2.5\r\n", 2},       {"3.5\r\n", 4},
+                 {"1e3\r\n", 1000},   {"1D2\r\n", 100},   {"\"42\"\r\n", 42},   {"\r\n\r\n9", 9},   {"12abc\r\n", INT_MIN},
+                 {"1e\r\n", INT_MIN}, {"e5\r\n", INT_MIN}, {"1 2\r\n", INT_MIN}, {"--1\r\n", INT_MIN}};
+    for (const auto& c : cases) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
+        TextFileReader in(file);
+        if (c.value == INT_MIN)
+            EXPECT_THROW(in.readNumber(), FileError) << c.bytes;
+        else
+            EXPECT_EQ(in.readNumber(), c.value) << c.bytes;
     }
 }
 

@@ -87,46 +87,6 @@ TEST_F(PathTest, RecordsAreWrittenInTheirNumberForm) {
     EXPECT_EQ(last->seconds, -3);
 }
 
-// ------------------------------------------------------------ bars
-
-struct BarCase {
-    const char* what;
-    BarInput in;
-    float full;
-    int pass;
-    float green;
-    bool below;
-};
-
-void PrintTo(const BarCase& c, std::ostream* os) { *os << c.what; }
-
-class Bars : public ::testing::TestWithParam<BarCase> {};
-
-TEST_P(Bars, GreenWidthAndPass) {
-    const auto& c = GetParam();
-    const BarOutcome out = barWidth(c.in, c.full);
-    EXPECT_FLOAT_EQ(out.green, c.green) << c.what;
-    EXPECT_EQ(belowPass(c.full, std::int16_t(c.pass), out.green), c.below) << c.what;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    ProgressPage, Bars,
-    ::testing::Values(BarCase{"10 of 10, 80 percent: full", {10, 0, 50, false, 0, 10}, 5000, 80, 5000, false},
-                      BarCase{"time penalty to 60 percent", {10, 0, 90, true, 60, 10}, 5000, 80, 3000, true},
-                      BarCase{"in time: no penalty", {10, 0, 60, true, 60, 10}, 5000, 80, 5000, false},
-                      BarCase{"12 correct 1 error of 10: full", {12, 1, 50, false, 0, 10}, 5000, 80, 5000, false},
-                      BarCase{"more errors than correct: empty", {3, 5, 50, false, 0, 10}, 5000, 80, 0, true},
-                      BarCase{"pass percentage 0 with an empty bar", {0, 0, 5, false, 0, 10}, 5000, 0, 0, false},
-                      BarCase{"single-precision widths", {8, 0, 5, false, 0, 10}, 4992, 80, 3993.6f, false},
-                      BarCase{"7 of 9", {7, 0, 5, false, 0, 9}, 5000, 80, 3850, true},
-                      BarCase{"required 0 with a score above it", {1, 0, 5, false, 0, 0}, 5000, 80, 5000, false}));
-
-TEST(BarErrors, ZeroRequiredWithZeroScoreAndOverflowsAreDiskProblems) {
-    EXPECT_THROW(barWidth({0, 0, 5, false, 0, 0}, 5000), FileError);
-    EXPECT_THROW(barWidth({400, 0, 5, false, 0, 500}, 5000), FileError);     // 400 x 100 overflows 16 bits
-    EXPECT_THROW(barWidth({32767, -32768, 5, false, 0, 10}, 5000), FileError);  // the score overflows
-}
-
 // ------------------------------------------------------------ report
 
 TEST(Resoconto, EverySentenceCombination) {
@@ -146,17 +106,15 @@ TEST(Resoconto, EverySentenceCombination) {
                  {1, true, 30, greet + some + inTime},            {1, true, 90, greet + some + slow}};
     for (const auto& c : cases) {
         AppState s;
-        s.studentName = QStringLiteral("Anna");
         s.errorCount = std::int16_t(c.errors);
-        s.timeLimitActive = c.timed;
-        s.timeLimitSeconds = 60;
         s.elapsedSeconds = std::int16_t(c.elapsed);
-        EXPECT_EQ(resocontoText(s), c.expected) << c.errors << " " << c.timed << " " << c.elapsed;
+        const GuidedRun run{.studentName = QStringLiteral("Anna"), .timeLimitActive = c.timed, .timeLimitSeconds = 60};
+        EXPECT_EQ(resocontoText(s, run), c.expected) << c.errors << " " << c.timed << " " << c.elapsed;
     }
 }
 
 TEST_F(PathTest, ARecordThatCannotBeWrittenIsOfferedAgain) {
-    t.state().resultFileKey = QStringLiteral("00.kvr");
+    const GuidedRun run{.resultFileKey = QStringLiteral("00.kvr")};
     t.state().correctCount = 3;
     const QString blocker = t.disk.path() + QStringLiteral("/eseguito00.kvr");
     QDir().mkpath(blocker);  // a folder where the file should be: the write fails
@@ -165,16 +123,16 @@ TEST_F(PathTest, ARecordThatCannotBeWrittenIsOfferedAgain) {
     t.dialogs.onBox = [&](const test::Box& b) {
         if (b.buttons == BoxButtons::YesNo && ++asked == 2) QDir(blocker).removeRecursively();  // the child fixed the disk
     };
-    ResocontoEsercizio(*t.app);
+    ResocontoEsercizio(*t.app, run);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(t.readDiskFile(QStringLiteral("eseguito00.kvr")), QByteArray(" 3 \r\n 0 \r\n 0 \r\n14/12/2024\r\n"));
 }
 
 TEST_F(PathTest, GivingUpOnAnUnwritableDiskLeavesNothingHalfWritten) {
-    t.state().resultFileKey = QStringLiteral("00.kvr");
+    const GuidedRun run{.resultFileKey = QStringLiteral("00.kvr")};
     QDir().mkpath(t.disk.path() + QStringLiteral("/eseguito00.kvr"));
     t.dialogs.answers = {BoxAnswer::No};
-    ResocontoEsercizio(*t.app);
+    ResocontoEsercizio(*t.app, run);
     ASSERT_EQ(t.dialogs.boxes.size(), 2u);
     EXPECT_EQ(t.dialogs.boxes[1].buttons, BoxButtons::YesNo);
     EXPECT_TRUE(QFileInfo(t.disk.path() + QStringLiteral("/eseguito00.kvr")).isDir());
@@ -265,6 +223,7 @@ TEST_F(PathTest, BarsAndButtonsFollowTheLastRecords) {
     t.writeSettings(1, 2, QStringLiteral("Tempo non attivato"), 10, 0);  // nothing yet, pass 0
     t.writeSettings(1, 3, QStringLiteral("Tempo non attivato"), 10, 50);  // only the last record counts
     t.writeResults(1, 3, {{10, 0, 5}, {1, 4, 5}});
+    t.state().correctCount = 7;
     t.show(ScreenId::FormBarre1);
     auto& p = t.screen<ProgressPage>();
     EXPECT_EQ(p.Shape2(0).width(), 5000);
@@ -279,9 +238,9 @@ TEST_F(PathTest, BarsAndButtonsFollowTheLastRecords) {
     EXPECT_EQ(p.Command1(3).backColour(), 0x80FF80u);
     EXPECT_FALSE(p.BottoneAvanti()->isEnabled());
     EXPECT_EQ(p.BottoneAvanti()->backColour(), 0x0000FFu);
-    // The working values of the exercise read last stay in the state.
-    EXPECT_EQ(t.state().correctCount, 1);
-    EXPECT_EQ(t.state().errorCount, 4);
+    // The page draws with values of its own: the counters of the state are left alone.
+    EXPECT_EQ(t.state().correctCount, 7);
+    EXPECT_EQ(t.state().errorCount, 0);
     EXPECT_EQ(t.state().passThresholds[3], 50);
 }
 
@@ -347,9 +306,13 @@ TEST_F(PathTest, OpeningAnExerciseTellsTheTarget) {
     click(t.screen<ProgressPage>().Command1(2));
     test::settle();
     EXPECT_EQ(t.dialogs.boxes.back().text, QStringLiteral("Devi eseguire 6 esercizi in 45 secondi."));
-    EXPECT_EQ(t.state().resultFileKey, QStringLiteral("02.kvr"));
-    EXPECT_TRUE(t.state().timeLimitActive);
     EXPECT_EQ(t.navigator->currentId(), exerciseScreen(2));
+    const auto& run = t.screen<VoiceScreen>().guidedRun();
+    ASSERT_TRUE(run.has_value());
+    EXPECT_EQ(run->resultFileKey, QStringLiteral("02.kvr"));
+    EXPECT_TRUE(run->timeLimitActive);
+    EXPECT_EQ(run->timeLimitSeconds, 45);
+    EXPECT_EQ(run->requiredCount, 6);
 }
 
 TEST_F(PathTest, SettingsGoneWhenTheButtonIsPressedKeepThePage) {
@@ -406,10 +369,47 @@ TEST_F(PathTest, AGuidedRunFromEntryToTheNewBar) {
     (void)report;
 }
 
+TEST_F(PathTest, AnExerciseOpenedFromTheCatalogueAfterEsciRunsAsFreePractice) {
+    // Esci from a guided exercise leads to the catalogue with pathMode still true; the exercise
+    // opened from there was not opened by a progress page and must not write into the first
+    // exercise's result file.
+    t.makeStudentDisk(QStringLiteral("Luca"));
+    t.writeSettings(0, 0, QStringLiteral("Tempo non attivato"), 1, 100);
+    t.show(ScreenId::FormMenu);
+    click(t.screen<FormMenu>().Command9());
+    test::settle();
+    t.random.drawValue(12, 18, 1);
+    t.random.drawValue(4, 9, 1);
+    click(t.screen<ProgressPage>().Command1(0));
+    test::settle();
+    t.dialogs.answers = {BoxAnswer::Yes};
+    t.screen<VoiceScreen>().mnuEsci().trigger();
+    test::settle();
+    ASSERT_EQ(t.navigator->currentId(), ScreenId::FormMenuEsercizi0);
+    ASSERT_TRUE(t.state().pathMode);
+    const std::size_t boxesBefore = t.dialogs.boxes.size();
+
+    t.random.drawValue(12, 18, 1);
+    t.random.drawValue(3, 9, 1);
+    t.show(ScreenId::Form01);
+    auto& s = t.screen<VoiceScreen>();
+    EXPECT_FALSE(s.guidedRun().has_value());
+    for (int round = 0; round < 3; ++round) {
+        click(s.Bottone(s.spokenNumber()));
+        t.random.drawValue(12, 18, 1);
+        t.random.drawValue(5, 9, 1);
+        click(s.BottoneAvanti());
+    }
+    test::settle();
+    EXPECT_EQ(t.current(), &s) << "free practice never completes";
+    EXPECT_EQ(t.state().correctCount, 3);
+    EXPECT_EQ(t.dialogs.boxes.size(), boxesBefore) << "no report";
+    QDir root(t.disk.path());
+    EXPECT_TRUE(root.entryList({QStringLiteral("eseguito*")}, QDir::Files).isEmpty()) << "no result file written";
+}
+
 TEST_F(PathTest, RequiredCountZeroCompletesAtTheFirstCheck) {
-    t.state().pathMode = true;
-    t.state().requiredCount = 0;
-    t.state().resultFileKey = QStringLiteral("00.kvr");
+    t.guideNextExercise(0);
     t.random.drawValue(12, 18, 1);
     t.random.drawValue(4, 9, 1);
     t.show(ScreenId::Form00);

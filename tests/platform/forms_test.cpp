@@ -1,4 +1,6 @@
 #include "platform/forms.h"
+
+#include <QLabel>
 #include "support/gui.h"
 
 #include <QAccessible>

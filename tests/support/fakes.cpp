@@ -46,8 +46,26 @@ TestApp::~TestApp() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void TestApp::guideNextExercise(int requiredCount, int timeLimitSeconds) {
+    GuidedRun run;
+    run.requiredCount = std::int16_t(requiredCount);
+    run.timeLimitActive = timeLimitSeconds >= 0;
+    run.timeLimitSeconds = std::int16_t(std::max(0, timeLimitSeconds));
+    nextRun = run;
+    state().pathMode = true;
+}
+
 void TestApp::show(ScreenId id) {
-    navigator->show(id);
+    if (nextRun && isExercise(id)) {
+        GuidedRun run = *nextRun;
+        nextRun.reset();
+        run.exercise = id;
+        run.studentName = state().studentName;
+        run.resultFileKey = QStringLiteral("%1%2.kvr").arg(pageOf(id) - 1).arg(exerciseNumber(id) % 10);
+        navigator->showGuided(run);
+    } else {
+        navigator->show(id);
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The screen becomes the active window, as on a desktop, so that focus can be checked.
     if (Screen* s = navigator->current()) {

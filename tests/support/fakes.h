@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,7 @@ public:
     std::unique_ptr<App> app;
     std::unique_ptr<ScreenNavigator> navigator;
     bool quitCalled = false;
+    std::optional<GuidedRun> nextRun;
 
     AppState& state() { return app->state; }
     Screen* current() const { return navigator->current(); }
@@ -81,6 +83,10 @@ public:
     }
     // Shows a screen as the program would; leaves the previous one to be deleted.
     void show(ScreenId id);
+    // The next exercise shown runs in the guided path, as a progress page would open it: the
+    // required count, a time limit (none when negative), the student's name from the state and
+    // the exercise's own result file.
+    void guideNextExercise(int requiredCount, int timeLimitSeconds = -1);
     // Writes a file on the disk (CR LF line ends, Windows-1252).
     void writeDiskFile(const QString& relative, const QByteArray& bytes);
     QByteArray readDiskFile(const QString& relative) const;

@@ -2,7 +2,7 @@
 // stick) and reports what the child has done, with the same reading and bar arithmetic as the
 // program's progress pages.
 #include "core/catalogue.h"
-#include "path/progresspage.h"
+#include "path/bars.h"
 #include "path/studentdisk.h"
 #include "platform/drive.h"
 #include "platform/textfile.h"

@@ -1,6 +1,6 @@
 #include "exercises/arithmetic/arithmeticscreen.h"
 
-#include "core/colorisuoni.h"
+#include "core/feedback.h"
 #include "core/numbertext.h"
 
 namespace contalino {
@@ -16,40 +16,30 @@ const FrameDesign kFrame{
     .avanti = {6240, 2640, 1935, 975},
 };
 
+}  // namespace
+
 using T = ArithmeticScreen::Term;
 using V = ArithmeticScreen::Variant;
-const V kForm38{true, {420, 840, 3780, 1140}, {}, {4200, 840, 2175, 1215}, false, 1, {{{T::M, T::Plus, T::K, T::Equals, T::Blank}, T::N}}};
-const V kForm39{false, {}, {420, 1560, 2400, 3600, 4440}, {6240, 700, 1140, 1380}, true, 2,
+const V ArithmeticScreen::kForm38{true, {420, 840, 3780, 1140}, {}, {4200, 840, 2175, 1215}, false, 1, {{{T::M, T::Plus, T::K, T::Equals, T::Blank}, T::N}}};
+const V ArithmeticScreen::kForm39{false, {}, {420, 1560, 2400, 3600, 4440}, {6240, 700, 1140, 1380}, true, 2,
                 {{{T::M, T::Plus, T::Blank, T::Equals, T::N}, T::K}, {{T::Blank, T::Plus, T::M, T::Equals, T::N}, T::K}}};
-const V kForm40{false, {}, {480, 1620, 2460, 3660, 4500}, {6300, 700, 1140, 1380}, true, 3,
+const V ArithmeticScreen::kForm40{false, {}, {480, 1620, 2460, 3660, 4500}, {6300, 700, 1140, 1380}, true, 3,
                 {{{T::M, T::Plus, T::K, T::Equals, T::Blank}, T::N},
                  {{T::M, T::Plus, T::Blank, T::Equals, T::N}, T::K},
                  {{T::Blank, T::Plus, T::M, T::Equals, T::N}, T::K}}};
-const V kForm41{true, {420, 840, 3660, 1140}, {}, {4080, 840, 2295, 1215}, false, 1, {{{T::N, T::Minus, T::M, T::Equals, T::Blank}, T::K}}};
-const V kForm42{false, {}, {480, 1620, 2460, 3660, 4500}, {2520, 700, 1260, 1380}, false, 1,
+const V ArithmeticScreen::kForm41{true, {420, 840, 3660, 1140}, {}, {4080, 840, 2295, 1215}, false, 1, {{{T::N, T::Minus, T::M, T::Equals, T::Blank}, T::K}}};
+const V ArithmeticScreen::kForm42{false, {}, {480, 1620, 2460, 3660, 4500}, {2520, 700, 1260, 1380}, false, 1,
                 {{{T::N, T::Minus, T::Blank, T::Equals, T::M}, T::K}}};
-const V kForm43{false, {}, {480, 1620, 2460, 3660, 4500}, {480, 700, 1260, 1380}, false, 1,
+const V ArithmeticScreen::kForm43{false, {}, {480, 1620, 2460, 3660, 4500}, {480, 700, 1260, 1380}, false, 1,
                 {{{T::Blank, T::Minus, T::K, T::Equals, T::M}, T::N}}};
-const V kForm44{false, {}, {480, 1620, 2460, 3660, 4500}, {6300, 700, 1140, 1380}, true, 3,
+const V ArithmeticScreen::kForm44{false, {}, {480, 1620, 2460, 3660, 4500}, {6300, 700, 1140, 1380}, true, 3,
                 {{{T::N, T::Minus, T::K, T::Equals, T::Blank}, T::M},
                  {{T::N, T::Minus, T::Blank, T::Equals, T::M}, T::K},
                  {{T::Blank, T::Minus, T::M, T::Equals, T::K}, T::N}}};
-}  // namespace
 
-const ArithmeticScreen::Variant& ArithmeticScreen::variantOf(ScreenId id) {
-    switch (exerciseNumber(id)) {
-    case 38: return kForm38;
-    case 39: return kForm39;
-    case 40: return kForm40;
-    case 41: return kForm41;
-    case 42: return kForm42;
-    case 43: return kForm43;
-    default: return kForm44;
-    }
-}
 
-ArithmeticScreen::ArithmeticScreen(App& app, ScreenId id, const Variant& variant)
-    : ExerciseScreen(app, id, kFrame), variant_(variant) {
+ArithmeticScreen::ArithmeticScreen(App& app, ScreenId id, const Variant* variant)
+    : ExerciseScreen(app, id, kFrame), variant_(*variant) {
     const Font big{QStringLiteral("Arial"), 48, true};
     if (variant_.singleLine) {
         cells_.push_back(&add<Label>(QStringLiteral("EtichettaNumero"), LabelDesign{.rect = variant_.line, .font = big, .wordWrap = false}));

@@ -26,8 +26,10 @@ public:
         std::vector<Shape> shapes;
     };
 
-    ArithmeticScreen(App& app, ScreenId id, const Variant& variant);
-    static const Variant& variantOf(ScreenId id);
+    // The task shapes of Form38 .. Form44.
+    static const Variant kForm38, kForm39, kForm40, kForm41, kForm42, kForm43, kForm44;
+
+    ArithmeticScreen(App& app, ScreenId id, const Variant* variant);
 
     int expectedAnswer() const { return expectedAnswer_; }
     TextBox& Text1() const { return *text1_; }

@@ -1,6 +1,6 @@
 #include "exercises/comparing/comparenumbers.h"
 
-#include "core/colorisuoni.h"
+#include "core/feedback.h"
 
 namespace contalino {
 

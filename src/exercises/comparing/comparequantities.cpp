@@ -1,6 +1,6 @@
 #include "exercises/comparing/comparequantities.h"
 
-#include "core/colorisuoni.h"
+#include "core/feedback.h"
 #include "platform/pictures.h"
 
 namespace contalino {
@@ -23,9 +23,6 @@ constexpr int kScatteredRight[9][2] = {{5880, 2520}, {4080, 4080}, {5040, 4200},
                                        {4320, 3120}, {5400, 600},  {5160, 1680}, {4200, 1800}};
 }  // namespace
 
-CompareQuantitiesScreen::Variant CompareQuantitiesScreen::variantOf(ScreenId id) {
-    return exerciseNumber(id) == 14 ? Variant::Towers : Variant::Scattered;
-}
 
 CompareQuantitiesScreen::CompareQuantitiesScreen(App& app, ScreenId id, Variant variant) : ExerciseScreen(app, id, kFrame) {
     for (int i = 0; i < 9; ++i) {

@@ -13,7 +13,6 @@ public:
     enum class Variant { Towers, Scattered };
     CompareQuantitiesScreen(App& app, ScreenId id, Variant variant);
 
-    static Variant variantOf(ScreenId id);
 
     int leftCount() const { return leftCount_; }
     int rightCount() const { return rightCount_; }

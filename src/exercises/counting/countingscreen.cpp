@@ -1,7 +1,7 @@
 #include "exercises/counting/countingscreen.h"
 
-#include "core/colorisuoni.h"
-#include "core/designs.h"
+#include "core/feedback.h"
+#include "core/designpictures.h"
 #include "core/numbertext.h"
 #include "platform/pictures.h"
 
@@ -41,14 +41,6 @@ Rect text1Place(CountingScreen::Variant v) {
 }
 }  // namespace
 
-CountingScreen::Variant CountingScreen::variantOf(ScreenId id) {
-    switch (exerciseNumber(id)) {
-    case 10: return Variant::Grid3;
-    case 11: return Variant::Grid4;
-    case 12: return Variant::Hands;
-    default: return Variant::Sounds;
-    }
-}
 
 CountingScreen::CountingScreen(App& app, ScreenId id, Variant variant) : ExerciseScreen(app, id, frameOf(variant)), variant_(variant) {
     if (variant_ == Variant::Grid3 || variant_ == Variant::Grid4) {
@@ -183,7 +175,7 @@ void CountingScreen::Esatto() {
         timer2_->setEnabled(false);
         remainingSounds_ = 0;
     }
-    if (completionCheck()) return;
+    if (reached(CheckIn::Esatto)) return;
     BottoneAvanti().setEnabled(true);
     text1_->setEnabled(false);
     BottoneAvanti().setFocus();

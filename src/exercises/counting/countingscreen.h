@@ -14,7 +14,6 @@ public:
     enum class Variant { Grid3, Grid4, Hands, Sounds };
     CountingScreen(App& app, ScreenId id, Variant variant);
 
-    static Variant variantOf(ScreenId id);
 
     TextBox& Text1() const { return *text1_; }
     Image& Image1(int i = 0) const { return *cells_[std::size_t(i)]; }

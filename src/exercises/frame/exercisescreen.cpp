@@ -1,8 +1,8 @@
 #include "exercises/frame/exercisescreen.h"
 
-#include "core/colorisuoni.h"
-#include "core/designs.h"
-#include "core/modulo1.h"
+#include "core/feedback.h"
+#include "core/designpictures.h"
+#include "core/routines.h"
 #include "core/navigator.h"
 #include "core/numbertext.h"
 #include "path/resoconto.h"
@@ -105,21 +105,23 @@ void ExerciseScreen::wrongStep() {
     setCounterText(*errati_, app_.state.errorCount);
 }
 
+bool ExerciseScreen::reached(CheckIn moment) { return moment == exercise_.checkIn && completionCheck(); }
+
 bool ExerciseScreen::completionCheck() {
     AppState& s = app_.state;
-    if (!s.pathMode || s.correctCount < s.requiredCount) return false;
+    if (!run_ || !s.pathMode || s.correctCount < run_->requiredCount) return false;
     timer1_->setEnabled(false);
     s.endTime = app_.clock.secondsSinceMidnight();
     // A run longer than a 16-bit count of seconds (about nine hours) records the largest count.
     const double elapsed = std::floor(s.endTime - s.startTime);
     s.elapsedSeconds = std::int16_t(std::clamp(elapsed, -32768.0, 32767.0));
-    ResocontoEsercizio(app_);
+    ResocontoEsercizio(app_, *run_);
     app_.navigator->show(progressPage(exercise_.page));
     return true;
 }
 
 void ExerciseScreen::avantiClicked() {
-    if (exercise_.checkIn == CheckIn::BottoneAvanti && completionCheck()) return;
+    if (reached(CheckIn::BottoneAvanti)) return;
     nextTask();
 }
 
@@ -135,8 +137,7 @@ void ExerciseScreen::azzera() {
 }
 
 void ExerciseScreen::esci() {
-    if (app_.say(QStringLiteral("Vuoi tornare al menù?"), BoxIcon::Question, BoxButtons::YesNo) == BoxAnswer::Yes)
-        app_.navigator->show(cataloguePage(exercise_.page));
+    if (askBackToMenu(app_)) app_.navigator->show(cataloguePage(exercise_.page));
 }
 
 }  // namespace contalino

@@ -5,7 +5,10 @@
 
 #include "core/app.h"
 #include "core/catalogue.h"
+#include "core/guidedrun.h"
 #include "platform/forms.h"
+
+#include <optional>
 
 namespace contalino {
 
@@ -46,6 +49,11 @@ public:
     void load() override;
     void activate() override;
 
+    // The guided run this screen was opened for by a progress page; before Load. Without one
+    // the screen is free practice: it never completes and never writes a record.
+    void beginGuidedRun(const GuidedRun& run) { run_ = run; }
+    const std::optional<GuidedRun>& guidedRun() const { return run_; }
+
 protected:
     // The start of a run: counters to 0, the first task, Timer1 on and the clock read.
     void startRun();
@@ -60,8 +68,11 @@ protected:
     // Parts of them, for the screens that take the steps apart.
     void showVerdict(bool right);  // the yes picture, or the no picture
     void countCorrect(int by = 1); // correctCount changes and its label shows it
-    // The guided path's completion check; true when the run completed and the screen is closing.
-    bool completionCheck();
+    // A family reports each moment the catalogue can name (a right answer, "avanti", a
+    // confirmation, a drop, AltroNumero). Where the exercise's row puts the completion check at
+    // that moment, the check runs; true when the run completed and the screen is closing, and
+    // the handler must stop there.
+    bool reached(CheckIn moment);
 
     // The "avanti" handler of the screens that keep the check there: check, then nextTask().
     virtual void nextTask() {}
@@ -70,11 +81,14 @@ protected:
     void setCounterText(Label& l, int count) const;
 
 private:
+    // The guided path's completion check; true when the run completed and the screen is closing.
+    bool completionCheck();
     void azzera();
     void esci();
 
     App& app_;
     const Exercise& exercise_;
+    std::optional<GuidedRun> run_;
     Label* label1_ = nullptr;
     Label* esatti_ = nullptr;
     Label* label2_ = nullptr;

@@ -1,6 +1,6 @@
 #include "exercises/ordering/orderquantities.h"
 
-#include "core/colorisuoni.h"
+#include "core/feedback.h"
 #include "exercises/frame/dealing.h"
 #include "platform/pictures.h"
 
@@ -24,9 +24,6 @@ constexpr int kColumns[5] = {120, 2040, 3960, 5880, 7920};
 constexpr int kBoxColumns[5] = {480, 2400, 4320, 6240, 8280};
 }  // namespace
 
-OrderQuantitiesScreen::Variant OrderQuantitiesScreen::variantOf(ScreenId id) {
-    return exerciseNumber(id) == 19 ? Variant::Ascending : Variant::Descending;
-}
 
 OrderQuantitiesScreen::OrderQuantitiesScreen(App& app, ScreenId id, Variant variant) : ExerciseScreen(app, id, kFrame), variant_(variant) {
     for (int i = 0; i < 5; ++i) {
@@ -55,7 +52,7 @@ OrderQuantitiesScreen::OrderQuantitiesScreen(App& app, ScreenId id, Variant vari
     BottoneAvanti().onClick = [this] {
         showVerdict(true);
         countCorrect();
-        if (completionCheck()) return;
+        if (reached(CheckIn::BottoneAvanti)) return;
         nextTask();
     };
 }

@@ -13,7 +13,6 @@ public:
     enum class Variant { Ascending, Descending };
     OrderQuantitiesScreen(App& app, ScreenId id, Variant variant);
 
-    static Variant variantOf(ScreenId id);
 
     int quantity(int i) const { return quantities_[std::size_t(i)]; }
     int enteredCount() const { return enteredCount_; }

@@ -1,7 +1,7 @@
 #include "exercises/pairs/pairsscreen.h"
 
-#include "core/colorisuoni.h"
-#include "core/designs.h"
+#include "core/feedback.h"
+#include "core/designpictures.h"
 #include "core/numbertext.h"
 #include "exercises/frame/dealing.h"
 #include "platform/pictures.h"
@@ -25,14 +25,6 @@ const QString kEmpty = QStringLiteral("Vuota");
 const QString kPlaced = QStringLiteral("Messa nel ");
 }  // namespace
 
-PairsScreen::Variant PairsScreen::variantOf(ScreenId id) {
-    switch (exerciseNumber(id)) {
-    case 28: return {Cards::Pictures, true};
-    case 29: return {Cards::Pictures, false};
-    case 36: return {Cards::Numbers, true};
-    default: return {Cards::Numbers, false};
-    }
-}
 
 PairsScreen::PairsScreen(App& app, ScreenId id, Variant variant) : ExerciseScreen(app, id, kFrame), variant_(variant) {
     const bool pictures = variant_.cards == Cards::Pictures;
@@ -212,7 +204,7 @@ void PairsScreen::drop(Control& source, int k) {
         countCorrect();
         ++completed_;
     }
-    if (completionCheck()) return;
+    if (reached(CheckIn::DropHandler)) return;
     if (completed_ == 3) BottoneAvanti().setEnabled(true);
 }
 

@@ -19,7 +19,6 @@ public:
     };
     PairsScreen(App& app, ScreenId id, Variant variant);
 
-    static Variant variantOf(ScreenId id);
 
     int completedCount() const { return completed_; }
     // The cards (Image1 / Label7) and the slots (Image2 / Label6).

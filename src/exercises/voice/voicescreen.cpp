@@ -1,7 +1,7 @@
 #include "exercises/voice/voicescreen.h"
 
-#include "core/colorisuoni.h"
-#include "core/designs.h"
+#include "core/feedback.h"
+#include "core/designpictures.h"
 #include "core/numbertext.h"
 #include "exercises/frame/dealing.h"
 
@@ -24,13 +24,6 @@ constexpr Colour kPlayedFace = 0xE0E0E0;
 constexpr Colour kRed = 0x0000FF;
 }  // namespace
 
-VoiceScreen::Variant VoiceScreen::variantOf(ScreenId id) {
-    switch (exerciseNumber(id)) {
-    case 0: return Variant::FixedRow;
-    case 1: return Variant::ShuffledRow;
-    default: return Variant::Typed;
-    }
-}
 
 VoiceScreen::VoiceScreen(App& app, ScreenId id, Variant variant) : ExerciseScreen(app, id, kFrame), variant_(variant) {
     if (variant_ == Variant::Typed) {

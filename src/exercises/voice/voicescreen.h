@@ -14,7 +14,6 @@ public:
     enum class Variant { FixedRow, ShuffledRow, Typed };
     VoiceScreen(App& app, ScreenId id, Variant variant);
 
-    static Variant variantOf(ScreenId id);
 
     int spokenNumber() const { return spokenNumber_; }
     Button& Bottone(int k) const { return *bottone_[std::size_t(k)]; }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/app.h"
-#include "platform/forms.h"
+#include "platform/units.h"
 
 #include <array>
 

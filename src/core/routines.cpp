@@ -1,4 +1,4 @@
-#include "core/modulo1.h"
+#include "core/routines.h"
 
 #include "core/navigator.h"
 
@@ -24,6 +24,10 @@ void MostraInformazioni(App& app) { app.say(creditText(), BoxIcon::Information, 
 void ChiediUscita(App& app) {
     if (app.say(QStringLiteral("Vuoi uscire dal programma?"), BoxIcon::Question, BoxButtons::YesNo) == BoxAnswer::Yes)
         app.navigator->quit();
+}
+
+bool askBackToMenu(App& app) {
+    return app.say(QStringLiteral("Vuoi tornare al menù?"), BoxIcon::Question, BoxButtons::YesNo) == BoxAnswer::Yes;
 }
 
 bool EsisteFile(App& app, const QString& path) { return app.drive.fileExists(path); }

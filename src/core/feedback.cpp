@@ -1,4 +1,4 @@
-#include "core/colorisuoni.h"
+#include "core/feedback.h"
 
 namespace contalino {
 

@@ -9,7 +9,4 @@ namespace contalino::designs {
 // riascolta, icona, creatura, cursore.
 QString picture(const char* name);
 
-// Sets the custom mouse cursor (a cartoon creature) that most screens use.
-void installCustomCursor();
-
 }  // namespace contalino::designs

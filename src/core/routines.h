@@ -15,6 +15,8 @@ void AvviaProgramma(App& app);
 void MostraInformazioni(App& app);
 // Asks "Vuoi uscire dal programma?" and ends the program on Yes.
 void ChiediUscita(App& app);
+// Asks "Vuoi tornare al menù?" (exercise screens and progress pages); true on Yes.
+bool askBackToMenu(App& app);
 // True when the path names an existing ordinary, not hidden file. Throws DriveNotReady.
 bool EsisteFile(App& app, const QString& path);
 // Small letters a..z become capitals; every other code is returned unchanged.

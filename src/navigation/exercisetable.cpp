@@ -1,0 +1,100 @@
+#include "navigation/exercisetable.h"
+
+#include "exercises/arithmetic/arithmeticscreen.h"
+#include "exercises/comparing/comparenumbers.h"
+#include "exercises/comparing/comparequantities.h"
+#include "exercises/counting/countingscreen.h"
+#include "exercises/ordering/orderquantities.h"
+#include "exercises/pairs/pairsscreen.h"
+#include "exercises/voice/voicescreen.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace contalino {
+
+namespace {
+// A family screen built with the given variant values (none for a family of one screen).
+template <class Family, class... Variant>
+MakeExercise family(Variant... variant) {
+    return [=](App& app, ScreenId id) -> std::unique_ptr<ExerciseScreen> { return std::make_unique<Family>(app, id, variant...); };
+}
+
+struct Row {
+    ScreenId screen;
+    MakeExercise make;
+};
+
+using Voice = VoiceScreen::Variant;
+using Counting = CountingScreen::Variant;
+using Quantities = CompareQuantitiesScreen::Variant;
+using Order = OrderQuantitiesScreen::Variant;
+using Cards = PairsScreen::Cards;
+
+const std::array<Row, kExerciseCount>& table() {
+    static const std::array<Row, kExerciseCount> rows = {{
+        {ScreenId::Form00, family<VoiceScreen>(Voice::FixedRow)},
+        {ScreenId::Form01, family<VoiceScreen>(Voice::ShuffledRow)},
+        {ScreenId::Form02, family<VoiceScreen>(Voice::Typed)},
+        {ScreenId::Form03, {}},
+        {ScreenId::Form04, {}},
+        {ScreenId::Form05, {}},
+        {ScreenId::Form06, {}},
+        {ScreenId::Form07, {}},
+        {ScreenId::Form08, {}},
+        {ScreenId::Form09, {}},
+
+        {ScreenId::Form10, family<CountingScreen>(Counting::Grid3)},
+        {ScreenId::Form11, family<CountingScreen>(Counting::Grid4)},
+        {ScreenId::Form12, family<CountingScreen>(Counting::Hands)},
+        {ScreenId::Form13, family<CountingScreen>(Counting::Sounds)},
+        {ScreenId::Form14, family<CompareQuantitiesScreen>(Quantities::Towers)},
+        {ScreenId::Form15, family<CompareQuantitiesScreen>(Quantities::Scattered)},
+        {ScreenId::Form16, {}},
+        {ScreenId::Form17, {}},
+        {ScreenId::Form18, {}},
+        {ScreenId::Form19, family<OrderQuantitiesScreen>(Order::Ascending)},
+
+        {ScreenId::Form20, family<OrderQuantitiesScreen>(Order::Descending)},
+        {ScreenId::Form21, family<CompareNumbersScreen>()},
+        {ScreenId::form22, {}},
+        {ScreenId::form23, {}},
+        {ScreenId::form24, {}},
+        {ScreenId::form25, {}},
+        {ScreenId::Form26, {}},
+        {ScreenId::Form27, {}},
+        {ScreenId::Form28, family<PairsScreen>(PairsScreen::Variant{Cards::Pictures, true})},
+        {ScreenId::Form29, family<PairsScreen>(PairsScreen::Variant{Cards::Pictures, false})},
+
+        {ScreenId::Form30, {}},
+        {ScreenId::form31, {}},
+        {ScreenId::Form32, {}},
+        {ScreenId::Form33, {}},
+        {ScreenId::Form34, {}},
+        {ScreenId::Form35, {}},
+        {ScreenId::Form36, family<PairsScreen>(PairsScreen::Variant{Cards::Numbers, true})},
+        {ScreenId::Form37, family<PairsScreen>(PairsScreen::Variant{Cards::Numbers, false})},
+        {ScreenId::Form38, family<ArithmeticScreen>(&ArithmeticScreen::kForm38)},
+        {ScreenId::Form39, family<ArithmeticScreen>(&ArithmeticScreen::kForm39)},
+
+        {ScreenId::Form40, family<ArithmeticScreen>(&ArithmeticScreen::kForm40)},
+        {ScreenId::Form41, family<ArithmeticScreen>(&ArithmeticScreen::kForm41)},
+        {ScreenId::Form42, family<ArithmeticScreen>(&ArithmeticScreen::kForm42)},
+        {ScreenId::Form43, family<ArithmeticScreen>(&ArithmeticScreen::kForm43)},
+        {ScreenId::Form44, family<ArithmeticScreen>(&ArithmeticScreen::kForm44)},
+        {ScreenId::Form45, {}},
+        {ScreenId::Form46, {}},
+        {ScreenId::Form47, {}},
+    }};
+    return rows;
+}
+}  // namespace
+
+const MakeExercise& exerciseMaker(ScreenId id) {
+    if (!isExercise(id)) throw std::out_of_range("not an exercise screen");
+    const Row& row = table()[std::size_t(exerciseNumber(id))];
+    if (row.screen != id) throw std::logic_error("the exercise table is out of order");
+    return row.make;
+}
+
+}  // namespace contalino

@@ -1,0 +1,256 @@
+#include "platform/controls.h"
+
+#include "platform/screen.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace contalino {
+
+namespace {
+Qt::Alignment toQt(Align a) {
+    switch (a) {
+    case Align::Centre: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case Align::Left: break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- Control
+
+Control::Control(Screen& screen, QWidget* widget, QString name, int index)
+    : screen_(screen), widget_(widget), name_(std::move(name)), index_(index) {
+    widget_->installEventFilter(&screen_);
+}
+
+Control::~Control() { delete widget_; }
+
+void Control::setLeft(int t) { setRect({t, rect_.top, rect_.width, rect_.height}); }
+void Control::setTop(int t) { setRect({rect_.left, t, rect_.width, rect_.height}); }
+void Control::setWidth(int t) { setRect({rect_.left, rect_.top, t, rect_.height}); }
+void Control::setHeight(int t) { setRect({rect_.left, rect_.top, rect_.width, t}); }
+
+void Control::setRect(Rect r) {
+    rect_ = r;
+    widget_->setGeometry(zoom::px(r.left), zoom::px(r.top), std::max(0, zoom::px(r.width)),
+                         std::max(0, zoom::px(r.height)));
+}
+
+void Control::setVisible(bool v) {
+    visible_ = v;
+    widget_->setVisible(v);
+}
+
+void Control::setFont(const Font& f) {
+    font_ = f;
+    widget_->setFont(toQFont(f));
+}
+
+void Control::setMousePointer(Pointer p) { widget_->setCursor(cursorFor(p)); }
+
+void Control::setFocus() {
+    if (widget_->isEnabled() && visible_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void Control::setTabIndex(int i) {
+    tabIndex_ = i;
+    screen_.applyTabOrder();
+}
+
+void Control::setAccessibleName(const QString& n) { widget_->setAccessibleName(n); }
+
+void Control::setBackColour(Colour c) {
+    back_ = c;
+    coloursChanged();
+}
+
+void Control::setForeColour(Colour c) {
+    fore_ = c;
+    coloursChanged();
+}
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(Screen& s, QWidget* parent, QString name, int index, const LabelDesign& d)
+    : Control(s, new QLabel(parent), std::move(name), index), label_(static_cast<QLabel*>(&widget())), transparent_(d.transparent) {
+    label_->setTextFormat(Qt::PlainText);  // captions may carry text read from a disk: never rich text
+    label_->setText(d.caption);
+    // Centred captions (numbers, signs) also stand in the middle of their box: large glyphs of
+    // today's fonts would otherwise sink to the bottom edge.
+    const Qt::Alignment h = d.align == Align::Left ? Qt::AlignLeft : d.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
+    label_->setAlignment(h | (d.align == Align::Centre ? Qt::AlignVCenter : Qt::AlignTop));
+    label_->setWordWrap(d.wordWrap);
+    if (d.border) label_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    back_ = d.back;
+    fore_ = d.fore;
+    coloursChanged();
+    setFont(d.font);
+    setRect(d.rect);
+    setVisible(d.visible);
+}
+
+QString Label::caption() const { return label_->text(); }
+void Label::setCaption(const QString& c) { label_->setText(c); }
+
+void Label::setTransparent(bool t) {
+    transparent_ = t;
+    coloursChanged();
+}
+
+void Label::coloursChanged() {
+    label_->setAutoFillBackground(!transparent_);
+    QPalette pal = label_->palette();
+    pal.setColor(QPalette::Window, toQColor(back_));
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::WindowText, toQColor(fore_));
+    label_->setPalette(pal);
+}
+
+// ---------------------------------------------------------------- TextBox
+
+namespace {
+QWidget* makeTextWidget(QWidget* parent, bool multiLine) {
+    if (multiLine) return new QPlainTextEdit(parent);
+    return new QLineEdit(parent);
+}
+}  // namespace
+
+TextBox::TextBox(Screen& s, QWidget* parent, QString name, int index, const TextBoxDesign& d)
+    : Control(s, makeTextWidget(parent, d.multiLine), std::move(name), index) {
+    if (d.multiLine) {
+        plain_ = static_cast<QPlainTextEdit*>(&widget());
+        plain_->setPlainText(d.text);
+        plain_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (!d.border) plain_->setFrameStyle(QFrame::NoFrame);
+        QObject::connect(plain_, &QPlainTextEdit::textChanged, plain_, [this] {
+            if (onChange) onChange();
+        });
+    } else {
+        edit_ = static_cast<QLineEdit*>(&widget());
+        edit_->setText(d.text);
+        edit_->setAlignment(toQt(d.align));
+        edit_->setFrame(d.border);
+        if (d.maxLength > 0) edit_->setMaxLength(d.maxLength);
+        QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] {
+            if (onChange) onChange();
+        });
+    }
+    back_ = d.back;
+    fore_ = d.fore;
+    coloursChanged();
+    setEnabled(d.enabled);
+    setFont(d.font);
+    setRect(d.rect);
+    setVisible(d.visible);
+}
+
+QString TextBox::text() const { return plain_ ? plain_->toPlainText() : edit_->text(); }
+
+void TextBox::setText(const QString& t) {
+    if (plain_)
+        plain_->setPlainText(t);
+    else
+        edit_->setText(t);
+}
+
+void TextBox::insertText(const QString& t) {
+    if (plain_)
+        plain_->insertPlainText(t);
+    else
+        edit_->insert(t);
+}
+
+void TextBox::coloursChanged() {
+    QWidget& w = widget();
+    QPalette pal = w.palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, toQColor(back_));
+        pal.setColor(group, QPalette::Text, toQColor(fore_));
+    }
+    w.setPalette(pal);
+}
+
+// ---------------------------------------------------------------- OptionButton
+
+OptionButton::OptionButton(Screen& s, QWidget* parent, QString name, int index, const OptionDesign& d)
+    : Control(s, new QRadioButton(parent), std::move(name), index) {
+    radio_ = static_cast<QRadioButton*>(&widget());
+    radio_->setText(d.caption);
+    radio_->setChecked(d.value);
+    radio_->setAutoFillBackground(true);
+    back_ = d.back;
+    coloursChanged();
+    setFont(d.font);
+    setRect(d.rect);
+    QObject::connect(radio_, &QAbstractButton::clicked, radio_, [this] {
+        if (onClick) onClick();
+    });
+}
+
+bool OptionButton::value() const { return radio_->isChecked(); }
+
+void OptionButton::setValue(bool v) {
+    const bool was = radio_->isChecked();
+    radio_->setChecked(v);
+    if (v && !was && onClick) onClick();
+}
+
+void OptionButton::coloursChanged() {
+    QPalette pal = radio_->palette();
+    pal.setColor(QPalette::Window, toQColor(back_));
+    radio_->setPalette(pal);
+}
+
+// ---------------------------------------------------------------- MenuCommand
+
+MenuCommand::MenuCommand(QAction* action, QString name) : action_(action), name_(std::move(name)) {
+    QObject::connect(action_, &QAction::triggered, action_, [this] {
+        if (onClick) onClick();
+    });
+}
+QString MenuCommand::caption() const { return action_->text(); }
+void MenuCommand::setCaption(const QString& c) { action_->setText(c); }
+bool MenuCommand::isVisible() const { return action_->isVisible(); }
+void MenuCommand::setVisible(bool v) { action_->setVisible(v); }
+bool MenuCommand::isEnabled() const { return action_->isEnabled(); }
+void MenuCommand::setEnabled(bool e) { action_->setEnabled(e); }
+void MenuCommand::trigger() {
+    if (action_->isEnabled() && action_->isVisible()) action_->trigger();
+}
+
+// ---------------------------------------------------------------- Timer
+
+Timer::Timer(int intervalMs, bool enabled) : enabled_(false), interval_(intervalMs) {
+    timer_.setInterval(intervalMs);
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { tick(); });
+    setEnabled(enabled);
+}
+
+void Timer::setEnabled(bool e) {
+    enabled_ = e;
+    if (e && interval_ > 0)
+        timer_.start();
+    else
+        timer_.stop();
+}
+
+void Timer::setInterval(int ms) {
+    interval_ = ms;
+    timer_.setInterval(ms);
+    setEnabled(enabled_);
+}
+
+void Timer::tick() {
+    if (enabled_ && onTimer) onTimer();
+}
+
+}  // namespace contalino

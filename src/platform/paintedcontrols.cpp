@@ -1,0 +1,300 @@
+// The controls that paint themselves: the graphical button, the image, the filled shape, the
+// line and the picture box. Each widget keeps what it paints; the control sets it.
+#include "platform/controls.h"
+
+#include <QAbstractButton>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+
+namespace contalino {
+
+// ---------------------------------------------------------------- Button
+
+// A graphical button: a bevelled face of the back colour, the picture above the caption.
+class ButtonFace : public QAbstractButton {
+public:
+    explicit ButtonFace(QWidget* parent) : QAbstractButton(parent) {}
+    QColor face = toQColor(0xE0E0E0);
+    QPixmap picture;
+
+    QSize sizeHint() const override { return size(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRect r = rect();
+        const bool sunken = isDown();
+        p.fillRect(r, face);
+        // A raised bevel, sunken while pressed.
+        const QColor light = face.lighter(140), dark = face.darker(160);
+        const int b = std::max(2, zoom::px(30));
+        p.setPen(Qt::NoPen);
+        p.setBrush(sunken ? dark : light);
+        p.drawPolygon(QPolygon({r.topLeft(), r.topRight(), QPoint(r.right() - b, r.top() + b),
+                                QPoint(r.left() + b, r.top() + b), QPoint(r.left() + b, r.bottom() - b), r.bottomLeft()}));
+        p.setBrush(sunken ? light : dark);
+        p.drawPolygon(QPolygon({r.bottomRight(), r.bottomLeft(), QPoint(r.left() + b, r.bottom() - b),
+                                QPoint(r.right() - b, r.bottom() - b), QPoint(r.right() - b, r.top() + b), r.topRight()}));
+        p.setPen(QPen(QColor(40, 40, 40), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+
+        QRect inner = r.adjusted(b + 2, b + 2, -b - 2, -b - 2);
+        if (sunken) inner.translate(1, 1);
+        if (!picture.isNull()) {
+            // Picture above the caption, as a graphical button shows it.
+            const bool captionless = text().trimmed().isEmpty();
+            const int side = std::min({zoom::px(32 * 15), captionless ? inner.height() : inner.height() * 3 / 5, inner.width()});
+            if (side > 4) {
+                const QRect pic(inner.center().x() - side / 2, captionless ? inner.center().y() - side / 2 : inner.top(), side, side);
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                p.drawPixmap(pic, picture);
+                inner.setTop(pic.bottom() + 1);
+            }
+        }
+        QPalette pal = palette();
+        pal.setColor(QPalette::ButtonText, isEnabled() ? QColor(Qt::black) : QColor(120, 120, 120));
+        style()->drawItemText(&p, inner, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, pal, true, text(),
+                              QPalette::ButtonText);
+        if (hasFocus()) {
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.drawRect(r.adjusted(b + 1, b + 1, -b - 2, -b - 2));
+        }
+    }
+};
+
+Button::Button(Screen& s, QWidget* parent, QString name, int index, const ButtonDesign& d)
+    : Control(s, new ButtonFace(parent), std::move(name), index), face_(static_cast<ButtonFace*>(&widget())), cancel_(d.cancel) {
+    back_ = d.back;
+    coloursChanged();
+    if (!d.picture.isEmpty()) face_->picture = QPixmap(d.picture);
+    setCaption(d.caption);
+    if (!d.accessibleName.isEmpty()) setAccessibleName(d.accessibleName);
+    setEnabled(d.enabled);
+    face_->setFocusPolicy(Qt::StrongFocus);
+    setMousePointer(d.pointer);
+    setFont(d.font);
+    setRect(d.rect);
+    setVisible(d.visible);
+    QObject::connect(face_, &QAbstractButton::clicked, face_, [this] {
+        if (onClick) onClick();
+    });
+}
+
+QString Button::caption() const { return face_->text(); }
+
+void Button::setCaption(const QString& c) {
+    face_->setText(c);
+    // The accessibility layer reads the caption without its access-key marker.
+    static const QRegularExpression accessKey(QStringLiteral("&(?!&)"));
+    QString plain = c;
+    plain.remove(accessKey);
+    if (!plain.trimmed().isEmpty()) setAccessibleName(plain.simplified());
+}
+
+const QPixmap& Button::picture() const { return face_->picture; }
+
+void Button::setPicture(const QPixmap& p) {
+    face_->picture = p;
+    face_->update();
+}
+
+void Button::press() {
+    if (isEnabled() && isVisible()) face_->click();
+}
+
+void Button::coloursChanged() {
+    face_->face = toQColor(back_);
+    face_->update();
+}
+
+// ---------------------------------------------------------------- Image
+
+class ImageView : public QWidget {
+public:
+    using QWidget::QWidget;
+    QPixmap picture;
+    bool stretch = true;
+    bool border = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (!picture.isNull()) {
+            // Scaled once per picture and size: repaints (a drag passing over) stay cheap.
+            const QSize target = stretch ? size() : picture.size() * zoom::value();
+            if (scaledKey_ != picture.cacheKey() || scaled_.size() != target) {
+                scaled_ = picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                scaledKey_ = picture.cacheKey();
+            }
+            p.drawPixmap(0, 0, scaled_);
+        }
+        if (border) {
+            p.setPen(QPen(Qt::black, 1));
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+
+private:
+    QPixmap scaled_;
+    qint64 scaledKey_ = 0;
+};
+
+Image::Image(Screen& s, QWidget* parent, QString name, int index, const ImageDesign& d)
+    : Control(s, new ImageView(parent), std::move(name), index), view_(static_cast<ImageView*>(&widget())) {
+    view_->stretch = d.stretch;
+    view_->border = d.border;
+    if (!d.picture.isEmpty()) view_->picture = QPixmap(d.picture);
+    if (!d.accessibleName.isEmpty()) setAccessibleName(d.accessibleName);
+    setMousePointer(d.pointer);
+    setEnabled(d.enabled);
+    setRect(d.rect);
+    setVisible(d.visible);
+}
+
+const QPixmap& Image::picture() const { return view_->picture; }
+bool Image::stretch() const { return view_->stretch; }
+bool Image::border() const { return view_->border; }
+
+void Image::setPicture(const QPixmap& p) {
+    view_->picture = p;
+    view_->update();
+}
+
+// ---------------------------------------------------------------- Shape
+
+class ShapeView : public QWidget {
+public:
+    using QWidget::QWidget;
+    ShapeKind kind = ShapeKind::Rectangle;
+    bool filled = true;
+    QColor fill, border;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing, kind != ShapeKind::Rectangle);
+        p.setPen(QPen(border, 1));
+        p.setBrush(filled ? QBrush(fill) : Qt::NoBrush);
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        switch (kind) {
+        case ShapeKind::Rectangle: p.drawRect(r); break;
+        case ShapeKind::RoundedRectangle: p.drawRoundedRect(r, r.width() / 8, r.height() / 8); break;
+        case ShapeKind::Oval: p.drawEllipse(r); break;
+        case ShapeKind::Circle: {
+            const double side = std::min(r.width(), r.height());
+            p.drawEllipse(QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side));
+            break;
+        }
+        }
+    }
+};
+
+Shape::Shape(Screen& s, QWidget* parent, QString name, int index, const ShapeDesign& d)
+    : Control(s, new ShapeView(parent), std::move(name), index), view_(static_cast<ShapeView*>(&widget())), d_(d) {
+    view_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    view_->kind = d.kind;
+    view_->filled = d.filled;
+    view_->border = toQColor(d.border);
+    back_ = d.fill;
+    coloursChanged();
+    setRect(d.rect);
+    setVisible(d.visible);
+}
+
+void Shape::coloursChanged() {
+    view_->fill = toQColor(back_);
+    view_->update();
+}
+
+// ---------------------------------------------------------------- Line
+
+namespace {
+class LineView : public QWidget {
+public:
+    LineView(QWidget* parent, const LineDesign& d) : QWidget(parent), d_(d) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(toQColor(d_.colour), std::max(1.0, d_.widthPx * zoom::value())));
+        const int l = std::min(d_.x1, d_.x2), t = std::min(d_.y1, d_.y2);
+        p.drawLine(zoom::px(d_.x1 - l), zoom::px(d_.y1 - t), zoom::px(d_.x2 - l), zoom::px(d_.y2 - t));
+    }
+
+private:
+    LineDesign d_;
+};
+}  // namespace
+
+Line::Line(Screen& s, QWidget* parent, QString name, int index, const LineDesign& d)
+    : Control(s, new LineView(parent, d), std::move(name), index), d_(d) {
+    widget().setAttribute(Qt::WA_TransparentForMouseEvents);
+    const int l = std::min(d.x1, d.x2), t = std::min(d.y1, d.y2);
+    setRect({l, t, std::abs(d.x2 - d.x1) + 30, std::abs(d.y2 - d.y1) + 30});
+}
+
+// ---------------------------------------------------------------- PictureBox
+
+class PictureBoxView : public QWidget {
+public:
+    using QWidget::QWidget;
+    QColor back;
+    QPixmap picture;
+    bool border = true;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), back);
+        if (!picture.isNull()) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QRect inner = rect().adjusted(2, 2, -2, -2);
+            if (scaledKey_ != picture.cacheKey() || scaledFor_ != inner.size()) {
+                scaled_ = picture.scaled(inner.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                scaledKey_ = picture.cacheKey();
+                scaledFor_ = inner.size();
+            }
+            p.drawPixmap(inner.center() - QPoint(scaled_.width() / 2, scaled_.height() / 2), scaled_);
+        }
+        if (border) {
+            p.setPen(QPen(Qt::black, 1));
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+
+private:
+    QPixmap scaled_;
+    qint64 scaledKey_ = 0;
+    QSize scaledFor_;
+};
+
+PictureBox::PictureBox(Screen& s, QWidget* parent, QString name, int index, const PictureBoxDesign& d)
+    : Control(s, new PictureBoxView(parent), std::move(name), index), view_(static_cast<PictureBoxView*>(&widget())), border_(d.border) {
+    view_->border = d.border;
+    back_ = d.back;
+    coloursChanged();
+    if (!d.picture.isEmpty()) view_->picture = QPixmap(d.picture);
+    if (!d.accessibleName.isEmpty()) setAccessibleName(d.accessibleName);
+    setRect(d.rect);
+}
+
+const QPixmap& PictureBox::picture() const { return view_->picture; }
+
+void PictureBox::setPicture(const QPixmap& p) {
+    view_->picture = p;
+    view_->update();
+}
+
+void PictureBox::coloursChanged() {
+    view_->back = toQColor(back_);
+    view_->update();
+}
+
+}  // namespace contalino

@@ -1,0 +1,300 @@
+#include "platform/screen.h"
+
+#include "platform/keys.h"
+
+#include <QGuiApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace contalino {
+
+// ---------------------------------------------------------------- Screen
+
+namespace {
+// The dashed outline that follows the pointer while a control is dragged.
+class DragOutline : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QPen pen(Qt::black, std::max(2, zoom::px(30)), Qt::DashLine);
+        p.setPen(pen);
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+};
+}  // namespace
+
+Screen::Screen(QString name, Colour background) : QWidget(nullptr), name_(std::move(name)), background_(background) {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("Contalino"));
+    setObjectName(name_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // The design area has the reference size at the program's zoom and stands centred
+    // across the screen; the space beside it shows the screen's background.
+    area_ = new QWidget(this);
+    layout->addWidget(area_, 1);
+    client_ = new QWidget(area_);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->resize(zoom::px(12000), zoom::px(9000));
+    area_->installEventFilter(this);
+    setAutoFillBackground(true);
+    setBackground(background);
+}
+
+Screen::~Screen() {
+    // Controls go first, in reverse order of creation, so that no widget outlives its control.
+    dragSource_ = nullptr;
+    while (!controls_.empty()) controls_.pop_back();
+}
+
+void Screen::adopt(std::unique_ptr<Control> c) { controls_.push_back(std::move(c)); }
+
+Control* Screen::control(const QString& name, int index) const {
+    for (const auto& c : controls_)
+        if (c->name() == name && c->index() == index) return c.get();
+    return nullptr;
+}
+
+Control* Screen::controlOf(const QWidget* w) const {
+    for (const auto& c : controls_)
+        if (&c->widget() == w) return c.get();
+    return nullptr;
+}
+
+MenuCommand& Screen::addMenu(QString name, const QString& caption, MenuCommand* parent) {
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(0, menuBar_);
+        QFont f = menuBar_->font();
+        f.setPixelSize(std::max(12, int(std::lround(12 * zoom::value()))));
+        menuBar_->setFont(f);
+    }
+    QAction* action = nullptr;
+    if (parent) {
+        // The parent command becomes a submenu.
+        QMenu* sub = nullptr;
+        for (QAction* a : menuBar_->actions())
+            if (a->text() == parent->caption() && a->menu()) sub = a->menu();
+        if (!sub) {
+            for (QAction* a : menuBar_->actions())
+                if (a->text() == parent->caption()) {
+                    sub = new QMenu(parent->caption(), menuBar_);
+                    a->setMenu(sub);
+                }
+        }
+        action = sub ? sub->addAction(caption) : menuBar_->addAction(caption);
+    } else {
+        action = menuBar_->addAction(caption);
+    }
+    menus_.push_back(std::make_unique<MenuCommand>(action, std::move(name)));
+    return *menus_.back();
+}
+
+MenuCommand* Screen::menu(const QString& name) const {
+    for (const auto& m : menus_)
+        if (m->name() == name) return m.get();
+    return nullptr;
+}
+
+Timer& Screen::addTimer(int intervalMs, bool enabled) {
+    timers_.push_back(std::make_unique<Timer>(intervalMs, enabled));
+    return *timers_.back();
+}
+
+void Screen::setBackground(Colour c) {
+    background_ = c;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toQColor(c));
+    setPalette(pal);
+}
+
+void Screen::setMousePointer(Pointer p) {
+    pointer_ = p;
+    setCursor(cursorFor(p));
+}
+
+void Screen::showFullScreenOnPrimary() {
+    if (QScreen* primary = QGuiApplication::primaryScreen()) setGeometry(primary->geometry());
+    showFullScreen();
+}
+
+void Screen::applyTabOrder() {
+    std::vector<Control*> ordered;
+    for (const auto& c : controls_)
+        if (c->tabIndex() >= 0) ordered.push_back(c.get());
+    std::stable_sort(ordered.begin(), ordered.end(), [](auto* a, auto* b) { return a->tabIndex() < b->tabIndex(); });
+    for (std::size_t i = 1; i < ordered.size(); ++i) QWidget::setTabOrder(&ordered[i - 1]->widget(), &ordered[i]->widget());
+}
+
+bool Screen::handleKeyPress(Control* target, QKeyEvent* e) {
+    int code = keyCodeOf(*e);
+    const int shift = shiftOf(*e);
+    if (keyPreview && onKeyDown) onKeyDown(code, shift);
+    if (target && target->onKeyDown) target->onKeyDown(code, shift);
+
+    int ascii = (shift & 6) ? 0 : keyAsciiOf(*e);
+    if (ascii != 0) {
+        const int typed = ascii;
+        if (keyPreview && onKeyPress) onKeyPress(ascii);
+        if (ascii != 0 && target && target->onKeyPress) target->onKeyPress(ascii);
+        if (ascii == 0) return true;  // the character was discarded
+        if (ascii != typed) {
+            if (auto* box = dynamic_cast<TextBox*>(target)) {
+                if (ascii >= 32) box->insertText(QString(charOfAscii(ascii)));
+                return true;
+            }
+        }
+    }
+    if (e->key() == Qt::Key_Escape) {
+        for (const auto& c : controls_)
+            if (auto* b = dynamic_cast<Button*>(c.get()); b && b->isCancel()) {
+                b->press();
+                return true;
+            }
+    }
+    if (auto* b = dynamic_cast<Button*>(target)) {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            b->press();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Screen::handleKeyRelease(Control* target, QKeyEvent* e) {
+    int code = keyCodeOf(*e);
+    const int shift = shiftOf(*e);
+    if (keyPreview && onKeyUp) onKeyUp(code, shift);
+    if (target && target->onKeyUp) target->onKeyUp(code, shift);
+    return false;
+}
+
+void Screen::keyPressEvent(QKeyEvent* e) {
+    // A key that a control saw first and let through reaches the screen again: handle it once.
+    if (e == keySeenByControl_ && e->timestamp() == keySeenStamp_) return QWidget::keyPressEvent(e);
+    if (!handleKeyPress(nullptr, e)) QWidget::keyPressEvent(e);
+}
+
+void Screen::keyReleaseEvent(QKeyEvent* e) {
+    handleKeyRelease(nullptr, e);
+    QWidget::keyReleaseEvent(e);
+}
+
+void Screen::closeEvent(QCloseEvent* e) {
+    // Screens close only through the program's own commands; a window manager's close (Alt+F4)
+    // would otherwise leave the program running with no screen at all.
+    if (e->spontaneous()) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+// -- event filter: keys of the controls and automatic drag
+
+bool Screen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == area_ && event->type() == QEvent::Resize) {
+        client_->resize(zoom::px(12000), std::max(area_->height(), zoom::px(9000)));
+        client_->move(std::max(0, (area_->width() - client_->width()) / 2), 0);
+        return false;
+    }
+    Control* c = watched->isWidgetType() ? controlOf(static_cast<QWidget*>(watched)) : nullptr;
+    if (!c) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        keySeenByControl_ = ke;
+        keySeenStamp_ = ke->timestamp();
+        if (handleKeyPress(c, ke)) return true;
+        if (dynamic_cast<TextBox*>(c) || dynamic_cast<OptionButton*>(c) || ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab ||
+            ke->key() == Qt::Key_Space)
+            return false;
+        return true;  // nothing else of a button or an image wants the key
+    }
+    case QEvent::KeyRelease: {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        handleKeyRelease(c, ke);
+        return !dynamic_cast<TextBox*>(c) && ke->key() != Qt::Key_Space;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        if (c->dragAutomatic() || dragSource_ == c) return handleDragMouse(*c, event);
+        if (event->type() == QEvent::MouseButtonRelease) handleClick(*c, static_cast<QMouseEvent*>(event));
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Screen::handleClick(Control& c, QMouseEvent* e) {
+    // Buttons and option buttons click by themselves (keyboard included); the other controls
+    // click when the left button is released over them.
+    if (c.clicksByItself() || !c.onClick || !c.isEnabled() || e->button() != Qt::LeftButton) return;
+    if (!c.widget().rect().contains(e->position().toPoint())) return;
+    c.onClick();
+}
+
+bool Screen::handleDragMouse(Control& c, QEvent* event) {
+    auto* me = static_cast<QMouseEvent*>(event);
+    const QPoint global = me->globalPosition().toPoint();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (me->button() != Qt::LeftButton || !c.isEnabled()) return true;
+        dragSource_ = &c;
+        dragOffset_ = c.widget().mapFromGlobal(global);
+        if (!outline_) {
+            outline_ = new DragOutline(client_);
+            outline_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        outline_->setGeometry(QRect(c.widget().mapTo(client_, QPoint(0, 0)), c.widget().size()));
+        outline_->show();
+        outline_->raise();
+        return true;
+    case QEvent::MouseMove:
+        if (dragSource_ == &c && outline_) outline_->move(client_->mapFromGlobal(global) - dragOffset_);
+        return true;
+    case QEvent::MouseButtonRelease: {
+        if (dragSource_ != &c) return true;
+        dragSource_ = nullptr;
+        if (outline_) outline_->hide();
+        Control* target = dropTargetAt(global);
+        if (target && target->onDragDrop) {
+            const QPoint local = target->widget().mapFromGlobal(global);
+            target->onDragDrop(c, int(local.x() * 15 / zoom::value()), int(local.y() * 15 / zoom::value()));
+        }
+        return true;
+    }
+    default: break;
+    }
+    return true;
+}
+
+Control* Screen::dropTargetAt(const QPoint& globalPos) const {
+    QWidget* w = client_->childAt(client_->mapFromGlobal(globalPos));
+    while (w && w != client_) {
+        if (w != outline_) {
+            if (Control* c = controlOf(w)) {
+                if (c->onDragDrop) return c->isEnabled() ? c : nullptr;
+            }
+        }
+        w = w->parentWidget();
+    }
+    return nullptr;
+}
+
+}  // namespace contalino

@@ -1,0 +1,98 @@
+// A screen: a full-screen, borderless top-level window built from a design, holding its
+// controls, menu bar and timers. It routes the controls' keys (with key preview), their clicks
+// and the automatic drag and drop.
+#pragma once
+
+#include "platform/controls.h"
+
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace contalino {
+
+// A full-screen, borderless top-level window built from a design.
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    explicit Screen(QString name, Colour background = 0xE0E0E0);
+    ~Screen() override;
+
+    const QString& screenName() const { return name_; }
+
+    // Controls live in the client area below the menu bar.
+    QWidget& client() const { return *client_; }
+
+    template <class C, class D>
+    C& add(QString name, const D& design, int index = -1, QWidget* parent = nullptr) {
+        auto c = std::make_unique<C>(*this, parent ? parent : client_, std::move(name), index, design);
+        C& ref = *c;
+        adopt(std::move(c));
+        return ref;
+    }
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    Control* controlOf(const QWidget* w) const;
+    Control* control(const QString& name, int index = -1) const;
+
+    MenuCommand& addMenu(QString name, const QString& caption, MenuCommand* parent = nullptr);
+    MenuCommand* menu(const QString& name) const;
+    QMenuBar* menuBar() const { return menuBar_; }
+    Timer& addTimer(int intervalMs, bool enabled);
+
+    Colour background() const { return background_; }
+    void setBackground(Colour c);
+    void setMousePointer(Pointer p);
+    Pointer mousePointer() const { return pointer_; }
+    bool keyPreview = false;
+    std::function<void(int& keyCode, int shift)> onKeyDown;
+    std::function<void(int& keyAscii)> onKeyPress;
+    std::function<void(int& keyCode, int shift)> onKeyUp;
+
+    // Full screen on the primary screen, even where no window manager runs.
+    void showFullScreenOnPrimary();
+    void applyTabOrder();
+
+    // Automatic drag and drop, driven by the mouse events of draggable controls.
+    bool isDragging() const { return dragSource_ != nullptr; }
+    QWidget* dragOutline() const { return outline_; }
+
+    // Screen event hooks, run by the navigator: Load before the screen shows, Activate after.
+    virtual void load() {}
+    virtual void activate() {}
+
+protected:
+    // Keys, clicks and drags of the controls are routed here, in one place.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void adopt(std::unique_ptr<Control> c);
+    bool handleKeyPress(Control* target, QKeyEvent* e);
+    bool handleKeyRelease(Control* target, QKeyEvent* e);
+    void handleClick(Control& c, QMouseEvent* e);
+    bool handleDragMouse(Control& c, QEvent* e);
+    Control* dropTargetAt(const QPoint& globalPos) const;
+
+    QString name_;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* area_ = nullptr;
+    QWidget* client_ = nullptr;
+    std::vector<std::unique_ptr<Control>> controls_;
+    const QKeyEvent* keySeenByControl_ = nullptr;
+    quint64 keySeenStamp_ = 0;
+    std::vector<std::unique_ptr<MenuCommand>> menus_;
+    std::vector<std::unique_ptr<Timer>> timers_;
+    Colour background_;
+    Pointer pointer_ = Pointer::Default;
+    Control* dragSource_ = nullptr;
+    QPoint dragOffset_;
+    QWidget* outline_ = nullptr;
+};
+
+}  // namespace contalino

@@ -1,0 +1,47 @@
+// The units every screen design is written in: colours as 0xBBGGRR, geometry in twips, fonts by
+// name and point size, and the one zoom that turns twips into pixels of today's screens.
+// Qt GUI types only: the core may use these without pulling in any widget.
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QString>
+
+#include <cstdint>
+
+namespace contalino {
+
+using Colour = std::uint32_t;  // 0xBBGGRR: blue in the high byte
+QColor toQColor(Colour c);
+
+// One zoom for the whole program: the 12000 x 9000 twips reference fills the primary screen.
+namespace zoom {
+double value();
+void set(double z);
+// The zoom that fits 800 x 600 pixels (12000 x 9000 twips at 15 twips a pixel) into the given size.
+double fitting(int screenWidthPx, int screenHeightPx);
+int px(double twips);
+}  // namespace zoom
+
+struct Font {
+    QString name = QStringLiteral("MS Sans Serif");
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+};
+QFont toQFont(const Font& f);
+
+struct Rect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+enum class Pointer { Default, Custom, Hourglass };
+enum class Align { Left, Centre, Right };
+
+// The mouse cursor of a pointer kind; Custom is the program's cartoon creature once installed.
+QCursor cursorFor(Pointer p);
+// Makes the picture at the path (scaled to the zoom) the program's custom cursor.
+void installCustomCursor(const QString& picturePath);
+
+}  // namespace contalino
