@@ -17,7 +17,7 @@ struct AppState {
     std::int16_t currentAnswer = 0;
     QString studentName;
     std::array<std::int16_t, 11> passThresholds{};
-    double startTime = 0;
+    double startTime = 0;  // readings of Clock::runningSeconds(), which never runs backwards
     double endTime = 0;
     std::int16_t elapsedSeconds = 0;
     std::array<QString, 31> numberWords{};

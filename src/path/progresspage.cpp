@@ -68,9 +68,10 @@ void ProgressPage::activate() { draw(); }
 void ProgressPage::draw() {
     setMousePointer(Pointer::Hourglass);
     indietro_->setBackColour(kGreen);
+    int i = 0;
     try {
         bool avantiAllowed = true;
-        for (int i = 0; i < exerciseCount(); ++i) {
+        for (; i < exerciseCount(); ++i) {
             Button& button = Command1(i);
             const QString key = disk::fileKey(page_ - 1, i);
             if (!EsisteFile(app_, disk::settingsPath(key))) {
@@ -107,6 +108,13 @@ void ProgressPage::draw() {
             avanti_->setBackColour(avantiAllowed ? kGreen : kRed);
         }
     } catch (const std::exception&) {
+        // What could not be read unlocks nothing: the bars from here on stay empty, their
+        // buttons keep their colour and can still be opened, and the next page stays closed.
+        for (int j = i; j < exerciseCount(); ++j) Shape2(j).setWidth(0);
+        if (avanti_) {
+            avanti_->setEnabled(false);
+            avanti_->setBackColour(kRed);
+        }
         app_.say(QStringLiteral("Ci sono alcuni problemi con il dischetto."), BoxIcon::Critical);
     }
     setMousePointer(Pointer::Default);

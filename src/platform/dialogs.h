@@ -1,6 +1,8 @@
 // Modal message boxes: a text, the title "Contalino", a standard icon, OK or Yes/No.
 #pragma once
 
+#include <QFont>
+#include <QSize>
 #include <QString>
 
 namespace contalino {
@@ -21,6 +23,11 @@ class QtDialogs : public Dialogs {
 public:
     BoxAnswer message(const QString& text, BoxIcon icon, BoxButtons buttons) override;
 };
+
+// The text cut so that it fits the room when wrapped at word boundaries in the font: a word
+// wider than the room is elided, and a text taller than the room ends with an ellipsis. A box
+// never grows past the screen, whatever a name read from a disk holds.
+QString fitText(const QString& text, const QFont& font, QSize room);
 
 // Loads Qt's own Italian texts ("Sì", "No") into the application.
 void installItalianTranslation();

@@ -182,12 +182,14 @@ bool Screen::handleKeyRelease(Control* target, QKeyEvent* e) {
 }
 
 void Screen::keyPressEvent(QKeyEvent* e) {
+    if (e->isAutoRepeat()) return;  // a held key is one answer
     // A key that a control saw first and let through reaches the screen again: handle it once.
     if (e == keySeenByControl_ && e->timestamp() == keySeenStamp_) return QWidget::keyPressEvent(e);
     if (!handleKeyPress(nullptr, e)) QWidget::keyPressEvent(e);
 }
 
 void Screen::keyReleaseEvent(QKeyEvent* e) {
+    if (e->isAutoRepeat()) return;
     handleKeyRelease(nullptr, e);
     QWidget::keyReleaseEvent(e);
 }
@@ -215,6 +217,9 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(event);
+        // A held key repeats as release/press pairs: only its first press and its last release
+        // count, so a held Enter judges, counts or presses a button once.
+        if (ke->isAutoRepeat()) return true;
         keySeenByControl_ = ke;
         keySeenStamp_ = ke->timestamp();
         if (handleKeyPress(c, ke)) return true;
@@ -225,6 +230,7 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyRelease: {
         auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->isAutoRepeat()) return true;
         handleKeyRelease(c, ke);
         return !dynamic_cast<TextBox*>(c) && ke->key() != Qt::Key_Space;
     }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace contalino {
 namespace {
 
@@ -90,6 +92,20 @@ TEST_F(CountingTest, WrongAnswersAndEmptyBoxes) {
     EXPECT_TRUE(s.Text1().isEnabled());
 }
 
+TEST_F(CountingTest, AHeldEnterIsOneAnswer) {
+    gridTask(3, 2, {0, 1}, 9);
+    auto& s = open(ScreenId::Form10);
+    type(s, QStringLiteral("5"));
+    test::holdKey(s.Text1().widget(), Qt::Key_Return, QStringLiteral("\r"), 25);  // about 1.5 s of repeats
+    EXPECT_EQ(t.state().errorCount, 1);
+    type(s, QStringLiteral("2"));
+    test::holdKey(s.Text1().widget(), Qt::Key_Return, QStringLiteral("\r"), 25);
+    EXPECT_EQ(t.state().correctCount, 1);
+    EXPECT_TRUE(s.BottoneAvanti().isEnabled()) << "the solved task stays on screen until avanti";
+    EXPECT_EQ(t.state().currentAnswer, 2);
+    EXPECT_EQ(s.Text1().text(), QStringLiteral("2"));
+}
+
 TEST_F(CountingTest, AvantiMakesANewTaskWithANewPicture) {
     gridTask(3, 1, {0}, 9);
     auto& s = open(ScreenId::Form10);
@@ -144,14 +160,18 @@ protected:
         auto& s = open(ScreenId::Form13);
         return s;
     }
-    // Ticks Timer2 every 100 ms of the fake clock for the given time.
+    // Ticks Timer2 every 100 ms of the fake clock for the given time; the time of day restarts
+    // at midnight while the running clock goes on.
     void run(CountingScreen& s, double seconds) {
         for (int n = int(seconds * 10 + 0.5); n > 0; --n) {
             ++ticks;
-            t.clock.now = 36000.0 + ticks / 10.0;
+            const double running = start + ticks / 10.0;
+            t.clock.dayOffset = std::floor(running / 86400.0) * 86400.0;
+            t.clock.now = running - t.clock.dayOffset;
             s.Timer2().tick();
         }
     }
+    double start = 36000.0;
     int ticks = 0;
     int sounds() const {
         int n = 0;
@@ -171,6 +191,17 @@ TEST_F(SoundsTest, NothingHappensUntilAvanti) {
     EXPECT_FALSE(s.Timer2().isEnabled());
     EXPECT_EQ(t.random.exhausted, 0);
     EXPECT_TRUE(t.random.script.empty());
+}
+
+TEST_F(SoundsTest, TheSoundsGoOnAcrossMidnight) {
+    start = 86399.0;
+    t.clock.now = start;
+    auto& s = openSounds();
+    t.random.drawValue(3, 9, 1);
+    click(s.BottoneAvanti());
+    run(s, 5.0);
+    EXPECT_EQ(sounds(), 3);
+    EXPECT_TRUE(s.Text1().isEnabled());
 }
 
 TEST_F(SoundsTest, AWholeSequenceAndAReplay) {

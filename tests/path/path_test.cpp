@@ -244,23 +244,39 @@ TEST_F(PathTest, BarsAndButtonsFollowTheLastRecords) {
     EXPECT_EQ(t.state().passThresholds[3], 50);
 }
 
-TEST_F(PathTest, ADiskProblemStopsTheDrawingWhereItStands) {
-    t.makeStudentDisk();
-    t.writeSettings(0, 0, QStringLiteral("Tempo non attivato"), 10, 80);
-    t.writeSettings(0, 1, QStringLiteral("Tempo non attivato"), 0, 80);
-    t.writeResults(0, 1, {{0, 0, 5}});  // required 0 with a score of 0
-    t.writeSettings(0, 2, QStringLiteral("Tempo non attivato"), 10, 80);
-    t.show(ScreenId::FormBarre0);
-    auto& p = t.screen<ProgressPage>();
-    ASSERT_EQ(t.dialogs.boxes.size(), 1u);
-    EXPECT_EQ(t.dialogs.boxes[0].text, QStringLiteral("Ci sono alcuni problemi con il dischetto."));
-    EXPECT_EQ(t.dialogs.boxes[0].icon, BoxIcon::Critical);
-    EXPECT_EQ(p.Command1(0).backColour(), 0x80FF80u);  // drawn
-    EXPECT_EQ(p.Command1(2).backColour(), 0xE0E0E0u);  // not reached: design look
-    EXPECT_TRUE(p.Command1(2).isEnabled());
-    EXPECT_EQ(p.Shape2(2).width(), 5000);
-    EXPECT_TRUE(p.BottoneAvanti()->isEnabled());
-    EXPECT_EQ(p.mousePointer(), Pointer::Default);
+// A disk that cannot be read unlocks nothing: the drawing stops at the faulty exercise, whose bar
+// and every later one stay empty, their buttons keep their colour and stay enabled, and
+// "avanti" is not allowed.
+TEST_F(PathTest, ADiskProblemStopsTheDrawingAndUnlocksNothing) {
+    const struct {
+        const char* what;
+        QByteArray resultBytes;  // of exercise 1
+        int settingsRequired;
+    } cases[] = {{"required 0 with a score of 0", " 0 \r\n 0 \r\n 5 \r\n14/12/2024\r\n", 0},
+                 {"a result file of garbage", "\x01\x02garbage,\"\r\n", 10},
+                 {"a record cut short", " 3 \r\n", 10}};
+    for (const auto& c : cases) {
+        test::TestApp local;
+        local.makeStudentDisk();
+        local.writeSettings(0, 0, QStringLiteral("Tempo non attivato"), 10, 80);
+        local.writeSettings(0, 1, QStringLiteral("Tempo non attivato"), c.settingsRequired, 80);
+        local.writeDiskFile(QStringLiteral("eseguito01.kvr"), c.resultBytes);
+        local.writeSettings(0, 2, QStringLiteral("Tempo non attivato"), 10, 80);
+        local.show(ScreenId::FormBarre0);
+        auto& p = local.screen<ProgressPage>();
+        ASSERT_EQ(local.dialogs.boxes.size(), 1u) << c.what;
+        EXPECT_EQ(local.dialogs.boxes[0].text, QStringLiteral("Ci sono alcuni problemi con il dischetto.")) << c.what;
+        EXPECT_EQ(local.dialogs.boxes[0].icon, BoxIcon::Critical);
+        EXPECT_EQ(p.Command1(0).backColour(), 0x80FF80u) << "drawn before the fault";
+        for (int i : {1, 2, 5}) {
+            EXPECT_EQ(p.Shape2(i).width(), 0) << c.what << " " << i;
+            EXPECT_EQ(p.Command1(i).backColour(), 0xE0E0E0u) << c.what << " " << i;
+            EXPECT_TRUE(p.Command1(i).isEnabled()) << c.what << " " << i;
+        }
+        EXPECT_FALSE(p.BottoneAvanti()->isEnabled()) << c.what;
+        EXPECT_EQ(p.BottoneAvanti()->backColour(), 0x0000FFu);
+        EXPECT_EQ(p.mousePointer(), Pointer::Default);
+    }
 }
 
 TEST_F(PathTest, BadSettingsFilesAreDiskProblems) {
@@ -406,6 +422,26 @@ TEST_F(PathTest, AnExerciseOpenedFromTheCatalogueAfterEsciRunsAsFreePractice) {
     EXPECT_EQ(t.dialogs.boxes.size(), boxesBefore) << "no report";
     QDir root(t.disk.path());
     EXPECT_TRUE(root.entryList({QStringLiteral("eseguito*")}, QDir::Files).isEmpty()) << "no result file written";
+}
+
+TEST_F(PathTest, ARunAcrossMidnightIsTimedForward) {
+    // 23:59:40 to 00:00:15 of the next day: 35 seconds, over a 30-second limit.
+    t.state().studentName = QStringLiteral("Anna");
+    t.clock.now = 86380.0;
+    t.guideNextExercise(1, 30);
+    t.random.drawValue(12, 18, 1);
+    t.random.drawValue(4, 9, 1);
+    t.show(ScreenId::Form00);
+    click(t.screen<VoiceScreen>().Bottone(4));
+    t.clock.now = 15.0;
+    t.clock.dayOffset = 86400.0;
+    click(t.screen<VoiceScreen>().BottoneAvanti());
+    test::settle();
+    EXPECT_EQ(t.state().elapsedSeconds, 35);
+    EXPECT_EQ(t.readDiskFile(QStringLiteral("eseguito00.kvr")), QByteArray(" 1 \r\n 0 \r\n 35 \r\n14/12/2024\r\n"));
+    bool slow = false;
+    for (const auto& b : t.dialogs.boxes) slow = slow || b.text.contains(QStringLiteral("più lentamente del previsto"));
+    EXPECT_TRUE(slow);
 }
 
 TEST_F(PathTest, RequiredCountZeroCompletesAtTheFirstCheck) {

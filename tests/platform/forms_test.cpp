@@ -1,9 +1,12 @@
+#include "platform/dialogs.h"
 #include "platform/forms.h"
-
-#include <QLabel>
 #include "support/gui.h"
 
+#include <QLabel>
+
 #include <QAccessible>
+#include <QApplication>
+#include <QTimer>
 #include <QImageReader>
 #include <QDir>
 
@@ -115,6 +118,71 @@ TEST_F(FormsTest, AKeyOnAButtonReachesTheScreenOnce) {
     screen.onKeyPress = [&](int&) { ++presses; };
     test::pressKey(b, Qt::Key_5, QStringLiteral("5"));
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(FormsTest, AHeldKeyIsOneKeyDownOneKeyPressOneKeyUpAndOneButtonPress) {
+    TextBox& box = screen.add<TextBox>(QStringLiteral("Text1"), TextBoxDesign{.rect = {0, 0, 3000, 600}});
+    Button& avanti = screen.add<Button>(QStringLiteral("BottoneAvanti"), ButtonDesign{.caption = QStringLiteral("avanti"), .rect = {0, 900, 1500, 600}});
+    int downs = 0, presses = 0, ups = 0, previewed = 0, clicks = 0;
+    screen.keyPreview = true;
+    screen.onKeyDown = [&](int&, int) { ++previewed; };
+    box.onKeyDown = [&](int&, int) { ++downs; };
+    box.onKeyPress = [&](int&) { ++presses; };
+    box.onKeyUp = [&](int&, int) { ++ups; };
+    avanti.onClick = [&] { ++clicks; };
+    test::holdKey(box.widget(), Qt::Key_Return, QStringLiteral("\r"), 25);
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(previewed, 1);
+    test::holdKey(box.widget(), Qt::Key_7, QStringLiteral("7"), 10);
+    EXPECT_EQ(box.text(), QStringLiteral("7")) << "a held digit types once";
+    test::holdKey(avanti.widget(), Qt::Key_Return, QStringLiteral("\r"), 25);
+    EXPECT_EQ(clicks, 1);
+    test::holdKey(screen, Qt::Key_5, QStringLiteral("5"), 10);
+    EXPECT_EQ(previewed, 3) << "the screen's own keys: one press per held key";
+}
+
+TEST(MessageBoxes, AKeyHeldIntoABoxDoesNotAnswerIt) {
+    QtDialogs dialogs;
+    bool stillOpenAfterRepeats = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+        for (int i = 0; i < 20; ++i) {
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+            QCoreApplication::sendEvent(target, &release);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+            QCoreApplication::sendEvent(target, &press);
+        }
+        stillOpenAfterRepeats = box->isVisible();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(target, &press);  // a fresh press answers it
+        if (box->isVisible()) box->close();
+    });
+    dialogs.message(QStringLiteral("Hai terminato questo esercizio, Anna."), BoxIcon::None, BoxButtons::Ok);
+    EXPECT_TRUE(stillOpenAfterRepeats);
+}
+
+TEST(MessageBoxes, ALongNameIsCutToFitTheScreen) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(29);
+    const QSize room(1152, 648);
+    const QFontMetrics fm(font);
+    auto height = [&](const QString& t) { return fm.boundingRect(QRect(0, 0, room.width(), 1 << 24), Qt::TextWordWrap, t).height(); };
+    QString blanks;
+    for (int i = 0; i < 2000; ++i) blanks += QStringLiteral("Anna ");
+    const QString longWord(10000, QLatin1Char('x'));
+    const QString shortText = QStringLiteral("Ciao Anna. Ti mostro l'elenco dei tuoi esercizi.");
+    for (const QString& name : {blanks, longWord}) {
+        const QString fitted = fitText(QStringLiteral("Ciao ") + name + QStringLiteral(". Ti mostro l'elenco dei tuoi esercizi."), font, room);
+        EXPECT_LE(height(fitted), room.height());
+        EXPECT_LE(fm.boundingRect(QRect(0, 0, room.width(), 1 << 24), Qt::TextWordWrap, fitted).width(), room.width());
+        EXPECT_TRUE(fitted.startsWith(QStringLiteral("Ciao ")));
+        EXPECT_TRUE(fitted.contains(QChar(0x2026))) << "the cut is shown";
+    }
+    EXPECT_EQ(fitText(shortText, font, room), shortText);
 }
 
 TEST_F(FormsTest, DraggingDropsTheSourceOnTheTargetUnderThePointer) {

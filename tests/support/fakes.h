@@ -37,8 +37,11 @@ public:
 class FakeClock : public Clock {
 public:
     double secondsSinceMidnight() override { return now; }
+    // Runs forward with `now`; a test that crosses midnight adds a day here as `now` restarts.
+    double runningSeconds() override { return now + dayOffset; }
     QString shortDate() override { return date; }
     double now = 36000.0;
+    double dayOffset = 0;
     QString date = QStringLiteral("14/12/2024");
 };
 

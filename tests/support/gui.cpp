@@ -34,6 +34,19 @@ void pressEnter(Control& c) {
     releaseKey(c, Qt::Key_Return);
 }
 
+void holdKey(QWidget& w, Qt::Key key, const QString& text, int repeats) {
+    auto send = [&](QEvent::Type type, bool autoRepeat) {
+        QKeyEvent e(type, key, Qt::NoModifier, text, autoRepeat);
+        QCoreApplication::sendEvent(&w, &e);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < repeats; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+}
+
 void typeOnScreen(Screen& s, Qt::Key key, const QString& text) {
     QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(&s, &e);

@@ -12,6 +12,9 @@ void pressKey(Control& c, Qt::Key key, const QString& text = QString());
 void releaseKey(Control& c, Qt::Key key);
 void typeText(Control& c, const QString& text);
 void pressEnter(Control& c);  // press and release
+// A key held down: its first press, `repeats` auto-repeated release/press pairs as Qt delivers
+// them, and the final release.
+void holdKey(QWidget& w, Qt::Key key, const QString& text, int repeats);
 void typeOnScreen(Screen& s, Qt::Key key, const QString& text);
 // Presses on the source, moves onto the middle of the target and releases there.
 void drag(Control& source, Control& target);

@@ -128,7 +128,7 @@ void CountingScreen::newSoundTask() {
     text1_->setText(QString());
     BottoneAvanti().setEnabled(false);
     timer2_->setEnabled(true);
-    lastSoundTime_ = app().clock.secondsSinceMidnight();
+    lastSoundTime_ = app().clock.runningSeconds();
 }
 
 void CountingScreen::replay() {
@@ -136,13 +136,13 @@ void CountingScreen::replay() {
     text1_->setText(QString());
     BottoneAvanti().setEnabled(false);
     timer2_->setEnabled(true);
-    lastSoundTime_ = app().clock.secondsSinceMidnight();
+    lastSoundTime_ = app().clock.runningSeconds();
 }
 
 void CountingScreen::soundStep() {
-    if (app().clock.secondsSinceMidnight() > lastSoundTime_ + 1.2) {
+    if (app().clock.runningSeconds() > lastSoundTime_ + 1.2) {
         app().sound.play(app().asset(QStringLiteral("\\suoni\\suono.wav")));
-        lastSoundTime_ = app().clock.secondsSinceMidnight();
+        lastSoundTime_ = app().clock.runningSeconds();
         --remainingSounds_;
     }
     if (remainingSounds_ < 1) {

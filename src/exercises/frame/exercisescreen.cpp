@@ -77,7 +77,7 @@ void ExerciseScreen::startRun() {
     errati_->setCaption(QStringLiteral("0"));
     firstTask();
     timer1_->setEnabled(true);
-    app_.state.startTime = app_.clock.secondsSinceMidnight();
+    app_.state.startTime = app_.clock.runningSeconds();
 }
 
 void ExerciseScreen::setCounterText(Label& l, int count) const { l.setCaption(signText(count)); }
@@ -111,8 +111,9 @@ bool ExerciseScreen::completionCheck() {
     AppState& s = app_.state;
     if (!run_ || !s.pathMode || s.correctCount < run_->requiredCount) return false;
     timer1_->setEnabled(false);
-    s.endTime = app_.clock.secondsSinceMidnight();
-    // A run longer than a 16-bit count of seconds (about nine hours) records the largest count.
+    s.endTime = app_.clock.runningSeconds();
+    // The running clock never goes back, so a run across midnight or a clock change is timed
+    // right; one longer than a 16-bit count of seconds (about nine hours) records the largest.
     const double elapsed = std::floor(s.endTime - s.startTime);
     s.elapsedSeconds = std::int16_t(std::clamp(elapsed, -32768.0, 32767.0));
     ResocontoEsercizio(app_, *run_);
@@ -128,7 +129,7 @@ void ExerciseScreen::avantiClicked() {
 void ExerciseScreen::azzera() {
     if (exercise_.azzeraRestartsClock) {
         timer1_->setEnabled(true);
-        app_.state.startTime = app_.clock.secondsSinceMidnight();
+        app_.state.startTime = app_.clock.runningSeconds();
     }
     esatti_->setCaption(QStringLiteral("0"));
     errati_->setCaption(QStringLiteral("0"));
