@@ -8,6 +8,8 @@ namespace contalino {
 
 void EntrataPercorso(App& app) {
     app.say(QStringLiteral("Inserisci il tuo floppy."), BoxIcon::Information);
+    // Any mounted volume will do for telling a wrong disk from no disk at all.
+    app.drive.setStudentDiskOnly(false);
     bool accepted = false;
     try {
         if (!EsisteFile(app, disk::studentPath())) {
@@ -28,6 +30,7 @@ void EntrataPercorso(App& app) {
     if (accepted) {
         app.say(QStringLiteral("Ciao ") + app.state.studentName + QStringLiteral(". Ti mostro l'elenco dei tuoi esercizi."));
         app.state.pathMode = true;
+        app.drive.setStudentDiskOnly(true);
         app.navigator->show(ScreenId::FormBarre0);
     }
 }

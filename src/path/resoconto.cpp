@@ -39,7 +39,10 @@ void ResocontoEsercizio(App& app, const GuidedRun& run) {
                                                       "Controlla che il dischetto sia inserito e non protetto.\r\n\r\n"
                                                       "Vuoi riprovare?"),
                                        BoxIcon::Exclamation, BoxButtons::YesNo);
-            if (again != BoxAnswer::Yes) return;
+            if (again != BoxAnswer::Yes) {
+                app.say(QStringLiteral("Il risultato di questo esercizio non è stato salvato."), BoxIcon::Exclamation);
+                return;
+            }
         }
     }
 }

@@ -26,6 +26,8 @@ void parseTimeLimit(const QString& field, Settings& s) {
     } else {
         s.timeLimitActive = true;
         s.timeLimitSeconds = toInt16(leadingNumber(field));
+        // No number, or none above zero, is no time limit a child could keep.
+        if (s.timeLimitSeconds < 1) throw FileError(FileError::Kind::NotANumber, "the time limit is not a positive number of seconds");
     }
 }
 

@@ -34,7 +34,7 @@ struct Settings {
 };
 // Reads fields 1 and 2, and field 3 when withPassPercentage.
 Settings readSettings(const Drive& drive, const QString& key, bool withPassPercentage);
-// The time limit field: "Tempo non attivato" or a number of seconds (its leading number,
+// The time limit field: "Tempo non attivato" or a positive number of seconds (its leading number,
 // rounded halves to even; a 16-bit overflow is an error).
 void parseTimeLimit(const QString& field, Settings& s);
 

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
+#include <linux/msdos_fs.h>
+#include <sys/ioctl.h>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -15,7 +18,7 @@ namespace contalino {
 Drive::Drive(Locator locateRoot) : locateRoot_(std::move(locateRoot)) {}
 
 Drive Drive::at(fs::path folder) {
-    return Drive([folder = std::move(folder)]() -> std::optional<fs::path> {
+    return Drive([folder = std::move(folder)](bool) -> std::optional<fs::path> {
         std::error_code ec;
         if (fs::is_directory(folder, ec)) return folder;
         return std::nullopt;
@@ -42,26 +45,27 @@ std::vector<fs::path> removableVolumes() {
 }
 }  // namespace
 
-Drive Drive::system() {
-    return Drive([]() -> std::optional<fs::path> {
-        if (const char* env = std::getenv("CONTALINO_DISK"); env && *env) {
-            std::error_code ec;
-            if (fs::is_directory(env, ec)) return fs::path(env);
-            return std::nullopt;
-        }
-        const auto volumes = removableVolumes();
-        for (const auto& v : volumes) {
+Drive Drive::volumes(std::function<std::vector<fs::path>()> list) {
+    return Drive([list = std::move(list)](bool studentDiskOnly) -> std::optional<fs::path> {
+        const auto found = list();
+        for (const auto& v : found) {
             std::error_code ec;
             if (fs::is_regular_file(resolveIgnoringCase(v, {QStringLiteral("Impostazionikvr"), QStringLiteral("alunno.kvr")}), ec))
                 return v;
         }
-        if (!volumes.empty()) return volumes.front();
+        // Before the path begins, some other volume lets path entry say "wrong disk", not "no disk".
+        if (!studentDiskOnly && !found.empty()) return found.front();
         return std::nullopt;
     });
 }
 
+Drive Drive::system() {
+    if (const char* env = std::getenv("CONTALINO_DISK"); env && *env) return at(fs::path(env));
+    return volumes(removableVolumes);
+}
+
 fs::path Drive::root() const {
-    auto r = locateRoot_ ? locateRoot_() : std::nullopt;
+    auto r = locateRoot_ ? locateRoot_(studentDiskOnly_) : std::nullopt;
     if (!r) throw DriveNotReady();
     return *r;
 }
@@ -98,11 +102,21 @@ fs::path Drive::resolve(const QString& programPath) const {
     return resolveIgnoringCase(root(), rest.split(QLatin1Char('\\'), Qt::SkipEmptyParts));
 }
 
+bool hasHiddenAttribute(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    __u32 attributes = 0;
+    const bool fat = ::ioctl(fd, FAT_IOCTL_GET_ATTRIBUTES, &attributes) == 0;
+    ::close(fd);
+    return fat && (attributes & (ATTR_HIDDEN | ATTR_SYS)) != 0;
+}
+
 bool Drive::fileExists(const QString& programPath) const {
     const fs::path p = resolve(programPath);
     std::error_code ec;
     if (!fs::is_regular_file(p, ec)) return false;
-    return !p.filename().string().starts_with('.');
+    if (p.filename().string().starts_with('.')) return false;
+    return !hasHiddenAttribute(p);
 }
 
 }  // namespace contalino

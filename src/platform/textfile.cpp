@@ -18,12 +18,32 @@ std::int16_t toInt16(double value) {
     return std::int16_t(r);
 }
 
+namespace {
+// Opens nothing but a regular file: a named pipe or a device on a disk would make open() or
+// read() wait for ever. O_NONBLOCK keeps open() from waiting; the mode is checked on what was
+// opened, not on the name.
+int openRegular(const std::filesystem::path& path, int flags, mode_t mode = 0) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+}  // namespace
+
 TextFileReader::TextFileReader(const std::filesystem::path& path) : buffer_(64 * 1024) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        throw FileError(FileError::Kind::CannotOpen, "not a readable file: " + path.string());
-    file_ = std::fopen(path.c_str(), "rb");
-    if (!file_) throw FileError(FileError::Kind::CannotOpen, "cannot open " + path.string() + ": " + std::strerror(errno));
+    const int fd = openRegular(path, O_RDONLY);
+    if (fd < 0) throw FileError(FileError::Kind::CannotOpen, "not a readable file: " + path.string());
+    file_ = ::fdopen(fd, "rb");
+    if (!file_) {
+        ::close(fd);
+        throw FileError(FileError::Kind::CannotOpen, "cannot open " + path.string() + ": " + std::strerror(errno));
+    }
 }
 
 TextFileReader::~TextFileReader() {
@@ -174,7 +194,7 @@ void appendLines(const std::filesystem::path& path, const QStringList& lines) {
         bytes += toCp1252(l);
         bytes += "\r\n";
     }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int fd = openRegular(path, O_WRONLY | O_CREAT | O_APPEND, 0644);
     if (fd < 0) throw FileError(FileError::Kind::WriteFailed, "cannot open " + path.string() + ": " + std::strerror(errno));
     struct stat st {};
     const off_t before = ::fstat(fd, &st) == 0 ? st.st_size : -1;

@@ -58,16 +58,32 @@ TEST_F(PathTest, SettingsReadTheTimeLimitLeniently) {
         const char* field;
         bool active;
         int seconds;
-    } cases[] = {{"Tempo non attivato", false, 0}, {"tempo non attivato", true, 0}, {"60", true, 60},
-                 {" 90 secondi", true, 90},       {"2.5", true, 2},                {"3.5", true, 4}};
+    } cases[] = {{"Tempo non attivato", false, 0}, {"60", true, 60}, {" 90 secondi", true, 90},
+                 {"2.5", true, 2},                {"3.5", true, 4}, {"1", true, 1}};
     for (const auto& c : cases) {
         disk::Settings s;
         disk::parseTimeLimit(QString::fromLatin1(c.field), s);
         EXPECT_EQ(s.timeLimitActive, c.active) << c.field;
         if (c.active) EXPECT_EQ(s.timeLimitSeconds, c.seconds) << c.field;
     }
-    disk::Settings s;
-    EXPECT_THROW(disk::parseTimeLimit(QStringLiteral("40000"), s), FileError);
+    // A time field that is neither "Tempo non attivato" nor a positive number of seconds would
+    // set a limit nobody can meet: it is a disk fault.
+    for (const QString& bad : {QStringLiteral("40000"), QStringLiteral("tempo non attivato"), QStringLiteral("Tempo\u0000non attivato"),
+                               QStringLiteral("0"), QStringLiteral("-5"), QStringLiteral("0.4"), QString()}) {
+        disk::Settings s;
+        EXPECT_THROW(disk::parseTimeLimit(bad, s), FileError) << bad.toStdString();
+    }
+}
+
+TEST_F(PathTest, ANulInTheTimeFieldIsADiskFaultNotAZeroSecondLimit) {
+    t.writeDiskFile(QStringLiteral("Impostazionikvr/impostazioni00.kvr"), QByteArray("\"Tempo\0non attivato\"\r\n2\r\n80\r\n", 29));
+    t.show(ScreenId::FormBarre0);
+    ASSERT_EQ(t.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(t.dialogs.boxes[0].text, QStringLiteral("Ci sono alcuni problemi con il dischetto."));
+    click(t.screen<ProgressPage>().Command1(0));
+    test::settle();
+    EXPECT_EQ(t.dialogs.boxes.back().text, QStringLiteral("Ci sono alcuni problemi con il dischetto."));
+    EXPECT_EQ(t.navigator->currentId(), ScreenId::FormBarre0) << "never 'Devi eseguire 2 esercizi in 0 secondi.'";
 }
 
 TEST_F(PathTest, AStudentNameInQuotesMayHoldACommaAndAccents) {
@@ -133,9 +149,59 @@ TEST_F(PathTest, GivingUpOnAnUnwritableDiskLeavesNothingHalfWritten) {
     QDir().mkpath(t.disk.path() + QStringLiteral("/eseguito00.kvr"));
     t.dialogs.answers = {BoxAnswer::No};
     ResocontoEsercizio(*t.app, run);
-    ASSERT_EQ(t.dialogs.boxes.size(), 2u);
+    ASSERT_EQ(t.dialogs.boxes.size(), 3u);
     EXPECT_EQ(t.dialogs.boxes[1].buttons, BoxButtons::YesNo);
+    EXPECT_EQ(t.dialogs.boxes[2].text, QStringLiteral("Il risultato di questo esercizio non è stato salvato."));
     EXPECT_TRUE(QFileInfo(t.disk.path() + QStringLiteral("/eseguito00.kvr")).isDir());
+}
+
+TEST_F(PathTest, ARecordNeverGoesToAnotherVolume) {
+    // The child's disk is pulled during the exercise while a pen drive stays mounted.
+    QTemporaryDir media;
+    const std::filesystem::path child = t.disk.path().toStdString(), pulled = media.path().toStdString() + "/estratto",
+                                pen = media.path().toStdString() + "/chiavetta";
+    std::filesystem::create_directories(pen);
+    *t.drive = Drive::volumes([&] {
+        std::vector<std::filesystem::path> mounted;
+        for (const auto& v : {child, pen})
+            if (std::filesystem::exists(v)) mounted.push_back(v);
+        return mounted;
+    });
+    t.makeStudentDisk(QStringLiteral("Luca"));
+    t.writeSettings(0, 0, QStringLiteral("Tempo non attivato"), 1, 100);
+    t.show(ScreenId::FormMenu);
+    click(t.screen<FormMenu>().Command9());
+    test::settle();
+    t.random.drawValue(12, 18, 1);
+    t.random.drawValue(4, 9, 1);
+    click(t.screen<ProgressPage>().Command1(0));
+    test::settle();
+    click(t.screen<VoiceScreen>().Bottone(4));
+    std::filesystem::rename(child, pulled);
+    t.dialogs.answers = {BoxAnswer::Yes, BoxAnswer::No};  // try again once, then give up
+    click(t.screen<VoiceScreen>().BottoneAvanti());
+    test::settle();
+    std::filesystem::rename(pulled, child);
+    EXPECT_TRUE(std::filesystem::is_empty(pen)) << "nothing written on the pen drive";
+    QStringList texts;
+    for (const auto& b : t.dialogs.boxes) texts << b.text;
+    EXPECT_EQ(texts.filter(QStringLiteral("Vuoi riprovare?")).size(), 2);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Il risultato di questo esercizio non è stato salvato.")));
+    EXPECT_EQ(texts.back(), QStringLiteral("Ci sono alcuni problemi con il dischetto."));
+    EXPECT_EQ(t.navigator->currentId(), ScreenId::FormBarre0);
+    EXPECT_FALSE(t.screen<ProgressPage>().BottoneAvanti()->isEnabled());
+}
+
+TEST_F(PathTest, NamedPipesOnTheDiskAreNotFiles) {
+    // Neither reading a page nor writing a record may wait on a pipe.
+    ASSERT_EQ(::mkfifo((t.disk.path() + QStringLiteral("/eseguito00.kvr")).toLocal8Bit().constData(), 0644), 0);
+    const GuidedRun run{.resultFileKey = QStringLiteral("00.kvr")};
+    t.dialogs.answers = {BoxAnswer::No};
+    ResocontoEsercizio(*t.app, run);
+    EXPECT_EQ(t.dialogs.boxes.back().text, QStringLiteral("Il risultato di questo esercizio non è stato salvato."));
+    QDir().mkpath(t.disk.path() + QStringLiteral("/Impostazionikvr"));
+    ASSERT_EQ(::mkfifo((t.disk.path() + QStringLiteral("/Impostazionikvr/impostazioni01.kvr")).toLocal8Bit().constData(), 0644), 0);
+    EXPECT_THROW(disk::readSettings(*t.drive, QStringLiteral("01.kvr"), true), FileError);
 }
 
 // ------------------------------------------------------------ path entry

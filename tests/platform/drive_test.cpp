@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace contalino {
 namespace {
@@ -53,6 +54,34 @@ TEST_F(DriveTest, AMissingFolderIsADriveThatIsNotReady) {
     ::setenv("CONTALINO_DISK", root().c_str(), 1);
     EXPECT_EQ(Drive::system().resolve(QStringLiteral("a:\\x")), root() / "x");
     ::unsetenv("CONTALINO_DISK");
+}
+
+TEST_F(DriveTest, OnceThePathHasBegunOnlyTheStudentsVolumeIsDriveA) {
+    const fs::path child = root() / "alunno", pen = root() / "chiavetta";
+    touch(child / "Impostazionikvr" / "alunno.kvr");
+    fs::create_directories(pen);
+    Drive d = Drive::volumes([&] {
+        std::vector<fs::path> mounted;
+        for (const auto& v : {child, pen})
+            if (fs::exists(v)) mounted.push_back(v);
+        return mounted;
+    });
+    EXPECT_EQ(d.resolve(QStringLiteral("a:\\x")), child / "x");
+    fs::rename(child, root() / "estratto");  // the child's disk is pulled
+    EXPECT_EQ(d.resolve(QStringLiteral("a:\\x")), pen / "x") << "path entry: another volume is a wrong disk";
+    d.setStudentDiskOnly(true);
+    EXPECT_THROW(d.resolve(QStringLiteral("a:\\eseguito00.kvr")), DriveNotReady);
+    fs::rename(root() / "estratto", child);
+    EXPECT_EQ(d.resolve(QStringLiteral("a:\\x")), child / "x");
+}
+
+TEST_F(DriveTest, FilesThatAreNotPlainAreNotThere) {
+    touch(root() / "visibile.kvr");
+    const Drive d = Drive::at(root());
+    EXPECT_TRUE(d.fileExists(QStringLiteral("a:\\visibile.kvr")));
+    EXPECT_FALSE(hasHiddenAttribute(root() / "visibile.kvr")) << "no FAT attributes here";
+    ASSERT_EQ(::mkfifo((root() / "eseguito00.kvr").c_str(), 0644), 0);
+    EXPECT_FALSE(d.fileExists(QStringLiteral("a:\\eseguito00.kvr")));
 }
 
 }  // namespace
