@@ -20,6 +20,30 @@ Student readStudent(const Drive& drive) {
     return s;
 }
 
+QString nameProblem(const QString& name) {
+    if (name.trimmed().isEmpty()) return QStringLiteral("il nome non può essere vuoto");
+    if (name.size() > kMaxNameLength) return QStringLiteral("il nome può avere al massimo %1 caratteri").arg(kMaxNameLength);
+    if (name.contains(QLatin1Char('"')) || name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))
+        return QStringLiteral("il nome non può contenere virgolette né andare a capo");
+    if (fromCp1252(toCp1252(name)) != name) return QStringLiteral("il nome contiene lettere che il dischetto non può scrivere");
+    return {};
+}
+
+void writeStudent(const Drive& drive, const QString& name) {
+    if (const QString problem = nameProblem(name); !problem.isEmpty())
+        throw FileError(FileError::Kind::WriteFailed, problem.toStdString());
+    const std::filesystem::path path = drive.resolve(studentPath());
+    std::filesystem::create_directories(path.parent_path());
+    writeWholeFile(path, {QStringLiteral("\"%1\",\"%2\"").arg(QLatin1String(kSignature), name)});
+}
+
+void writeSettings(const Drive& drive, const QString& key, const Settings& s) {
+    const std::filesystem::path path = drive.resolve(settingsPath(key));
+    std::filesystem::create_directories(path.parent_path());
+    const QString time = s.timeLimitActive ? QString::number(s.timeLimitSeconds) : QStringLiteral("\"%1\"").arg(QLatin1String(kNoTimeLimit));
+    writeWholeFile(path, {time, QString::number(s.requiredCount), QString::number(s.passPercentage)});
+}
+
 void parseTimeLimit(const QString& field, Settings& s) {
     if (field == QLatin1String(kNoTimeLimit)) {
         s.timeLimitActive = false;

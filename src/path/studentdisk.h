@@ -26,6 +26,15 @@ struct Student {
 };
 Student readStudent(const Drive& drive);
 
+// The longest student name a disk may hold: it is read out in the greeting and the report.
+inline constexpr int kMaxNameLength = 40;
+// Why a name cannot go on a disk (in Italian, for the teacher), or an empty string when it can:
+// empty, longer than kMaxNameLength, with a double quote or a line break, or with letters the
+// disk's code page cannot write.
+QString nameProblem(const QString& name);
+// Writes the student file (signature and name), whole or not at all; the folder is made.
+void writeStudent(const Drive& drive, const QString& name);
+
 struct Settings {
     bool timeLimitActive = false;
     std::int16_t timeLimitSeconds = 0;  // meaningful only when timeLimitActive
@@ -34,6 +43,8 @@ struct Settings {
 };
 // Reads fields 1 and 2, and field 3 when withPassPercentage.
 Settings readSettings(const Drive& drive, const QString& key, bool withPassPercentage);
+// Writes a settings file (time limit, required count, pass percentage), whole or not at all.
+void writeSettings(const Drive& drive, const QString& key, const Settings& s);
 // The time limit field: "Tempo non attivato" or a positive number of seconds (its leading number,
 // rounded halves to even; a 16-bit overflow is an error).
 void parseTimeLimit(const QString& field, Settings& s);

@@ -210,4 +210,40 @@ void appendLines(const std::filesystem::path& path, const QStringList& lines) {
     if (::close(fd) != 0) throw FileError(FileError::Kind::WriteFailed, "cannot close " + path.string());
 }
 
+void writeWholeFile(const std::filesystem::path& path, const QStringList& lines) {
+    std::string bytes;
+    for (const QString& l : lines) {
+        bytes += toCp1252(l);
+        bytes += "\r\n";
+    }
+    std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) throw FileError(FileError::Kind::WriteFailed, "cannot create a file beside " + path.string() + ": " + std::strerror(errno));
+    std::size_t done = 0;
+    bool ok = true;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += std::size_t(n);
+    }
+    int err = errno;
+    if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) ok = false, err = errno;
+    if (::fchmod(fd, 0644) != 0) {
+        // Permissions are a nicety on the disks the program uses (FAT has none).
+    }
+    if (::close(fd) != 0 && ok) ok = false, err = errno;
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false, err = errno;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        throw FileError(FileError::Kind::WriteFailed, "cannot write " + path.string() + ": " + std::strerror(err));
+    }
+    // The rename itself reaches the disk with its folder.
+    const int dir = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
 }  // namespace contalino

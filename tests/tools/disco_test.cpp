@@ -3,6 +3,7 @@
 #include "path/studentdisk.h"
 #include "support/fakes.h"
 
+#include <QDir>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -52,11 +53,39 @@ TEST(Disco, ReportsTheLastRecordAndTheBarAsThePagesDo) {
     disco({QStringLiteral("crea"), folder, QStringLiteral("Luca")});
     disco({QStringLiteral("imposta"), folder, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("80"), QStringLiteral("60")});
     t.writeResults(0, 0, {{10, 0, 30}, {10, 0, 90}});  // the last one was too slow: 60 percent
+    disco({QStringLiteral("imposta"), folder, QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("80")});
+    t.writeResults(0, 9, {{10, 0, 50}});  // a full bar of 4992 twips: done
+    disco({QStringLiteral("imposta"), folder, QStringLiteral("1"), QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("80")});
+    t.writeResults(0, 8, {{9, 0, 50}});  // 90 percent: passed, not done
+    disco({QStringLiteral("imposta"), folder, QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("10"), QStringLiteral("80")});
+    t.writeDiskFile(QStringLiteral("Impostazionikvr/impostazioni07.kvr"), QByteArray("\"Tempo\0non attivato\"\r\n2\r\n80\r\n", 29));
     const ToolRun r = disco({QStringLiteral("resoconto"), folder});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.contains(QStringLiteral("Alunno: Luca")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("ultimo: 10 esatte, 0 errori, 90 s"))) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("barra 60%, da superare"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("barra 100%, fatto"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("barra 90%, superato"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Numero successivo  problemi con i file"))) << r.out.toStdString();
+}
+
+TEST(Disco, RewritesFilesWholeOrNotAtAll) {
+    test::TestApp t;
+    const QString folder = t.disk.path();
+    disco({QStringLiteral("crea"), folder, QStringLiteral("Anna")});
+    disco({QStringLiteral("imposta"), folder, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("80")});
+    const QByteArray before = t.readDiskFile(QStringLiteral("Impostazionikvr/impostazioni00.kvr"));
+    // Interrupted: the disk takes no more than 4 bytes per file (as a full disk would).
+    QProcess p;
+    p.setProgram(QStringLiteral("/usr/bin/prlimit"));
+    p.setArguments({QStringLiteral("--fsize=4"), QStringLiteral(CONTALINO_DISCO_TOOL), QStringLiteral("imposta"), folder, QStringLiteral("1"),
+                    QStringLiteral("0"), QStringLiteral("12"), QStringLiteral("90"), QStringLiteral("300")});
+    p.start();
+    p.waitForFinished(20000);
+    EXPECT_NE(p.exitCode(), 0);
+    EXPECT_EQ(t.readDiskFile(QStringLiteral("Impostazionikvr/impostazioni00.kvr")), before);
+    EXPECT_EQ(QDir(folder + QStringLiteral("/Impostazionikvr")).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file left";
+    EXPECT_EQ(disk::readSettings(*t.drive, disk::fileKey(0, 0), true).requiredCount, 10);
 }
 
 TEST(Disco, RefusesWhatADiskCannotHold) {
@@ -64,6 +93,8 @@ TEST(Disco, RefusesWhatADiskCannotHold) {
     const QString folder = t.disk.path();
     const QStringList bad[] = {
         {QStringLiteral("crea"), folder, QStringLiteral("Anna \"la rossa\"")},
+        {QStringLiteral("crea"), folder, QStringLiteral("Anna\rRossi")},
+        {QStringLiteral("crea"), folder, QString(41, QLatin1Char('a'))},
         {QStringLiteral("imposta"), folder, QStringLiteral("5"), QStringLiteral("8"), QStringLiteral("3"), QStringLiteral("80")},
         {QStringLiteral("imposta"), folder, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("80")},
         {QStringLiteral("imposta"), folder, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("120")},

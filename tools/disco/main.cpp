@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -44,24 +45,12 @@ bool toInt(const QString& s, int lo, int hi, int& out) {
     return ok && out >= lo && out <= hi;
 }
 
-void writeFile(const fs::path& p, const QString& content) {
-    fs::create_directories(p.parent_path());
-    const std::string bytes = toCp1252(content);
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    if (!out) throw FileError(FileError::Kind::WriteFailed, "cannot write " + p.string());
-}
-
 int create(const QStringList& a) {
     if (a.size() != 2) return fail(QStringLiteral("crea vuole CARTELLA e NOME"));
     const QString name = a[1].trimmed();
-    if (name.isEmpty() || name.contains(QLatin1Char('"')) || name.contains(QLatin1Char('\n')))
-        return fail(QStringLiteral("il nome non può essere vuoto né contenere virgolette"));
-    if (fromCp1252(toCp1252(name)) != name)
-        return fail(QStringLiteral("il nome contiene lettere che il dischetto non può scrivere"));
-    const Drive d = Drive::at(a[0].toStdString());
+    if (const QString problem = disk::nameProblem(name); !problem.isEmpty()) return fail(problem);
     fs::create_directories(a[0].toStdString());
-    writeFile(d.resolve(disk::studentPath()), QStringLiteral("\"%1\",\"%2\"\r\n").arg(QLatin1String(disk::kSignature), name));
+    disk::writeStudent(Drive::at(a[0].toStdString()), name);
     std::printf("Dischetto di %s pronto.\n", name.toLocal8Bit().constData());
     return 0;
 }
@@ -77,10 +66,12 @@ int set(const QStringList& a) {
     if (!toInt(a[3], 1, 327, required)) return fail(QStringLiteral("le risposte richieste vanno da 1 a 327"));
     if (!toInt(a[4], 0, 100, pass)) return fail(QStringLiteral("la percentuale va da 0 a 100"));
     if (a.size() == 6 && !toInt(a[5], 1, 32767, seconds)) return fail(QStringLiteral("i secondi vanno da 1 a 32767"));
-    const Drive d = Drive::at(a[0].toStdString());
-    const QString key = disk::fileKey(page - 1, index);
-    const QString time = a.size() == 6 ? QString::number(seconds) : QStringLiteral("\"%1\"").arg(QLatin1String(disk::kNoTimeLimit));
-    writeFile(d.resolve(disk::settingsPath(key)), QStringLiteral("%1\r\n%2\r\n%3\r\n").arg(time).arg(required).arg(pass));
+    disk::Settings settings;
+    settings.timeLimitActive = a.size() == 6;
+    settings.timeLimitSeconds = std::int16_t(seconds);
+    settings.requiredCount = std::int16_t(required);
+    settings.passPercentage = std::int16_t(pass);
+    disk::writeSettings(Drive::at(a[0].toStdString()), disk::fileKey(page - 1, index), settings);
     std::printf("Impostato: %s\n", QString::fromUtf8(catalogue::exercise(page, index).caption).remove(QLatin1Char('&')).simplified().toLocal8Bit().constData());
     return 0;
 }
@@ -115,15 +106,17 @@ int report(const QStringList& a) {
             QString line = QStringLiteral("p.%1 %2  obiettivo %3 esatte").arg(e.page).arg(title).arg(set.requiredCount);
             if (set.timeLimitActive) line += QStringLiteral(" in %1 s").arg(set.timeLimitSeconds);
             line += QStringLiteral(", superato al %1%").arg(set.passPercentage);
-            const float full = 5000.0f;
+            const float full = float(barSize(e.page, e.index).width);
             float green = 0;
             if (d.fileExists(disk::resultPath(key)))
                 if (const auto r = disk::readLastResult(d, key)) {
                     line += QStringLiteral("; ultimo: %1 esatte, %2 errori, %3 s il %4").arg(r->correct).arg(r->errors).arg(r->seconds).arg(r->date);
                     green = barWidth({r->correct, r->errors, r->seconds, set.timeLimitActive, set.timeLimitSeconds, set.requiredCount}, full).green;
                 }
-            const bool passed = !belowPass(full, set.passPercentage, green);
-            line += QStringLiteral("; barra %1%, %2").arg(int(green * 100 / full)).arg(passed ? QStringLiteral("superato") : QStringLiteral("da superare"));
+            const QString verdict = barFull(full, green)               ? QStringLiteral("fatto")
+                                    : !belowPass(full, set.passPercentage, green) ? QStringLiteral("superato")
+                                                                                : QStringLiteral("da superare");
+            line += QStringLiteral("; barra %1%, %2").arg(int(green * 100 / full)).arg(verdict);
             std::printf("%s\n", line.toLocal8Bit().constData());
         } catch (const std::exception&) {
             std::printf("p.%d %s  problemi con i file di questo esercizio\n", e.page, title.toLocal8Bit().constData());
@@ -135,6 +128,9 @@ int report(const QStringList& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit or a full disk ends a write with an error the teacher is told about,
+    // not with the tool killed half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h") || args[0] == QLatin1String("aiuto")) {
