@@ -14,9 +14,26 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <sys/resource.h>
+
 using namespace contalino;
 
 namespace {
+
+// What the program's event loop does between two events: deliver what the screens posted (layout,
+// update and show requests) and delete the closed screens. Without it, posted events pile up in
+// Qt's queue and every show costs more than the one before.
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+long peakRssKiB() {
+    struct rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
 
 // Build, show, and paint one screen (offscreen), then close it.
 void BM_ShowScreen(benchmark::State& state) {
@@ -28,7 +45,7 @@ void BM_ShowScreen(benchmark::State& state) {
         QImage img(s->size(), QImage::Format_ARGB32_Premultiplied);
         s->render(&img);
         benchmark::DoNotOptimize(img.bits());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
     }
     state.SetLabel(screenName(id).toStdString());
 }
@@ -74,11 +91,40 @@ void BM_ProgressPage(benchmark::State& state) {
     }
     for (auto _ : state) {
         t.navigator->show(ScreenId::FormBarre0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
     }
     state.counters["records_per_file"] = records;
 }
 BENCHMARK(BM_ProgressPage)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same screen shown 5 000 times in a row, as a morning of practice would: the first and the
+// last thousand shows must cost the same, and the memory must stop growing.
+void BM_RepeatedShows(benchmark::State& state) {
+    const auto id = ScreenId(state.range(0));
+    test::TestApp t;
+    constexpr int kShows = 5000, kBlock = 1000;
+    double firstMs = 0, lastMs = 0;
+    long rssAfterFirst = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kShows; ++i) {
+            const auto begin = std::chrono::steady_clock::now();
+            t.navigator->show(id);
+            QImage img(t.current()->size(), QImage::Format_ARGB32_Premultiplied);
+            t.current()->render(&img);
+            settle();
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+            if (i < kBlock) firstMs += ms;
+            if (i >= kShows - kBlock) lastMs += ms;
+            if (i == kBlock - 1) rssAfterFirst = peakRssKiB();
+        }
+    }
+    state.counters["first_1000_ms_per_show"] = firstMs / kBlock;
+    state.counters["last_1000_ms_per_show"] = lastMs / kBlock;
+    state.counters["peak_MiB_after_1000"] = rssAfterFirst / 1024.0;
+    state.counters["peak_MiB_after_5000"] = peakRssKiB() / 1024.0;
+    state.SetLabel(screenName(id).toStdString());
+}
+BENCHMARK(BM_RepeatedShows)->Arg(int(ScreenId::Form00))->Arg(int(ScreenId::Form19))->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

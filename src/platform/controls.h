@@ -144,6 +144,15 @@ struct ButtonDesign {
 
 class ButtonFace;
 
+// How a button's caption is drawn: its font (smaller than the design's only where the caption
+// would not fit otherwise), the alignment and wrapping flags, the room it has and the room it takes.
+struct CaptionLayout {
+    QFont font;
+    int flags = 0;
+    QRect area;
+    QRect needed;
+};
+
 class Button : public Control {
 public:
     Button(Screen& s, QWidget* parent, QString name, int index, const ButtonDesign& d);
@@ -153,6 +162,7 @@ public:
     const QPixmap& picture() const;
     bool isCancel() const { return cancel_; }
     bool clicksByItself() const override { return true; }
+    CaptionLayout captionLayout() const;
     void press();  // what a click does: runs the handler when enabled and visible
 
 protected:

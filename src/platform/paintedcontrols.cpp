@@ -23,6 +23,51 @@ public:
 
     QSize sizeHint() const override { return size(); }
 
+    int bevel() const { return std::max(2, zoom::px(30)); }
+
+    // Where the picture and the caption go inside the bevel.
+    void areas(QRect& pictureArea, QRect& textArea) const {
+        const int b = bevel();
+        QRect inner = rect().adjusted(b + 1, b, -b - 1, -b);
+        pictureArea = {};
+        if (!picture.isNull()) {
+            const bool captionless = text().trimmed().isEmpty();
+            const int side = std::min({zoom::px(32 * 15), captionless ? inner.height() : inner.height() * 3 / 5, inner.width()});
+            if (side > 4) {
+                pictureArea = QRect(inner.center().x() - side / 2, captionless ? inner.center().y() - side / 2 : inner.top(), side, side);
+                inner.setTop(pictureArea.bottom() + 1);
+            }
+        }
+        textArea = inner;
+    }
+
+    // The caption as it is drawn: on one line when it fits, else on two lines, else smaller.
+    CaptionLayout layout() const {
+        QRect pictureArea, area;
+        areas(pictureArea, area);
+        if (cached_.text == text() && cached_.area == area && cached_.font == font()) return cached_.layout;
+        CaptionLayout l{font(), Qt::AlignCenter | Qt::TextShowMnemonic, area, {}};
+        for (int px = std::max(1, font().pixelSize()); px >= 6; --px) {
+            l.font.setPixelSize(px);
+            const QFontMetrics fm(l.font);
+            const QRect one = fm.boundingRect(area, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+            if (one.width() <= area.width() && fm.height() <= area.height()) {
+                l.flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+                l.needed = one;
+                break;
+            }
+            const QRect two = fm.boundingRect(area, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, text());
+            if (two.width() <= area.width() && two.height() <= area.height()) {
+                l.flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap;
+                l.needed = two;
+                break;
+            }
+            l.needed = two;
+        }
+        cached_ = {text(), area, font(), l};
+        return l;
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
@@ -32,7 +77,7 @@ protected:
         p.fillRect(r, face);
         // A raised bevel, sunken while pressed.
         const QColor light = face.lighter(140), dark = face.darker(160);
-        const int b = std::max(2, zoom::px(30));
+        const int b = bevel();
         p.setPen(Qt::NoPen);
         p.setBrush(sunken ? dark : light);
         p.drawPolygon(QPolygon({r.topLeft(), r.topRight(), QPoint(r.right() - b, r.top() + b),
@@ -44,28 +89,33 @@ protected:
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(0, 0, -1, -1));
 
-        QRect inner = r.adjusted(b + 2, b + 2, -b - 2, -b - 2);
-        if (sunken) inner.translate(1, 1);
-        if (!picture.isNull()) {
+        QRect pictureArea, textArea;
+        areas(pictureArea, textArea);
+        const QPoint shift = sunken ? QPoint(1, 1) : QPoint();
+        if (!pictureArea.isNull()) {
             // Picture above the caption, as a graphical button shows it.
-            const bool captionless = text().trimmed().isEmpty();
-            const int side = std::min({zoom::px(32 * 15), captionless ? inner.height() : inner.height() * 3 / 5, inner.width()});
-            if (side > 4) {
-                const QRect pic(inner.center().x() - side / 2, captionless ? inner.center().y() - side / 2 : inner.top(), side, side);
-                p.setRenderHint(QPainter::SmoothPixmapTransform);
-                p.drawPixmap(pic, picture);
-                inner.setTop(pic.bottom() + 1);
-            }
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawPixmap(pictureArea.translated(shift), picture);
         }
+        const CaptionLayout caption = layout();
         QPalette pal = palette();
         pal.setColor(QPalette::ButtonText, isEnabled() ? QColor(Qt::black) : QColor(120, 120, 120));
-        style()->drawItemText(&p, inner, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, pal, true, text(),
-                              QPalette::ButtonText);
+        p.setFont(caption.font);
+        style()->drawItemText(&p, caption.area.translated(shift), caption.flags, pal, true, text(), QPalette::ButtonText);
         if (hasFocus()) {
             p.setPen(QPen(Qt::black, 1, Qt::DotLine));
             p.drawRect(r.adjusted(b + 1, b + 1, -b - 2, -b - 2));
         }
     }
+
+private:
+    struct Cached {
+        QString text;
+        QRect area;
+        QFont font;
+        CaptionLayout layout;
+    };
+    mutable Cached cached_;
 };
 
 Button::Button(Screen& s, QWidget* parent, QString name, int index, const ButtonDesign& d)
@@ -98,6 +148,8 @@ void Button::setCaption(const QString& c) {
 }
 
 const QPixmap& Button::picture() const { return face_->picture; }
+
+CaptionLayout Button::captionLayout() const { return face_->layout(); }
 
 void Button::setPicture(const QPixmap& p) {
     face_->picture = p;

@@ -7,10 +7,12 @@
 namespace contalino {
 
 QPixmap loadPicture(const QString& path) {
-    // Room for every picture of the program (the 120 cards are the largest part), so that a new
-    // task never waits for a decoder.
+    // Room for what the busiest screen shows at once and its next task: the most cards on one
+    // screen (six of 300 x 420 pixels, about 3 MiB decoded) twice over, and the small pictures.
+    // The whole set (120 cards, 58 MiB decoded) is not kept: the program's own footprint is far
+    // smaller, and a card decodes in about a millisecond.
     static const bool sized = [] {
-        QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 96 * 1024));
+        QPixmapCache::setCacheLimit(8 * 1024);
         return true;
     }();
     (void)sized;
