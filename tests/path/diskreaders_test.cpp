@@ -5,6 +5,7 @@
 
 #include <array>
 #include <climits>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace {
 TEST(DiskReadersFuzz, ArbitraryBytesEndInAValueOrAFileError) {
     const std::string seeds[] = {"\"Contalinokvr\",\"Anna\"\r\n", "\"Tempo non attivato\"\r\n10\r\n80\r\n",
                                  " 10 \r\n 2 \r\n 95 \r\n14/12/2024\r\n", "60\r\n5\r\n100\r\n"};
-    const char alphabet[] = "0123456789 ,\"\r\n-.eE\xe0\x80\x00abcTt";
+    const char alphabet[] = "0123456789 ,\"\r\n-.eE\xe0\x80\x00" "abcTt";
     std::mt19937 rng(20261216);
     for (int round = 0; round < 3000; ++round) {
         std::string bytes = seeds[round % 4];
@@ -32,6 +33,39 @@ TEST(DiskReadersFuzz, ArbitraryBytesEndInAValueOrAFileError) {
         }
         EXPECT_NO_FATAL_FAILURE(fuzz::runDiskReaders(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     }
+}
+
+// The inflated inputs of the fuzz target reach the readers' limits: a 64 KiB field, a line one
+// byte over it, and a result file just under and just over 64 MiB.
+TEST(DiskReadersFuzz, InflatedInputsReachTheLimits) {
+    auto inflated = [](std::uint32_t total, const std::string& unit) {
+        std::string input = "\xFF";
+        input.append(reinterpret_cast<const char*>(&total), 4);
+        return input + unit;
+    };
+    const std::string cases[] = {inflated(64 * 1024 + 1, "a"), inflated(64 * 1024 - 2, "7"), inflated(70 * 1024, "1,"),
+                                 inflated(std::uint32_t(disk::kMaxResultFileBytes) - 1, " 7 \r\n 1 \r\n 42 \r\n14/12/2024\r\n"),
+                                 inflated(std::uint32_t(disk::kMaxResultFileBytes) + 1, " 7 \r\n 1 \r\n 42 \r\n14/12/2024\r\n")};
+    for (const std::string& input : cases) {
+        const std::string bytes = fuzz::diskBytes(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+        std::uint32_t total = 0;
+        std::memcpy(&total, input.data() + 1, 4);
+        ASSERT_EQ(bytes.size(), total);
+        // The 64 MiB files are read once below rather than three times over here.
+        if (total < 1024 * 1024) EXPECT_NO_FATAL_FAILURE(fuzz::runDiskReaders(reinterpret_cast<const std::uint8_t*>(input.data()), input.size()));
+    }
+    QTemporaryDir dir;
+    const std::filesystem::path root = dir.path().toStdString();
+    const Drive drive = Drive::at(root);
+    const std::string record = " 7 \r\n 1 \r\n 42 \r\n14/12/2024\r\n";
+    std::string big;
+    while (big.size() + record.size() <= disk::kMaxResultFileBytes) big += record;
+    std::ofstream(root / "eseguito00.kvr", std::ios::binary) << big;
+    EXPECT_EQ(disk::readLastResult(drive, disk::fileKey(0, 0))->seconds, 42) << "the largest file read";
+    std::ofstream(root / "eseguito00.kvr", std::ios::binary | std::ios::app) << record;
+    EXPECT_THROW(disk::readLastResult(drive, disk::fileKey(0, 0)), FileError) << "one record more";
+    std::ofstream(root / "eseguito00.kvr", std::ios::binary | std::ios::trunc) << std::string(64 * 1024, '7') << "\r\n";
+    EXPECT_THROW(disk::readLastResult(drive, disk::fileKey(0, 0)), FileError) << "a field over 64 KiB";
 }
 
 // The reader takes whole numbers straight from its buffer; records whose fields fall across the
