@@ -4,8 +4,11 @@
 #include "exercises/comparing/comparenumbers.h"
 #include "exercises/comparing/comparequantities.h"
 #include "exercises/counting/countingscreen.h"
+#include "exercises/neighbours/neighboursscreen.h"
+#include "exercises/orderdigits/orderdigitsscreen.h"
 #include "exercises/ordering/orderquantities.h"
 #include "exercises/pairs/pairsscreen.h"
+#include "exercises/place/placescreen.h"
 #include "exercises/voice/voicescreen.h"
 
 #include <array>
@@ -26,6 +29,8 @@ struct Row {
 };
 
 using Voice = VoiceScreen::Variant;
+using Place = PlaceScreen::Variant;
+using Neighbours = NeighboursScreen::Variant;
 using Counting = CountingScreen::Variant;
 using Quantities = CompareQuantitiesScreen::Variant;
 using Order = OrderQuantitiesScreen::Variant;
@@ -36,13 +41,13 @@ const std::array<Row, kExerciseCount>& table() {
         {ScreenId::Form00, family<VoiceScreen>(Voice::FixedRow)},
         {ScreenId::Form01, family<VoiceScreen>(Voice::ShuffledRow)},
         {ScreenId::Form02, family<VoiceScreen>(Voice::Typed)},
-        {ScreenId::Form03, {}},
-        {ScreenId::Form04, {}},
-        {ScreenId::Form05, {}},
-        {ScreenId::Form06, {}},
-        {ScreenId::Form07, {}},
-        {ScreenId::Form08, {}},
-        {ScreenId::Form09, {}},
+        {ScreenId::Form03, family<PlaceScreen>(Place::NameTag)},
+        {ScreenId::Form04, family<PlaceScreen>(Place::Buttons)},
+        {ScreenId::Form05, family<OrderDigitsScreen>()},
+        {ScreenId::Form06, family<NeighboursScreen>(Neighbours::Between)},
+        {ScreenId::Form07, family<NeighboursScreen>(Neighbours::Next)},
+        {ScreenId::Form08, family<NeighboursScreen>(Neighbours::Previous)},
+        {ScreenId::Form09, family<NeighboursScreen>(Neighbours::Missing)},
 
         {ScreenId::Form10, family<CountingScreen>(Counting::Grid3)},
         {ScreenId::Form11, family<CountingScreen>(Counting::Grid4)},

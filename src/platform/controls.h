@@ -240,6 +240,7 @@ struct ShapeDesign {
     Colour fill = 0xFFFFFF;
     bool filled = true;
     Colour border = 0x000000;
+    int borderWidthPx = 1;  // at zoom 1; it grows with the zoom
     bool visible = true;
 };
 

@@ -226,14 +226,16 @@ public:
     ShapeKind kind = ShapeKind::Rectangle;
     bool filled = true;
     QColor fill, border;
+    int borderWidth = 1;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing, kind != ShapeKind::Rectangle);
-        p.setPen(QPen(border, 1));
+        p.setPen(QPen(border, borderWidth));
         p.setBrush(filled ? QBrush(fill) : Qt::NoBrush);
-        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const double half = borderWidth / 2.0;
+        const QRectF r = QRectF(rect()).adjusted(half, half, -half, -half);
         switch (kind) {
         case ShapeKind::Rectangle: p.drawRect(r); break;
         case ShapeKind::RoundedRectangle: p.drawRoundedRect(r, r.width() / 8, r.height() / 8); break;
@@ -253,6 +255,7 @@ Shape::Shape(Screen& s, QWidget* parent, QString name, int index, const ShapeDes
     view_->kind = d.kind;
     view_->filled = d.filled;
     view_->border = toQColor(d.border);
+    view_->borderWidth = std::max(1, int(std::lround(d.borderWidthPx * zoom::value())));
     back_ = d.fill;
     coloursChanged();
     setRect(d.rect);

@@ -233,18 +233,18 @@ QImage child(int which) {
     p.setPen(outline);
     // Legs and shoes.
     p.setBrush(QColor(50, 60, 120));
-    p.drawRoundedRect(QRectF(62, 200, 30, 80), 8, 8);
-    p.drawRoundedRect(QRectF(108, 200, 30, 80), 8, 8);
+    p.drawRoundedRect(QRectF(62, 226, 30, 56), 8, 8);
+    p.drawRoundedRect(QRectF(108, 226, 30, 56), 8, 8);
     p.setBrush(QColor(60, 40, 30));
-    p.drawEllipse(QRectF(52, 270, 44, 22));
-    p.drawEllipse(QRectF(104, 270, 44, 22));
+    p.drawEllipse(QRectF(52, 274, 44, 22));
+    p.drawEllipse(QRectF(104, 274, 44, 22));
     // Arms.
     p.setBrush(kSkin);
-    p.drawRoundedRect(QRectF(22, 110, 24, 90), 12, 12);
-    p.drawRoundedRect(QRectF(154, 110, 24, 90), 12, 12);
+    p.drawRoundedRect(QRectF(18, 110, 26, 100), 12, 12);
+    p.drawRoundedRect(QRectF(156, 110, 26, 100), 12, 12);
     // Body.
     p.setBrush(shirts[which % 4]);
-    p.drawRoundedRect(QRectF(40, 100, 120, 115), 26, 26);
+    p.drawRoundedRect(QRectF(36, 100, 128, 136), 26, 26);
     // Head, hair, face.
     p.setBrush(kSkin);
     p.drawEllipse(QRectF(58, 12, 84, 90));
@@ -259,10 +259,11 @@ QImage child(int which) {
     p.drawEllipse(QPointF(114, 58), 4, 5);
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(84, 62, 32, 22), 200 * 16, 140 * 16);
-    // The empty name tag.
+    // The empty name tag, where Form03's Label4 writes the number over the picture (the label
+    // stands at 0.43, 0.59 of the picture, a third of its height).
     p.setBrush(Qt::white);
     p.setPen(QPen(QColor(40, 40, 40), 3));
-    p.drawRoundedRect(QRectF(64, 128, 72, 60), 8, 8);
+    p.drawRoundedRect(QRectF(50, 134, 74, 90), 8, 8);
     return img;
 }
 
