@@ -6,7 +6,7 @@
 namespace contalino::designs {
 
 // ":/designs/<name>.png" for avvio, percorso, esercitati, esci, indietro, avanti, si, no,
-// riascolta, icona, creatura, cursore.
+// riascolta, icona, creatura, cursore, ricomincia, conferma.
 QString picture(const char* name);
 
 }  // namespace contalino::designs

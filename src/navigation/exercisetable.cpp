@@ -4,12 +4,16 @@
 #include "exercises/comparing/comparenumbers.h"
 #include "exercises/comparing/comparequantities.h"
 #include "exercises/counting/countingscreen.h"
+#include "exercises/fingers/fingersscreen.h"
 #include "exercises/neighbours/neighboursscreen.h"
 #include "exercises/orderdigits/orderdigitsscreen.h"
+#include "exercises/ordernumbers/ordernumbersscreen.h"
 #include "exercises/ordering/orderquantities.h"
 #include "exercises/pairs/pairsscreen.h"
 #include "exercises/place/placescreen.h"
+#include "exercises/towers/towersscreen.h"
 #include "exercises/voice/voicescreen.h"
+#include "exercises/words/wordsscreen.h"
 
 #include <array>
 #include <stdexcept>
@@ -31,6 +35,10 @@ struct Row {
 using Voice = VoiceScreen::Variant;
 using Place = PlaceScreen::Variant;
 using Neighbours = NeighboursScreen::Variant;
+using Towers = TowersScreen::Variant;
+using Fingers = FingersScreen::Variant;
+using Numbers = OrderNumbersScreen::Variant;
+using Words = WordsScreen::Variant;
 using Counting = CountingScreen::Variant;
 using Quantities = CompareQuantitiesScreen::Variant;
 using Order = OrderQuantitiesScreen::Variant;
@@ -55,19 +63,19 @@ const std::array<Row, kExerciseCount>& table() {
         {ScreenId::Form13, family<CountingScreen>(Counting::Sounds)},
         {ScreenId::Form14, family<CompareQuantitiesScreen>(Quantities::Towers)},
         {ScreenId::Form15, family<CompareQuantitiesScreen>(Quantities::Scattered)},
-        {ScreenId::Form16, {}},
-        {ScreenId::Form17, {}},
-        {ScreenId::Form18, {}},
+        {ScreenId::Form16, family<TowersScreen>(Towers::Between)},
+        {ScreenId::Form17, family<TowersScreen>(Towers::Next)},
+        {ScreenId::Form18, family<TowersScreen>(Towers::Previous)},
         {ScreenId::Form19, family<OrderQuantitiesScreen>(Order::Ascending)},
 
         {ScreenId::Form20, family<OrderQuantitiesScreen>(Order::Descending)},
         {ScreenId::Form21, family<CompareNumbersScreen>()},
-        {ScreenId::form22, {}},
-        {ScreenId::form23, {}},
-        {ScreenId::form24, {}},
-        {ScreenId::form25, {}},
-        {ScreenId::Form26, {}},
-        {ScreenId::Form27, {}},
+        {ScreenId::form22, family<OrderNumbersScreen>(Numbers::Ascending)},
+        {ScreenId::form23, family<OrderNumbersScreen>(Numbers::Descending)},
+        {ScreenId::form24, family<WordsScreen>(Words::TypeDigits)},
+        {ScreenId::form25, family<WordsScreen>(Words::TypeWords)},
+        {ScreenId::Form26, family<FingersScreen>(Fingers::BothHands)},
+        {ScreenId::Form27, family<FingersScreen>(Fingers::AddToGivenHand)},
         {ScreenId::Form28, family<PairsScreen>(PairsScreen::Variant{Cards::Pictures, true})},
         {ScreenId::Form29, family<PairsScreen>(PairsScreen::Variant{Cards::Pictures, false})},
 

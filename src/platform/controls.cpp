@@ -3,6 +3,7 @@
 #include "platform/screen.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -208,6 +209,26 @@ void OptionButton::coloursChanged() {
     QPalette pal = radio_->palette();
     pal.setColor(QPalette::Window, toQColor(back_));
     radio_->setPalette(pal);
+}
+
+// ---------------------------------------------------------------- GroupBox
+
+GroupBox::GroupBox(Screen& s, QWidget* parent, QString name, int index, const GroupBoxDesign& d)
+    : Control(s, new QGroupBox(d.caption, parent), std::move(name), index) {
+    widget().setAutoFillBackground(true);
+    back_ = d.back;
+    coloursChanged();
+    setFont(d.font);
+    setRect(d.rect);
+    setVisible(d.visible);
+}
+
+QString GroupBox::caption() const { return static_cast<const QGroupBox&>(widget()).title(); }
+
+void GroupBox::coloursChanged() {
+    QPalette pal = widget().palette();
+    pal.setColor(QPalette::Window, toQColor(back_));
+    widget().setPalette(pal);
 }
 
 // ---------------------------------------------------------------- MenuCommand

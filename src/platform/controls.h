@@ -323,6 +323,24 @@ private:
     QRadioButton* radio_;
 };
 
+// A frame (group box) with a caption; other controls may be added inside it.
+struct GroupBoxDesign {
+    QString caption;
+    Rect rect;
+    Font font;
+    Colour back = 0xE0E0E0;
+    bool visible = true;
+};
+
+class GroupBox : public Control {
+public:
+    GroupBox(Screen& s, QWidget* parent, QString name, int index, const GroupBoxDesign& d);
+    QString caption() const;
+
+protected:
+    void coloursChanged() override;
+};
+
 // A menu bar command; a command may own a submenu of further commands.
 class MenuCommand {
 public:

@@ -31,11 +31,17 @@ public:
         QRect inner = rect().adjusted(b + 1, b, -b - 1, -b);
         pictureArea = {};
         if (!picture.isNull()) {
-            const bool captionless = text().trimmed().isEmpty();
-            const int side = std::min({zoom::px(32 * 15), captionless ? inner.height() : inner.height() * 3 / 5, inner.width()});
-            if (side > 4) {
-                pictureArea = QRect(inner.center().x() - side / 2, captionless ? inner.center().y() - side / 2 : inner.top(), side, side);
-                inner.setTop(pictureArea.bottom() + 1);
+            if (text().trimmed().isEmpty()) {
+                // A button that is only a picture shows it as large as it fits, its shape kept.
+                const QSize fitted = picture.size().scaled(inner.size() * 9 / 10, Qt::KeepAspectRatio);
+                pictureArea = QRect(inner.center() - QPoint(fitted.width() / 2, fitted.height() / 2), fitted);
+            } else {
+                // An icon above the caption, as a graphical button shows it.
+                const int side = std::min({zoom::px(32 * 15), inner.height() * 3 / 5, inner.width()});
+                if (side > 4) {
+                    pictureArea = QRect(inner.center().x() - side / 2, inner.top(), side, side);
+                    inner.setTop(pictureArea.bottom() + 1);
+                }
             }
         }
         textArea = inner;

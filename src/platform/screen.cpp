@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QAction>
+#include <QFrame>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,7 +46,7 @@ Screen::Screen(QString name, Colour background) : QWidget(nullptr), name_(std::m
     // across the screen; the space beside it shows the screen's background.
     area_ = new QWidget(this);
     layout->addWidget(area_, 1);
-    client_ = new QWidget(area_);
+    client_ = new QFrame(area_);
     client_->setObjectName(QStringLiteral("client"));
     client_->resize(zoom::px(12000), zoom::px(9000));
     area_->installEventFilter(this);
@@ -72,7 +74,7 @@ Control* Screen::controlOf(const QWidget* w) const {
     return nullptr;
 }
 
-MenuCommand& Screen::addMenu(QString name, const QString& caption, MenuCommand* parent) {
+MenuCommand& Screen::addMenu(QString name, const QString& caption, MenuCommand* parent, MenuCommand* before) {
     if (!menuBar_) {
         menuBar_ = new QMenuBar(this);
         menuBar_->setNativeMenuBar(false);
@@ -81,25 +83,23 @@ MenuCommand& Screen::addMenu(QString name, const QString& caption, MenuCommand* 
         f.setPixelSize(std::max(12, int(std::lround(12 * zoom::value()))));
         menuBar_->setFont(f);
     }
-    QAction* action = nullptr;
+    auto* action = new QAction(caption, menuBar_);
     if (parent) {
         // The parent command becomes a submenu.
-        QMenu* sub = nullptr;
-        for (QAction* a : menuBar_->actions())
-            if (a->text() == parent->caption() && a->menu()) sub = a->menu();
-        if (!sub) {
-            for (QAction* a : menuBar_->actions())
-                if (a->text() == parent->caption()) {
-                    sub = new QMenu(parent->caption(), menuBar_);
-                    a->setMenu(sub);
-                }
-        }
-        action = sub ? sub->addAction(caption) : menuBar_->addAction(caption);
+        QAction& owner = parent->action();
+        if (!owner.menu()) owner.setMenu(new QMenu(owner.text(), menuBar_));
+        owner.menu()->insertAction(before ? &before->action() : nullptr, action);
     } else {
-        action = menuBar_->addAction(caption);
+        menuBar_->insertAction(before ? &before->action() : nullptr, action);
     }
     menus_.push_back(std::make_unique<MenuCommand>(action, std::move(name)));
     return *menus_.back();
+}
+
+void Screen::setDesignFrame(bool on) {
+    // A thin fixed border around the design area, for the screens designed with one.
+    client_->setFrameStyle(on ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    client_->setLineWidth(std::max(1, zoom::px(15)));
 }
 
 MenuCommand* Screen::menu(const QString& name) const {

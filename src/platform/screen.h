@@ -5,6 +5,7 @@
 
 #include "platform/controls.h"
 
+#include <QFrame>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QWidget>
@@ -38,10 +39,15 @@ public:
     Control* controlOf(const QWidget* w) const;
     Control* control(const QString& name, int index = -1) const;
 
-    MenuCommand& addMenu(QString name, const QString& caption, MenuCommand* parent = nullptr);
+    // A command on the menu bar, or in the submenu of `parent`; before `before`, or last.
+    MenuCommand& addMenu(QString name, const QString& caption, MenuCommand* parent = nullptr, MenuCommand* before = nullptr);
     MenuCommand* menu(const QString& name) const;
     QMenuBar* menuBar() const { return menuBar_; }
     Timer& addTimer(int intervalMs, bool enabled);
+
+    // The thin fixed border some screens were designed with, drawn around the design area.
+    void setDesignFrame(bool on);
+    bool hasDesignFrame() const { return client_->frameStyle() != QFrame::NoFrame; }
 
     Colour background() const { return background_; }
     void setBackground(Colour c);
@@ -82,7 +88,7 @@ private:
     QString name_;
     QMenuBar* menuBar_ = nullptr;
     QWidget* area_ = nullptr;
-    QWidget* client_ = nullptr;
+    QFrame* client_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     const QKeyEvent* keySeenByControl_ = nullptr;
     quint64 keySeenStamp_ = 0;

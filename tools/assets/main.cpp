@@ -423,7 +423,7 @@ int main(int argc, char** argv) {
     } icons[] = {
         {"avvio", "🚀"},       {"percorso", "💾"},   {"esercitati", "🖱️"}, {"indietro", "⬅️"}, {"avanti", "➡️"},
         {"si", "😄"},          {"no", "😢"},         {"riascolta", "🔊"},  {"icona", "🙂"},    {"creatura", "🐙"},
-        {"cursore", "🐥"},
+        {"cursore", "🐥"},     {"ricomincia", "🗑️"}, {"conferma", "✔️"},
     };
     for (const auto& icon : icons) savePng(emoji(u(icon.glyph), 96), designs + QStringLiteral("/%1.png").arg(QLatin1String(icon.name)));
     {

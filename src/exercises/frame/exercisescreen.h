@@ -74,9 +74,11 @@ protected:
     // the handler must stop there.
     bool reached(CheckIn moment);
 
-    // The "avanti" handler of the screens that keep the check there: check, then nextTask().
+    // The next task, made by "avanti" when the run goes on.
     virtual void nextTask() {}
-    void avantiClicked();
+    // The "avanti" handler: reports the moment (the completion check runs there on most
+    // screens), then nextTask(). A screen that does more on "avanti" overrides it.
+    virtual void avantiClicked();
 
     void setCounterText(Label& l, int count) const;
 
