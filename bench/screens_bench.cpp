@@ -53,7 +53,7 @@ void BM_ShowScreen(benchmark::State& state) {
 void screenIds(benchmark::internal::Benchmark* b) {
     for (int id = int(ScreenId::FormAvvio); id <= int(ScreenId::FormBarre4); ++id) b->Arg(id);
     for (int n = 0; n < kExerciseCount; ++n)
-        if (screenExists(exerciseScreen(n))) b->Arg(int(exerciseScreen(n)));
+        b->Arg(int(exerciseScreen(n)));
 }
 BENCHMARK(BM_ShowScreen)->Apply(screenIds)->Unit(benchmark::kMillisecond);
 
@@ -72,7 +72,7 @@ void BM_NextTask(benchmark::State& state) {
 
 void exerciseIds(benchmark::internal::Benchmark* b) {
     for (int n = 0; n < kExerciseCount; ++n)
-        if (screenExists(exerciseScreen(n))) b->Arg(int(exerciseScreen(n)));
+        b->Arg(int(exerciseScreen(n)));
 }
 BENCHMARK(BM_NextTask)->Apply(exerciseIds)->Unit(benchmark::kMicrosecond);
 

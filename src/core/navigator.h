@@ -18,8 +18,6 @@ public:
     virtual void showGuided(const GuidedRun& run) = 0;
     // Ends the program: every screen closes and no further handler runs.
     virtual void quit() = 0;
-    // Whether the screen exists in this build (an exercise whose family is not built yet does not).
-    virtual bool canShow(ScreenId id) const = 0;
     virtual Screen* current() const = 0;
     virtual ScreenId currentId() const = 0;
 };

@@ -34,7 +34,6 @@ CataloguePage::CataloguePage(App& app, int page)
         Button& b = add<Button>(QString::fromLatin1(e.buttonName),
                                 ButtonDesign{.caption = QString::fromUtf8(e.caption), .rect = {x, y, 4095, 615}, .font = font});
         const ScreenId target = e.screen();
-        b.setEnabled(app_.navigator->canShow(target));
         b.onClick = [this, target] { app_.navigator->show(target); };
         buttons_.push_back(&b);
     }

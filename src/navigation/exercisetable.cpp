@@ -5,8 +5,11 @@
 #include "exercises/comparing/comparequantities.h"
 #include "exercises/counting/countingscreen.h"
 #include "exercises/fingers/fingersscreen.h"
+#include "exercises/makenumber/makenumberscreen.h"
 #include "exercises/neighbours/neighboursscreen.h"
 #include "exercises/orderdigits/orderdigitsscreen.h"
+#include "exercises/ordinals/ordinalpicturesscreen.h"
+#include "exercises/ordinals/ordinalwordsscreen.h"
 #include "exercises/ordernumbers/ordernumbersscreen.h"
 #include "exercises/ordering/orderquantities.h"
 #include "exercises/pairs/pairsscreen.h"
@@ -39,6 +42,7 @@ using Towers = TowersScreen::Variant;
 using Fingers = FingersScreen::Variant;
 using Numbers = OrderNumbersScreen::Variant;
 using Words = WordsScreen::Variant;
+using Ordinals = OrdinalPicturesScreen::Variant;
 using Counting = CountingScreen::Variant;
 using Quantities = CompareQuantitiesScreen::Variant;
 using Order = OrderQuantitiesScreen::Variant;
@@ -79,12 +83,12 @@ const std::array<Row, kExerciseCount>& table() {
         {ScreenId::Form28, family<PairsScreen>(PairsScreen::Variant{Cards::Pictures, true})},
         {ScreenId::Form29, family<PairsScreen>(PairsScreen::Variant{Cards::Pictures, false})},
 
-        {ScreenId::Form30, {}},
-        {ScreenId::form31, {}},
-        {ScreenId::Form32, {}},
-        {ScreenId::Form33, {}},
-        {ScreenId::Form34, {}},
-        {ScreenId::Form35, {}},
+        {ScreenId::Form30, family<MakeNumberScreen>(4)},
+        {ScreenId::form31, family<MakeNumberScreen>(5)},
+        {ScreenId::Form32, family<MakeNumberScreen>(6)},
+        {ScreenId::Form33, family<MakeNumberScreen>(7)},
+        {ScreenId::Form34, family<MakeNumberScreen>(8)},
+        {ScreenId::Form35, family<MakeNumberScreen>(9)},
         {ScreenId::Form36, family<PairsScreen>(PairsScreen::Variant{Cards::Numbers, true})},
         {ScreenId::Form37, family<PairsScreen>(PairsScreen::Variant{Cards::Numbers, false})},
         {ScreenId::Form38, family<ArithmeticScreen>(&ArithmeticScreen::kForm38)},
@@ -95,9 +99,9 @@ const std::array<Row, kExerciseCount>& table() {
         {ScreenId::Form42, family<ArithmeticScreen>(&ArithmeticScreen::kForm42)},
         {ScreenId::Form43, family<ArithmeticScreen>(&ArithmeticScreen::kForm43)},
         {ScreenId::Form44, family<ArithmeticScreen>(&ArithmeticScreen::kForm44)},
-        {ScreenId::Form45, {}},
-        {ScreenId::Form46, {}},
-        {ScreenId::Form47, {}},
+        {ScreenId::Form45, family<OrdinalPicturesScreen>(Ordinals::ColourThePicture)},
+        {ScreenId::Form46, family<OrdinalWordsScreen>()},
+        {ScreenId::Form47, family<OrdinalPicturesScreen>(Ordinals::NameThePlace)},
     }};
     return rows;
 }
@@ -106,7 +110,7 @@ const std::array<Row, kExerciseCount>& table() {
 const MakeExercise& exerciseMaker(ScreenId id) {
     if (!isExercise(id)) throw std::out_of_range("not an exercise screen");
     const Row& row = table()[std::size_t(exerciseNumber(id))];
-    if (row.screen != id) throw std::logic_error("the exercise table is out of order");
+    if (row.screen != id || !row.make) throw std::logic_error("the exercise table is out of order");
     return row.make;
 }
 

@@ -14,7 +14,7 @@ namespace contalino {
 
 using MakeExercise = std::function<std::unique_ptr<ExerciseScreen>(App&, ScreenId)>;
 
-// The maker of an exercise screen; empty while its family is not built yet.
+// The maker of an exercise screen.
 const MakeExercise& exerciseMaker(ScreenId id);
 
 }  // namespace contalino

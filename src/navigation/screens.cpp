@@ -7,16 +7,12 @@
 
 namespace contalino {
 
-bool screenExists(ScreenId id) { return !isExercise(id) || bool(exerciseMaker(id)); }
-
 std::unique_ptr<Screen> makeScreen(App& app, ScreenId id, const GuidedRun* run) {
     if (id == ScreenId::FormAvvio) return std::make_unique<FormAvvio>(app);
     if (id == ScreenId::FormMenu) return std::make_unique<FormMenu>(app);
     if (isCataloguePage(id)) return std::make_unique<CataloguePage>(app, pageOf(id));
     if (isProgressPage(id)) return std::make_unique<ProgressPage>(app, pageOf(id));
-    const MakeExercise& make = exerciseMaker(id);
-    if (!make) return nullptr;
-    std::unique_ptr<ExerciseScreen> exercise = make(app, id);
+    std::unique_ptr<ExerciseScreen> exercise = exerciseMaker(id)(app, id);
     if (run) exercise->beginGuidedRun(*run);
     return exercise;
 }

@@ -12,10 +12,9 @@
 
 namespace contalino {
 
-// A new screen built from its design, or nullptr when this build has no such screen. An
-// exercise given a guided run owns it; without one it runs as free practice.
+// A new screen built from its design. An exercise given a guided run owns it; without one it
+// runs as free practice.
 std::unique_ptr<Screen> makeScreen(App& app, ScreenId id, const GuidedRun* run = nullptr);
-bool screenExists(ScreenId id);
 
 // Shows screens as real top-level windows: the next one first, then the current one closes.
 class ScreenNavigator : public Navigator {
@@ -26,7 +25,6 @@ public:
     void show(ScreenId id) override;
     void showGuided(const GuidedRun& run) override;
     void quit() override;
-    bool canShow(ScreenId id) const override { return screenExists(id); }
     Screen* current() const override { return current_.get(); }
     ScreenId currentId() const override { return currentId_; }
     bool quitRequested() const { return quit_; }

@@ -121,9 +121,7 @@ void ProgressPage::draw() {
 }
 
 void ProgressPage::openExercise(int i) {
-    // An exercise this build does not have yet cannot be opened.
     const ScreenId screen = catalogue::exercise(page_, i).screen();
-    if (!app_.navigator->canShow(screen)) return;
     GuidedRun run{.exercise = screen, .studentName = app_.state.studentName, .resultFileKey = disk::fileKey(page_ - 1, i)};
     disk::Settings settings;
     try {

@@ -45,7 +45,6 @@ QRect inkOf(const QLabel& q, QString text) {
 TEST_P(Captions, FitTheirControls) {
     int checked = 0;
     for (int id = int(ScreenId::FormAvvio); id <= int(ScreenId::Form47); ++id) {
-        if (!screenExists(ScreenId(id))) continue;
         test::TestApp t;
         t.show(ScreenId(id));
         for (const auto& c : t.current()->controls()) {

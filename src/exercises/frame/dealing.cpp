@@ -2,14 +2,17 @@
 
 namespace contalino {
 
-std::vector<Control*> ScombiccheraPosti(Random& random, const std::vector<Control*>& row, int firstLeft, int step) {
+std::vector<Control*> ScombiccheraPosti(Random& random, const std::vector<Control*>& row, int first, int step, Axis axis) {
+    const bool across = axis == Axis::Horizontal;
+    auto place = [across](const Control* c) { return across ? c->left() : c->top(); };
+    auto setPlace = [across](Control* c, int twips) { across ? c->setLeft(twips) : c->setTop(twips); };
     const int count = int(row.size());
-    for (Control* c : row) c->setLeft(0);
+    for (Control* c : row) setPlace(c, 0);
     std::vector<Control*> order;
     for (int j = 0; j < count; ++j) {
         int k = drawInt(random, count, 0);
-        while (row[std::size_t(k)]->left() != 0) k = (k + 1) % count;
-        row[std::size_t(k)]->setLeft(firstLeft + step * j);
+        while (place(row[std::size_t(k)]) != 0) k = (k + 1) % count;
+        setPlace(row[std::size_t(k)], first + step * j);
         order.push_back(row[std::size_t(k)]);
     }
     return order;

@@ -10,10 +10,13 @@
 
 namespace contalino {
 
-// ScombiccheraPosti: every control's left edge is set to 0 ("not yet placed"); then for place
-// j = 0, 1, ... a start index is drawn and stepped on to the next control not yet placed, which
-// goes to firstLeft + step * j. Returns the controls in the order of their new places.
-std::vector<Control*> ScombiccheraPosti(Random& random, const std::vector<Control*>& row, int firstLeft, int step);
+enum class Axis { Horizontal, Vertical };
+
+// ScombiccheraPosti: every control's left edge (its top, for a column) is set to 0 ("not yet
+// placed"); then for place j = 0, 1, ... a start index is drawn and stepped on to the next
+// control not yet placed, which goes to first + step * j. Returns the controls in the order of
+// their new places.
+std::vector<Control*> ScombiccheraPosti(Random& random, const std::vector<Control*>& row, int first, int step, Axis axis = Axis::Horizontal);
 
 // LeggiCarattere: "a" .. "n" without "j" and "k" at indexes 1..12; index 0 stays empty.
 std::array<QString, 13> LeggiCarattere();
