@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace contalino {
 namespace {
 
@@ -247,6 +250,23 @@ TEST(Assets, EveryPictureAndSoundIsThereAndDecodes) {
         const QByteArray head = f.read(44);
         EXPECT_TRUE(head.startsWith("RIFF") && head.mid(8, 4) == "WAVE") << s.toStdString();
         EXPECT_GT(f.size(), 2000) << s.toStdString() << " is too short to be heard";
+    }
+    // Every sound at one loudness, and the voices start at once: the silence before the word is trimmed.
+    for (const QString& s : sounds) {
+        QFile f(folder + QLatin1Char('/') + s);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray data = f.readAll().mid(44);
+        std::vector<double> samples;
+        for (qsizetype i = 0; i + 1 < data.size(); i += 2) samples.push_back(qint16(quint8(data[i]) | (quint8(data[i + 1]) << 8)) / 32768.0);
+        double sum = 0;
+        for (double v : samples) sum += v * v;
+        const double rmsDb = 20 * std::log10(std::sqrt(sum / double(samples.size())));
+        EXPECT_NEAR(rmsDb, -18.0, 1.0) << s.toStdString();
+        if (s.startsWith(QLatin1String("VOCI"))) {
+            std::size_t firstLoud = 0;
+            while (firstLoud < samples.size() && std::abs(samples[firstLoud]) < 0.01) ++firstLoud;
+            EXPECT_LT(double(firstLoud) / 22050, 0.05) << s.toStdString() << " starts with silence";
+        }
     }
     // The twenty counting pictures are twenty different objects.
     QSet<QByteArray> distinct;

@@ -2,7 +2,8 @@
 //   <program folder>/suoni, /VOCI, /gif, /gif/bimbi, /jpg   the asset folders the screens load by path
 //   <designs folder>/*.png                                   pictures stored with the screen designs
 // Pictures are glyphs of the Noto Color Emoji font or shapes drawn here; voices are spoken by
-// espeak-ng; effect sounds are synthesised. Nothing is downloaded.
+// Festival (espeak-ng where Festival is missing), trimmed with sox; effect sounds are synthesised;
+// every sound levelled to one loudness. Nothing is downloaded.
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProcess>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTextStream>
 
 #include <gif_lib.h>
@@ -346,11 +349,110 @@ std::vector<double> buzz(int rate = 22050) {
     return out;
 }
 
+// 16-bit mono PCM samples of a WAV file, scaled to -1..1; its rate in `rate`.
+std::vector<double> loadWav(const QString& path, int& rate) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) fail(QStringLiteral("cannot read ") + path);
+    const QByteArray b = f.readAll();
+    auto u16 = [&](qsizetype at) { return quint16(quint8(b[at]) | (quint8(b[at + 1]) << 8)); };
+    auto u32 = [&](qsizetype at) { return quint32(u16(at)) | (quint32(u16(at + 2)) << 16); };
+    if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE") fail(path + QStringLiteral(" is not a WAV file"));
+    std::vector<double> out;
+    int channels = 1, bits = 16;
+    for (qsizetype at = 12; at + 8 <= b.size();) {
+        const QByteArray id = b.mid(at, 4);
+        const qsizetype size = qsizetype(u32(at + 4));
+        if (id == "fmt ") {
+            channels = u16(at + 10);
+            rate = int(u32(at + 12));
+            bits = u16(at + 22);
+        } else if (id == "data") {
+            if (bits != 16 || channels != 1) fail(path + QStringLiteral(" is not 16-bit mono"));
+            for (qsizetype i = at + 8; i + 1 < at + 8 + size && i + 1 < b.size(); i += 2) out.push_back(qint16(u16(i)) / 32768.0);
+        }
+        at += 8 + size + (size & 1);
+    }
+    return out;
+}
+
+struct Levels {
+    double seconds, peak, rms;
+};
+Levels levelsOf(const std::vector<double>& samples, int rate) {
+    double peak = 0, sum = 0;
+    for (double v : samples) peak = std::max(peak, std::abs(v)), sum += v * v;
+    return {double(samples.size()) / rate, peak, samples.empty() ? 0 : std::sqrt(sum / double(samples.size()))};
+}
+
+// Every sound of the program at one loudness: an RMS of -18 dBFS, the peak held below -1 dBFS.
+std::vector<double> levelled(std::vector<double> samples) {
+    constexpr double kTargetRms = 0.126, kMostPeak = 0.89;
+    const Levels l = levelsOf(samples, 1);
+    if (l.rms <= 0) return samples;
+    const double gain = std::min(kTargetRms / l.rms, kMostPeak / l.peak);
+    for (double& v : samples) v *= gain;
+    return samples;
+}
+
+// One line per sound in assets-report.txt: duration, peak and RMS (dBFS) before and after.
+QStringList g_report;
+void report(const QString& name, const Levels& before, const Levels& after) {
+    auto db = [](double v) { return v > 0 ? 20 * std::log10(v) : -120.0; };
+    g_report << QStringLiteral("%1\t%2 s -> %3 s\tpeak %4 -> %5 dBFS\tRMS %6 -> %7 dBFS")
+                    .arg(name, -12)
+                    .arg(before.seconds, 0, 'f', 2)
+                    .arg(after.seconds, 0, 'f', 2)
+                    .arg(db(before.peak), 0, 'f', 1)
+                    .arg(db(after.peak), 0, 'f', 1)
+                    .arg(db(before.rms), 0, 'f', 1)
+                    .arg(db(after.rms), 0, 'f', 1);
+}
+
+void saveLevelled(const QString& path, const std::vector<double>& samples, int rate = 22050) {
+    const std::vector<double> out = levelled(samples);
+    report(QFileInfo(path).fileName(), levelsOf(samples, rate), levelsOf(out, rate));
+    saveWav(path, out, rate);
+}
+
+// A number word spoken by Festival's Italian voice (festvox-italp16k) at a pace for young
+// children, or by espeak-ng where Festival is missing; the silence at both ends trimmed with sox
+// where sox is there (a short tail kept), so that "Riascolta" answers at once.
 void speak(const QString& word, const QString& path) {
-    const int rc = QProcess::execute(QStringLiteral("espeak-ng"),
-                                     {QStringLiteral("-v"), QStringLiteral("it"), QStringLiteral("-s"), QStringLiteral("120"),
-                                      QStringLiteral("-p"), QStringLiteral("60"), QStringLiteral("-w"), path, word});
-    if (rc != 0 || !QFile::exists(path)) fail(QStringLiteral("espeak-ng could not speak ") + word);
+    const QString raw = path + QStringLiteral(".raw.wav"), trimmed = path + QStringLiteral(".trim.wav");
+    bool spoken = false;
+    if (!QStandardPaths::findExecutable(QStringLiteral("text2wave")).isEmpty()) {
+        QFile text(path + QStringLiteral(".txt"));
+        if (text.open(QIODevice::WriteOnly)) {
+            text.write(word.toLatin1() + "\n");
+            text.close();
+            spoken = QProcess::execute(QStringLiteral("text2wave"), {QStringLiteral("-eval"), QStringLiteral("(begin (voice_lp_diphone) (Parameter.set 'Duration_Stretch 1.5))"), text.fileName(),
+                                                                     QStringLiteral("-o"), raw}) == 0 &&
+                     QFileInfo(raw).size() > 1000;
+            text.remove();
+        }
+    }
+    if (!spoken) {
+        const int rc = QProcess::execute(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), QStringLiteral("it"), QStringLiteral("-s"), QStringLiteral("120"),
+                                                                       QStringLiteral("-p"), QStringLiteral("60"), QStringLiteral("-w"), raw, word});
+        if (rc != 0 || !QFile::exists(raw)) fail(QStringLiteral("neither Festival nor espeak-ng could speak ") + word);
+    }
+    int rate = 22050;
+    const std::vector<double> before = loadWav(raw, rate);
+    QString source = raw;
+    if (!QStandardPaths::findExecutable(QStringLiteral("sox")).isEmpty() &&
+        QProcess::execute(QStringLiteral("sox"), {raw, QStringLiteral("-r"), QStringLiteral("22050"), QStringLiteral("-c"), QStringLiteral("1"),
+                                                  QStringLiteral("-b"), QStringLiteral("16"), trimmed, QStringLiteral("silence"), QStringLiteral("1"),
+                                                  QStringLiteral("0.01"), QStringLiteral("0.5%"), QStringLiteral("reverse"), QStringLiteral("silence"),
+                                                  QStringLiteral("1"), QStringLiteral("0.01"), QStringLiteral("0.5%"), QStringLiteral("reverse"),
+                                                  QStringLiteral("pad"), QStringLiteral("0"), QStringLiteral("0.04")}) == 0)
+        source = trimmed;
+    int outRate = 22050;
+    const std::vector<double> samples = loadWav(source, outRate);
+    const std::vector<double> out = levelled(samples);
+    report(QFileInfo(path).fileName() + (spoken ? QStringLiteral(" festival") : QStringLiteral(" espeak")), levelsOf(before, rate), levelsOf(out, outRate));
+    saveWav(path, out, outRate);
+    QFile::remove(raw);
+    QFile::remove(trimmed);
 }
 
 QString mkdir(const QString& base, const QString& sub) {
@@ -372,12 +474,12 @@ int main(int argc, char** argv) {
 
     // Sounds.
     const QString suoni = mkdir(program, QStringLiteral("suoni"));
-    saveWav(suoni + "/si1.wav", melody({{523.25, 0.12}, {659.25, 0.12}, {783.99, 0.3}}, 0.3));
-    saveWav(suoni + "/si2.wav", melody({{659.25, 0.1}, {783.99, 0.1}, {1046.5, 0.32}}, 0.2));
-    saveWav(suoni + "/si3.wav", melody({{587.33, 0.09}, {739.99, 0.09}, {880.0, 0.09}, {1174.7, 0.3}}, 0.25));
-    saveWav(suoni + "/si4.wav", melody({{783.99, 0.1}, {659.25, 0.1}, {1046.5, 0.34}}, 0.35));
-    saveWav(suoni + "/no.wav", buzz());
-    saveWav(suoni + "/suono.wav", melody({{1318.5, 0.35}}, 0.1));
+    saveLevelled(suoni + "/si1.wav", melody({{523.25, 0.12}, {659.25, 0.12}, {783.99, 0.3}}, 0.3));
+    saveLevelled(suoni + "/si2.wav", melody({{659.25, 0.1}, {783.99, 0.1}, {1046.5, 0.32}}, 0.2));
+    saveLevelled(suoni + "/si3.wav", melody({{587.33, 0.09}, {739.99, 0.09}, {880.0, 0.09}, {1174.7, 0.3}}, 0.25));
+    saveLevelled(suoni + "/si4.wav", melody({{783.99, 0.1}, {659.25, 0.1}, {1046.5, 0.34}}, 0.35));
+    saveLevelled(suoni + "/no.wav", buzz());
+    saveLevelled(suoni + "/suono.wav", melody({{1318.5, 0.35}}, 0.1));
 
     // Voices.
     const QString voci = mkdir(program, QStringLiteral("VOCI"));
@@ -443,6 +545,8 @@ int main(int argc, char** argv) {
         p.end();
         savePng(img, designs + QStringLiteral("/riascolta.png"));
     }
+    QFile levels(program + QStringLiteral("/assets-report.txt"));
+    if (levels.open(QIODevice::WriteOnly)) levels.write(g_report.join(QLatin1Char('\n')).toUtf8() + "\n");
     QFile stamp(program + QStringLiteral("/assets.stamp"));
     if (!stamp.open(QIODevice::WriteOnly)) fail(QStringLiteral("cannot write the stamp"));
     stamp.write("ok\n");
