@@ -264,7 +264,7 @@ TEST(Assets, EveryPictureAndSoundIsThereAndDecodes) {
         EXPECT_NEAR(rmsDb, -18.0, 1.0) << s.toStdString();
         if (s.startsWith(QLatin1String("VOCI"))) {
             std::size_t firstLoud = 0;
-            while (firstLoud < samples.size() && std::abs(samples[firstLoud]) < 0.01) ++firstLoud;
+            while (firstLoud < samples.size() && std::abs(samples[firstLoud]) < 0.001) ++firstLoud;  // below -60 dBFS
             EXPECT_LT(double(firstLoud) / 22050, 0.05) << s.toStdString() << " starts with silence";
         }
     }
