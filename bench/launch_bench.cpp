@@ -1,7 +1,12 @@
 // Launch to first painted frame: the program's start screen against a bare Qt Widgets window with
 // a few dozen controls and a menu. Run as `contalino-launch-bench program|bare`; it prints the
 // milliseconds from process start to the end of the first paint and exits.
+// `contalino-launch-bench visit` shows every screen of the program once and prints the peak
+// memory and the controls of each screen; `contalino-launch-bench bare-visit N1 N2 ...` shows bare
+// Qt windows with those numbers of labels and buttons and prints their peak memory.
+#include "core/navigator.h"
 #include "navigation/program.h"
+#include "platform/forms.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 
 namespace {
 double msSinceProcessStart() {
@@ -54,11 +60,65 @@ public:
 };
 }  // namespace
 
+long peakRssKiB() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int visitEveryScreen() {
+    contalino::Program program;
+    contalino::App& app = program.app();
+    QStringList counts;
+    for (int id = int(contalino::ScreenId::FormAvvio); id <= int(contalino::ScreenId::Form47); ++id) {
+        app.navigator->show(contalino::ScreenId(id));
+        settle();
+        contalino::Screen* s = app.navigator->current();
+        s->grab();
+        counts << QString::number(s->controls().size());
+    }
+    std::printf("peak %ld KiB after %lld screens\ncontrols %s\n", peakRssKiB(), qlonglong(counts.size()), qPrintable(counts.join(QLatin1Char(' '))));
+    return 0;
+}
+
+int visitBareWindows(const QStringList& counts) {
+    QWidget* previous = nullptr;
+    for (const QString& c : counts) {
+        auto* w = new QWidget;
+        auto* grid = new QGridLayout(w);
+        auto* bar = new QMenuBar(w);
+        for (const char* m : {"Azzera conteggio", "Informazioni", "Esci"}) bar->addAction(QString::fromLatin1(m));
+        grid->setMenuBar(bar);
+        const int n = c.toInt();
+        for (int i = 0; i < n; ++i) {
+            if (i % 2) grid->addWidget(new QPushButton(QStringLiteral("Bottone %1").arg(i)), i / 8, i % 8);
+            else grid->addWidget(new QLabel(QStringLiteral("Etichetta %1").arg(i)), i / 8, i % 8);
+        }
+        w->showFullScreen();
+        settle();
+        w->grab();
+        if (previous) previous->deleteLater();
+        previous = w;
+    }
+    settle();
+    std::printf("peak %ld KiB after %lld bare windows\n", peakRssKiB(), qlonglong(counts.size()));
+    return 0;
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode == "visit") return visitEveryScreen();
+    if (mode == "bare-visit") return visitBareWindows(app.arguments().mid(2));
     PaintProbe probe;
     app.installEventFilter(&probe);
-    const bool bare = argc > 1 && QByteArray(argv[1]) == "bare";
+    const bool bare = mode == "bare";
     if (bare) {
         auto* w = new QWidget;
         auto* grid = new QGridLayout(w);

@@ -29,6 +29,15 @@ void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The screens as a school's 1920 x 1080 display shows them: the design at zoom 1.8.
+constexpr double kSchoolZoom = 1.8;
+
+struct SchoolScreen {
+    test::TestApp t;  // an empty script: the draws come from a seeded generator
+    SchoolScreen() { zoom::set(kSchoolZoom); }
+    ~SchoolScreen() { zoom::set(1.0); }
+};
+
 long peakRssKiB() {
     struct rusage u {};
     getrusage(RUSAGE_SELF, &u);
@@ -38,7 +47,8 @@ long peakRssKiB() {
 // Build, show, and paint one screen (offscreen), then close it.
 void BM_ShowScreen(benchmark::State& state) {
     const auto id = ScreenId(state.range(0));
-    test::TestApp t;  // an empty script: the draws come from a seeded generator
+    SchoolScreen school;
+    test::TestApp& t = school.t;
     for (auto _ : state) {
         t.navigator->show(id);
         Screen* s = t.current();
@@ -59,7 +69,8 @@ BENCHMARK(BM_ShowScreen)->Apply(screenIds)->Unit(benchmark::kMillisecond);
 
 // One "avanti" in free practice: the next task of each exercise screen.
 void BM_NextTask(benchmark::State& state) {
-    test::TestApp t;
+    SchoolScreen school;
+    test::TestApp& t = school.t;
     const auto id = ScreenId(state.range(0));
     t.show(id);
     auto& s = dynamic_cast<ExerciseScreen&>(*t.current());

@@ -221,6 +221,8 @@ class Image : public Control {
 public:
     Image(Screen& s, QWidget* parent, QString name, int index, const ImageDesign& d);
     void setPicture(const QPixmap& p);
+    // Loads the picture at a path at the size the image shows it (see loadPicture).
+    void setPictureFile(const QString& path);
     void clear() { setPicture(QPixmap()); }
     void copyFrom(const Image& other) { setPicture(other.picture()); }
     const QPixmap& picture() const;

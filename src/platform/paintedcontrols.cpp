@@ -2,6 +2,8 @@
 // line and the picture box. Each widget keeps what it paints; the control sets it.
 #include "platform/controls.h"
 
+#include "platform/pictures.h"
+
 #include <QAbstractButton>
 #include <QPainter>
 #include <QRegularExpression>
@@ -223,6 +225,8 @@ void Image::setPicture(const QPixmap& p) {
     view_->picture = p;
     view_->update();
 }
+
+void Image::setPictureFile(const QString& path) { setPicture(loadPicture(path, view_->stretch ? view_->size() : QSize())); }
 
 // ---------------------------------------------------------------- Shape
 

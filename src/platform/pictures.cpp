@@ -1,5 +1,6 @@
 #include "platform/pictures.h"
 
+#include <QImageReader>
 #include <QPixmapCache>
 
 #include <algorithm>
@@ -19,6 +20,20 @@ QPixmap loadPicture(const QString& path) {
     QPixmap p;
     if (QPixmapCache::find(path, &p)) return p;
     if (p.load(path)) QPixmapCache::insert(path, p);
+    return p;
+}
+
+QPixmap loadPicture(const QString& path, QSize shownSize) {
+    if (shownSize.isEmpty()) return loadPicture(path);
+    const QString key = path + QStringLiteral("@%1x%2").arg(shownSize.width()).arg(shownSize.height());
+    QPixmap p;
+    if (QPixmapCache::find(key, &p)) return p;
+    QImageReader reader(path);
+    reader.setScaledSize(shownSize);
+    const QImage image = reader.read();
+    if (image.isNull()) return p;
+    p = QPixmap::fromImage(image);
+    QPixmapCache::insert(key, p);
     return p;
 }
 

@@ -103,7 +103,7 @@ void OrderQuantitiesScreen::NuovoCompito() {
     for (int i = 0; i < 5; ++i) {
         if (mixed == 1) letter = drawInt(random, 12, 1);
         // A missing card picture leaves an empty card; its quantity still counts.
-        Image1(i).setPicture(loadPicture(app().asset(QStringLiteral("\\jpg\\%1%2.jpg").arg(pictureLetters_[std::size_t(letter)]).arg(quantities_[std::size_t(i)]))));
+        Image1(i).setPictureFile(app().asset(QStringLiteral("\\jpg\\%1%2.jpg").arg(pictureLetters_[std::size_t(letter)]).arg(quantities_[std::size_t(i)])));
         Image1(i).tag = QString::number(quantities_[std::size_t(i)]);
     }
     enteredCount_ = 0;

@@ -127,8 +127,7 @@ void PairsScreen::dealPair(int first, int a) {
             l->setCaption(c.tag);
         else
             // A missing card picture leaves an empty card; its value still counts.
-            static_cast<Image&>(c).setPicture(
-                loadPicture(app().asset(QStringLiteral("\\jpg\\%1%2.jpg").arg(pictureLetters_[std::size_t(letter_)]).arg(value))));
+            static_cast<Image&>(c).setPictureFile(app().asset(QStringLiteral("\\jpg\\%1%2.jpg").arg(pictureLetters_[std::size_t(letter_)]).arg(value)));
     }
 }
 
