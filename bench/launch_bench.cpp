@@ -73,6 +73,12 @@ void settle() {
 }
 
 int visitEveryScreen() {
+    // Message boxes (a page without a disk says so) are answered as soon as they open.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    answer.start(20);
     contalino::Program program;
     contalino::App& app = program.app();
     QStringList counts;
