@@ -18,6 +18,20 @@ using test::click;
 
 class PathTest : public ::testing::Test {
 protected:
+    // Luca's disk with Form00 on the path (one right answer required), entered from the menu,
+    // Form00 opened from progress page 1 and asking 4.
+    VoiceScreen& openForm00OnThePath() {
+        t.makeStudentDisk(QStringLiteral("Luca"));
+        t.writeSettings(0, 0, QStringLiteral("Tempo non attivato"), 1, 100);
+        t.show(ScreenId::FormMenu);
+        click(t.screen<FormMenu>().Command9());
+        test::settle();
+        t.random.drawValue(12, 18, 1);
+        t.random.drawValue(4, 9, 1);
+        click(t.screen<ProgressPage>().Command1(0));
+        test::settle();
+        return t.screen<VoiceScreen>();
+    }
     test::TestApp t;
 };
 
@@ -167,16 +181,7 @@ TEST_F(PathTest, ARecordNeverGoesToAnotherVolume) {
             if (std::filesystem::exists(v)) mounted.push_back(v);
         return mounted;
     });
-    t.makeStudentDisk(QStringLiteral("Luca"));
-    t.writeSettings(0, 0, QStringLiteral("Tempo non attivato"), 1, 100);
-    t.show(ScreenId::FormMenu);
-    click(t.screen<FormMenu>().Command9());
-    test::settle();
-    t.random.drawValue(12, 18, 1);
-    t.random.drawValue(4, 9, 1);
-    click(t.screen<ProgressPage>().Command1(0));
-    test::settle();
-    click(t.screen<VoiceScreen>().Bottone(4));
+    click(openForm00OnThePath().Bottone(4));
     std::filesystem::rename(child, pulled);
     t.dialogs.answers = {BoxAnswer::Yes, BoxAnswer::No};  // try again once, then give up
     click(t.screen<VoiceScreen>().BottoneAvanti());
@@ -455,17 +460,9 @@ TEST_F(PathTest, AnExerciseOpenedFromTheCatalogueAfterEsciRunsAsFreePractice) {
     // Esci from a guided exercise leads to the catalogue with pathMode still true; the exercise
     // opened from there was not opened by a progress page and must not write into the first
     // exercise's result file.
-    t.makeStudentDisk(QStringLiteral("Luca"));
-    t.writeSettings(0, 0, QStringLiteral("Tempo non attivato"), 1, 100);
-    t.show(ScreenId::FormMenu);
-    click(t.screen<FormMenu>().Command9());
-    test::settle();
-    t.random.drawValue(12, 18, 1);
-    t.random.drawValue(4, 9, 1);
-    click(t.screen<ProgressPage>().Command1(0));
-    test::settle();
+    VoiceScreen& guided = openForm00OnThePath();
     t.dialogs.answers = {BoxAnswer::Yes};
-    t.screen<VoiceScreen>().mnuEsci().trigger();
+    guided.mnuEsci().trigger();
     test::settle();
     ASSERT_EQ(t.navigator->currentId(), ScreenId::FormMenuEsercizi0);
     ASSERT_TRUE(t.state().pathMode);
