@@ -8,18 +8,19 @@
 #include <QUrl>
 
 #include <map>
+#include <optional>
 
 namespace contalino {
 
 struct QtSound::Impl {
-    bool hasOutput = false;
+    std::optional<bool> hasOutput;  // asked at the first sound: the audio back end loads then, not at start
     std::map<QString, std::unique_ptr<QSoundEffect>> effects;
     QSoundEffect* current = nullptr;
     QString currentPath;
     QElapsedTimer sinceStart;
 };
 
-QtSound::QtSound() : impl_(std::make_unique<Impl>()) { impl_->hasOutput = !QMediaDevices::audioOutputs().isEmpty(); }
+QtSound::QtSound() : impl_(std::make_unique<Impl>()) {}
 
 QtSound::~QtSound() = default;
 
@@ -30,11 +31,12 @@ Playback decidePlayback(bool hasOutput, bool fileExists, bool sameAsCurrent, boo
 }
 
 void QtSound::play(const QString& path) {
+    if (!impl_->hasOutput) impl_->hasOutput = !QMediaDevices::audioOutputs().isEmpty();
     const bool exists = QFileInfo(path).isFile();
     QSoundEffect* current = impl_->current;
     const bool same = current && impl_->currentPath == path;
     const long long since = impl_->sinceStart.isValid() ? impl_->sinceStart.elapsed() : -1;
-    switch (decidePlayback(impl_->hasOutput, exists, same, current && current->isPlaying(), since)) {
+    switch (decidePlayback(*impl_->hasOutput, exists, same, current && current->isPlaying(), since)) {
     case Playback::KeepCurrent: return;
     case Playback::Silence:
         // A missing file is silence: it still stops the sound that was playing.
