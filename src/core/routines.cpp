@@ -6,9 +6,13 @@
 
 namespace contalino {
 
-void AvviaProgramma(App& app) {
+void seedFromClock(App& app) {
     const double now = app.clock.secondsSinceMidnight();
     app.random.seed(std::uint64_t(now * 1000.0) ^ 0x9E3779B97F4A7C15ull);
+}
+
+void AvviaProgramma(App& app) {
+    seedFromClock(app);
     app.navigator->show(ScreenId::FormAvvio);
 }
 

@@ -11,6 +11,8 @@ namespace contalino {
 
 // Seeds the random draws from the clock and shows the start screen.
 void AvviaProgramma(App& app);
+// Seeds the random draws from the clock (AvviaProgramma, and form25's Load).
+void seedFromClock(App& app);
 // The information box with the program's credits.
 void MostraInformazioni(App& app);
 // Asks "Vuoi uscire dal programma?" and ends the program on Yes.

@@ -1,5 +1,6 @@
 #include "support/fakes.h"
 
+#include "path/studentdisk.h"
 #include "platform/forms.h"
 
 #include <QApplication>
@@ -61,7 +62,7 @@ void TestApp::show(ScreenId id) {
         nextRun.reset();
         run.exercise = id;
         run.studentName = state().studentName;
-        run.resultFileKey = QStringLiteral("%1%2.kvr").arg(pageOf(id) - 1).arg(exerciseNumber(id) % 10);
+        run.resultFileKey = disk::fileKey(pageOf(id) - 1, exerciseNumber(id) % 10);
         navigator->showGuided(run);
     } else {
         navigator->show(id);

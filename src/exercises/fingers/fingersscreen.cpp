@@ -92,9 +92,7 @@ void FingersScreen::pick(int fingers) {
 }
 
 void FingersScreen::Esatto() {
-    showVerdict(true);
-    SuonoEsatto(app());
-    countCorrect();
+    correctStep();
     if (reached(CheckIn::Esatto)) return;
     solved_ = true;
     BottoneAvanti().setEnabled(true);

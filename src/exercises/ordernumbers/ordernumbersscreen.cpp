@@ -148,9 +148,7 @@ void OrderNumbersScreen::ControllaOrdine() {
             return;
         }
     }
-    showVerdict(true);
-    countCorrect();
-    SuonoEsatto(app());
+    correctStep();
     ricomincia_->setEnabled(false);
     BottoneAvanti().setEnabled(true);
     BottoneAvanti().setFocus();

@@ -60,10 +60,7 @@ void OrdinalWordsScreen::dropped(Control& source, int box) {
     if (source.name() != QLatin1String("Label3")) return;
     const int s = source.index();
     if (s != box) {
-        showVerdict(false);
-        SuonoErrato(app());
-        ++app().state.errorCount;
-        setCounterText(EtichettaErrati(), app().state.errorCount);
+        wrongStep();
         setBackground(kBlack);
         return;
     }

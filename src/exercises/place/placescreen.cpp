@@ -1,6 +1,5 @@
 #include "exercises/place/placescreen.h"
 
-#include "core/feedback.h"
 #include "core/numbertext.h"
 #include "platform/pictures.h"
 
@@ -124,8 +123,7 @@ void PlaceScreen::placeClicked(int i) {
         wrongStep();
         return;
     }
-    showVerdict(true);
-    countCorrect();
+    correctStep();
     if (variant_ == Variant::NameTag) {
         static_cast<Label*>(places_[std::size_t(i)])->setCaption(plainText(i + 1));
         slots_[std::size_t(i)]->copyFrom(*image1_);
@@ -134,7 +132,6 @@ void PlaceScreen::placeClicked(int i) {
     } else {
         static_cast<Button*>(places_[std::size_t(i)])->setCaption(plainText(i + 1));
     }
-    SuonoEsatto(app());
     AltroNumero();
 }
 

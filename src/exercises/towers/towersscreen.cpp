@@ -1,7 +1,6 @@
 #include "exercises/towers/towersscreen.h"
 
 #include "core/designpictures.h"
-#include "core/feedback.h"
 
 namespace contalino {
 
@@ -110,9 +109,7 @@ void TowersScreen::conferma() {
         wrongStep();
         return;
     }
-    showVerdict(true);
-    countCorrect();
-    SuonoEsatto(app());
+    correctStep();
     if (reached(CheckIn::BottoneConferma)) return;
     BottoneAvanti().setEnabled(true);
     conferma_->setEnabled(false);

@@ -59,8 +59,7 @@ WordsScreen::WordsScreen(App& app, ScreenId id, Variant variant) : ExerciseScree
 
 void WordsScreen::prepare() {
     // form25's Load: a fresh seed and the counters at 0; its run starts on activation.
-    const double now = app().clock.secondsSinceMidnight();
-    app().random.seed(std::uint64_t(now * 1000.0));
+    seedFromClock(app());
     EtichettaEsatti().setCaption(QStringLiteral("0"));
     EtichettaErrati().setCaption(QStringLiteral("0"));
     app().state.errorCount = 0;
