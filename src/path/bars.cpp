@@ -50,4 +50,14 @@ bool belowPass(float fullWidth, std::int16_t passPercentage, float green) {
     return float(double(perCent) * double(passPercentage)) > green;
 }
 
+Standing standing(const StandingInput& in) {
+    Standing st;
+    st.full = float(barSize(in.page, in.index).width);
+    if (in.hasRecord)
+        st.green = barWidth({in.correct, in.errors, in.seconds, in.timeLimitActive, in.timeLimitSeconds, in.requiredCount}, st.full).green;
+    st.done = barFull(st.full, st.green);
+    st.passed = !belowPass(st.full, in.passPercentage, st.green);
+    return st;
+}
+
 }  // namespace contalino

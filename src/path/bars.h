@@ -31,4 +31,21 @@ BarSize barSize(int page, int index);
 // A full bar: the exercise is done.
 inline bool barFull(float fullWidth, float green) { return green >= fullWidth; }
 
+// Where an exercise of the path stands, as its progress page draws it: the bar of exercise
+// `index` on page `page`, green from the last record (none: an empty bar), and its verdict.
+struct Standing {
+    float full = 0;
+    float green = 0;
+    bool done = false;    // full bar: the page closes its button
+    bool passed = false;  // not below the pass percentage: it does not hold back "avanti"
+};
+struct StandingInput {
+    int page, index;
+    bool timeLimitActive;
+    std::int16_t timeLimitSeconds, requiredCount, passPercentage;
+    bool hasRecord;
+    std::int16_t correct, errors, seconds;  // the last record, when hasRecord
+};
+Standing standing(const StandingInput& in);  // throws FileError as barWidth does
+
 }  // namespace contalino

@@ -84,22 +84,18 @@ void ProgressPage::draw() {
             const disk::Settings settings = disk::readSettings(app_.drive, key, true);
             app_.state.passThresholds[std::size_t(i)] = settings.passPercentage;
 
-            const float full = float(Shape1(i).width());
-            float green = 0;
-            if (EsisteFile(app_, disk::resultPath(key))) {
-                // A result file that holds no record yet counts as no result.
-                if (const auto last = disk::readLastResult(app_.drive, key))
-                    green = barWidth({last->correct, last->errors, last->seconds, settings.timeLimitActive, settings.timeLimitSeconds,
-                                      settings.requiredCount},
-                                     full)
-                                .green;
-            }
-            Shape2(i).setWidth(int(std::lround(green)));
-            if (barFull(full, green)) {
+            std::optional<disk::Result> last;
+            // A result file that holds no record yet counts as no result.
+            if (EsisteFile(app_, disk::resultPath(key))) last = disk::readLastResult(app_.drive, key);
+            const Standing st = standing({page_, i, settings.timeLimitActive, settings.timeLimitSeconds, settings.requiredCount,
+                                          settings.passPercentage, last.has_value(), last ? last->correct : std::int16_t(0),
+                                          last ? last->errors : std::int16_t(0), last ? last->seconds : std::int16_t(0)});
+            Shape2(i).setWidth(int(std::lround(st.green)));
+            if (st.done) {
                 button.setEnabled(false);
                 button.setBackColour(kGreen);
             }
-            const bool below = belowPass(full, settings.passPercentage, green);
+            const bool below = !st.passed;
             button.setBackColour(button.isEnabled() && below ? kLightGreen : kGreen);
             if (button.isEnabled() && below) avantiAllowed = false;
         }

@@ -37,11 +37,22 @@ void writeStudent(const Drive& drive, const QString& name) {
     writeWholeFile(path, {QStringLiteral("\"%1\",\"%2\"").arg(QLatin1String(kSignature), name)});
 }
 
+QStringList settingsLines(const Settings& s) {
+    const QString time = s.timeLimitActive ? QString::number(s.timeLimitSeconds) : QStringLiteral("\"%1\"").arg(QLatin1String(kNoTimeLimit));
+    return {time, QString::number(s.requiredCount), QString::number(s.passPercentage)};
+}
+
 void writeSettings(const Drive& drive, const QString& key, const Settings& s) {
     const std::filesystem::path path = drive.resolve(settingsPath(key));
     std::filesystem::create_directories(path.parent_path());
-    const QString time = s.timeLimitActive ? QString::number(s.timeLimitSeconds) : QStringLiteral("\"%1\"").arg(QLatin1String(kNoTimeLimit));
-    writeWholeFile(path, {time, QString::number(s.requiredCount), QString::number(s.passPercentage)});
+    writeWholeFile(path, settingsLines(s));
+}
+
+void removeSettings(const Drive& drive, const QString& key) {
+    const std::filesystem::path path = drive.resolve(settingsPath(key));
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    if (ec) throw FileError(FileError::Kind::WriteFailed, ec.message());
 }
 
 void parseTimeLimit(const QString& field, Settings& s) {
@@ -64,7 +75,10 @@ Settings readSettings(const Drive& drive, const QString& key, bool withPassPerce
     return s;
 }
 
-std::optional<Result> readLastResult(const Drive& drive, const QString& key) {
+namespace {
+// Reads a result file record by record; `record(r, dateBytes)` gets each one in turn.
+template <typename OnRecord>
+void readRecords(const Drive& drive, const QString& key, OnRecord record) {
     const std::filesystem::path path = drive.resolve(resultPath(key));
     {
         std::error_code ec;
@@ -73,18 +87,36 @@ std::optional<Result> readLastResult(const Drive& drive, const QString& key) {
         if (!ec && size > kMaxResultFileBytes) throw FileError(FileError::Kind::TooLong, "result file too large");
     }
     TextFileReader in(path);
-    std::optional<Result> last;
-    std::string date;  // decoded once, for the last record only
+    std::string date;
     while (!in.atEnd()) {
         Result r;
         r.correct = in.readNumber();
         r.errors = in.readNumber();
         r.seconds = in.readNumber();
         in.readLineBytes(date);
-        last = r;
+        record(r, date);
     }
-    if (last) last->date = fromCp1252(date);
+}
+}  // namespace
+
+std::optional<Result> readLastResult(const Drive& drive, const QString& key) {
+    std::optional<Result> last;
+    std::string lastDate;  // decoded once, for the last record only
+    readRecords(drive, key, [&](const Result& r, std::string& date) {
+        last = r;
+        lastDate.swap(date);
+    });
+    if (last) last->date = fromCp1252(lastDate);
     return last;
+}
+
+std::vector<Result> readResults(const Drive& drive, const QString& key) {
+    std::vector<Result> all;
+    readRecords(drive, key, [&](Result r, const std::string& date) {
+        r.date = fromCp1252(date).trimmed();
+        all.push_back(std::move(r));
+    });
+    return all;
 }
 
 QString numberForm(std::int16_t n) { return signText(n) + QLatin1Char(' '); }

@@ -6,9 +6,11 @@
 #include "platform/drive.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace contalino::disk {
 
@@ -43,8 +45,13 @@ struct Settings {
 };
 // Reads fields 1 and 2, and field 3 when withPassPercentage.
 Settings readSettings(const Drive& drive, const QString& key, bool withPassPercentage);
+// The three lines of a settings file as the disk holds them.
+QStringList settingsLines(const Settings& s);
 // Writes a settings file (time limit, required count, pass percentage), whole or not at all.
 void writeSettings(const Drive& drive, const QString& key, const Settings& s);
+// Takes an exercise off the path: its settings file goes (its results stay). Throws FileError
+// when the file is there and cannot be removed.
+void removeSettings(const Drive& drive, const QString& key);
 // The time limit field: "Tempo non attivato" or a positive number of seconds (its leading number,
 // rounded halves to even; a 16-bit overflow is an error).
 void parseTimeLimit(const QString& field, Settings& s);
@@ -59,6 +66,8 @@ struct Result {
 inline constexpr std::uintmax_t kMaxResultFileBytes = 64u * 1024 * 1024;
 // The last record of a result file; nothing when the file holds no record at all.
 std::optional<Result> readLastResult(const Drive& drive, const QString& key);
+// Every record of a result file, oldest first, with its date; the same reading and limits.
+std::vector<Result> readResults(const Drive& drive, const QString& key);
 
 // " 10 " for 10, "-3 " for -3: the number form of the result records.
 QString numberForm(std::int16_t n);

@@ -25,7 +25,6 @@ Drive Drive::at(fs::path folder) {
     });
 }
 
-namespace {
 std::vector<fs::path> removableVolumes() {
     std::string user;
     if (const char* u = std::getenv("USER"); u && *u) user = u;
@@ -43,16 +42,17 @@ std::vector<fs::path> removableVolumes() {
     }
     return volumes;
 }
-}  // namespace
+
+bool holdsStudentFile(const fs::path& volume) {
+    std::error_code ec;
+    return fs::is_regular_file(resolveIgnoringCase(volume, {QStringLiteral("Impostazionikvr"), QStringLiteral("alunno.kvr")}), ec);
+}
 
 Drive Drive::volumes(std::function<std::vector<fs::path>()> list) {
     return Drive([list = std::move(list)](bool studentDiskOnly) -> std::optional<fs::path> {
         const auto found = list();
-        for (const auto& v : found) {
-            std::error_code ec;
-            if (fs::is_regular_file(resolveIgnoringCase(v, {QStringLiteral("Impostazionikvr"), QStringLiteral("alunno.kvr")}), ec))
-                return v;
-        }
+        for (const auto& v : found)
+            if (holdsStudentFile(v)) return v;
         // Before the path begins, some other volume lets path entry say "wrong disk", not "no disk".
         if (!studentDiskOnly && !found.empty()) return found.front();
         return std::nullopt;

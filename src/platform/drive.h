@@ -50,6 +50,11 @@ private:
     bool studentDiskOnly_ = false;
 };
 
+// The removable volumes mounted for this user (under /media/<user> and /run/media/<user>).
+std::vector<std::filesystem::path> removableVolumes();
+// Whether a folder holds a student file (Impostazionikvr/alunno.kvr, in any letter case).
+bool holdsStudentFile(const std::filesystem::path& volume);
+
 // Whether a file system marks the file hidden or system (FAT attributes); false where the file
 // system has no such attributes.
 bool hasHiddenAttribute(const std::filesystem::path& file);

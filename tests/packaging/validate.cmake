@@ -8,7 +8,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
 set(APP org.contalino.Contalino)
-foreach(f bin/contalino bin/contalino-disco lib/contalino/contalino lib/contalino/VOCI/1.wav lib/contalino/suoni/si1.wav
+foreach(f bin/contalino bin/contalino-disco bin/contalino-insegnante share/applications/org.contalino.Insegnante.desktop lib/contalino/contalino lib/contalino/VOCI/1.wav lib/contalino/suoni/si1.wav
           lib/contalino/gif/1.gif lib/contalino/jpg/a0.jpg share/applications/${APP}.desktop share/metainfo/${APP}.metainfo.xml
           share/icons/hicolor/scalable/apps/${APP}.svg share/icons/hicolor/48x48/apps/${APP}.png
           share/icons/hicolor/256x256/apps/${APP}.png share/doc/contalino/copyright)
@@ -21,10 +21,12 @@ foreach(f lib/contalino/contalino-bench lib/contalino/contalino-launch-bench lib
     message(FATAL_ERROR "installed but not for schools: ${f}")
   endif()
 endforeach()
-execute_process(COMMAND desktop-file-validate ${PREFIX}/share/applications/${APP}.desktop RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
-  message(FATAL_ERROR "desktop-file-validate: ${out}")
-endif()
+foreach(entry ${APP} org.contalino.Insegnante)
+  execute_process(COMMAND desktop-file-validate ${PREFIX}/share/applications/${entry}.desktop RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
+    message(FATAL_ERROR "desktop-file-validate ${entry}: ${out}")
+  endif()
+endforeach()
 execute_process(COMMAND appstreamcli validate --no-net ${PREFIX}/share/metainfo/${APP}.metainfo.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "appstreamcli validate: ${out}")

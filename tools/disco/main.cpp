@@ -2,13 +2,18 @@
 // stick) and reports what the child has done, with the same reading and bar arithmetic as the
 // program's progress pages.
 #include "core/catalogue.h"
-#include "path/bars.h"
 #include "path/studentdisk.h"
 #include "platform/drive.h"
 #include "platform/textfile.h"
+#include "teacher/diskreport.h"
+#include "teacher/reportpdf.h"
 
-#include <QCoreApplication>
+#include <QDate>
+#include <QGuiApplication>
 #include <QStringList>
+
+#include <cstring>
+#include <memory>
 
 #include <csignal>
 #include <cstdio>
@@ -31,8 +36,9 @@ const char* const kHelp =
     "      risposte esatte richieste, percentuale per superarlo, tempo massimo facoltativo\n"
     "  contalino-disco togli CARTELLA PAGINA INDICE\n"
     "      toglie un esercizio dal percorso\n"
-    "  contalino-disco resoconto CARTELLA\n"
-    "      mostra per ogni esercizio del percorso obiettivo, ultimo risultato e barra\n";
+    "  contalino-disco resoconto CARTELLA [--pdf FILE]\n"
+    "      mostra per ogni esercizio del percorso obiettivo, ultimo risultato e barra;\n"
+    "      con --pdf scrive anche il resoconto da stampare nel file indicato\n";
 
 int fail(const QString& message) {
     std::fprintf(stderr, "contalino-disco: %s\n", message.toLocal8Bit().constData());
@@ -63,16 +69,19 @@ int set(const QStringList& a) {
     if (a.size() != 5 && a.size() != 6) return fail(QStringLiteral("imposta vuole CARTELLA PAGINA INDICE RICHIESTI PERCENTUALE [SECONDI]"));
     int page = 0, index = 0, required = 0, pass = 0, seconds = 0;
     if (!exerciseArgs(a, page, index)) return fail(QStringLiteral("pagina o indice non validi"));
-    if (!toInt(a[3], 1, 327, required)) return fail(QStringLiteral("le risposte richieste vanno da 1 a 327"));
-    if (!toInt(a[4], 0, 100, pass)) return fail(QStringLiteral("la percentuale va da 0 a 100"));
-    if (a.size() == 6 && !toInt(a[5], 1, 32767, seconds)) return fail(QStringLiteral("i secondi vanno da 1 a 32767"));
+    using namespace teacher;
+    if (!toInt(a[3], kMinRequired, kMaxRequired, required))
+        return fail(QStringLiteral("le risposte richieste vanno da %1 a %2").arg(kMinRequired).arg(kMaxRequired));
+    if (!toInt(a[4], kMinPass, kMaxPass, pass)) return fail(QStringLiteral("la percentuale va da %1 a %2").arg(kMinPass).arg(kMaxPass));
+    if (a.size() == 6 && !toInt(a[5], kMinSeconds, kMaxSeconds, seconds))
+        return fail(QStringLiteral("i secondi vanno da %1 a %2").arg(kMinSeconds).arg(kMaxSeconds));
     disk::Settings settings;
     settings.timeLimitActive = a.size() == 6;
     settings.timeLimitSeconds = std::int16_t(seconds);
     settings.requiredCount = std::int16_t(required);
     settings.passPercentage = std::int16_t(pass);
     disk::writeSettings(Drive::at(a[0].toStdString()), disk::fileKey(page - 1, index), settings);
-    std::printf("Impostato: %s\n", QString::fromUtf8(catalogue::exercise(page, index).caption).remove(QLatin1Char('&')).simplified().toLocal8Bit().constData());
+    std::printf("Impostato: %s\n", teacher::title(catalogue::exercise(page, index)).toLocal8Bit().constData());
     return 0;
 }
 
@@ -80,47 +89,41 @@ int unset(const QStringList& a) {
     if (a.size() != 3) return fail(QStringLiteral("togli vuole CARTELLA PAGINA INDICE"));
     int page = 0, index = 0;
     if (!exerciseArgs(a, page, index)) return fail(QStringLiteral("pagina o indice non validi"));
-    const Drive d = Drive::at(a[0].toStdString());
-    std::error_code ec;
-    fs::remove(d.resolve(disk::settingsPath(disk::fileKey(page - 1, index))), ec);
+    disk::removeSettings(Drive::at(a[0].toStdString()), disk::fileKey(page - 1, index));
     std::printf("Tolto dal percorso.\n");
     return 0;
 }
 
-int report(const QStringList& a) {
-    if (a.size() != 1) return fail(QStringLiteral("resoconto vuole CARTELLA"));
-    const Drive d = Drive::at(a[0].toStdString());
-    try {
-        const disk::Student s = disk::readStudent(d);
-        if (s.signature != QLatin1String(disk::kSignature)) return fail(QStringLiteral("non è un dischetto di Contalino"));
-        std::printf("Alunno: %s\n", s.name.toLocal8Bit().constData());
-    } catch (const std::exception&) {
-        return fail(QStringLiteral("manca il file dell'alunno"));
+int report(const QStringList& args) {
+    QStringList a = args;
+    QString pdf;
+    if (const int at = int(a.indexOf(QStringLiteral("--pdf"))); at >= 0) {
+        if (at + 1 >= a.size()) return fail(QStringLiteral("--pdf vuole il nome del file"));
+        pdf = a[at + 1];
+        a.remove(at, 2);
     }
-    for (const Exercise& e : catalogue::all()) {
-        const QString key = disk::fileKey(e.page - 1, e.index);
-        const QString title = QString::fromUtf8(e.caption).remove(QLatin1Char('&')).simplified();
-        try {
-            if (!d.fileExists(disk::settingsPath(key))) continue;
-            const disk::Settings set = disk::readSettings(d, key, true);
-            QString line = QStringLiteral("p.%1 %2  obiettivo %3 esatte").arg(e.page).arg(title).arg(set.requiredCount);
-            if (set.timeLimitActive) line += QStringLiteral(" in %1 s").arg(set.timeLimitSeconds);
-            line += QStringLiteral(", superato al %1%").arg(set.passPercentage);
-            const float full = float(barSize(e.page, e.index).width);
-            float green = 0;
-            if (d.fileExists(disk::resultPath(key)))
-                if (const auto r = disk::readLastResult(d, key)) {
-                    line += QStringLiteral("; ultimo: %1 esatte, %2 errori, %3 s il %4").arg(r->correct).arg(r->errors).arg(r->seconds).arg(r->date);
-                    green = barWidth({r->correct, r->errors, r->seconds, set.timeLimitActive, set.timeLimitSeconds, set.requiredCount}, full).green;
-                }
-            const QString verdict = barFull(full, green)               ? QStringLiteral("fatto")
-                                    : !belowPass(full, set.passPercentage, green) ? QStringLiteral("superato")
-                                                                                : QStringLiteral("da superare");
-            line += QStringLiteral("; barra %1%, %2").arg(int(green * 100 / full)).arg(verdict);
-            std::printf("%s\n", line.toLocal8Bit().constData());
-        } catch (const std::exception&) {
-            std::printf("p.%d %s  problemi con i file di questo esercizio\n", e.page, title.toLocal8Bit().constData());
+    if (a.size() != 1) return fail(QStringLiteral("resoconto vuole CARTELLA [--pdf FILE]"));
+    const teacher::DiskReport r = teacher::readDisk(Drive::at(a[0].toStdString()), a[0]);
+    if (!r.reachable || !r.studentFile || !r.signatureOk) return fail(r.studentProblems.value(0));
+    std::printf("Alunno: %s\n", r.studentName.toLocal8Bit().constData());
+    for (const teacher::ExerciseReport& e : r.exercises) {
+        const QString title = teacher::title(*e.exercise);
+        if (!e.problems.isEmpty()) {
+            std::printf("p.%d %s  problemi con i file di questo esercizio: %s\n", e.exercise->page, title.toLocal8Bit().constData(),
+                        e.problems.join(QStringLiteral("; ")).toLocal8Bit().constData());
+            continue;
         }
+        if (!e.onPath) continue;
+        QString line = QStringLiteral("p.%1 %2  obiettivo %3").arg(e.exercise->page).arg(title, teacher::targetText(e));
+        if (!e.records.empty())
+            line += QStringLiteral("; ultimo: %1 il %2 (%3)").arg(teacher::resultText(e.records.back()), e.records.back().date, teacher::runsText(e.records.size()));
+        line += QStringLiteral("; barra %1%, %2").arg(teacher::barPercent(e)).arg(teacher::verdict(e));
+        std::printf("%s\n", line.toLocal8Bit().constData());
+    }
+    if (!pdf.isEmpty()) {
+        QString error;
+        if (!teacher::writeReportPdf(pdf, r, QDate::currentDate(), &error)) return fail(error);
+        std::printf("Resoconto scritto in %s\n", pdf.toLocal8Bit().constData());
     }
     return 0;
 }
@@ -131,8 +134,12 @@ int main(int argc, char** argv) {
     // A file-size limit or a full disk ends a write with an error the teacher is told about,
     // not with the tool killed half-way.
     std::signal(SIGXFSZ, SIG_IGN);
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    // The PDF report is drawn with the fonts of a GUI application, on no screen.
+    bool pdf = false;
+    for (int i = 1; i < argc; ++i) pdf = pdf || std::strcmp(argv[i], "--pdf") == 0;
+    if (pdf) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app = pdf ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h") || args[0] == QLatin1String("aiuto")) {
         std::fputs(kHelp, args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? 2 : 0;

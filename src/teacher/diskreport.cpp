@@ -1,0 +1,132 @@
+#include "teacher/diskreport.h"
+
+#include "platform/textfile.h"
+
+namespace contalino::teacher {
+
+QString title(const Exercise& e) { return QString::fromUtf8(e.caption).remove(QLatin1Char('&')).simplified(); }
+
+QString describeFailure(const std::exception& failure, const QString& file) {
+    if (dynamic_cast<const DriveNotReady*>(&failure)) return QStringLiteral("Il dischetto non è più raggiungibile.");
+    const auto* fe = dynamic_cast<const FileError*>(&failure);
+    if (!fe) return QStringLiteral("Il file %1 non si può leggere.").arg(file);
+    switch (fe->kind()) {
+    case FileError::Kind::CannotOpen: return QStringLiteral("Il file %1 non si può aprire.").arg(file);
+    case FileError::Kind::PastEnd: return QStringLiteral("Il file %1 finisce a metà: manca una parte.").arg(file);
+    case FileError::Kind::NotANumber: return QStringLiteral("Nel file %1 c'è un valore che non è un numero valido.").arg(file);
+    case FileError::Kind::Overflow: return QStringLiteral("Nel file %1 c'è un numero troppo grande.").arg(file);
+    case FileError::Kind::BadQuote: return QStringLiteral("Nel file %1 mancano delle virgolette di chiusura.").arg(file);
+    case FileError::Kind::TooLong: return QStringLiteral("Il file %1 è troppo lungo per essere un file di Contalino.").arg(file);
+    case FileError::Kind::WriteFailed: break;
+    }
+    return QStringLiteral("Il file %1 non si può leggere.").arg(file);
+}
+
+QString verdict(const ExerciseReport& r) {
+    if (!r.onPath) return QStringLiteral("non nel percorso");
+    if (!r.standingKnown) return QStringLiteral("da controllare");
+    if (r.standing.done) return QStringLiteral("fatto");
+    return r.standing.passed ? QStringLiteral("superato") : QStringLiteral("da superare");
+}
+
+QStringList DiskReport::allProblems() const {
+    QStringList all = studentProblems;
+    for (const ExerciseReport& e : exercises)
+        for (const QString& p : e.problems) all << QStringLiteral("%1 (pagina %2): %3").arg(title(*e.exercise)).arg(e.exercise->page).arg(p);
+    return all;
+}
+
+namespace {
+
+const QString kStudentFile = QStringLiteral("Impostazionikvr/alunno.kvr");
+
+void readStudent(const Drive& drive, DiskReport& report) {
+    try {
+        report.studentFile = drive.fileExists(disk::studentPath());
+        if (!report.studentFile) {
+            report.studentProblems << QStringLiteral("Manca il file dell'alunno (%1): questo non è ancora un dischetto di Contalino. "
+                                                     "Preparalo con «Nuovo dischetto».")
+                                          .arg(kStudentFile);
+            return;
+        }
+        const disk::Student s = disk::readStudent(drive);
+        report.studentName = s.name;
+        report.signatureOk = s.signature == QLatin1String(disk::kSignature);
+        if (!report.signatureOk)
+            report.studentProblems << QStringLiteral("Il file dell'alunno non porta la firma di Contalino: il programma non accetterà "
+                                                     "questo dischetto. Preparalo di nuovo con «Nuovo dischetto».");
+        else if (!disk::nameProblem(s.name).isEmpty())
+            report.studentProblems << QStringLiteral("Il nome dell'alunno non va bene: %1.").arg(disk::nameProblem(s.name));
+    } catch (const std::exception& e) {
+        report.studentProblems << describeFailure(e, kStudentFile);
+    }
+}
+
+void readExercise(const Drive& drive, ExerciseReport& r) {
+    const QString settingsFile = QStringLiteral("Impostazionikvr/impostazioni") + r.key;
+    const QString resultFile = QStringLiteral("eseguito") + r.key;
+    try {
+        r.onPath = drive.fileExists(disk::settingsPath(r.key));
+    } catch (const std::exception& e) {
+        r.problems << describeFailure(e, settingsFile);
+        return;
+    }
+    if (r.onPath) {
+        try {
+            r.settings = disk::readSettings(drive, r.key, true);
+            r.settingsRead = true;
+        } catch (const std::exception& e) {
+            r.problems << describeFailure(e, settingsFile);
+        }
+    }
+    if (r.settingsRead) {
+        const disk::Settings& s = r.settings;
+        if (s.requiredCount < kMinRequired || s.requiredCount > kMaxRequired)
+            r.problems << QStringLiteral("le risposte esatte richieste (%1) vanno da %2 a %3.").arg(s.requiredCount).arg(kMinRequired).arg(kMaxRequired);
+        if (s.passPercentage < kMinPass || s.passPercentage > kMaxPass)
+            r.problems << QStringLiteral("la percentuale per superarlo (%1) va da %2 a %3.").arg(s.passPercentage).arg(kMinPass).arg(kMaxPass);
+    }
+    try {
+        // Records are shown even for an exercise taken off the path since.
+        if (drive.fileExists(disk::resultPath(r.key))) r.records = disk::readResults(drive, r.key);
+    } catch (const std::exception& e) {
+        r.problems << describeFailure(e, resultFile);
+        return;
+    }
+    if (!r.settingsRead) return;
+    try {
+        const disk::Settings& s = r.settings;
+        const bool has = !r.records.empty();
+        const disk::Result last = has ? r.records.back() : disk::Result{};
+        r.standing = standing({r.exercise->page, r.exercise->index, s.timeLimitActive, s.timeLimitSeconds, s.requiredCount,
+                               s.passPercentage, has, last.correct, last.errors, last.seconds});
+        r.standingKnown = true;
+    } catch (const std::exception&) {
+        r.problems << QStringLiteral("con questi obiettivi e questo risultato la barra non si può disegnare: il bambino vedrà "
+                                     "«Ci sono alcuni problemi con il dischetto».");
+    }
+}
+
+}  // namespace
+
+DiskReport readDisk(const Drive& drive, const QString& folderShown) {
+    DiskReport report;
+    report.folder = folderShown;
+    try {
+        drive.resolve(disk::studentPath());
+        report.reachable = true;
+    } catch (const DriveNotReady&) {
+        report.studentProblems << QStringLiteral("La cartella del dischetto non c'è più (%1).").arg(folderShown);
+    }
+    if (report.reachable) readStudent(drive, report);
+    for (const Exercise& e : catalogue::all()) {
+        ExerciseReport r;
+        r.exercise = &e;
+        r.key = disk::fileKey(e.page - 1, e.index);
+        if (report.reachable) readExercise(drive, r);
+        report.exercises.push_back(std::move(r));
+    }
+    return report;
+}
+
+}  // namespace contalino::teacher

@@ -1,0 +1,57 @@
+// What a student disk holds, read once for the teacher: the child, the targets of every exercise
+// and its records, and each bar as the child's progress page draws it. Reading never writes to
+// the disk; whatever a disk holds badly becomes an Italian message for the teacher.
+#pragma once
+
+#include "core/catalogue.h"
+#include "path/bars.h"
+#include "path/studentdisk.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+#include <vector>
+
+namespace contalino::teacher {
+
+struct ExerciseReport {
+    const Exercise* exercise = nullptr;
+    QString key;                  // "23.kvr": the suffix of its settings and result files
+    bool onPath = false;          // its settings file is there
+    bool settingsRead = false;    // ... and could be read whole
+    disk::Settings settings;
+    std::vector<disk::Result> records;  // oldest first
+    bool standingKnown = false;   // the bar could be worked out
+    Standing standing;
+    QStringList problems;         // Italian, one sentence each
+};
+
+struct DiskReport {
+    QString folder;               // where the disk was read, for the window's title
+    bool reachable = false;       // the folder is there
+    bool studentFile = false;     // Impostazionikvr/alunno.kvr is there
+    bool signatureOk = false;     // ... and the program would accept it
+    QString studentName;          // plain text, never markup
+    QStringList studentProblems;
+    std::vector<ExerciseReport> exercises;  // all 48, in catalogue order
+
+    // Every problem, the student file's first, each exercise's named by its title.
+    QStringList allProblems() const;
+};
+
+DiskReport readDisk(const Drive& drive, const QString& folderShown);
+
+// An exercise's title as a teacher reads it: the catalogue caption without access-key marks.
+QString title(const Exercise& e);
+// "fatto", "superato", "da superare", "non nel percorso" or "da controllare".
+QString verdict(const ExerciseReport& r);
+// A reader's failure, told to a teacher; `file` names the file as the disk shows it.
+QString describeFailure(const std::exception& failure, const QString& file);
+
+// The ranges a target may take: what the program can draw and time.
+inline constexpr int kMinRequired = 1, kMaxRequired = 327;   // 100 x required fits 16 bits
+inline constexpr int kMinPass = 0, kMaxPass = 100;
+inline constexpr int kMinSeconds = 1, kMaxSeconds = 32767;
+
+}  // namespace contalino::teacher

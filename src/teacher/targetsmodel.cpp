@@ -1,0 +1,154 @@
+#include "teacher/targetsmodel.h"
+
+#include <QBrush>
+#include <QSpinBox>
+
+namespace contalino::teacher {
+
+TargetsModel::TargetsModel(QObject* parent) : QAbstractTableModel(parent) {
+    load(std::vector<Target>(catalogue::all().size()), std::vector<QStringList>(catalogue::all().size()));
+}
+
+void TargetsModel::load(std::vector<Target> targets, std::vector<QStringList> problems) {
+    beginResetModel();
+    targets.resize(catalogue::all().size());
+    problems.resize(targets.size());
+    targets_ = std::move(targets);
+    saved_ = targets_;
+    problems_ = std::move(problems);
+    endResetModel();
+    emit modifiedChanged(false);
+}
+
+void TargetsModel::setTargets(std::vector<Target> targets) {
+    targets.resize(targets_.size());
+    targets_ = std::move(targets);
+    emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    emit modifiedChanged(modified());
+}
+
+void TargetsModel::markSaved() {
+    saved_ = targets_;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    emit modifiedChanged(false);
+}
+
+void TargetsModel::revert() {
+    targets_ = saved_;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    emit modifiedChanged(false);
+}
+
+int TargetsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(targets_.size()); }
+int TargetsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant TargetsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal) return {};
+    static const char* const kHeadings[ColumnCount] = {"Pagina", "Esercizio", "Nel percorso", "Esatte richieste", "Soglia %",
+                                                       "Tempo massimo", "Secondi", "Note"};
+    if (role == Qt::DisplayRole) return QString::fromUtf8(kHeadings[section]);
+    if (role == Qt::ToolTipRole) {
+        switch (section) {
+        case Required: return QStringLiteral("Quante risposte esatte il bambino deve dare per finire l'esercizio");
+        case Pass: return QStringLiteral("Quanta parte della barra deve essere verde per passare alla pagina dopo");
+        case Timed: return QStringLiteral("Se l'esercizio va fatto entro un tempo");
+        default: break;
+        }
+    }
+    return {};
+}
+
+Qt::ItemFlags TargetsModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    const Target& t = targets_[std::size_t(index.row())];
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    switch (index.column()) {
+    case OnPath: return f | Qt::ItemIsUserCheckable;
+    case Required:
+    case Pass: return t.onPath ? f | Qt::ItemIsEditable : Qt::ItemIsSelectable;
+    case Timed: return t.onPath ? f | Qt::ItemIsUserCheckable : Qt::ItemIsSelectable;
+    case Seconds: return t.onPath && t.timed ? f | Qt::ItemIsEditable : Qt::ItemIsSelectable;
+    default: return f;
+    }
+}
+
+QVariant TargetsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const std::size_t row = std::size_t(index.row());
+    const Target& t = targets_[row];
+    const Exercise& e = catalogue::all()[row];
+    const int column = index.column();
+    if (role == Qt::CheckStateRole) {
+        if (column == OnPath) return t.onPath ? Qt::Checked : Qt::Unchecked;
+        if (column == Timed) return t.timed ? Qt::Checked : Qt::Unchecked;
+        return {};
+    }
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        switch (column) {
+        case Page: return e.page;
+        case Title: return title(e);
+        case OnPath: return role == Qt::DisplayRole ? (t.onPath ? QStringLiteral("sì") : QStringLiteral("no")) : QVariant(t.onPath);
+        case Required: return t.onPath ? QVariant(t.required) : QVariant();
+        case Pass: return t.onPath ? QVariant(t.pass) : QVariant();
+        case Timed: return role == Qt::DisplayRole ? (t.onPath ? (t.timed ? QStringLiteral("sì") : QStringLiteral("no")) : QString()) : QVariant(t.timed);
+        case Seconds: return t.onPath && t.timed ? QVariant(t.seconds) : QVariant();
+        case Note: {
+            QStringList notes = problems_[row];
+            if (rowModified(index.row())) notes.prepend(QStringLiteral("da salvare"));
+            return notes.join(QStringLiteral("; "));
+        }
+        default: return {};
+        }
+    }
+    if (role == MinimumRole || role == MaximumRole) {
+        const bool min = role == MinimumRole;
+        if (column == Required) return min ? kMinRequired : kMaxRequired;
+        if (column == Pass) return min ? kMinPass : kMaxPass;
+        if (column == Seconds) return min ? kMinSeconds : kMaxSeconds;
+        return {};
+    }
+    if (role == Qt::ToolTipRole && column == Note && !problems_[row].isEmpty()) return problems_[row].join(QLatin1Char('\n'));
+    if (role == Qt::ForegroundRole && column == Note && !problems_[row].isEmpty()) return QBrush(QColor(0xB0, 0x00, 0x00));
+    if (role == Qt::TextAlignmentRole && (column == Page || column == Required || column == Pass || column == Seconds))
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+bool TargetsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || !(flags(index) & Qt::ItemIsEnabled)) return false;
+    Target& t = targets_[std::size_t(index.row())];
+    const int column = index.column();
+    if (role == Qt::CheckStateRole && (column == OnPath || column == Timed)) {
+        const bool on = value.toInt() == Qt::Checked;
+        (column == OnPath ? t.onPath : t.timed) = on;
+        changed(index.row());
+        return true;
+    }
+    if (role != Qt::EditRole) return false;
+    bool ok = false;
+    const int n = value.toInt(&ok);
+    if (!ok) return false;
+    const int lo = data(index, MinimumRole).toInt(), hi = data(index, MaximumRole).toInt();
+    if (column != Required && column != Pass && column != Seconds) return false;
+    if (n < lo || n > hi) return false;
+    (column == Required ? t.required : column == Pass ? t.pass : t.seconds) = n;
+    changed(index.row());
+    return true;
+}
+
+void TargetsModel::changed(int row) {
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    emit modifiedChanged(modified());
+}
+
+QWidget* TargetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const QVariant lo = index.data(TargetsModel::MinimumRole), hi = index.data(TargetsModel::MaximumRole);
+    if (!lo.isValid()) return QStyledItemDelegate::createEditor(parent, option, index);
+    auto* spin = new QSpinBox(parent);
+    spin->setRange(lo.toInt(), hi.toInt());
+    spin->setFrame(false);
+    spin->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString());
+    return spin;
+}
+
+}  // namespace contalino::teacher

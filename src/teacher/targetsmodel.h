@@ -1,0 +1,54 @@
+// The targets table of the teacher's window: one row per exercise, page by page, with the
+// program's captions; the teacher ticks the exercises of the path and types their targets.
+#pragma once
+
+#include "teacher/targets.h"
+
+#include <QAbstractTableModel>
+#include <QStyledItemDelegate>
+
+namespace contalino::teacher {
+
+class TargetsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Page, Title, OnPath, Required, Pass, Timed, Seconds, Note, ColumnCount };
+    // The range of a number cell, for its editor.
+    static constexpr int MinimumRole = Qt::UserRole + 1, MaximumRole = Qt::UserRole + 2;
+
+    explicit TargetsModel(QObject* parent = nullptr);
+
+    // The targets read from a disk, and each exercise's problems (none: empty).
+    void load(std::vector<Target> targets, std::vector<QStringList> problems);
+    const std::vector<Target>& targets() const { return targets_; }
+    bool modified() const { return targets_ != saved_; }
+    bool rowModified(int row) const { return targets_[std::size_t(row)] != saved_[std::size_t(row)]; }
+    // Edits over what was loaded (the disk keeps what was loaded).
+    void setTargets(std::vector<Target> targets);
+    void markSaved();
+    void revert();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+signals:
+    void modifiedChanged(bool modified);
+
+private:
+    void changed(int row);
+    std::vector<Target> targets_, saved_;
+    std::vector<QStringList> problems_;
+};
+
+// The editor of a number cell: a spin box kept to the cell's range.
+class TargetDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+}  // namespace contalino::teacher

@@ -1,0 +1,407 @@
+#include "teacher/teacherwindow.h"
+
+#include "teacher/newdiskdialog.h"
+#include "teacher/reportpdf.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace contalino::teacher {
+
+namespace {
+
+enum ResultColumn { RTitle, RTarget, RRuns, RLast, RBar, RVerdict, RColumns };
+constexpr int kPercentRole = Qt::UserRole + 1;  // the bar's green share; unset: no bar
+
+// Paints the bar column as the progress page does: red for the whole, green for what is done.
+class BarDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QVariant percent = index.data(kPercentRole);
+        if (!percent.isValid()) return QStyledItemDelegate::paint(p, option, index);
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        o.text.clear();
+        QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+        const QRect text = o.rect.adjusted(0, 0, -4, 0);
+        const int labelWidth = o.fontMetrics.horizontalAdvance(QStringLiteral("100%")) + 8;
+        const QRect bar = o.rect.adjusted(4, 4, -labelWidth, -4);
+        p->fillRect(bar, QColor(0xFF, 0x00, 0x00));
+        p->fillRect(QRect(bar.topLeft(), QSize(bar.width() * percent.toInt() / 100, bar.height())), QColor(0x00, 0xC0, 0x00));
+        p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        p->drawText(text, Qt::AlignRight | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
+    }
+};
+
+QPushButton* button(const QString& caption, const QString& accessible) {
+    auto* b = new QPushButton(caption);
+    b->setAccessibleName(accessible);
+    return b;
+}
+
+}  // namespace
+
+TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindow(parent), volumes_(std::move(volumes)) {
+    setWindowTitle(QStringLiteral("Contalino per l'insegnante"));
+    confirm = [this](const QString& question) {
+        return QMessageBox::question(this, QStringLiteral("Contalino per l'insegnante"), question, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    };
+    targets_ = new TargetsModel(this);
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+
+    auto* diskRow = new QHBoxLayout;
+    disks_ = new QComboBox;
+    disks_->setAccessibleName(QStringLiteral("Dischetti trovati"));
+    disks_->setMinimumContentsLength(40);
+    auto* diskLabel = new QLabel(QStringLiteral("&Dischetto:"));
+    diskLabel->setBuddy(disks_);
+    auto* openButton = button(QStringLiteral("Apri &cartella…"), QStringLiteral("Apri la cartella di un dischetto"));
+    auto* newButton = button(QStringLiteral("&Nuovo dischetto…"), QStringLiteral("Prepara un nuovo dischetto"));
+    auto* reloadButton = button(QStringLiteral("Ri&leggi"), QStringLiteral("Rileggi il dischetto"));
+    diskRow->addWidget(diskLabel);
+    diskRow->addWidget(disks_, 1);
+    diskRow->addWidget(openButton);
+    diskRow->addWidget(newButton);
+    diskRow->addWidget(reloadButton);
+    layout->addLayout(diskRow);
+    connect(openButton, &QPushButton::clicked, this, &TeacherWindow::chooseFolder);
+    connect(newButton, &QPushButton::clicked, this, &TeacherWindow::newDisk);
+    connect(reloadButton, &QPushButton::clicked, this, &TeacherWindow::reload);
+    connect(disks_, &QComboBox::activated, this, [this](int i) {
+        const QString chosen = disks_->itemData(i).toString();
+        if (!chosen.isEmpty() && chosen != folder_ && !openFolder(chosen)) refreshVolumes();
+    });
+
+    student_ = new QLabel;
+    student_->setTextFormat(Qt::PlainText);
+    QFont big = student_->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setBold(true);
+    student_->setFont(big);
+    student_->setAccessibleName(QStringLiteral("Alunno"));
+    layout->addWidget(student_);
+
+    messages_ = new QLabel;
+    messages_->setTextFormat(Qt::PlainText);
+    messages_->setWordWrap(true);
+    messages_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    messages_->setStyleSheet(QStringLiteral("QLabel { background: #fff4c2; color: #5a3b00; border: 1px solid #e0b000; padding: 6px; }"));
+    messages_->setAccessibleName(QStringLiteral("Avvisi sul dischetto"));
+    messages_->hide();
+    layout->addWidget(messages_);
+
+    tabs_ = new QTabWidget;
+    tabs_->addTab(buildTargetsTab(), QStringLiteral("&Obiettivi"));
+    tabs_->addTab(buildResultsTab(), QStringLiteral("&Risultati"));
+    layout->addWidget(tabs_, 1);
+    setCentralWidget(central);
+    buildMenus();
+
+    connect(targets_, &TargetsModel::modifiedChanged, this, [this] { updateActions(); });
+    watch_ = new QTimer(this);
+    watch_->setInterval(3000);
+    connect(watch_, &QTimer::timeout, this, &TeacherWindow::refreshVolumes);
+    watch_->start();
+    display(readDisk(Drive([](bool) { return std::optional<std::filesystem::path>(); }), QString()));
+    student_->setText(QStringLiteral("Nessun dischetto aperto"));
+    setMessages({QStringLiteral("Inserisci la chiavetta o il dischetto del bambino, oppure scegli «Apri cartella…». "
+                                "Per un bambino nuovo scegli «Nuovo dischetto…».")});
+    resize(1180, 760);
+}
+
+void TeacherWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Apri cartella…"), QKeySequence::Open, this, &TeacherWindow::chooseFolder);
+    file->addAction(QStringLiteral("&Nuovo dischetto…"), QKeySequence::New, this, &TeacherWindow::newDisk);
+    file->addAction(QStringLiteral("&Rileggi il dischetto"), QKeySequence::Refresh, this, &TeacherWindow::reload);
+    file->addSeparator();
+    diskActions_.push_back(file->addAction(QStringLiteral("&Salva gli obiettivi"), QKeySequence::Save, this, [this] { saveTargets(); }));
+    diskActions_.push_back(file->addAction(QStringLiteral("Resoconto in &PDF…"), this, &TeacherWindow::askPdf));
+    diskActions_.push_back(file->addAction(QStringLiteral("S&tampa il resoconto…"), QKeySequence::Print, this, &TeacherWindow::print));
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Esci"), QKeySequence::Quit, this, &QWidget::close);
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Aiuto"));
+    helpMenu->addAction(QStringLiteral("&Come si usa"), QKeySequence::HelpContents, this, &TeacherWindow::help);
+}
+
+QWidget* TeacherWindow::buildTargetsTab() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* hint = new QLabel(QStringLiteral("Spunta «Nel percorso» per gli esercizi che il bambino deve fare, poi scrivi quante risposte "
+                                           "esatte servono, la soglia per passare alla pagina dopo e, se vuoi, il tempo massimo. "
+                                           "Alla fine premi «Salva gli obiettivi»."));
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    table_ = new QTableView;
+    table_->setModel(targets_);
+    table_->setItemDelegate(new TargetDelegate(table_));
+    table_->setAccessibleName(QStringLiteral("Obiettivi degli esercizi"));
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    table_->setTabKeyNavigation(false);
+    table_->setAlternatingRowColors(true);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(TargetsModel::Title, QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(TargetsModel::Note, QHeaderView::Stretch);
+    layout->addWidget(table_, 1);
+    auto* row = new QHBoxLayout;
+    save_ = button(QStringLiteral("&Salva gli obiettivi"), QStringLiteral("Salva gli obiettivi sul dischetto"));
+    revert_ = button(QStringLiteral("Annulla le &modifiche"), QStringLiteral("Annulla le modifiche agli obiettivi"));
+    row->addStretch(1);
+    row->addWidget(revert_);
+    row->addWidget(save_);
+    layout->addLayout(row);
+    connect(save_, &QPushButton::clicked, this, [this] { saveTargets(); });
+    connect(revert_, &QPushButton::clicked, targets_, &TargetsModel::revert);
+    return page;
+}
+
+QWidget* TeacherWindow::buildResultsTab() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    results_ = new QTreeWidget;
+    results_->setAccessibleName(QStringLiteral("Risultati degli esercizi"));
+    results_->setHeaderLabels({QStringLiteral("Esercizio"), QStringLiteral("Obiettivo"), QStringLiteral("Volte"),
+                               QStringLiteral("Ultima volta"), QStringLiteral("Barra"), QStringLiteral("Esito")});
+    results_->setItemDelegateForColumn(RBar, new BarDelegate(results_));
+    results_->setAlternatingRowColors(true);
+    results_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    results_->header()->setSectionResizeMode(RTitle, QHeaderView::Stretch);
+    results_->header()->setStretchLastSection(false);
+    results_->header()->setMinimumSectionSize(60);
+    results_->header()->setSectionResizeMode(RBar, QHeaderView::Fixed);
+    results_->header()->resizeSection(RBar, 180);
+    layout->addWidget(results_, 1);
+    auto* row = new QHBoxLayout;
+    pdf_ = button(QStringLiteral("Resoconto in &PDF…"), QStringLiteral("Salva il resoconto in un file PDF"));
+    print_ = button(QStringLiteral("S&tampa il resoconto…"), QStringLiteral("Stampa il resoconto"));
+    row->addStretch(1);
+    row->addWidget(pdf_);
+    row->addWidget(print_);
+    layout->addLayout(row);
+    connect(pdf_, &QPushButton::clicked, this, &TeacherWindow::askPdf);
+    connect(print_, &QPushButton::clicked, this, &TeacherWindow::print);
+    return page;
+}
+
+bool TeacherWindow::leaveUnsavedTargets() {
+    if (!targets_->modified()) return true;
+    return confirm(QStringLiteral("Gli obiettivi cambiati non sono ancora salvati. Vuoi lasciarli perdere?"));
+}
+
+bool TeacherWindow::openFolder(const QString& folder) {
+    if (!leaveUnsavedTargets()) return false;
+    folder_ = QDir::cleanPath(QDir(folder).absolutePath());
+    display(readDisk(Drive::at(folder_.toStdString()), folder_));
+    refreshVolumes();
+    return true;
+}
+
+void TeacherWindow::reload() {
+    if (folder_.isEmpty() || !leaveUnsavedTargets()) return;
+    display(readDisk(Drive::at(folder_.toStdString()), folder_));
+}
+
+void TeacherWindow::display(DiskReport report) {
+    report_ = std::move(report);
+    std::vector<QStringList> problems;
+    for (const ExerciseReport& e : report_.exercises) problems.push_back(e.problems);
+    targets_->load(targetsOf(report_), problems);
+    if (!report_.reachable) student_->setText(QStringLiteral("Nessun dischetto aperto"));
+    else if (report_.studentName.isEmpty()) student_->setText(QStringLiteral("Dischetto senza nome"));
+    else student_->setText(QStringLiteral("Dischetto di %1").arg(report_.studentName));
+    setWindowTitle(report_.reachable ? QStringLiteral("%1 — Contalino per l'insegnante").arg(report_.folder)
+                                     : QStringLiteral("Contalino per l'insegnante"));
+    fillResults();
+    setMessages(report_.allProblems());
+    updateActions();
+}
+
+void TeacherWindow::setMessages(const QStringList& lines) {
+    messages_->setText(lines.join(QLatin1Char('\n')));
+    messages_->setVisible(!lines.isEmpty());
+}
+
+void TeacherWindow::fillResults() {
+    results_->clear();
+    for (int page = 1; page <= 5; ++page) {
+        auto* pageItem = new QTreeWidgetItem(results_, {QStringLiteral("Pagina %1").arg(page)});
+        QFont bold = pageItem->font(RTitle);
+        bold.setBold(true);
+        pageItem->setFont(RTitle, bold);
+        for (const ExerciseReport& r : report_.exercises) {
+            if (r.exercise->page != page) continue;
+            auto* item = new QTreeWidgetItem(pageItem);
+            item->setText(RTitle, title(*r.exercise));
+            item->setText(RTarget, r.onPath ? targetText(r) : QStringLiteral("non nel percorso"));
+            item->setText(RRuns, QString::number(r.records.size()));
+            if (!r.records.empty()) item->setText(RLast, resultText(r.records.back()) + QStringLiteral(" — ") + r.records.back().date);
+            if (r.onPath && r.standingKnown) {
+                item->setText(RBar, QStringLiteral("%1%").arg(barPercent(r)));
+                item->setData(RBar, kPercentRole, barPercent(r));
+            }
+            item->setText(RVerdict, r.onPath ? verdict(r) : QString());
+            if (!r.problems.isEmpty()) item->setToolTip(RVerdict, r.problems.join(QLatin1Char('\n')));
+            const QColor ink = !r.onPath ? QColor(0x80, 0x80, 0x80)
+                               : !r.standingKnown ? QColor(0xB0, 0x00, 0x00)
+                               : r.standing.passed ? QColor(0x00, 0x80, 0x00)
+                                                   : QColor(0xA0, 0x50, 0x00);
+            item->setForeground(RVerdict, ink);
+            if (!r.onPath) item->setForeground(RTitle, ink);
+            for (std::size_t n = 0; n < r.records.size(); ++n) {
+                const disk::Result& rec = r.records[n];
+                new QTreeWidgetItem(item, {QStringLiteral("%1ª volta").arg(n + 1), QString(), QString(),
+                                           resultText(rec) + QStringLiteral(" — ") + rec.date});
+            }
+        }
+        pageItem->setExpanded(true);
+    }
+}
+
+void TeacherWindow::updateActions() {
+    const bool open = report_.reachable;
+    save_->setEnabled(open && targets_->modified());
+    revert_->setEnabled(targets_->modified());
+    pdf_->setEnabled(open);
+    print_->setEnabled(open);
+    diskActions_[0]->setEnabled(open && targets_->modified());
+    diskActions_[1]->setEnabled(open);
+    diskActions_[2]->setEnabled(open);
+    table_->setEnabled(open);
+}
+
+bool TeacherWindow::saveTargets() {
+    if (!report_.reachable) return false;
+    const std::vector<Target> wanted = targets_->targets();
+    const QStringList failures = teacher::saveTargets(Drive::at(folder_.toStdString()), wanted);
+    // What is on the disk now, read back: the table shows it, with the edits that did not go through.
+    display(readDisk(Drive::at(folder_.toStdString()), folder_));
+    if (!failures.isEmpty()) {
+        targets_->setTargets(wanted);
+        setMessages(QStringList{QStringLiteral("Alcuni obiettivi non sono stati salvati:")} + failures);
+        return false;
+    }
+    statusBar()->showMessage(QStringLiteral("Obiettivi salvati sul dischetto."), 5000);
+    return true;
+}
+
+bool TeacherWindow::exportPdf(const QString& file) {
+    QString error;
+    if (!writeReportPdf(file, report_, QDate::currentDate(), &error)) {
+        setMessages({error});
+        return false;
+    }
+    statusBar()->showMessage(QStringLiteral("Resoconto salvato in %1.").arg(file), 5000);
+    return true;
+}
+
+void TeacherWindow::askPdf() {
+    if (!report_.reachable) return;
+    QString suggested = QStringLiteral("Resoconto %1.pdf").arg(report_.studentName.isEmpty() ? QStringLiteral("alunno") : report_.studentName);
+    suggested.replace(QLatin1Char('/'), QLatin1Char('-'));
+    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Resoconto in PDF"), QDir::home().filePath(suggested),
+                                                      QStringLiteral("PDF (*.pdf)"));
+    if (!file.isEmpty()) exportPdf(file);
+}
+
+void TeacherWindow::print() {
+    if (!report_.reachable) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Resoconto di %1").arg(report_.studentName));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Stampa il resoconto"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!paintReport(printer, report_, QDate::currentDate())) setMessages({QStringLiteral("La stampante non risponde: il resoconto non è stato stampato.")});
+}
+
+void TeacherWindow::chooseFolder() {
+    const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Apri la cartella del dischetto"),
+                                                             folder_.isEmpty() ? QDir::homePath() : folder_);
+    if (!chosen.isEmpty()) openFolder(chosen);
+}
+
+void TeacherWindow::newDisk() {
+    QString start = folder_;
+    if (start.isEmpty())
+        for (const auto& v : volumes_())
+            if (!holdsStudentFile(v)) {
+                start = QString::fromStdString(v.string());
+                break;
+            }
+    NewDiskDialog dialog(start, confirm, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        openFolder(dialog.folder());
+    }
+}
+
+void TeacherWindow::refreshVolumes() {
+    std::vector<std::pair<QString, QString>> entries;  // shown, folder
+    bool openListed = false;
+    for (const auto& v : volumes_()) {
+        if (!holdsStudentFile(v)) continue;
+        const QString path = QString::fromStdString(v.string());
+        QString name;
+        try {
+            name = disk::readStudent(Drive::at(v)).name;
+        } catch (const std::exception&) {
+        }
+        entries.emplace_back(QStringLiteral("%1 — %2").arg(name.isEmpty() ? QStringLiteral("senza nome") : name, path), path);
+        openListed = openListed || path == folder_;
+    }
+    if (!folder_.isEmpty() && !openListed) entries.emplace(entries.begin(), folder_, folder_);
+    bool same = disks_->count() == int(entries.size());
+    for (int i = 0; same && i < disks_->count(); ++i) same = disks_->itemText(i) == entries[std::size_t(i)].first;
+    if (!same) {
+        disks_->clear();
+        for (const auto& [shown, path] : entries) disks_->addItem(shown, path);
+    }
+    disks_->setCurrentIndex(disks_->findData(folder_));
+    // A child's disk put in while nothing is open is opened by itself.
+    if (folder_.isEmpty() && !entries.empty()) openFolder(entries.front().second);
+}
+
+void TeacherWindow::closeEvent(QCloseEvent* event) {
+    if (leaveUnsavedTargets()) event->accept();
+    else event->ignore();
+}
+
+void TeacherWindow::help() {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Come si usa"),
+                    QStringLiteral("1. Prepara il dischetto: inserisci la chiavetta del bambino e scegli «Nuovo dischetto…».\n"
+                                   "2. Nella scheda «Obiettivi» spunta gli esercizi del percorso, scrivi i numeri e premi "
+                                   "«Salva gli obiettivi».\n"
+                                   "3. Il bambino usa la chiavetta in Contalino con il pulsante «Percorso».\n"
+                                   "4. Più tardi apri di nuovo la chiavetta: la scheda «Risultati» mostra ogni volta che il bambino "
+                                   "ha finito un esercizio e la sua barra. Da lì puoi stampare il resoconto o salvarlo in PDF."),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace contalino::teacher

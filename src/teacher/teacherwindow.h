@@ -1,0 +1,89 @@
+// The teacher's window (contalino-insegnante): opens a child's student disk, edits the targets
+// of the path, shows the results with the bars the child sees, and prints or saves the report.
+#pragma once
+
+#include "teacher/diskreport.h"
+#include "teacher/targetsmodel.h"
+
+#include <QMainWindow>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QTimer;
+class QTreeWidget;
+
+namespace contalino::teacher {
+
+class TeacherWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    using VolumeLister = std::function<std::vector<std::filesystem::path>()>;
+    explicit TeacherWindow(VolumeLister volumes = removableVolumes, QWidget* parent = nullptr);
+
+    // Reads the disk in a folder and shows it; asks first when targets are still unsaved.
+    bool openFolder(const QString& folder);
+    // Reads the open disk again.
+    void reload();
+    // Saves the targets on the open disk; false when some file could not be written.
+    bool saveTargets();
+    // The report of the open disk as a PDF file.
+    bool exportPdf(const QString& file);
+    // Looks for student disks among the removable volumes; opens the first when none is open.
+    void refreshVolumes();
+
+    // Asks the teacher a yes/no question; a message box unless replaced (tests).
+    std::function<bool(const QString&)> confirm;
+
+    QString folder() const { return folder_; }
+    const DiskReport& report() const { return report_; }
+    TargetsModel& targets() const { return *targets_; }
+    QTableView& targetsTable() const { return *table_; }
+    QTreeWidget& results() const { return *results_; }
+    QLabel& student() const { return *student_; }
+    QLabel& messages() const { return *messages_; }
+    QComboBox& disks() const { return *disks_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    QWidget* buildTargetsTab();
+    QWidget* buildResultsTab();
+    void display(DiskReport report);
+    void fillResults();
+    void setMessages(const QStringList& lines);
+    void updateActions();
+    bool leaveUnsavedTargets();
+    void chooseFolder();
+    void newDisk();
+    void askPdf();
+    void print();
+    void help();
+
+    VolumeLister volumes_;
+    QString folder_;
+    DiskReport report_;
+    TargetsModel* targets_;
+    QComboBox* disks_;
+    QLabel* student_;
+    QLabel* messages_;
+    QTabWidget* tabs_;
+    QTableView* table_;
+    QTreeWidget* results_;
+    QPushButton* save_;
+    QPushButton* revert_;
+    QPushButton* pdf_;
+    QPushButton* print_;
+    QTimer* watch_;
+    std::vector<QAction*> diskActions_;
+};
+
+}  // namespace contalino::teacher

@@ -1,0 +1,410 @@
+// The teacher's window and report: targets saved in the disk's own format, the results and bars
+// as the child's progress pages draw them, the PDF report, and disks that hold things badly.
+#include "path/progresspage.h"
+#include "path/studentdisk.h"
+#include "support/fakes.h"
+#include "support/gui.h"
+#include "teacher/diskreport.h"
+#include "teacher/newdiskdialog.h"
+#include "teacher/reportpdf.h"
+#include "teacher/teacherwindow.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <map>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace contalino::teacher {
+namespace {
+
+using test::TestApp;
+
+const QString kSettings00 = QStringLiteral("Impostazionikvr/impostazioni00.kvr");
+
+// Every file of a folder with its bytes and its change time: reading must leave both alone.
+std::map<QString, std::pair<QByteArray, qint64>> snapshot(const QString& folder) {
+    std::map<QString, std::pair<QByteArray, qint64>> files;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st {};
+        ::stat(path.toLocal8Bit().constData(), &st);
+        QFile f(path);
+        QByteArray bytes;
+        if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+        files[path] = {bytes, qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+    }
+    return files;
+}
+
+ino_t inodeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(path.toLocal8Bit().constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+QString pdfText(const QString& pdf) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty()) ADD_FAILURE() << "pdftotext (poppler-utils) is missing";
+    QProcess p;
+    p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class TeacherTest : public ::testing::Test {
+protected:
+    TeacherWindow& open() {
+        window = std::make_unique<TeacherWindow>([] { return std::vector<std::filesystem::path>{}; });
+        window->confirm = [this](const QString& q) {
+            questions << q;
+            return answer;
+        };
+        window->openFolder(t.disk.path());
+        return *window;
+    }
+    void set(int row, int column, const QVariant& value, int role = Qt::EditRole) {
+        TargetsModel& m = window->targets();
+        ASSERT_TRUE(m.setData(m.index(row, column), value, role)) << row << "," << column;
+    }
+    TestApp t;
+    std::unique_ptr<TeacherWindow> window;
+    QStringList questions;
+    bool answer = true;
+};
+
+// ------------------------------------------------------------ targets
+
+TEST_F(TeacherTest, TargetsSetInTheWindowAreTheBytesTheProgramReads) {
+    t.makeStudentDisk(QStringLiteral("Giulia"));
+    open();
+    set(0, TargetsModel::OnPath, Qt::Checked, Qt::CheckStateRole);
+    set(0, TargetsModel::Required, 12);
+    set(0, TargetsModel::Pass, 75);
+    const int confronta = 21;  // page 3, index 1
+    set(confronta, TargetsModel::OnPath, Qt::Checked, Qt::CheckStateRole);
+    set(confronta, TargetsModel::Timed, Qt::Checked, Qt::CheckStateRole);
+    set(confronta, TargetsModel::Seconds, 90);
+    set(confronta, TargetsModel::Required, 8);
+    set(confronta, TargetsModel::Pass, 50);
+    EXPECT_TRUE(window->targets().modified());
+    ASSERT_TRUE(window->saveTargets()) << window->messages().text().toStdString();
+
+    EXPECT_EQ(t.readDiskFile(kSettings00), QByteArray("\"Tempo non attivato\"\r\n12\r\n75\r\n"));
+    EXPECT_EQ(t.readDiskFile(QStringLiteral("Impostazionikvr/impostazioni21.kvr")), QByteArray("90\r\n8\r\n50\r\n"));
+    const disk::Settings s = disk::readSettings(*t.drive, disk::fileKey(2, 1), true);
+    EXPECT_TRUE(s.timeLimitActive);
+    EXPECT_EQ(s.timeLimitSeconds, 90);
+    EXPECT_EQ(s.requiredCount, 8);
+    EXPECT_EQ(s.passPercentage, 50);
+    EXPECT_FALSE(window->targets().modified());
+    EXPECT_EQ(QDir(t.disk.path() + QStringLiteral("/Impostazionikvr")).entryList(QDir::Files | QDir::Hidden).size(), 3)
+        << "the student file and two settings files, no temporary file";
+
+    // The program's progress page opens the exercise with these targets.
+    t.show(ScreenId::FormBarre2);
+    EXPECT_TRUE(t.screen<ProgressPage>().Command1(1).isEnabled());
+    EXPECT_FALSE(t.screen<ProgressPage>().Command1(0).isEnabled());
+}
+
+TEST_F(TeacherTest, SavingRewritesOnlyWhatChangedAndTakesExercisesOffThePath) {
+    t.makeStudentDisk();
+    t.writeSettings(0, 0, QStringLiteral("Tempo non attivato"), 10, 80);
+    t.writeSettings(0, 1, QStringLiteral("Tempo non attivato"), 5, 60);
+    t.writeResults(0, 1, {{5, 0, 30}});
+    open();
+    const ino_t untouched = inodeOf(t.disk.path() + QLatin1Char('/') + kSettings00);
+    set(1, TargetsModel::OnPath, Qt::Unchecked, Qt::CheckStateRole);
+    set(2, TargetsModel::OnPath, Qt::Checked, Qt::CheckStateRole);
+    ASSERT_TRUE(window->saveTargets());
+    EXPECT_EQ(inodeOf(t.disk.path() + QLatin1Char('/') + kSettings00), untouched) << "an unchanged file is not written again";
+    EXPECT_FALSE(QFile::exists(t.disk.path() + QStringLiteral("/Impostazionikvr/impostazioni01.kvr")));
+    EXPECT_FALSE(t.readDiskFile(QStringLiteral("eseguito01.kvr")).isEmpty()) << "the child's results stay";
+    EXPECT_EQ(t.readDiskFile(QStringLiteral("Impostazionikvr/impostazioni02.kvr")), QByteArray("\"Tempo non attivato\"\r\n10\r\n80\r\n"))
+        << "a newly ticked exercise gets the usual targets";
+}
+
+TEST_F(TeacherTest, TargetsOutsideWhatTheProgramCanDrawAreRefused) {
+    t.makeStudentDisk();
+    open();
+    TargetsModel& m = window->targets();
+    EXPECT_FALSE(m.setData(m.index(0, TargetsModel::Required), 12, Qt::EditRole)) << "not on the path yet";
+    set(0, TargetsModel::OnPath, Qt::Checked, Qt::CheckStateRole);
+    EXPECT_FALSE(m.setData(m.index(0, TargetsModel::Seconds), 30, Qt::EditRole)) << "no time limit set";
+    const struct {
+        int column, value;
+        bool ok;
+    } cases[] = {{TargetsModel::Required, 0, false}, {TargetsModel::Required, 328, false}, {TargetsModel::Required, 327, true},
+                 {TargetsModel::Pass, -1, false},     {TargetsModel::Pass, 101, false},     {TargetsModel::Pass, 0, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(m.setData(m.index(0, c.column), c.value, Qt::EditRole), c.ok) << c.column << " = " << c.value;
+    set(0, TargetsModel::Timed, Qt::Checked, Qt::CheckStateRole);
+    EXPECT_FALSE(m.setData(m.index(0, TargetsModel::Seconds), 0, Qt::EditRole));
+    EXPECT_TRUE(m.setData(m.index(0, TargetsModel::Seconds), 32767, Qt::EditRole));
+}
+
+TEST_F(TeacherTest, ASettingsFileWhoseWriteFailsKeepsItsOldContent) {
+    t.makeStudentDisk();
+    t.writeSettings(0, 0, QStringLiteral("Tempo non attivato"), 10, 80);
+    const QByteArray before = t.readDiskFile(kSettings00);
+    open();
+    set(0, TargetsModel::Required, 20);
+    // A file-size limit of 4 bytes: the new file cannot be written whole.
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = old;
+    tiny.rlim_cur = 4;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool saved = window->saveTargets();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(t.readDiskFile(kSettings00), before);
+    EXPECT_EQ(QDir(t.disk.path() + QStringLiteral("/Impostazionikvr")).entryList(QDir::Files | QDir::Hidden).size(), 2)
+        << "no temporary file left";
+    EXPECT_TRUE(window->messages().isVisibleTo(window.get()));
+    EXPECT_TRUE(window->messages().text().contains(QStringLiteral("non sono riuscito a scrivere Impostazionikvr/impostazioni00.kvr")))
+        << window->messages().text().toStdString();
+    EXPECT_TRUE(window->targets().modified()) << "the teacher's edit is still there to save again";
+    EXPECT_EQ(window->targets().targets()[0].required, 20);
+}
+
+// ------------------------------------------------------------ results and bars
+
+// The report's bars and verdicts against what the child's progress page draws from the same disk.
+TEST_F(TeacherTest, ResultsAndBarsAreThoseOfTheProgressPage) {
+    struct Case {
+        const char* what;
+        const char* time;
+        int required, pass;
+        std::vector<std::array<int, 3>> records;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {"ten of ten: done", "Tempo non attivato", 10, 80, {{1, 0, 5}, {10, 0, 50}}, "fatto"},
+        {"too slow: 60 percent", "60", 10, 80, {{10, 0, 90}}, "da superare"},
+        {"nothing yet, pass 0", "Tempo non attivato", 10, 0, {}, "superato"},
+        {"only the last record counts", "Tempo non attivato", 10, 50, {{10, 0, 5}, {1, 4, 5}}, "da superare"},
+        {"more errors than right", "Tempo non attivato", 10, 80, {{3, 5, 50}}, "da superare"},
+        {"passed, not done", "Tempo non attivato", 10, 80, {{9, 0, 50}}, "superato"},
+        {"in time", "60", 10, 80, {{10, 0, 60}}, "fatto"},
+        {"nothing yet", "Tempo non attivato", 5, 80, {}, "da superare"},
+        {"single-precision widths", "Tempo non attivato", 10, 80, {{8, 0, 5}}, "superato"},
+    };
+    t.makeStudentDisk();
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        t.writeSettings(0, i + 1, QString::fromLatin1(cases[i].time), cases[i].required, cases[i].pass);
+        if (!cases[i].records.empty()) t.writeResults(0, i + 1, cases[i].records);
+    }
+    const DiskReport report = readDisk(*t.drive, t.disk.path());
+    t.show(ScreenId::FormBarre0);
+    auto& page = t.screen<ProgressPage>();
+    bool allPassed = true;
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const ExerciseReport& r = report.exercises[std::size_t(i + 1)];
+        SCOPED_TRACE(cases[i].what);
+        ASSERT_TRUE(r.standingKnown);
+        EXPECT_EQ(int(std::lround(r.standing.green)), page.Shape2(i + 1).width());
+        EXPECT_EQ(int(r.standing.full), page.Shape1(i + 1).width());
+        EXPECT_EQ(r.standing.done, !page.Command1(i + 1).isEnabled());
+        EXPECT_EQ(verdict(r), QString::fromLatin1(cases[i].verdict));
+        EXPECT_EQ(r.records.size(), cases[i].records.size());
+        allPassed = allPassed && r.standing.passed;
+    }
+    EXPECT_FALSE(report.exercises[0].onPath);
+    EXPECT_EQ(allPassed, page.BottoneAvanti()->isEnabled());
+    EXPECT_EQ(report.exercises[1].records[0].date, QStringLiteral("01/02/2024"));
+}
+
+TEST_F(TeacherTest, TheResultsTabListsEveryRunOfAnExercise) {
+    t.makeStudentDisk();
+    t.writeSettings(2, 1, QStringLiteral("Tempo non attivato"), 10, 80);
+    t.writeResults(2, 1, {{4, 2, 70}, {9, 1, 50}, {10, 0, 40}});
+    open();
+    QTreeWidgetItem* page3 = window->results().topLevelItem(2);
+    ASSERT_EQ(page3->text(0), QStringLiteral("Pagina 3"));
+    QTreeWidgetItem* confronta = page3->child(1);
+    EXPECT_EQ(confronta->text(0), QStringLiteral("1 Confronta i numeri"));
+    EXPECT_EQ(confronta->text(1), QStringLiteral("10 esatte, senza tempo, soglia 80%"));
+    EXPECT_EQ(confronta->text(2), QStringLiteral("3"));
+    EXPECT_EQ(confronta->text(4), QStringLiteral("100%"));
+    EXPECT_EQ(confronta->text(5), QStringLiteral("fatto"));
+    ASSERT_EQ(confronta->childCount(), 3);
+    EXPECT_EQ(confronta->child(0)->text(3), QStringLiteral("4 esatte, 2 errori, 70 s — 01/02/2024"));
+    EXPECT_EQ(confronta->child(2)->text(0), QStringLiteral("3ª volta"));
+}
+
+// ------------------------------------------------------------ disks that hold things badly
+
+TEST_F(TeacherTest, ABrokenDiskIsToldInItalianAndLeftAsItWas) {
+    const struct {
+        const char* what;
+        const char* file;
+        QByteArray bytes;
+        const char* message;
+    } cases[] = {
+        {"no student file", nullptr, {}, "Manca il file dell'alunno"},
+        {"wrong signature", "Impostazionikvr/alunno.kvr", "\"Contalino\",\"Anna\"\r\n", "non porta la firma di Contalino"},
+        {"student file cut short", "Impostazionikvr/alunno.kvr", "\"Contalinokvr\"", "Il file Impostazionikvr/alunno.kvr finisce a metà"},
+        {"a word for a number", "Impostazionikvr/impostazioni00.kvr", "\"Tempo non attivato\"\r\ndieci\r\n80\r\n",
+         "Nel file Impostazionikvr/impostazioni00.kvr c'è un valore che non è un numero valido"},
+        {"required count out of range", "Impostazionikvr/impostazioni00.kvr", "\"Tempo non attivato\"\r\n500\r\n80\r\n",
+         "le risposte esatte richieste (500) vanno da 1 a 327"},
+        {"pass percentage missing", "Impostazionikvr/impostazioni00.kvr", "\"Tempo non attivato\"\r\n10\r\n",
+         "Il file Impostazionikvr/impostazioni00.kvr finisce a metà"},
+        {"a broken record", "eseguito00.kvr", " 10 \r\n 2 \r\n", "Il file eseguito00.kvr finisce a metà"},
+        {"a number too large", "eseguito00.kvr", " 99999 \r\n 2 \r\n 3 \r\n01/01/2025\r\n", "c'è un numero troppo grande"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestApp local;
+        if (c.file && QString::fromLatin1(c.file) != QStringLiteral("Impostazionikvr/alunno.kvr")) local.makeStudentDisk();
+        if (c.file && QString::fromLatin1(c.file) != kSettings00 && QString::fromLatin1(c.file).startsWith(QStringLiteral("eseguito")))
+            local.writeSettings(0, 0, QStringLiteral("Tempo non attivato"), 10, 80);
+        if (c.file) local.writeDiskFile(QString::fromLatin1(c.file), c.bytes);
+        const auto before = snapshot(local.disk.path());
+        TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
+        w.openFolder(local.disk.path());
+        w.reload();
+        EXPECT_TRUE(w.messages().isVisibleTo(&w));
+        EXPECT_TRUE(w.messages().text().contains(QString::fromUtf8(c.message))) << w.messages().text().toStdString();
+        EXPECT_EQ(w.messages().textFormat(), Qt::PlainText);
+        EXPECT_EQ(snapshot(local.disk.path()), before) << "reading changed the disk";
+    }
+}
+
+TEST_F(TeacherTest, ANameFromTheDiskIsShownAsPlainText) {
+    t.writeDiskFile(QStringLiteral("Impostazionikvr/alunno.kvr"), "\"Contalinokvr\",\"<b>Nicol\xf2</b>\"\r\n");
+    open();
+    EXPECT_EQ(window->student().textFormat(), Qt::PlainText);
+    EXPECT_EQ(window->student().text(), QStringLiteral("Dischetto di <b>Nicolò</b>"));
+}
+
+// ------------------------------------------------------------ the report
+
+TEST_F(TeacherTest, TheReportHoldsTheNameTheFiguresAndTheVerdicts) {
+    t.writeDiskFile(QStringLiteral("Impostazionikvr/alunno.kvr"), "\"Contalinokvr\",\"Nicol\xf2 Rossi\"\r\n");
+    t.writeSettings(0, 0, QStringLiteral("Tempo non attivato"), 10, 80);
+    t.writeResults(0, 0, {{4, 2, 70}, {10, 0, 40}});
+    t.writeSettings(2, 1, QStringLiteral("60"), 8, 50);
+    t.writeResults(2, 1, {{6, 3, 55}});
+    t.writeDiskFile(QStringLiteral("Impostazionikvr/impostazioni43.kvr"), "\"Tempo non attivato\"\r\nsette\r\n80\r\n");
+    open();
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("resoconto.pdf"));
+    ASSERT_TRUE(window->exportPdf(pdf));
+    const QString text = pdfText(pdf).simplified();
+    for (const char* expected : {"Contalino — resoconto di Nicolò Rossi", "Pagina 1 di 5 del percorso", "Pagina 5 di 5 del percorso",
+                                 "0 Dalla voce al grafema - 1", "10 esatte, 0 errori, 40 s", "100% fatto",
+                                 "1 Confronta i numeri", "8 esatte in 60 s, soglia 50%", "6 esatte, 3 errori, 55 s", "37% da superare",
+                                 "da controllare", "Nel file Impostazionikvr/impostazioni43.kvr c'è un valore che non è un numero valido"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+
+    // The command-line tool writes the same report with the same code.
+    const QString fromTool = out.filePath(QStringLiteral("disco.pdf"));
+    QProcess disco;
+    disco.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("resoconto"), t.disk.path(), QStringLiteral("--pdf"), fromTool});
+    ASSERT_TRUE(disco.waitForFinished(60000));
+    EXPECT_EQ(disco.exitCode(), 0) << disco.readAllStandardError().toStdString();
+    EXPECT_EQ(pdfText(fromTool), pdfText(pdf));
+}
+
+TEST_F(TeacherTest, AReportThatCannotBeWrittenIsSaid) {
+    t.makeStudentDisk();
+    open();
+    EXPECT_FALSE(window->exportPdf(t.disk.path() + QStringLiteral("/no/such/folder/r.pdf")));
+    EXPECT_TRUE(window->messages().text().contains(QStringLiteral("Non riesco a scrivere il resoconto"))) << window->messages().text().toStdString();
+}
+
+// ------------------------------------------------------------ opening and preparing disks
+
+TEST_F(TeacherTest, AChildsDiskAmongTheVolumesOpensByItself) {
+    QTemporaryDir camera, stick;
+    Drive::at(stick.path().toStdString());
+    disk::writeStudent(Drive::at(stick.path().toStdString()), QStringLiteral("Marco"));
+    TeacherWindow w([&] { return std::vector<std::filesystem::path>{camera.path().toStdString(), stick.path().toStdString()}; });
+    EXPECT_TRUE(w.folder().isEmpty());
+    w.refreshVolumes();
+    EXPECT_EQ(w.folder(), QDir(stick.path()).absolutePath());
+    EXPECT_EQ(w.student().text(), QStringLiteral("Dischetto di Marco"));
+    ASSERT_EQ(w.disks().count(), 1) << "only volumes with a student file are offered";
+    EXPECT_TRUE(w.disks().itemText(0).startsWith(QStringLiteral("Marco — ")));
+}
+
+TEST_F(TeacherTest, UnsavedTargetsAreNotLostWithoutAsking) {
+    t.makeStudentDisk();
+    open();
+    set(0, TargetsModel::OnPath, Qt::Checked, Qt::CheckStateRole);
+    QTemporaryDir other;
+    answer = false;
+    EXPECT_FALSE(window->openFolder(other.path()));
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(window->folder(), QDir(t.disk.path()).absolutePath());
+    EXPECT_TRUE(window->targets().targets()[0].onPath);
+    answer = true;
+    EXPECT_TRUE(window->openFolder(other.path()));
+    EXPECT_FALSE(window->targets().modified());
+}
+
+TEST_F(TeacherTest, ANewDiskGetsTheSignatureAndTheName) {
+    bool asked = false, agree = false;
+    NewDiskDialog dialog(t.disk.path(), [&](const QString&) { return asked = true, agree; });
+    const struct {
+        const char* name;
+        bool ok;
+    } names[] = {{"", false}, {"Anna \"la grande\"", false}, {"   ", false}, {"Zoë", true}, {"Giulia Bianchi", true}};
+    for (const auto& n : names) {
+        dialog.nameEdit().setText(QString::fromUtf8(n.name));
+        EXPECT_EQ(dialog.prepareButton().isEnabled(), n.ok) << n.name;
+        if (!n.ok && *n.name) EXPECT_FALSE(dialog.problemLabel().text().isEmpty()) << n.name;
+    }
+    dialog.nameEdit().setText(QStringLiteral("Una bambina con un nome lunghissimo davvero"));
+    EXPECT_EQ(dialog.name().size(), disk::kMaxNameLength) << "the field takes no more than a disk holds";
+    dialog.nameEdit().setText(QStringLiteral("Giulia Bianchi"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(t.readDiskFile(QStringLiteral("Impostazionikvr/alunno.kvr")), QByteArray("\"Contalinokvr\",\"Giulia Bianchi\"\r\n"));
+    EXPECT_FALSE(asked);
+
+    // The same disk again: the teacher is asked, and a No leaves it as it was.
+    NewDiskDialog again(t.disk.path(), [&](const QString&) { return asked = true, agree; });
+    again.nameEdit().setText(QStringLiteral("Marco"));
+    again.accept();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(t.readDiskFile(QStringLiteral("Impostazionikvr/alunno.kvr")), QByteArray("\"Contalinokvr\",\"Giulia Bianchi\"\r\n"));
+    const disk::Student s = disk::readStudent(*t.drive);
+    EXPECT_EQ(s.signature, QStringLiteral("Contalinokvr"));
+}
+
+TEST_F(TeacherTest, EveryControlHasANameForKeyboardAndScreenReaderUsers) {
+    t.makeStudentDisk();
+    open();
+    int named = 0;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
+        if (!control || !w->isVisibleTo(window.get()) || qobject_cast<QAbstractItemView*>(w->parentWidget())) continue;
+        const auto* b = qobject_cast<QAbstractButton*>(w);
+        const bool hasName = !w->accessibleName().isEmpty() || (b && !b->text().remove(QLatin1Char('&')).isEmpty());
+        EXPECT_TRUE(hasName) << w->metaObject()->className() << " " << w->objectName().toStdString();
+        named += hasName;
+    }
+    EXPECT_GE(named, 8);
+}
+
+}  // namespace
+}  // namespace contalino::teacher

@@ -1,0 +1,32 @@
+// contalino-insegnante: the teacher's window. Opens the disk named on the command line, or by
+// CONTALINO_DISK as for the program, or the first removable volume that holds a student disk.
+#include "platform/dialogs.h"
+#include "teacher/teacherwindow.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include <csignal>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    // A file-size limit or a full disk ends a write with a message, not with the window killed.
+    std::signal(SIGXFSZ, SIG_IGN);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Contalino per l'insegnante"));
+    QApplication::setDesktopFileName(QStringLiteral("org.contalino.Insegnante"));
+    contalino::installItalianTranslation();
+    const QStringList args = app.arguments().mid(1);
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        std::puts("Uso: contalino-insegnante [CARTELLA]\n"
+                  "Apre la finestra dell'insegnante sul dischetto di un alunno (una chiavetta o una cartella).");
+        return 0;
+    }
+    contalino::teacher::TeacherWindow window;
+    QString folder = args.value(0);
+    if (folder.isEmpty()) folder = qEnvironmentVariable("CONTALINO_DISK");
+    if (!folder.isEmpty()) window.openFolder(folder);
+    else window.refreshVolumes();
+    window.show();
+    return QApplication::exec();
+}
