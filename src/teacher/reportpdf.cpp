@@ -64,7 +64,8 @@ void paintChart(QPainter& p, const QRectF& box, const std::vector<disk::Result>&
     for (std::size_t i = first; i < records.size(); ++i) top = std::max({top, int(records[i].correct), int(records[i].errors)});
     p.setPen(QPen(kRule, mm(0.2)));
     p.drawLine(box.bottomLeft(), box.bottomRight());
-    const double slot = box.width() / double(kRuns), bar = slot * 0.38;
+    // Room for at least six runs, so that one or two runs do not become wide blocks.
+    const double slot = box.width() / double(std::max<std::size_t>(records.size() - first, 6)), bar = slot * 0.38;
     for (std::size_t i = first; i < records.size(); ++i) {
         const double x = box.left() + slot * double(i - first) + slot * 0.1;
         const auto height = [&](int v) { return box.height() * double(std::max(v, 0)) / double(top); };
