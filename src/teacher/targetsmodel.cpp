@@ -1,6 +1,8 @@
 #include "teacher/targetsmodel.h"
 
 #include <QBrush>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QSpinBox>
 
 namespace contalino::teacher {
@@ -141,14 +143,41 @@ void TargetsModel::changed(int row) {
     emit modifiedChanged(modified());
 }
 
+namespace {
+// A cell's number editor: the first digit typed replaces the number, as in a spreadsheet.
+class TargetSpinBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (fresh_ && !event->text().isEmpty() && event->text().front().isDigit()) lineEdit()->selectAll();
+        fresh_ = false;
+        QSpinBox::keyPressEvent(event);
+    }
+
+private:
+    bool fresh_ = true;
+};
+}  // namespace
+
 QWidget* TargetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QVariant lo = index.data(TargetsModel::MinimumRole), hi = index.data(TargetsModel::MaximumRole);
     if (!lo.isValid()) return QStyledItemDelegate::createEditor(parent, option, index);
-    auto* spin = new QSpinBox(parent);
+    auto* spin = new TargetSpinBox(parent);
     spin->setRange(lo.toInt(), hi.toInt());
     spin->setFrame(false);
     spin->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString());
     return spin;
+}
+
+}  // namespace contalino::teacher
+
+namespace contalino::teacher {
+
+void TargetDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    QStyledItemDelegate::setEditorData(editor, index);
+    if (auto* spin = qobject_cast<QSpinBox*>(editor)) spin->selectAll();
 }
 
 }  // namespace contalino::teacher

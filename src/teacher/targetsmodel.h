@@ -49,6 +49,8 @@ class TargetDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The value shown whole and selected, so that typing replaces it.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
 };
 
 }  // namespace contalino::teacher

@@ -162,7 +162,9 @@ QWidget* TeacherWindow::buildTargetsTab() {
     table_->setAccessibleName(QStringLiteral("Obiettivi degli esercizi"));
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // Arrows move between cells; typing a number, F2, or a click on the chosen cell edits it.
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
     table_->setTabKeyNavigation(false);
     table_->setAlternatingRowColors(true);
     table_->verticalHeader()->hide();

@@ -10,6 +10,7 @@
 #include "teacher/teacherwindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -389,6 +391,31 @@ TEST_F(TeacherTest, ANewDiskGetsTheSignatureAndTheName) {
     EXPECT_EQ(t.readDiskFile(QStringLiteral("Impostazionikvr/alunno.kvr")), QByteArray("\"Contalinokvr\",\"Giulia Bianchi\"\r\n"));
     const disk::Student s = disk::readStudent(*t.drive);
     EXPECT_EQ(s.signature, QStringLiteral("Contalinokvr"));
+}
+
+TEST_F(TeacherTest, TargetsCanBeSetWithTheKeyboardAlone) {
+    t.makeStudentDisk();
+    open();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTableView& table = window->targetsTable();
+    table.setFocus();
+    table.setCurrentIndex(window->targets().index(3, TargetsModel::OnPath));
+    QTest::keyClick(&table, Qt::Key_Space);
+    EXPECT_TRUE(window->targets().targets()[3].onPath);
+    QTest::keyClick(&table, Qt::Key_Right);
+    QTest::keyClick(&table, Qt::Key_Down);  // arrows move, they do not change numbers
+    QTest::keyClick(&table, Qt::Key_Up);
+    QTest::keyClicks(&table, QStringLiteral("1"));  // a digit opens the cell's editor with it
+    QCoreApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->targets().targets()[3].required, 15);
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(t.readDiskFile(QStringLiteral("Impostazionikvr/impostazioni03.kvr")), QByteArray("\"Tempo non attivato\"\r\n15\r\n80\r\n"));
 }
 
 TEST_F(TeacherTest, EveryControlHasANameForKeyboardAndScreenReaderUsers) {
