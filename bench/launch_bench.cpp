@@ -7,17 +7,22 @@
 #include "core/navigator.h"
 #include "navigation/program.h"
 #include "platform/forms.h"
+#include "platform/pictures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
@@ -66,6 +71,32 @@ long peakRssKiB() {
     return u.ru_maxrss;
 }
 
+// The mappings holding the most resident memory now (set CONTALINO_SMAPS=1): where a peak comes from.
+void printLargestMappings() {
+    if (qEnvironmentVariableIsEmpty("CONTALINO_SMAPS")) return;
+    QFile f(QStringLiteral("/proc/self/smaps"));
+    if (!f.open(QIODevice::ReadOnly)) return;
+    std::map<QString, long> byName;
+    QString name;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() >= 5 && parts[0].contains('-') && !parts[0].endsWith(':'))
+            name = parts.size() >= 6 ? QString::fromLocal8Bit(parts[5]) : QStringLiteral("[anonymous]");
+        else if (line.startsWith("Rss:")) byName[name] += parts.value(1).toLong();
+    }
+    std::vector<std::pair<long, QString>> sorted;
+    for (const auto& [n, kib] : byName) sorted.emplace_back(kib, n);
+    std::sort(sorted.rbegin(), sorted.rend());
+    for (std::size_t i = 0; i < sorted.size() && i < 20; ++i) std::printf("%8ld KiB %s\n", sorted[i].first, qPrintable(sorted[i].second));
+}
+
+// Full screen as the program's screens are: sized to the primary screen first, which also holds
+// on a display without a window manager (where showFullScreen alone keeps the default size).
+void showFullScreenLikeTheProgram(QWidget& w) {
+    if (QScreen* primary = QGuiApplication::primaryScreen()) w.setGeometry(primary->geometry());
+    w.showFullScreen();
+}
+
 void settle() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
@@ -85,11 +116,14 @@ int visitEveryScreen() {
     for (int id = int(contalino::ScreenId::FormAvvio); id <= int(contalino::ScreenId::Form47); ++id) {
         app.navigator->show(contalino::ScreenId(id));
         settle();
+        // A child stays on a screen: the idle work (cards decoded ahead) is done and counts.
+        while (contalino::picturesWaiting() > 0) QCoreApplication::processEvents();
         contalino::Screen* s = app.navigator->current();
         s->grab();
         counts << QString::number(s->controls().size());
     }
     std::printf("peak %ld KiB after %lld screens\ncontrols %s\n", peakRssKiB(), qlonglong(counts.size()), qPrintable(counts.join(QLatin1Char(' '))));
+    printLargestMappings();
     return 0;
 }
 
@@ -106,7 +140,7 @@ int visitBareWindows(const QStringList& counts) {
             if (i % 2) grid->addWidget(new QPushButton(QStringLiteral("Bottone %1").arg(i)), i / 8, i % 8);
             else grid->addWidget(new QLabel(QStringLiteral("Etichetta %1").arg(i)), i / 8, i % 8);
         }
-        w->showFullScreen();
+        showFullScreenLikeTheProgram(*w);
         settle();
         w->grab();
         if (previous) previous->deleteLater();
@@ -114,6 +148,7 @@ int visitBareWindows(const QStringList& counts) {
     }
     settle();
     std::printf("peak %ld KiB after %lld bare windows\n", peakRssKiB(), qlonglong(counts.size()));
+    printLargestMappings();
     return 0;
 }
 
@@ -137,7 +172,7 @@ int main(int argc, char** argv) {
             if (i % 2) grid->addWidget(new QPushButton(QStringLiteral("Bottone %1").arg(i)), i / 6, i % 6);
             else grid->addWidget(new QLabel(QStringLiteral("Etichetta %1").arg(i)), i / 6, i % 6);
         }
-        w->showFullScreen();
+        showFullScreenLikeTheProgram(*w);
         return QApplication::exec();
     }
     contalino::Program program;

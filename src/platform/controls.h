@@ -223,6 +223,8 @@ public:
     void setPicture(const QPixmap& p);
     // Loads the picture at a path at the size the image shows it (see loadPicture).
     void setPictureFile(const QString& path);
+    // Decodes, while the program is idle, pictures this image may show next (see prefetchPictures).
+    void prefetchPictureFiles(const QStringList& paths) const;
     void clear() { setPicture(QPixmap()); }
     void copyFrom(const Image& other) { setPicture(other.picture()); }
     const QPixmap& picture() const;

@@ -227,6 +227,9 @@ void Image::setPicture(const QPixmap& p) {
 }
 
 void Image::setPictureFile(const QString& path) { setPicture(loadPicture(path, view_->stretch ? view_->size() : QSize())); }
+void Image::prefetchPictureFiles(const QStringList& paths) const {
+    if (view_->stretch) prefetchPictures(paths, view_->size(), view_);
+}
 
 // ---------------------------------------------------------------- Shape
 

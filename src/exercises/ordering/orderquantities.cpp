@@ -60,6 +60,15 @@ OrderQuantitiesScreen::OrderQuantitiesScreen(App& app, ScreenId id, Variant vari
 void OrderQuantitiesScreen::firstTask() {
     pictureLetters_ = LeggiCarattere();
     NuovoCompito();
+    // Every card a later task may deal, decoded while the child works on this one.
+    QStringList cards;
+    for (int letter = 1; letter <= 12; ++letter)
+        for (int q = 0; q < 10; ++q) cards << cardPath(letter, q);
+    Image1(0).prefetchPictureFiles(cards);
+}
+
+QString OrderQuantitiesScreen::cardPath(int letter, int quantity) {
+    return app().asset(QStringLiteral("\\jpg\\%1%2.jpg").arg(pictureLetters_[std::size_t(letter)]).arg(quantity));
 }
 
 void OrderQuantitiesScreen::nextTask() {
@@ -103,7 +112,7 @@ void OrderQuantitiesScreen::NuovoCompito() {
     for (int i = 0; i < 5; ++i) {
         if (mixed == 1) letter = drawInt(random, 12, 1);
         // A missing card picture leaves an empty card; its quantity still counts.
-        Image1(i).setPictureFile(app().asset(QStringLiteral("\\jpg\\%1%2.jpg").arg(pictureLetters_[std::size_t(letter)]).arg(quantities_[std::size_t(i)])));
+        Image1(i).setPictureFile(cardPath(letter, quantities_[std::size_t(i)]));
         Image1(i).tag = QString::number(quantities_[std::size_t(i)]);
     }
     enteredCount_ = 0;

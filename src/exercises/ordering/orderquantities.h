@@ -36,6 +36,7 @@ private:
     std::array<TextBox*, 5> boxes_{};
     Label* label3_ = nullptr;
     std::array<std::int16_t, 6> quantities_{};
+    QString cardPath(int letter, int quantity);
     std::array<QString, 13> pictureLetters_{};
     std::int16_t enteredCount_ = 0;
 };
