@@ -79,10 +79,11 @@ void BM_NextTask(benchmark::State& state) {
         s.BottoneAvanti().setEnabled(true);
         s.BottoneAvanti().press();
         // The seconds the child spends on the task: the program is idle and does its idle work.
-        state.PauseTiming();
-        while (picturesWaiting() > 0) QCoreApplication::processEvents();
-        settle();
-        state.ResumeTiming();
+        if (picturesWaiting() > 0) {
+            state.PauseTiming();
+            while (picturesWaiting() > 0) QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
     }
     state.SetLabel(screenName(id).toStdString());
 }
