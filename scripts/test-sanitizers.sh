@@ -3,8 +3,8 @@
 # runs all tests there; any sanitizer report fails the run. Packages: scripts/install-deps.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# -O1 -g1: the optimisation AddressSanitizer suggests, with line numbers in its reports; it builds in
-# a third of the time -O2 -g takes.
+# -O1 -g1: the optimisation AddressSanitizer suggests, with line numbers in its reports; it compiles
+# far faster than -O2 -g.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCONTALINO_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null

@@ -58,6 +58,12 @@ std::optional<std::string> contentOf(const std::filesystem::path& file) {
 
 QStringList saveTargets(const Drive& drive, const std::vector<Target>& targets) {
     QStringList failures;
+    try {
+        drive.resolve(disk::studentPath());
+    } catch (const DriveNotReady&) {
+        return {QStringLiteral("Il dischetto non è più raggiungibile: gli obiettivi non sono stati salvati. "
+                               "Inserisci di nuovo il dischetto e salva ancora.")};
+    }
     const auto& all = catalogue::all();
     for (std::size_t i = 0; i < targets.size() && i < all.size(); ++i) {
         const Exercise& e = all[i];

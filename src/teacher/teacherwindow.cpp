@@ -299,11 +299,13 @@ void TeacherWindow::updateActions() {
 }
 
 bool TeacherWindow::saveTargets() {
-    if (!report_.reachable) return false;
+    if (folder_.isEmpty()) return false;
+    const Drive drive = Drive::at(folder_.toStdString());
     const std::vector<Target> wanted = targets_->targets();
-    const QStringList failures = teacher::saveTargets(Drive::at(folder_.toStdString()), wanted);
+    const QStringList failures = teacher::saveTargets(drive, wanted);
     // What is on the disk now, read back: the table shows it, with the edits that did not go through.
-    display(readDisk(Drive::at(folder_.toStdString()), folder_));
+    // A disk that is gone keeps its last reading on show, to be saved once it is back.
+    if (DiskReport after = readDisk(drive, folder_); after.reachable) display(std::move(after));
     if (!failures.isEmpty()) {
         targets_->setTargets(wanted);
         setMessages(QStringList{QStringLiteral("Alcuni obiettivi non sono stati salvati:")} + failures);

@@ -185,6 +185,27 @@ TEST_F(TeacherTest, ASettingsFileWhoseWriteFailsKeepsItsOldContent) {
     EXPECT_EQ(window->targets().targets()[0].required, 20);
 }
 
+TEST_F(TeacherTest, ADiskPulledOutBeforeSavingIsSaidOnce) {
+    QTemporaryDir stick;
+    disk::writeStudent(Drive::at(stick.path().toStdString()), QStringLiteral("Marco"));
+    TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
+    w.openFolder(stick.path());
+    TargetsModel& m = w.targets();
+    for (int row : {0, 1, 2}) ASSERT_TRUE(m.setData(m.index(row, TargetsModel::OnPath), Qt::Checked, Qt::CheckStateRole));
+    ASSERT_TRUE(stick.remove());
+    EXPECT_FALSE(w.saveTargets());
+    EXPECT_EQ(w.messages().text().count(QStringLiteral("non è più raggiungibile")), 1) << w.messages().text().toStdString();
+    EXPECT_TRUE(w.targets().modified()) << "the edits wait for the disk to come back";
+    EXPECT_EQ(w.student().text(), QStringLiteral("Dischetto di Marco"));
+
+    ASSERT_TRUE(QDir().mkpath(stick.path()));
+    disk::writeStudent(Drive::at(stick.path().toStdString()), QStringLiteral("Marco"));
+    EXPECT_TRUE(w.saveTargets()) << w.messages().text().toStdString();
+    EXPECT_TRUE(QFile::exists(stick.path() + QStringLiteral("/Impostazionikvr/impostazioni02.kvr")));
+    EXPECT_FALSE(w.targets().modified());
+    QDir(stick.path()).removeRecursively();
+}
+
 // ------------------------------------------------------------ results and bars
 
 // The report's bars and verdicts against what the child's progress page draws from the same disk.
