@@ -107,11 +107,15 @@ void paintSheet(QPainter& p, const QRectF& page, const DiskReport& report, const
     y += mm(9);
 
     const double rowHeight = mm(14);
+    // The columns share the page's width, whatever paper and orientation the printer has.
+    double designed = 0;
+    for (const Column& c : kColumns) designed += c.widthMm;
+    const auto width = [&](const Column& c) { return page.width() * c.widthMm / designed; };
     double x = page.left();
     p.setFont(font(9, true));
     for (const Column& c : kColumns) {
-        p.drawText(QRectF(x + mm(1), y, mm(c.widthMm) - mm(2), mm(6)), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(c.heading));
-        x += mm(c.widthMm);
+        p.drawText(QRectF(x + mm(1), y, width(c) - mm(2), mm(6)), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(c.heading));
+        x += width(c);
     }
     y += mm(6);
     p.setPen(QPen(Qt::black, mm(0.3)));
@@ -130,13 +134,13 @@ void paintSheet(QPainter& p, const QRectF& page, const DiskReport& report, const
         cells[5] = r.onPath ? verdict(r) : QString();
         x = page.left();
         for (std::size_t c = 0; c < cells.size(); ++c) {
-            const QRectF cell(x + mm(1), y + mm(1), mm(kColumns[c].widthMm) - mm(2), rowHeight - mm(2));
+            const QRectF cell(x + mm(1), y + mm(1), width(kColumns[c]) - mm(2), rowHeight - mm(2));
             p.setPen(ink);
             p.setFont(font(c == 0 ? 10 : 9, c == 5));
             if (c == 4) paintBar(p, cell, r, mm);
             else if (c == 6) paintChart(p, cell, r.records, mm);
             else p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, cells[c]);
-            x += mm(kColumns[c].widthMm);
+            x += width(kColumns[c]);
         }
         y += rowHeight;
         p.setPen(QPen(kRule, mm(0.2)));
@@ -164,8 +168,11 @@ void paintSheet(QPainter& p, const QRectF& page, const DiskReport& report, const
 
 }  // namespace
 
+QPageLayout reportLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+}
+
 bool paintReport(QPagedPaintDevice& device, const DiskReport& report, const QDate& date) {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
     QPainter p;
     if (!p.begin(&device)) return false;
     p.setRenderHint(QPainter::Antialiasing);
@@ -181,6 +188,7 @@ bool paintReport(QPagedPaintDevice& device, const DiskReport& report, const QDat
 bool writeReportPdf(const QString& file, const DiskReport& report, const QDate& date, QString* error) {
     QPdfWriter writer(file);
     writer.setResolution(300);
+    writer.setPageLayout(reportLayout());
     writer.setCreator(QStringLiteral("Contalino"));
     writer.setTitle(QStringLiteral("Contalino — resoconto di %1").arg(report.studentName));
     if (!paintReport(writer, report, date) || !QFileInfo(file).isFile() || QFileInfo(file).size() == 0) {

@@ -7,14 +7,18 @@
 #include "teacher/diskreport.h"
 
 #include <QDate>
+#include <QPageLayout>
 #include <QString>
 
 class QPagedPaintDevice;
 
 namespace contalino::teacher {
 
+// The report's page: A4 landscape with 12 mm margins (the PDF's, and the printer's before the
+// teacher changes it in the print dialog).
+QPageLayout reportLayout();
 // Paints the whole report on a paged device that is not yet painted on (a QPdfWriter or a
-// QPrinter); sets its page to A4 landscape. False when the device cannot be painted on.
+// QPrinter), on whatever page it has. False when the device cannot be painted on.
 bool paintReport(QPagedPaintDevice& device, const DiskReport& report, const QDate& date);
 // Writes the report to a PDF file. False, with an Italian message in *error, when it cannot.
 bool writeReportPdf(const QString& file, const DiskReport& report, const QDate& date, QString* error);

@@ -337,6 +337,7 @@ void TeacherWindow::askPdf() {
 void TeacherWindow::print() {
     if (!report_.reachable) return;
     QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(reportLayout());
     printer.setDocName(QStringLiteral("Resoconto di %1").arg(report_.studentName));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Stampa il resoconto"));

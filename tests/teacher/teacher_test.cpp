@@ -15,6 +15,8 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -345,6 +347,26 @@ TEST_F(TeacherTest, TheReportHoldsTheNameTheFiguresAndTheVerdicts) {
     ASSERT_TRUE(disco.waitForFinished(60000));
     EXPECT_EQ(disco.exitCode(), 0) << disco.readAllStandardError().toStdString();
     EXPECT_EQ(pdfText(fromTool), pdfText(pdf));
+}
+
+TEST_F(TeacherTest, TheReportFitsThePaperThePrinterHas) {
+    t.makeStudentDisk(QStringLiteral("Anna"));
+    t.writeSettings(0, 0, QStringLiteral("Tempo non attivato"), 10, 80);
+    t.writeResults(0, 0, {{10, 0, 40}});
+    const DiskReport report = readDisk(*t.drive, t.disk.path());
+    QTemporaryDir out;
+    for (const auto paper : {QPageSize::A4, QPageSize::Letter}) {
+        const QString pdf = out.filePath(QStringLiteral("portrait%1.pdf").arg(int(paper)));
+        {
+            QPdfWriter writer(pdf);
+            writer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+            ASSERT_TRUE(paintReport(writer, report, QDate(2026, 12, 16)));
+        }
+        // The last column and the verdict stay on the page, where pdftotext reads them.
+        const QString text = pdfText(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("Esatte e errori"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("fatto"))) << text.toStdString();
+    }
 }
 
 TEST_F(TeacherTest, AReportThatCannotBeWrittenIsSaid) {
