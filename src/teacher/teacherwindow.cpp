@@ -18,6 +18,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -130,7 +131,10 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
     student_->setText(QStringLiteral("Nessun dischetto aperto"));
     setMessages({QStringLiteral("Inserisci la chiavetta o il dischetto del bambino, oppure scegli «Apri cartella…». "
                                 "Per un bambino nuovo scegli «Nuovo dischetto…».")});
-    resize(1180, 760);
+    // Roomy on a school's large screen, and whole on a small laptop's.
+    QSize size(1180, 760);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) size = size.boundedTo(screen->availableSize() * 0.92);
+    resize(size);
 }
 
 void TeacherWindow::buildMenus() {
