@@ -109,23 +109,29 @@ void readExercise(const Drive& drive, ExerciseReport& r) {
 
 }  // namespace
 
-DiskReport readDisk(const Drive& drive, const QString& folderShown) {
+DiskReport noDisk() {
     DiskReport report;
+    for (const Exercise& e : catalogue::all()) {
+        ExerciseReport r;
+        r.exercise = &e;
+        r.key = disk::fileKey(e.page - 1, e.index);
+        report.exercises.push_back(std::move(r));
+    }
+    return report;
+}
+
+DiskReport readDisk(const Drive& drive, const QString& folderShown) {
+    DiskReport report = noDisk();
     report.folder = folderShown;
     try {
         drive.resolve(disk::studentPath());
         report.reachable = true;
     } catch (const DriveNotReady&) {
         report.studentProblems << QStringLiteral("La cartella del dischetto non c'è più (%1).").arg(folderShown);
+        return report;
     }
-    if (report.reachable) readStudent(drive, report);
-    for (const Exercise& e : catalogue::all()) {
-        ExerciseReport r;
-        r.exercise = &e;
-        r.key = disk::fileKey(e.page - 1, e.index);
-        if (report.reachable) readExercise(drive, r);
-        report.exercises.push_back(std::move(r));
-    }
+    readStudent(drive, report);
+    for (ExerciseReport& r : report.exercises) readExercise(drive, r);
     return report;
 }
 

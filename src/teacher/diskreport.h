@@ -41,6 +41,8 @@ struct DiskReport {
 };
 
 DiskReport readDisk(const Drive& drive, const QString& folderShown);
+// No disk open yet: the 48 exercises with nothing read.
+DiskReport noDisk();
 
 // An exercise's title as a teacher reads it: the catalogue caption without access-key marks.
 QString title(const Exercise& e);

@@ -127,8 +127,7 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
     watch_->setInterval(3000);
     connect(watch_, &QTimer::timeout, this, &TeacherWindow::refreshVolumes);
     watch_->start();
-    display(readDisk(Drive([](bool) { return std::optional<std::filesystem::path>(); }), QString()));
-    student_->setText(QStringLiteral("Nessun dischetto aperto"));
+    display(noDisk());
     setMessages({QStringLiteral("Inserisci la chiavetta o il dischetto del bambino, oppure scegli «Apri cartella…». "
                                 "Per un bambino nuovo scegli «Nuovo dischetto…».")});
     // Roomy on a school's large screen, and whole on a small laptop's.
