@@ -2,9 +2,10 @@
 
 #include "core/designpictures.h"
 #include "core/routines.h"
+#include "platform/inputrules.h"
 #include "platform/programfolder.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -14,6 +15,7 @@ namespace {
 // Runs before the services are built: the zoom and the cursor depend on the screen.
 bool prepareDesktop() {
     installItalianTranslation();
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) installInputRules(*app);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize size = screen->geometry().size();
         zoom::set(zoom::fitting(size.width(), size.height()));

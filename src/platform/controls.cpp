@@ -145,6 +145,21 @@ TextBox::TextBox(Screen& s, QWidget* parent, QString name, int index, const Text
             if (onChange) onChange();
         });
     }
+    // Text enters only as typed keys, each through the screen's key handlers: no input method,
+    // no dragged text, no context menu (its Paste), no locked box that edits.
+    QWidget& w = widget();
+    w.setAttribute(Qt::WA_InputMethodEnabled, false);
+    w.setAcceptDrops(false);
+    w.setContextMenuPolicy(Qt::NoContextMenu);
+    locked_ = d.locked;
+    if (locked_) {
+        if (plain_) {
+            plain_->setReadOnly(true);
+            plain_->setTextInteractionFlags(Qt::NoTextInteraction);
+        } else {
+            edit_->setReadOnly(true);
+        }
+    }
     back_ = d.back;
     fore_ = d.fore;
     coloursChanged();
@@ -164,6 +179,7 @@ void TextBox::setText(const QString& t) {
 }
 
 void TextBox::insertText(const QString& t) {
+    if (locked_) return;
     if (plain_)
         plain_->insertPlainText(t);
     else

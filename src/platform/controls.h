@@ -185,6 +185,9 @@ struct TextBoxDesign {
     bool border = true;
     int maxLength = 0;
     bool multiLine = false;
+    // A box that shows text and takes none (an instruction): read-only, no caret, no paste,
+    // no drop, no context menu. Its key handlers still run.
+    bool locked = false;
 };
 
 class TextBox : public Control {
@@ -194,6 +197,7 @@ public:
     void setText(const QString& t);
     void insertText(const QString& t);  // at the cursor, as if typed
     bool isMultiLine() const { return plain_ != nullptr; }
+    bool isLocked() const { return locked_; }
     std::function<void()> onChange;
 
 protected:
@@ -202,6 +206,7 @@ protected:
 private:
     QLineEdit* edit_ = nullptr;        // single line
     QPlainTextEdit* plain_ = nullptr;  // several lines
+    bool locked_ = false;
 };
 
 struct ImageDesign {

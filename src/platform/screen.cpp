@@ -138,25 +138,37 @@ void Screen::applyTabOrder() {
     for (std::size_t i = 1; i < ordered.size(); ++i) QWidget::setTabOrder(&ordered[i - 1]->widget(), &ordered[i]->widget());
 }
 
+namespace {
+// Whether a key event carries a character a text box would insert.
+bool typesCharacter(const QKeyEvent& e) {
+    const QString t = e.text();
+    return std::any_of(t.begin(), t.end(), [](QChar ch) { return ch.isPrint(); });
+}
+}  // namespace
+
 bool Screen::handleKeyPress(Control* target, QKeyEvent* e) {
     int code = keyCodeOf(*e);
     const int shift = shiftOf(*e);
     if (keyPreview && onKeyDown) onKeyDown(code, shift);
     if (target && target->onKeyDown) target->onKeyDown(code, shift);
 
+    auto* box = dynamic_cast<TextBox*>(target);
+    // With Ctrl or Alt held a key types nothing.
     int ascii = (shift & 6) ? 0 : keyAsciiOf(*e);
     if (ascii != 0) {
         const int typed = ascii;
         if (keyPreview && onKeyPress) onKeyPress(ascii);
         if (ascii != 0 && target && target->onKeyPress) target->onKeyPress(ascii);
         if (ascii == 0) return true;  // the character was discarded
-        if (ascii != typed) {
-            if (auto* box = dynamic_cast<TextBox*>(target)) {
-                if (ascii >= 32) box->insertText(QString(charOfAscii(ascii)));
-                return true;
-            }
+        if (box && ascii >= 32) {
+            // The box gets the character as the handlers left it, never the key's own text.
+            box->insertText(QString(charOfAscii(ascii)));
+            return true;
         }
+        if (ascii != typed && box) return true;
     }
+    // A character that has no 8-bit form, or came with Ctrl or Alt: the box takes none of it.
+    if (box && typesCharacter(*e)) return true;
     if (e->key() == Qt::Key_Escape) {
         for (const auto& c : controls_)
             if (auto* b = dynamic_cast<Button*>(c.get()); b && b->isCancel()) {
@@ -222,6 +234,8 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
         if (ke->isAutoRepeat()) return true;
         keySeenByControl_ = ke;
         keySeenStamp_ = ke->timestamp();
+        // Text boxes take no pasted text (Ctrl+V, Shift+Insert): only typed keys pass their filters.
+        if (dynamic_cast<TextBox*>(c) && ke->matches(QKeySequence::Paste)) return true;
         if (handleKeyPress(c, ke)) return true;
         if (dynamic_cast<TextBox*>(c) || dynamic_cast<OptionButton*>(c) || ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab ||
             ke->key() == Qt::Key_Space)
@@ -238,6 +252,8 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
+        // The middle button pastes the X selection into a text box: never.
+        if (dynamic_cast<TextBox*>(c) && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) return true;
         if (c->dragAutomatic() || dragSource_ == c) return handleDragMouse(*c, event);
         if (event->type() == QEvent::MouseButtonRelease) handleClick(*c, static_cast<QMouseEvent*>(event));
         break;

@@ -51,8 +51,7 @@ CompareNumbersScreen::CompareNumbersScreen(App& app, ScreenId id) : ExerciseScre
     }
     text1_ = &add<TextBox>(QStringLiteral("Text1"), TextBoxDesign{.text = QStringLiteral("Confronta i numeri"), .rect = {240, 2040, 975, 1365},
                                                                    .font = {QStringLiteral("MS Sans Serif"), 8.25, true}, .border = false,
-                                                                   .multiLine = true});
-    text1_->onKeyPress = [](int& a) { a = 0; };  // the sentence is not for typing
+                                                                   .multiLine = true, .locked = true});  // the sentence is not for typing
 }
 
 void CompareNumbersScreen::NuovoCompito() {

@@ -21,8 +21,8 @@ MakeNumberScreen::MakeNumberScreen(App& app, ScreenId id, int total) : ExerciseS
     keyPreview = true;
     onKeyPress = [this](int& a) { formKeyPress(a); };
     text1_ = &add<TextBox>(QStringLiteral("Text1"), TextBoxDesign{.text = QStringLiteral("Componi il numero"), .rect = {120, 480, 1695, 375},
-                                                                   .font = {QStringLiteral("MS Sans Serif"), 8.25, true}});
-    text1_->onKeyPress = [](int& a) { a = 0; };  // the instruction is not for typing
+                                                                   .font = {QStringLiteral("MS Sans Serif"), 8.25, true},
+                                                                   .locked = true});  // the instruction is not for typing
     line_ = &add<Label>(QStringLiteral("EtNumero"), LabelDesign{.rect = {2040, 480, 4935, 975}, .font = {QStringLiteral("Arial"), 39.75, true},
                                                                 .transparent = false, .back = 0xFFFFFF, .align = Align::Centre,
                                                                 .wordWrap = false},

@@ -46,8 +46,8 @@ NeighboursScreen::NeighboursScreen(App& app, ScreenId id, Variant variant) : Exe
                                                                    .align = Align::Centre, .back = 0xC0FFFF});
     text2_->onKeyPress = [this](int& a) { text2KeyPress(a); };
     text1_ = &add<TextBox>(QStringLiteral("Text1"), TextBoxDesign{.text = QString::fromUtf8(l.instruction), .rect = l.text1,
-                                                                   .font = {QStringLiteral("MS Sans Serif"), 8.25, true}, .multiLine = l.text1MultiLine});
-    text1_->onKeyPress = [](int& a) { a = 0; };  // the instruction is not for typing
+                                                                   .font = {QStringLiteral("MS Sans Serif"), 8.25, true}, .multiLine = l.text1MultiLine,
+                                                                   .locked = true});  // the instruction is not for typing
     if (l.hasLabel3) label3_ = &add<Label>(QStringLiteral("Label3"), numberBox({1440, 840, 2205, 2085}));
     label4_ = &add<Label>(QStringLiteral("Label4"), numberBox({l.label4Left, l.top, 2205, 2085}));
 }

@@ -62,8 +62,8 @@ PlaceScreen::PlaceScreen(App& app, ScreenId id, Variant variant)
                                                                     .font = {QStringLiteral("Arial"), 36, true}, .transparent = false,
                                                                     .back = 0xFFFFFF, .align = Align::Centre, .border = true, .wordWrap = false});
         text1_ = &add<TextBox>(QStringLiteral("Text1"), TextBoxDesign{.text = QStringLiteral("Trova il posto del numero"), .rect = {360, 360, 2415, 375},
-                                                                       .font = {QStringLiteral("MS Sans Serif"), 8.25, true}});
-        text1_->onKeyPress = [](int& a) { a = 0; };  // the instruction is not for typing
+                                                                       .font = {QStringLiteral("MS Sans Serif"), 8.25, true},
+                                                                       .locked = true});  // the instruction is not for typing
     }
 }
 
