@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/inputrules.h"
 #include "support/gui.h"
 
 #include <QLabel>
@@ -304,6 +305,60 @@ TEST(SoundRules, ANewSoundStopsTheOldTheSameOneGoesOnAndMissingFilesAreSilent) {
         EXPECT_EQ(decidePlayback(c.output, c.exists, c.same, c.playing, c.ms), c.expected)
             << c.output << c.exists << c.same << c.playing << " " << c.ms;
 }
+
+}  // namespace
+}  // namespace contalino
+
+// ---------------------------------------------------------------- a held key is one press
+
+namespace contalino {
+namespace {
+
+enum class Ev { Press, Release };
+struct KeyStep {
+    Ev ev;
+    std::uint64_t ms;
+    bool flagged;
+    bool accepted;
+};
+struct HoldCase {
+    const char* name;
+    std::vector<KeyStep> steps;
+};
+
+class KeyHold : public ::testing::TestWithParam<HoldCase> {};
+
+TEST_P(KeyHold, OnlyTheFirstPressAndTheLastReleaseCount) {
+    KeyHoldTracker tracker;
+    int i = 0;
+    for (const KeyStep& s : GetParam().steps) {
+        const bool got = s.ev == Ev::Press ? tracker.acceptPress(36, s.ms, s.flagged) : tracker.acceptRelease(36, s.ms, s.flagged);
+        EXPECT_EQ(got, s.accepted) << "step " << i;
+        ++i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AsTheServerSendsThem, KeyHold,
+    ::testing::Values(
+        // Detectable auto-repeat: presses without releases, none flagged by Qt.
+        HoldCase{"PressesWithoutReleases",
+                 {{Ev::Press, 1000, false, true}, {Ev::Press, 1660, false, false}, {Ev::Press, 1700, false, false}, {Ev::Release, 1733, false, true}}},
+        // Release/press pairs sharing a timestamp, the flag missed on one pair.
+        HoldCase{"PairsWithAMissedFlag",
+                 {{Ev::Press, 1000, false, true},
+                  {Ev::Release, 1660, true, false},
+                  {Ev::Press, 1660, true, false},
+                  {Ev::Release, 1700, false, true},
+                  {Ev::Press, 1700, false, false},
+                  {Ev::Release, 1790, false, true}}},
+        // The same press seen twice (a shortcut check, then the window) keeps its answer.
+        HoldCase{"SamePressAskedTwice", {{Ev::Press, 1000, false, true}, {Ev::Press, 1000, false, true}, {Ev::Release, 1100, false, true}}},
+        // Two quick presses of one key are two presses.
+        HoldCase{"TwoTaps", {{Ev::Press, 1000, false, true}, {Ev::Release, 1080, false, true}, {Ev::Press, 1200, false, true}}},
+        // A release the program never saw (the keyboard was elsewhere) does not block the key.
+        HoldCase{"MissedRelease", {{Ev::Press, 1000, false, true}, {Ev::Press, 9000, false, true}, {Ev::Press, 9040, false, false}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace contalino
