@@ -3,6 +3,8 @@
 #include "path/studentdisk.h"
 #include "platform/textfile.h"
 
+#include <stdexcept>
+
 namespace contalino {
 
 QString resocontoText(const AppState& s, const GuidedRun& run) {
@@ -26,6 +28,19 @@ QString resocontoText(const AppState& s, const GuidedRun& run) {
     return t;
 }
 
+namespace {
+// Asks whether to try writing the record again; on No, says it was not saved.
+bool askToRetry(App& app) {
+    const auto again = app.say(QStringLiteral("Non riesco a scrivere il risultato sul dischetto.\r\n"
+                                              "Controlla che il dischetto sia inserito e non protetto.\r\n\r\n"
+                                              "Vuoi riprovare?"),
+                               BoxIcon::Exclamation, BoxButtons::YesNo);
+    if (again == BoxAnswer::Yes) return true;
+    app.say(QStringLiteral("Il risultato di questo esercizio non è stato salvato."), BoxIcon::Exclamation);
+    return false;
+}
+}  // namespace
+
 void ResocontoEsercizio(App& app, const GuidedRun& run) {
     const AppState& s = app.state;
     app.say(resocontoText(s, run), BoxIcon::None, BoxButtons::Ok);
@@ -34,15 +49,16 @@ void ResocontoEsercizio(App& app, const GuidedRun& run) {
         try {
             disk::appendResult(app.drive, run.resultFileKey, record);
             return;
-        } catch (const std::exception&) {
-            const auto again = app.say(QStringLiteral("Non riesco a scrivere il risultato sul dischetto.\r\n"
-                                                      "Controlla che il dischetto sia inserito e non protetto.\r\n\r\n"
-                                                      "Vuoi riprovare?"),
-                                       BoxIcon::Exclamation, BoxButtons::YesNo);
-            if (again != BoxAnswer::Yes) {
+        } catch (const FileError& e) {
+            // A damaged result file stays as it is for the teacher to see: trying again would
+            // not help.
+            if (e.kind() != FileError::Kind::WriteFailed && e.kind() != FileError::Kind::CannotOpen) {
                 app.say(QStringLiteral("Il risultato di questo esercizio non è stato salvato."), BoxIcon::Exclamation);
                 return;
             }
+            if (!askToRetry(app)) return;
+        } catch (const std::exception&) {
+            if (!askToRetry(app)) return;
         }
     }
 }

@@ -122,6 +122,8 @@ std::vector<Result> readResults(const Drive& drive, const QString& key) {
 QString numberForm(std::int16_t n) { return signText(n) + QLatin1Char(' '); }
 
 void appendResult(const Drive& drive, const QString& key, const Result& r) {
+    // A record glued to a damaged file would make the whole file unreadable from then on.
+    if (drive.fileExists(resultPath(key))) readLastResult(drive, key);
     appendLines(drive.resolve(resultPath(key)), {numberForm(r.correct), numberForm(r.errors), numberForm(r.seconds), r.date});
 }
 

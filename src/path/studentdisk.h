@@ -71,7 +71,9 @@ std::vector<Result> readResults(const Drive& drive, const QString& key);
 
 // " 10 " for 10, "-3 " for -3: the number form of the result records.
 QString numberForm(std::int16_t n);
-// Appends one record (CR LF line ends) in a single flushed write.
+// Appends one record (CR LF line ends) in a single flushed write. A result file that cannot be
+// read whole (a half record, a field that is no number) is left as it is: the record is not
+// appended and the reader's FileError is thrown.
 void appendResult(const Drive& drive, const QString& key, const Result& r);
 
 }  // namespace contalino::disk

@@ -194,10 +194,18 @@ void appendLines(const std::filesystem::path& path, const QStringList& lines) {
         bytes += toCp1252(l);
         bytes += "\r\n";
     }
-    const int fd = openRegular(path, O_WRONLY | O_CREAT | O_APPEND, 0644);
+    const int fd = openRegular(path, O_RDWR | O_CREAT | O_APPEND, 0644);
     if (fd < 0) throw FileError(FileError::Kind::WriteFailed, "cannot open " + path.string() + ": " + std::strerror(errno));
     struct stat st {};
     const off_t before = ::fstat(fd, &st) == 0 ? st.st_size : -1;
+    // A last line left without its end (as a text editor may save it) is ended first, so the new
+    // lines start on a line of their own.
+    char last = '\n';
+    if (before > 0 && ::pread(fd, &last, 1, before - 1) != 1) last = '\n';
+    if (last == '\r')
+        bytes.insert(0, "\n");
+    else if (last != '\n')
+        bytes.insert(0, "\r\n");
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     bool ok = written == ssize_t(bytes.size());
     if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) ok = false;

@@ -63,7 +63,7 @@ private:
 };
 
 // Appends lines (each followed by CR LF) to a file, creating it when missing, in one write that
-// is flushed to the disk. On any failure the file is cut back to its former length and a
+// is flushed to the disk; a last line without its line end is ended first. On any failure the file is cut back to its former length and a
 // FileError(WriteFailed) is thrown, so no half record stays behind.
 void appendLines(const std::filesystem::path& path, const QStringList& lines);
 

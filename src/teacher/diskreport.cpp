@@ -2,6 +2,9 @@
 
 #include "platform/textfile.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace contalino::teacher {
 
 QString title(const Exercise& e) { return QString::fromUtf8(e.caption).remove(QLatin1Char('&')).simplified(); }
@@ -20,6 +23,18 @@ QString describeFailure(const std::exception& failure, const QString& file) {
     case FileError::Kind::WriteFailed: break;
     }
     return QStringLiteral("Il file %1 non si può leggere.").arg(file);
+}
+
+std::optional<std::string> smallFileBytes(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec || size > 64 * 1024) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
 }
 
 QString verdict(const ExerciseReport& r) {
@@ -67,6 +82,7 @@ void readExercise(const Drive& drive, ExerciseReport& r) {
     const QString resultFile = QStringLiteral("eseguito") + r.key;
     try {
         r.onPath = drive.fileExists(disk::settingsPath(r.key));
+        r.settingsBytes = smallFileBytes(drive.resolve(disk::settingsPath(r.key)));
     } catch (const std::exception& e) {
         r.problems << describeFailure(e, settingsFile);
         return;

@@ -11,6 +11,9 @@
 #include <QStringList>
 
 #include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace contalino::teacher {
@@ -21,6 +24,9 @@ struct ExerciseReport {
     bool onPath = false;          // its settings file is there
     bool settingsRead = false;    // ... and could be read whole
     disk::Settings settings;
+    // The settings file's bytes as they were read, nothing when there was no such file: a save
+    // tells by them whether someone else changed the file since.
+    std::optional<std::string> settingsBytes;
     std::vector<disk::Result> records;  // oldest first
     bool standingKnown = false;   // the bar could be worked out
     Standing standing;
@@ -48,6 +54,9 @@ DiskReport noDisk();
 QString title(const Exercise& e);
 // "fatto", "superato", "da superare", "non nel percorso" or "da controllare".
 QString verdict(const ExerciseReport& r);
+// The bytes of an ordinary file (at most 64 KiB, as any settings file), nothing when it is
+// missing, not an ordinary file or unreadable.
+std::optional<std::string> smallFileBytes(const std::filesystem::path& file);
 // A reader's failure, told to a teacher; `file` names the file as the disk shows it.
 QString describeFailure(const std::exception& failure, const QString& file);
 

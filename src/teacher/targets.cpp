@@ -4,8 +4,6 @@
 #include "platform/textfile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace contalino::teacher {
 
@@ -45,18 +43,32 @@ std::string bytesOf(const QStringList& lines) {
     return bytes;
 }
 
-// The file's bytes, or nothing when it is missing or unreadable.
-std::optional<std::string> contentOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+// Whether the teacher changed an exercise's target; an unreadable settings file left on the
+// path counts as changed, so that saving writes it anew.
+bool edited(const ExerciseReport& r, const Target& read, const Target& wanted) {
+    return wanted != read || (wanted.onPath && r.onPath && !r.settingsRead);
 }
+
+QString fileShown(const QString& key) { return QStringLiteral("Impostazionikvr/impostazioni") + key; }
 
 }  // namespace
 
-QStringList saveTargets(const Drive& drive, const std::vector<Target>& targets) {
+std::vector<std::size_t> changedSinceRead(const Drive& drive, const DiskReport& read, const std::vector<Target>& wanted) {
+    std::vector<std::size_t> changed;
+    const std::vector<Target> before = targetsOf(read);
+    for (std::size_t i = 0; i < wanted.size() && i < read.exercises.size(); ++i) {
+        const ExerciseReport& r = read.exercises[i];
+        if (!edited(r, before[i], wanted[i])) continue;
+        try {
+            if (smallFileBytes(drive.resolve(disk::settingsPath(r.key))) != r.settingsBytes) changed.push_back(i);
+        } catch (const std::exception&) {
+            // A disk that is gone is said by the save.
+        }
+    }
+    return changed;
+}
+
+QStringList saveTargets(const Drive& drive, const DiskReport& read, const std::vector<Target>& wanted, bool overwriteChanged) {
     QStringList failures;
     try {
         drive.resolve(disk::studentPath());
@@ -64,27 +76,36 @@ QStringList saveTargets(const Drive& drive, const std::vector<Target>& targets) 
         return {QStringLiteral("Il dischetto non è più raggiungibile: gli obiettivi non sono stati salvati. "
                                "Inserisci di nuovo il dischetto e salva ancora.")};
     }
-    const auto& all = catalogue::all();
-    for (std::size_t i = 0; i < targets.size() && i < all.size(); ++i) {
-        const Exercise& e = all[i];
-        const QString key = disk::fileKey(e.page - 1, e.index);
-        const QString shown = QStringLiteral("Impostazionikvr/impostazioni") + key;
+    const std::vector<Target> before = targetsOf(read);
+    for (std::size_t i = 0; i < wanted.size() && i < read.exercises.size(); ++i) {
+        const ExerciseReport& r = read.exercises[i];
+        if (!edited(r, before[i], wanted[i])) continue;
+        const Exercise& e = *r.exercise;
         try {
-            const std::filesystem::path file = drive.resolve(disk::settingsPath(key));
-            std::error_code ec;
-            const bool there = std::filesystem::is_regular_file(file, ec);
-            if (!targets[i].onPath) {
-                if (there) disk::removeSettings(drive, key);
+            const std::filesystem::path file = drive.resolve(disk::settingsPath(r.key));
+            const std::optional<std::string> now = smallFileBytes(file);
+            if (now != r.settingsBytes && !overwriteChanged) {
+                failures << QStringLiteral("%1 (pagina %2): %3 è stato cambiato da un altro programma dopo la lettura; non l'ho "
+                                           "sovrascritto.")
+                                .arg(title(e))
+                                .arg(e.page)
+                                .arg(fileShown(r.key));
                 continue;
             }
-            const disk::Settings s = settingsOf(targets[i]);
-            if (there && contentOf(file) == bytesOf(disk::settingsLines(s))) continue;
-            disk::writeSettings(drive, key, s);
-        } catch (const std::exception& e) {
+            std::error_code ec;
+            const bool there = std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+            if (!wanted[i].onPath) {
+                if (there) disk::removeSettings(drive, r.key);
+                continue;
+            }
+            const disk::Settings s = settingsOf(wanted[i]);
+            if (now == bytesOf(disk::settingsLines(s))) continue;
+            disk::writeSettings(drive, r.key, s);
+        } catch (const std::exception&) {
             failures << QStringLiteral("%1 (pagina %2): non sono riuscito a scrivere %3; il file di prima è rimasto com'era.")
-                            .arg(title(all[i]))
-                            .arg(all[i].page)
-                            .arg(shown);
+                            .arg(title(e))
+                            .arg(e.page)
+                            .arg(fileShown(r.key));
         }
     }
     return failures;

@@ -1,5 +1,6 @@
 // The targets a teacher sets for each exercise of the path, as the window edits them, and
-// their saving: only the settings files that change are written, each whole or not at all.
+// their saving: only the exercises the teacher changed are written, each file whole or not at
+// all, and a file someone else changed meanwhile is not overwritten unasked.
 #pragma once
 
 #include "teacher/diskreport.h"
@@ -23,9 +24,16 @@ struct Target {
 std::vector<Target> targetsOf(const DiskReport& report);
 disk::Settings settingsOf(const Target& t);
 
-// Brings every exercise's settings file in line with the targets: written when it differs from
-// what is there, removed for an exercise off the path. Returns one Italian message for each
-// file that could not be changed (its old content stays), none when all went well.
-QStringList saveTargets(const Drive& drive, const std::vector<Target>& targets);
+// The exercises whose target the teacher changed (`wanted` against what `read` found) and whose
+// settings file someone else has changed on the disk since `read` (another window, the terminal
+// tool): saving over them would undo that change unseen.
+std::vector<std::size_t> changedSinceRead(const Drive& drive, const DiskReport& read, const std::vector<Target>& wanted);
+
+// Saves what the teacher changed, and nothing else: each exercise whose target differs from what
+// `read` found gets its settings file written (whole or not at all) or, taken off the path,
+// removed. A file changed on the disk since `read` is left alone unless `overwriteChanged`.
+// Returns one Italian message for each file that was not changed (its old content stays), none
+// when all went well.
+QStringList saveTargets(const Drive& drive, const DiskReport& read, const std::vector<Target>& wanted, bool overwriteChanged);
 
 }  // namespace contalino::teacher

@@ -304,8 +304,24 @@ void TeacherWindow::updateActions() {
 bool TeacherWindow::saveTargets() {
     if (folder_.isEmpty()) return false;
     const Drive drive = Drive::at(folder_.toStdString());
-    const std::vector<Target> wanted = targets_->targets();
-    const QStringList failures = teacher::saveTargets(drive, wanted);
+    std::vector<Target> wanted = targets_->targets();
+    // Someone else (another window, the terminal tool) may have changed some of the same
+    // exercises since the disk was read: the teacher decides whose targets stay.
+    const std::vector<std::size_t> clashes = changedSinceRead(drive, report_, wanted);
+    bool overwrite = false;
+    if (!clashes.empty()) {
+        QStringList names;
+        for (std::size_t i : clashes) names << QStringLiteral("«%1»").arg(title(*report_.exercises[i].exercise));
+        overwrite = confirm && confirm(QStringLiteral("Dopo che hai aperto il dischetto, un altro programma ha cambiato gli obiettivi di %1.\n\n"
+                                                      "Vuoi sostituirli con i tuoi? Se rispondi No, restano quelli del dischetto.")
+                                           .arg(names.join(QStringLiteral(", "))));
+        if (!overwrite) {
+            // Left as read, those exercises are not saved; the reading below shows the disk's.
+            const std::vector<Target> asRead = targetsOf(report_);
+            for (std::size_t i : clashes) wanted[i] = asRead[i];
+        }
+    }
+    QStringList failures = teacher::saveTargets(drive, report_, wanted, overwrite);
     // What is on the disk now, read back: the table shows it, with the edits that did not go through.
     // A disk that is gone keeps its last reading on show, to be saved once it is back.
     if (DiskReport after = readDisk(drive, folder_); after.reachable) display(std::move(after));

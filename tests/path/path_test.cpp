@@ -117,6 +117,46 @@ TEST_F(PathTest, RecordsAreWrittenInTheirNumberForm) {
     EXPECT_EQ(last->seconds, -3);
 }
 
+// A completed run on a result file as a text editor or a pulled disk may have left it: a last line
+// without its end is ended first; a file that stops inside a record is left alone and the child
+// is told the result was not saved.
+TEST_F(PathTest, ARecordIsAppendedOnlyToAWholeResultFile) {
+    const QByteArray record = " 3 \r\n 1 \r\n 0 \r\n14/12/2024\r\n";
+    const struct {
+        const char* name;
+        QByteArray before;
+        QByteArray after;  // empty: the file stays as it was
+    } cases[] = {
+        {"ends with CR LF", " 5 \r\n 0 \r\n 9 \r\n01/03/2025\r\n", " 5 \r\n 0 \r\n 9 \r\n01/03/2025\r\n" + record},
+        {"date without its line end", " 5 \r\n 0 \r\n 9 \r\n01/03/2025", " 5 \r\n 0 \r\n 9 \r\n01/03/2025\r\n" + record},
+        {"date ending in CR alone", " 5 \r\n 0 \r\n 9 \r\n01/03/2025\r", " 5 \r\n 0 \r\n 9 \r\n01/03/2025\r\n" + record},
+        {"LF line ends", " 5 \n 0 \n 9 \n01/03/2025\n", " 5 \n 0 \n 9 \n01/03/2025\n" + record},
+        {"half a record", " 5 \r\n 0 \r\n 9 \r\n01/03/2025\r\n 4 \r\n 1 \r\n", {}},
+        {"a field that is no number", " 5 \r\n zero \r\n 9 \r\n01/03/2025\r\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.dialogs.boxes.clear();
+        t.writeDiskFile(QStringLiteral("eseguito00.kvr"), c.before);
+        t.state().correctCount = 3;
+        t.state().errorCount = 1;
+        t.state().elapsedSeconds = 0;
+        ResocontoEsercizio(*t.app, GuidedRun{.resultFileKey = QStringLiteral("00.kvr")});
+        if (c.after.isEmpty()) {
+            EXPECT_EQ(t.readDiskFile(QStringLiteral("eseguito00.kvr")), c.before);
+            ASSERT_EQ(t.dialogs.boxes.size(), 2u);
+            EXPECT_EQ(t.dialogs.boxes[1].text, QStringLiteral("Il risultato di questo esercizio non è stato salvato."));
+        } else {
+            EXPECT_EQ(t.readDiskFile(QStringLiteral("eseguito00.kvr")), c.after);
+            EXPECT_EQ(t.dialogs.boxes.size(), 1u) << "only the report";
+            const auto last = disk::readLastResult(*t.drive, QStringLiteral("00.kvr"));
+            ASSERT_TRUE(last.has_value());
+            EXPECT_EQ(last->correct, 3);
+            EXPECT_EQ(last->errors, 1);
+        }
+    }
+}
+
 // ------------------------------------------------------------ report
 
 TEST(Resoconto, EverySentenceCombination) {

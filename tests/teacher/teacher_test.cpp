@@ -159,6 +159,49 @@ TEST_F(TeacherTest, TargetsOutsideWhatTheProgramCanDrawAreRefused) {
     EXPECT_TRUE(m.setData(m.index(0, TargetsModel::Seconds), 32767, Qt::EditRole));
 }
 
+// Another writer (a second window, contalino-disco) changes targets while the window is open: a
+// save writes only the exercises the teacher changed, and a file the other writer changed too is
+// replaced only when the teacher says so.
+TEST_F(TeacherTest, ASaveWritesOnlyTheTeachersEditsAndAsksBeforeUndoingAnotherWriters) {
+    const QString kSettings01 = QStringLiteral("Impostazionikvr/impostazioni01.kvr"), kSettings02 = QStringLiteral("Impostazionikvr/impostazioni02.kvr");
+    const Drive drive = Drive::at(t.disk.path().toStdString());
+    for (const bool teacherWins : {false, true}) {
+        SCOPED_TRACE(teacherWins ? "the teacher's targets win" : "the other writer's targets stay");
+        questions.clear();
+        answer = teacherWins;
+        t.makeStudentDisk();
+        t.writeSettings(0, 0, QStringLiteral("Tempo non attivato"), 10, 80);
+        t.writeSettings(0, 1, QStringLiteral("Tempo non attivato"), 10, 80);
+        // As a text editor may have saved it: LF line ends, the same targets.
+        const QByteArray lfOnly = "\"Tempo non attivato\"\n10\n80\n";
+        t.writeDiskFile(kSettings02, lfOnly);
+        open();
+
+        disk::Settings other{.timeLimitActive = false, .requiredCount = 25, .passPercentage = 60};
+        disk::writeSettings(drive, QStringLiteral("00.kvr"), other);  // an exercise the teacher leaves alone
+        disk::writeSettings(drive, QStringLiteral("01.kvr"), other);  // one the teacher changes as well
+        const QByteArray otherBytes = t.readDiskFile(kSettings00);
+        set(1, TargetsModel::Required, 20);
+        set(3, TargetsModel::OnPath, Qt::Checked, Qt::CheckStateRole);
+
+        EXPECT_EQ(window->saveTargets(), true) << window->messages().text().toStdString();
+        ASSERT_EQ(questions.size(), 1);
+        const QString first = title(catalogue::all()[0]), second = title(catalogue::all()[1]);
+        EXPECT_TRUE(questions[0].contains(QStringLiteral("«%1»").arg(second))) << questions[0].toStdString();
+        EXPECT_FALSE(questions[0].contains(QStringLiteral("«%1»").arg(first))) << questions[0].toStdString();
+        EXPECT_EQ(t.readDiskFile(kSettings00), otherBytes) << "an exercise the teacher did not touch";
+        EXPECT_EQ(t.readDiskFile(kSettings02), lfOnly) << "a file that only differs in its line ends";
+        EXPECT_TRUE(QFile::exists(t.disk.path() + QStringLiteral("/Impostazionikvr/impostazioni03.kvr")));
+        EXPECT_EQ(disk::readSettings(drive, QStringLiteral("01.kvr"), true).requiredCount, teacherWins ? 20 : 25);
+        EXPECT_EQ(window->targets().targets()[1].required, teacherWins ? 20 : 25) << "the table shows what the disk holds";
+        EXPECT_EQ(window->targets().targets()[0].required, 25);
+        EXPECT_FALSE(window->targets().modified());
+        window.reset();
+        QDir(t.disk.path()).removeRecursively();
+        QDir().mkpath(t.disk.path());
+    }
+}
+
 TEST_F(TeacherTest, ASettingsFileWhoseWriteFailsKeepsItsOldContent) {
     t.makeStudentDisk();
     t.writeSettings(0, 0, QStringLiteral("Tempo non attivato"), 10, 80);
