@@ -1,6 +1,7 @@
 #include "teacher/reportpdf.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -186,16 +187,24 @@ bool paintReport(QPagedPaintDevice& device, const DiskReport& report, const QDat
 }
 
 bool writeReportPdf(const QString& file, const DiskReport& report, const QDate& date, QString* error) {
-    QPdfWriter writer(file);
-    writer.setResolution(300);
-    writer.setPageLayout(reportLayout());
-    writer.setCreator(QStringLiteral("Contalino"));
-    writer.setTitle(QStringLiteral("Contalino — resoconto di %1").arg(report.studentName));
-    if (!paintReport(writer, report, date) || !QFileInfo(file).isFile() || QFileInfo(file).size() == 0) {
-        if (error) *error = QStringLiteral("Non riesco a scrivere il resoconto in %1.").arg(file);
-        return false;
+    // Whole or not at all: the PDF goes to a temporary file beside the target, which replaces it
+    // only once every byte is on the disk; a full disk leaves the earlier report as it was.
+    QSaveFile out(file);
+    bool ok = out.open(QIODevice::WriteOnly);
+    if (ok) {
+        QPdfWriter writer(&out);
+        writer.setResolution(300);
+        writer.setPageLayout(reportLayout());
+        writer.setCreator(QStringLiteral("Contalino"));
+        writer.setTitle(QStringLiteral("Contalino — resoconto di %1").arg(report.studentName));
+        ok = paintReport(writer, report, date);
     }
-    return true;
+    ok = ok && out.error() == QFileDevice::NoError && out.commit();
+    if (!ok) {
+        out.cancelWriting();
+        if (error) *error = QStringLiteral("Non riesco a scrivere il resoconto in %1.").arg(file);
+    }
+    return ok;
 }
 
 }  // namespace contalino::teacher

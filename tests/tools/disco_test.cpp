@@ -4,6 +4,8 @@
 #include "support/fakes.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -86,6 +88,33 @@ TEST(Disco, RewritesFilesWholeOrNotAtAll) {
     EXPECT_EQ(t.readDiskFile(QStringLiteral("Impostazionikvr/impostazioni00.kvr")), before);
     EXPECT_EQ(QDir(folder + QStringLiteral("/Impostazionikvr")).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file left";
     EXPECT_EQ(disk::readSettings(*t.drive, disk::fileKey(0, 0), true).requiredCount, 10);
+}
+
+TEST(Disco, AReportThatDoesNotFitLeavesTheEarlierOneAndSaysSo) {
+    test::TestApp t;
+    const QString folder = t.disk.path();
+    disco({QStringLiteral("crea"), folder, QStringLiteral("Anna")});
+    disco({QStringLiteral("imposta"), folder, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("80")});
+    QTemporaryDir out;
+    const QString pdf = out.path() + QStringLiteral("/resoconto.pdf");
+    ASSERT_EQ(disco({QStringLiteral("resoconto"), folder, QStringLiteral("--pdf"), pdf}).exitCode, 0);
+    QFile earlier(pdf);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray before = earlier.readAll();
+    earlier.close();
+    ASSERT_GT(before.size(), 16 * 1024) << "the report must not fit in what the disk has left";
+    // A disk with 16 KiB left: writes past it fail (EFBIG, as ENOSPC would) instead of killing the tool.
+    QProcess p;
+    p.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 16; exec \"$0\" \"$@\""),
+                                          QStringLiteral(CONTALINO_DISCO_TOOL), QStringLiteral("resoconto"), folder, QStringLiteral("--pdf"), pdf});
+    p.waitForFinished(20000);
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(p.exitCode(), 0);
+    EXPECT_FALSE(QString::fromLocal8Bit(p.readAllStandardError()).isEmpty());
+    EXPECT_FALSE(QString::fromLocal8Bit(p.readAllStandardOutput()).contains(QStringLiteral("Resoconto scritto")));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), before) << "the earlier report is whole";
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
 }
 
 TEST(Disco, RefusesWhatADiskCannotHold) {
