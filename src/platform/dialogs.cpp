@@ -84,8 +84,11 @@ BoxAnswer QtDialogs::message(const QString& text, BoxIcon icon, BoxButtons butto
     box.setFont(f);
     QSize room(800, 600);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) room = screen->availableGeometry().size();
-    // Room for the text inside the box beside the icon and above the buttons.
-    box.setText(fitText(text, f, QSize(room.width() * 6 / 10, room.height() * 6 / 10)));
+    // Room for the text inside the box beside the icon and above the buttons. A message box wraps
+    // a long text at half the screen's width (500 px at most), less its icon and margins: the text
+    // is fitted to that, so the box never grows past the screen's height.
+    const int wrapWidth = std::max(120, std::min(room.width() / 2, 500) - 110);
+    box.setText(fitText(text, f, QSize(wrapWidth, room.height() * 55 / 100)));
     const int r = box.exec();
     qApp->removeEventFilter(&heldKeys);
     if (buttons == BoxButtons::Ok) return BoxAnswer::Ok;

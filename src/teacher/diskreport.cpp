@@ -7,6 +7,15 @@
 
 namespace contalino::teacher {
 
+QString oneLine(const QString& text, int maxChars) {
+    QString line = text.left(maxChars + 1);
+    for (QChar& c : line)
+        if (!c.isPrint()) c = QLatin1Char(' ');
+    line = line.simplified();
+    if (line.size() > maxChars || text.size() > maxChars + 1) line = line.left(maxChars - 1).trimmed() + QChar(0x2026);
+    return line;
+}
+
 QString title(const Exercise& e) { return QString::fromUtf8(e.caption).remove(QLatin1Char('&')).simplified(); }
 
 QString describeFailure(const std::exception& failure, const QString& file) {

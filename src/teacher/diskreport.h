@@ -50,6 +50,9 @@ DiskReport readDisk(const Drive& drive, const QString& folderShown);
 // No disk open yet: the 48 exercises with nothing read.
 DiskReport noDisk();
 
+// A name as one line of a window or a page shows it: control characters as blanks, at most
+// `maxChars` characters, a longer one cut with an ellipsis.
+QString oneLine(const QString& text, int maxChars = 60);
 // An exercise's title as a teacher reads it: the catalogue caption without access-key marks.
 QString title(const Exercise& e);
 // "fatto", "superato", "da superare", "non nel percorso" or "da controllare".

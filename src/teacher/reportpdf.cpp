@@ -95,12 +95,16 @@ constexpr Column kColumns[] = {{"Esercizio", 64}, {"Obiettivo", 54}, {"Volte", 1
 void paintSheet(QPainter& p, const QRectF& page, const DiskReport& report, const QDate& date, int sheet, const Mm& mm) {
     double y = page.top();
     p.setPen(Qt::black);
-    p.setFont(font(16, true));
-    const QString name = report.studentName.isEmpty() ? QStringLiteral("(nome mancante)") : report.studentName;
-    p.drawText(QRectF(page.left(), y, page.width(), mm(9)), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Contalino — resoconto di %1").arg(name));
+    const QString day = date.toString(QStringLiteral("dd/MM/yyyy"));
     p.setFont(font(11));
-    p.drawText(QRectF(page.left(), y, page.width(), mm(9)), Qt::AlignRight | Qt::AlignVCenter, date.toString(QStringLiteral("dd/MM/yyyy")));
+    const double dayWidth = p.fontMetrics().horizontalAdvance(day) + mm(6);
+    p.drawText(QRectF(page.left(), y, page.width(), mm(9)), Qt::AlignRight | Qt::AlignVCenter, day);
+    // The title keeps clear of the date: a long name is cut with an ellipsis.
+    p.setFont(font(16, true));
+    const QString name = report.studentName.isEmpty() ? QStringLiteral("(nome mancante)") : oneLine(report.studentName, 200);
+    const QRectF titleBox(page.left(), y, page.width() - dayWidth, mm(9));
+    p.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter,
+               p.fontMetrics().elidedText(QStringLiteral("Contalino — resoconto di %1").arg(name), Qt::ElideRight, int(titleBox.width())));
     y += mm(10);
     p.setFont(font(11, true));
     p.drawText(QRectF(page.left(), y, page.width(), mm(7)), Qt::AlignLeft | Qt::AlignVCenter,
@@ -196,7 +200,7 @@ bool writeReportPdf(const QString& file, const DiskReport& report, const QDate& 
         writer.setResolution(300);
         writer.setPageLayout(reportLayout());
         writer.setCreator(QStringLiteral("Contalino"));
-        writer.setTitle(QStringLiteral("Contalino — resoconto di %1").arg(report.studentName));
+        writer.setTitle(QStringLiteral("Contalino — resoconto di %1").arg(oneLine(report.studentName)));
         ok = paintReport(writer, report, date);
     }
     ok = ok && out.error() == QFileDevice::NoError && out.commit();

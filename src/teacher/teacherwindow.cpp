@@ -104,6 +104,8 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
     big.setBold(true);
     student_->setFont(big);
     student_->setAccessibleName(QStringLiteral("Alunno"));
+    // Whatever the disk says, the name never widens the window.
+    student_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(student_);
 
     messages_ = new QLabel;
@@ -240,7 +242,7 @@ void TeacherWindow::display(DiskReport report) {
     targets_->load(targetsOf(report_), problems);
     if (!report_.reachable) student_->setText(QStringLiteral("Nessun dischetto aperto"));
     else if (report_.studentName.isEmpty()) student_->setText(QStringLiteral("Dischetto senza nome"));
-    else student_->setText(QStringLiteral("Dischetto di %1").arg(report_.studentName));
+    else student_->setText(QStringLiteral("Dischetto di %1").arg(oneLine(report_.studentName)));
     setWindowTitle(report_.reachable ? QStringLiteral("%1 — Contalino per l'insegnante").arg(report_.folder)
                                      : QStringLiteral("Contalino per l'insegnante"));
     fillResults();
@@ -346,7 +348,7 @@ bool TeacherWindow::exportPdf(const QString& file) {
 
 void TeacherWindow::askPdf() {
     if (!report_.reachable) return;
-    QString suggested = QStringLiteral("Resoconto %1.pdf").arg(report_.studentName.isEmpty() ? QStringLiteral("alunno") : report_.studentName);
+    QString suggested = QStringLiteral("Resoconto %1.pdf").arg(report_.studentName.isEmpty() ? QStringLiteral("alunno") : oneLine(report_.studentName, 40));
     suggested.replace(QLatin1Char('/'), QLatin1Char('-'));
     const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Resoconto in PDF"), QDir::home().filePath(suggested),
                                                       QStringLiteral("PDF (*.pdf)"));
@@ -357,7 +359,7 @@ void TeacherWindow::print() {
     if (!report_.reachable) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(reportLayout());
-    printer.setDocName(QStringLiteral("Resoconto di %1").arg(report_.studentName));
+    printer.setDocName(QStringLiteral("Resoconto di %1").arg(oneLine(report_.studentName)));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Stampa il resoconto"));
     if (dialog.exec() != QDialog::Accepted) return;
@@ -395,7 +397,7 @@ void TeacherWindow::refreshVolumes() {
             name = disk::readStudent(Drive::at(v)).name;
         } catch (const std::exception&) {
         }
-        entries.emplace_back(QStringLiteral("%1 — %2").arg(name.isEmpty() ? QStringLiteral("senza nome") : name, path), path);
+        entries.emplace_back(QStringLiteral("%1 — %2").arg(name.isEmpty() ? QStringLiteral("senza nome") : oneLine(name, 40), path), path);
         openListed = openListed || path == folder_;
     }
     if (!folder_.isEmpty() && !openListed) entries.emplace(entries.begin(), folder_, folder_);

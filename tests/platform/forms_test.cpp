@@ -3,7 +3,9 @@
 #include "platform/inputrules.h"
 #include "support/gui.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QScreen>
 
 #include <QAccessible>
 #include <QApplication>
@@ -187,6 +189,30 @@ TEST(MessageBoxes, ALongNameIsCutToFitTheScreen) {
         EXPECT_TRUE(fitted.contains(QChar(0x2026))) << "the cut is shown";
     }
     EXPECT_EQ(fitText(shortText, font, room), shortText);
+}
+
+// The box as shown: inside the screen, with its button reachable, whatever the name.
+TEST(MessageBoxes, ABoxWithALongNameStaysInsideTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QString blanks;
+    for (int i = 0; i < 2000; ++i) blanks += QStringLiteral("Anna ");
+    for (const double z : {1.0, 1.7})
+    for (const QString& name : {blanks, QString(10000, QLatin1Char('x')), QStringLiteral("Anna")}) {
+        zoom::set(z);
+        QtDialogs dialogs;
+        QRect frame, button;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            frame = box->frameGeometry();
+            if (auto* b = box->findChild<QAbstractButton*>()) button = QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+            box->close();
+        });
+        dialogs.message(QStringLiteral("Ciao ") + name + QStringLiteral(". Ti mostro l'elenco dei tuoi esercizi."), BoxIcon::None, BoxButtons::Ok);
+        EXPECT_TRUE(screen.contains(frame)) << frame.width() << "x" << frame.height() << " at " << frame.x() << "," << frame.y();
+        EXPECT_TRUE(screen.contains(button)) << button.x() << "," << button.y();
+    }
+    zoom::set(1.0);
 }
 
 TEST_F(FormsTest, DraggingDropsTheSourceOnTheTargetUnderThePointer) {

@@ -19,8 +19,10 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -200,6 +202,39 @@ TEST_F(TeacherTest, ASaveWritesOnlyTheTeachersEditsAndAsksBeforeUndoingAnotherWr
         QDir(t.disk.path()).removeRecursively();
         QDir().mkpath(t.disk.path());
     }
+}
+
+// Whatever name a disk holds, the window stays on the screen with its buttons in reach, the name
+// is cut with an ellipsis, and the report's title keeps clear of its date.
+TEST_F(TeacherTest, ALongOrGarbledNameGrowsNothingPastTheScreen) {
+    QByteArray garbage;
+    for (int i = 0; i < 3000; ++i) garbage += char(1 + (i * 37) % 254);
+    const QByteArray names[] = {QByteArray(10000, 'x'), QByteArray("Giulia ").repeated(1500), garbage};
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QByteArray& name : names) {
+        t.writeDiskFile(QStringLiteral("Impostazionikvr/alunno.kvr"), "\"Contalinokvr\",\"" + name + "\"\r\n");
+        open();
+        window->show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(window->frameGeometry().width(), screen.width());
+        EXPECT_LE(window->frameGeometry().height(), screen.height());
+        for (auto* b : window->findChildren<QPushButton*>()) {
+            if (!b->isVisible()) continue;
+            const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
+            EXPECT_TRUE(screen.contains(r.center())) << b->text().toStdString() << " at " << r.x();
+        }
+        EXPECT_LE(window->student().text().size(), 80);
+        window.reset();
+    }
+    // The report: the date stays whole on the title line.
+    t.writeDiskFile(QStringLiteral("Impostazionikvr/alunno.kvr"), "\"Contalinokvr\",\"" + QByteArray("Giulia ").repeated(40) + "\"\r\n");
+    const DiskReport r = readDisk(*t.drive, t.disk.path());
+    QTemporaryDir out;
+    const QString pdf = out.path() + QStringLiteral("/r.pdf");
+    ASSERT_TRUE(writeReportPdf(pdf, r, QDate(2025, 3, 1), nullptr));
+    const QString firstLine = pdfText(pdf).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(firstLine.contains(QStringLiteral("01/03/2025"))) << firstLine.toStdString();
+    EXPECT_TRUE(firstLine.contains(QChar(0x2026))) << firstLine.toStdString();
 }
 
 TEST_F(TeacherTest, ASettingsFileWhoseWriteFailsKeepsItsOldContent) {
