@@ -110,13 +110,28 @@ std::optional<Result> readLastResult(const Drive& drive, const QString& key) {
     return last;
 }
 
-std::vector<Result> readResults(const Drive& drive, const QString& key) {
-    std::vector<Result> all;
-    readRecords(drive, key, [&](Result r, const std::string& date) {
-        r.date = fromCp1252(date).trimmed();
-        all.push_back(std::move(r));
+RecentResults readRecentResults(const Drive& drive, const QString& key, std::size_t keep) {
+    RecentResults out;
+    if (keep == 0) {
+        readRecords(drive, key, [&](const Result&, std::string&) { ++out.count; });
+        return out;
+    }
+    // A ring of the last `keep` records; dates stay bytes until the end.
+    std::vector<std::pair<Result, std::string>> ring(keep);
+    readRecords(drive, key, [&](const Result& r, std::string& date) {
+        auto& slot = ring[out.count % keep];
+        slot.first = r;
+        slot.second.swap(date);
+        ++out.count;
     });
-    return all;
+    const std::size_t n = std::min(out.count, keep);
+    out.last.reserve(n);
+    for (std::size_t i = out.count - n; i < out.count; ++i) {
+        auto& [r, date] = ring[i % keep];
+        r.date = fromCp1252(date).trimmed();
+        out.last.push_back(std::move(r));
+    }
+    return out;
 }
 
 QString numberForm(std::int16_t n) { return signText(n) + QLatin1Char(' '); }

@@ -66,8 +66,14 @@ struct Result {
 inline constexpr std::uintmax_t kMaxResultFileBytes = 64u * 1024 * 1024;
 // The last record of a result file; nothing when the file holds no record at all.
 std::optional<Result> readLastResult(const Drive& drive, const QString& key);
-// Every record of a result file, oldest first, with its date; the same reading and limits.
-std::vector<Result> readResults(const Drive& drive, const QString& key);
+
+// The number of records of a result file and its last `keep` records, oldest first: what a
+// teacher reads of a file that may hold millions of runs.
+struct RecentResults {
+    std::size_t count = 0;
+    std::vector<Result> last;
+};
+RecentResults readRecentResults(const Drive& drive, const QString& key, std::size_t keep);
 
 // " 10 " for 10, "-3 " for -3: the number form of the result records.
 QString numberForm(std::int16_t n);

@@ -113,7 +113,18 @@ void readExercise(const Drive& drive, ExerciseReport& r) {
     }
     try {
         // Records are shown even for an exercise taken off the path since.
-        if (drive.fileExists(disk::resultPath(r.key))) r.records = disk::readResults(drive, r.key);
+        if (drive.fileExists(disk::resultPath(r.key))) {
+            disk::RecentResults recent = disk::readRecentResults(drive, r.key, kRecentRuns);
+            r.records = std::move(recent.last);
+            r.runCount = recent.count;
+        } else if (const auto st = std::filesystem::status(drive.resolve(disk::resultPath(r.key)));
+                   std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) {
+            // A folder, a pipe or a hidden file where the results go: the program cannot write them.
+            r.problems << QStringLiteral("Al posto del file %1 c'è una cartella o un file speciale: i risultati non si possono "
+                                         "scrivere.")
+                              .arg(resultFile);
+            return;
+        }
     } catch (const std::exception& e) {
         r.problems << describeFailure(e, resultFile);
         return;

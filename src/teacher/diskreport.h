@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -27,7 +28,8 @@ struct ExerciseReport {
     // The settings file's bytes as they were read, nothing when there was no such file: a save
     // tells by them whether someone else changed the file since.
     std::optional<std::string> settingsBytes;
-    std::vector<disk::Result> records;  // oldest first
+    std::vector<disk::Result> records;  // the last kRecentRuns runs, oldest first
+    std::size_t runCount = 0;           // every run the result file holds
     bool standingKnown = false;   // the bar could be worked out
     Standing standing;
     QStringList problems;         // Italian, one sentence each
@@ -45,6 +47,9 @@ struct DiskReport {
     // Every problem, the student file's first, each exercise's named by its title.
     QStringList allProblems() const;
 };
+
+// How many of an exercise's last runs a reading keeps: a file may hold millions.
+inline constexpr std::size_t kRecentRuns = 50;
 
 DiskReport readDisk(const Drive& drive, const QString& folderShown);
 // No disk open yet: the 48 exercises with nothing read.

@@ -134,7 +134,7 @@ void paintSheet(QPainter& p, const QRectF& page, const DiskReport& report, const
         std::array<QString, 7> cells;
         cells[0] = title(*r.exercise);
         cells[1] = r.onPath ? targetText(r) : QStringLiteral("non nel percorso");
-        cells[2] = QString::number(r.records.size());
+        cells[2] = QString::number(r.runCount);
         if (!r.records.empty()) cells[3] = resultText(r.records.back()) + QLatin1Char('\n') + r.records.back().date;
         cells[5] = r.onPath ? verdict(r) : QString();
         x = page.left();

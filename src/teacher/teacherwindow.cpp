@@ -33,6 +33,8 @@ namespace {
 
 enum ResultColumn { RTitle, RTarget, RRuns, RLast, RBar, RVerdict, RColumns };
 constexpr int kPercentRole = Qt::UserRole + 1;  // the bar's green share; unset: no bar
+constexpr int kEarlierRole = Qt::UserRole + 2;  // on the row that stands for earlier runs: the exercise's index
+constexpr std::size_t kEarlierStep = 1000;       // earlier runs shown at a time
 
 // Paints the bar column as the progress page does: red for the whole, green for what is done.
 class BarDelegate : public QStyledItemDelegate {
@@ -198,6 +200,7 @@ QWidget* TeacherWindow::buildResultsTab() {
                                QStringLiteral("Ultima volta"), QStringLiteral("Barra"), QStringLiteral("Esito")});
     results_->setItemDelegateForColumn(RBar, new BarDelegate(results_));
     results_->setAlternatingRowColors(true);
+    connect(results_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { showEarlierRuns(item); });
     results_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     results_->header()->setSectionResizeMode(RTitle, QHeaderView::Stretch);
     results_->header()->setStretchLastSection(false);
@@ -267,7 +270,7 @@ void TeacherWindow::fillResults() {
             auto* item = new QTreeWidgetItem(pageItem);
             item->setText(RTitle, title(*r.exercise));
             item->setText(RTarget, r.onPath ? targetText(r) : QStringLiteral("non nel percorso"));
-            item->setText(RRuns, QString::number(r.records.size()));
+            item->setText(RRuns, QString::number(r.runCount));
             if (!r.records.empty()) item->setText(RLast, resultText(r.records.back()) + QStringLiteral(" — ") + r.records.back().date);
             if (r.onPath && r.standingKnown) {
                 item->setText(RBar, QStringLiteral("%1%").arg(barPercent(r)));
@@ -281,13 +284,45 @@ void TeacherWindow::fillResults() {
                                                    : QColor(0xA0, 0x50, 0x00);
             item->setForeground(RVerdict, ink);
             if (!r.onPath) item->setForeground(RTitle, ink);
-            for (std::size_t n = 0; n < r.records.size(); ++n) {
-                const disk::Result& rec = r.records[n];
-                new QTreeWidgetItem(item, {QStringLiteral("%1ª volta").arg(n + 1), QString(), QString(),
-                                           resultText(rec) + QStringLiteral(" — ") + rec.date});
-            }
+            addRuns(item, r.records, r.runCount - r.records.size(), std::size_t(&r - report_.exercises.data()));
         }
         pageItem->setExpanded(true);
+    }
+}
+
+void TeacherWindow::addRuns(QTreeWidgetItem* item, const std::vector<disk::Result>& runs, std::size_t before, std::size_t exercise) {
+    // The runs shown follow the ones not shown; a first row stands for those, to be opened on demand.
+    if (before > 0) {
+        auto* earlier = new QTreeWidgetItem(item, {QStringLiteral("… %1 prima: doppio clic per vederne altre").arg(runsText(before))});
+        earlier->setData(RTitle, kEarlierRole, qulonglong(exercise));
+        earlier->setForeground(RTitle, QColor(0x40, 0x40, 0xA0));
+    }
+    for (std::size_t n = 0; n < runs.size(); ++n) {
+        const disk::Result& rec = runs[n];
+        new QTreeWidgetItem(item, {QStringLiteral("%1ª volta").arg(before + n + 1), QString(), QString(),
+                                   resultText(rec) + QStringLiteral(" — ") + rec.date});
+    }
+}
+
+void TeacherWindow::showEarlierRuns(QTreeWidgetItem* earlier) {
+    const QVariant index = earlier->data(RTitle, kEarlierRole);
+    if (!index.isValid() || folder_.isEmpty()) return;
+    const ExerciseReport& r = report_.exercises.at(std::size_t(index.toULongLong()));
+    QTreeWidgetItem* item = earlier->parent();
+    const int shown = item->childCount() - 1;
+    try {
+        const disk::RecentResults more =
+            disk::readRecentResults(Drive::at(folder_.toStdString()), r.key, std::size_t(shown) + kEarlierStep);
+        if (more.count != r.runCount) return;  // the file changed: "Rileggi" shows it anew
+        const std::size_t added = more.last.size() - std::size_t(shown);
+        std::vector<disk::Result> earlierRuns(more.last.begin(), more.last.begin() + std::ptrdiff_t(added));
+        // Rebuild the exercise's rows: the new earlier ones, then those already there.
+        QList<QTreeWidgetItem*> kept = item->takeChildren();
+        delete kept.takeFirst();
+        addRuns(item, earlierRuns, more.count - more.last.size(), std::size_t(index.toULongLong()));
+        item->addChildren(kept);
+    } catch (const std::exception& e) {
+        setMessages({describeFailure(e, QStringLiteral("eseguito") + r.key)});
     }
 }
 

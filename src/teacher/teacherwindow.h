@@ -18,6 +18,7 @@ class QTabWidget;
 class QTableView;
 class QTimer;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace contalino::teacher {
 
@@ -56,6 +57,8 @@ protected:
 private:
     void buildMenus();
     QWidget* buildTargetsTab();
+    void addRuns(QTreeWidgetItem* item, const std::vector<disk::Result>& runs, std::size_t before, std::size_t exercise);
+    void showEarlierRuns(QTreeWidgetItem* earlier);
     QWidget* buildResultsTab();
     void display(DiskReport report);
     void fillResults();

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <map>
 #include <sys/resource.h>
@@ -349,6 +350,53 @@ TEST_F(TeacherTest, TheResultsTabListsEveryRunOfAnExercise) {
     ASSERT_EQ(confronta->childCount(), 3);
     EXPECT_EQ(confronta->child(0)->text(3), QStringLiteral("4 esatte, 2 errori, 70 s — 01/02/2024"));
     EXPECT_EQ(confronta->child(2)->text(0), QStringLiteral("3ª volta"));
+}
+
+// A result file of many runs: the last ones are listed, the earlier ones come on demand.
+TEST_F(TeacherTest, ManyRunsShowTheLastOnesAndTheRestOnDemand) {
+    t.makeStudentDisk();
+    t.writeSettings(2, 1, QStringLiteral("Tempo non attivato"), 10, 80);
+    std::vector<std::array<int, 3>> runs;
+    const int total = int(kRecentRuns) + 1200;
+    for (int i = 0; i < total; ++i) runs.push_back({i % 10, 1, i % 300});
+    t.writeResults(2, 1, runs);
+    open();
+    QTreeWidgetItem* confronta = window->results().topLevelItem(2)->child(1);
+    EXPECT_EQ(confronta->text(2), QString::number(total));
+    ASSERT_EQ(confronta->childCount(), int(kRecentRuns) + 1);
+    EXPECT_TRUE(confronta->child(0)->text(0).startsWith(QStringLiteral("… 1200 volte prima"))) << confronta->child(0)->text(0).toStdString();
+    EXPECT_EQ(confronta->child(1)->text(0), QStringLiteral("%1ª volta").arg(total - int(kRecentRuns) + 1));
+    EXPECT_EQ(confronta->child(int(kRecentRuns))->text(0), QStringLiteral("%1ª volta").arg(total));
+
+    emit window->results().itemActivated(confronta->child(0), 0);  // a thousand more
+    ASSERT_EQ(confronta->childCount(), int(kRecentRuns) + 1000 + 1);
+    EXPECT_TRUE(confronta->child(0)->text(0).startsWith(QStringLiteral("… 200 volte prima")));
+    EXPECT_EQ(confronta->child(1)->text(0), QStringLiteral("201ª volta"));
+    emit window->results().itemActivated(confronta->child(0), 0);  // the rest
+    ASSERT_EQ(confronta->childCount(), total);
+    for (int i = 0; i < total; i += 97) {
+        EXPECT_EQ(confronta->child(i)->text(0), QStringLiteral("%1ª volta").arg(i + 1));
+        EXPECT_TRUE(confronta->child(i)->text(3).contains(QStringLiteral(", %1 s — ").arg(i % 300))) << confronta->child(i)->text(3).toStdString();
+    }
+}
+
+// Where a result file should be there is a folder or a named pipe: the teacher is told, instead
+// of reading "0 volte".
+TEST_F(TeacherTest, AResultFileThatIsNoFileIsNamed) {
+    for (const bool pipe : {false, true}) {
+        TestApp local;
+        local.makeStudentDisk();
+        local.writeSettings(0, 0, QStringLiteral("Tempo non attivato"), 10, 80);
+        const QString where = local.disk.path() + QStringLiteral("/eseguito00.kvr");
+        if (pipe)
+            ASSERT_EQ(::mkfifo(where.toLocal8Bit().constData(), 0644), 0);
+        else
+            ASSERT_TRUE(QDir().mkpath(where));
+        const DiskReport r = readDisk(*local.drive, local.disk.path());
+        ASSERT_FALSE(r.exercises[0].problems.isEmpty()) << (pipe ? "pipe" : "folder");
+        EXPECT_TRUE(r.exercises[0].problems[0].contains(QStringLiteral("eseguito00.kvr"))) << r.exercises[0].problems[0].toStdString();
+        EXPECT_EQ(verdict(r.exercises[0]), QStringLiteral("da controllare"));
+    }
 }
 
 // ------------------------------------------------------------ disks that hold things badly

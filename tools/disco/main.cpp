@@ -115,7 +115,7 @@ int report(const QStringList& args) {
         if (!e.onPath) continue;
         QString line = QStringLiteral("p.%1 %2  obiettivo %3").arg(e.exercise->page).arg(title, teacher::targetText(e));
         if (!e.records.empty())
-            line += QStringLiteral("; ultimo: %1 il %2 (%3)").arg(teacher::resultText(e.records.back()), e.records.back().date, teacher::runsText(e.records.size()));
+            line += QStringLiteral("; ultimo: %1 il %2 (%3)").arg(teacher::resultText(e.records.back()), e.records.back().date, teacher::runsText(e.runCount));
         line += QStringLiteral("; barra %1%, %2").arg(teacher::barPercent(e)).arg(teacher::verdict(e));
         std::printf("%s\n", line.toLocal8Bit().constData());
     }
