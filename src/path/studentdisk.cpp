@@ -12,8 +12,22 @@ QString fileKey(int pageDigit, int index) { return QStringLiteral("%1%2.kvr").ar
 QString settingsPath(const QString& key) { return QStringLiteral("a:\\Impostazionikvr\\impostazioni") + key; }
 QString resultPath(const QString& key) { return QStringLiteral("a:\\eseguito") + key; }
 
+namespace {
+// A student or settings file holds a few short fields: one of over 64 KiB is no file of ours, and
+// reading it whole (a gigabyte of blanks) would only keep the child waiting.
+constexpr std::uintmax_t kMaxSmallFileBytes = 64 * 1024;
+
+std::filesystem::path smallFile(const Drive& drive, const QString& programPath) {
+    std::filesystem::path path = drive.resolve(programPath);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxSmallFileBytes) throw FileError(FileError::Kind::TooLong, "file too large: " + path.string());
+    return path;
+}
+}  // namespace
+
 Student readStudent(const Drive& drive) {
-    TextFileReader in(drive.resolve(studentPath()));
+    TextFileReader in(smallFile(drive, studentPath()));
     Student s;
     s.signature = in.readText();
     s.name = in.readText();
@@ -67,7 +81,7 @@ void parseTimeLimit(const QString& field, Settings& s) {
 }
 
 Settings readSettings(const Drive& drive, const QString& key, bool withPassPercentage) {
-    TextFileReader in(drive.resolve(settingsPath(key)));
+    TextFileReader in(smallFile(drive, settingsPath(key)));
     Settings s;
     parseTimeLimit(in.readText(), s);
     s.requiredCount = in.readNumber();

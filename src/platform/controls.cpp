@@ -65,7 +65,24 @@ void Control::setTabIndex(int i) {
     screen_.applyTabOrder();
 }
 
-void Control::setAccessibleName(const QString& n) { widget_->setAccessibleName(n); }
+void Control::setAccessibleName(const QString& n) {
+    accessibleName_ = n;
+    applyAccessibleName();
+}
+
+void Control::captionChanged(const QString& spoken) {
+    spokenCaption_ = spoken.simplified();
+    applyAccessibleName();
+}
+
+void Control::applyAccessibleName() {
+    if (accessibleName_.isEmpty())
+        widget_->setAccessibleName(spokenCaption_);
+    else if (spokenCaption_.isEmpty())
+        widget_->setAccessibleName(accessibleName_);
+    else
+        widget_->setAccessibleName(accessibleName_ + QStringLiteral(": ") + spokenCaption_);
+}
 
 void Control::setBackColour(Colour c) {
     back_ = c;
@@ -83,6 +100,7 @@ Label::Label(Screen& s, QWidget* parent, QString name, int index, const LabelDes
     : Control(s, new QLabel(parent), std::move(name), index), label_(static_cast<QLabel*>(&widget())), transparent_(d.transparent) {
     label_->setTextFormat(Qt::PlainText);  // captions may carry text read from a disk: never rich text
     label_->setText(d.caption);
+    captionChanged(d.caption);
     // Centred captions (numbers, signs) also stand in the middle of their box: large glyphs of
     // today's fonts would otherwise sink to the bottom edge.
     const Qt::Alignment h = d.align == Align::Left ? Qt::AlignLeft : d.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
@@ -98,7 +116,10 @@ Label::Label(Screen& s, QWidget* parent, QString name, int index, const LabelDes
 }
 
 QString Label::caption() const { return label_->text(); }
-void Label::setCaption(const QString& c) { label_->setText(c); }
+void Label::setCaption(const QString& c) {
+    label_->setText(c);
+    captionChanged(c);
+}
 
 void Label::setTransparent(bool t) {
     transparent_ = t;

@@ -61,6 +61,8 @@ public:
     bool hasFocus() const { return widget_->hasFocus(); }
     void setTabIndex(int i);
     int tabIndex() const { return tabIndex_; }
+    // What a screen reader calls the control; a label's or a button's caption follows it
+    // ("posto del 3: 3"), and a control emptied of its caption says the name alone.
     void setAccessibleName(const QString& n);
 
     // Keys: handlers may change the code; a KeyPress set to 0 discards the character.
@@ -84,6 +86,8 @@ public:
 protected:
     Control(Screen& screen, QWidget* widget, QString name, int index);
     virtual void coloursChanged() { widget_->update(); }
+    // The caption as a screen reader should read it (no access-key marks).
+    void captionChanged(const QString& spoken);
 
     Colour back_ = 0xE0E0E0;
     Colour fore_ = 0x000000;
@@ -98,6 +102,9 @@ private:
     bool visible_ = true;
     bool dragAutomatic_ = false;
     int tabIndex_ = -1;
+    QString accessibleName_;
+    QString spokenCaption_;
+    void applyAccessibleName();
 };
 
 struct LabelDesign {

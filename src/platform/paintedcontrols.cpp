@@ -152,7 +152,7 @@ void Button::setCaption(const QString& c) {
     static const QRegularExpression accessKey(QStringLiteral("&(?!&)"));
     QString plain = c;
     plain.remove(accessKey);
-    if (!plain.trimmed().isEmpty()) setAccessibleName(plain.simplified());
+    captionChanged(plain);
 }
 
 const QPixmap& Button::picture() const { return face_->picture; }

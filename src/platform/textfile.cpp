@@ -246,6 +246,17 @@ void writeWholeFile(const std::filesystem::path& path, const QStringList& lines)
         ::unlink(temp.c_str());
         throw FileError(FileError::Kind::WriteFailed, "cannot write " + path.string() + ": " + std::strerror(err));
     }
+    // A temporary file of an earlier write of this file that a pulled disk left behind goes now
+    // that the disk is back (only names of the form this function makes: ".name.XXXXXX").
+    {
+        const std::string prefix = "." + path.filename().string() + ".";
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(path.parent_path().empty() ? "." : path.parent_path(), ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.size() == prefix.size() + 6 && name.starts_with(prefix) && entry.is_regular_file(ec))
+                std::filesystem::remove(entry.path(), ec);
+        }
+    }
     // The rename itself reaches the disk with its folder.
     const int dir = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

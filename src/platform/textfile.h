@@ -70,7 +70,8 @@ void appendLines(const std::filesystem::path& path, const QStringList& lines);
 // Replaces a file with the lines (each followed by CR LF), whole or not at all: they go to a
 // temporary file in the same folder, which is flushed to the disk and then renamed over the
 // file. On any failure the temporary file is removed, the old file stays as it was and a
-// FileError(WriteFailed) is thrown.
+// FileError(WriteFailed) is thrown. Temporary files an interrupted earlier write of the same file
+// left behind are removed after a successful one.
 void writeWholeFile(const std::filesystem::path& path, const QStringList& lines);
 
 }  // namespace contalino

@@ -55,6 +55,8 @@ TEST_F(OrderDigitsTest, OnlyTheWholeOrderingCountsOneAndCheers) {
         click(s.Command1(i));
         EXPECT_EQ(s.Label4(i).caption(), QString::number(i + 1));
         EXPECT_EQ(s.Command1(i).caption(), QString());
+        EXPECT_EQ(s.Command1(i).widget().accessibleName(), QString()) << "an emptied button no longer says its number";
+        EXPECT_EQ(s.Label4(i).widget().accessibleName(), QString::number(i + 1));
         EXPECT_FALSE(s.Command1(i).isEnabled());
     }
     EXPECT_EQ(t.state().correctCount, 0);

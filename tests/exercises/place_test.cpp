@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <set>
 
 namespace contalino {
@@ -123,6 +125,22 @@ TEST_P(BothScreens, TheGuidedPathCompletesInTheMiddleOfASeries) {
     EXPECT_FALSE(t.readDiskFile(QStringLiteral("eseguito0%1.kvr").arg(exerciseNumber(GetParam()))).isEmpty());
 }
 
+// A screen reader hears whether a place is filled: its name, then the number it holds.
+TEST_P(BothScreens, APlaceTellsAScreenReaderWhatItHolds) {
+    draws({5});
+    cheer();
+    draws({2});
+    auto& s = open(GetParam());
+    auto spoken = [&](int i) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&s.place(i).widget());
+        return a ? a->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(spoken(4), QStringLiteral("posto del 5"));
+    click(s.place(4));
+    EXPECT_EQ(spoken(4), QStringLiteral("posto del 5: 5"));
+    EXPECT_EQ(spoken(1), QStringLiteral("posto del 2"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Form03AndForm04, BothScreens, ::testing::Values(ScreenId::Form03, ScreenId::Form04),
                          [](const auto& info) { return screenName(info.param).toStdString(); });
 
@@ -176,3 +194,4 @@ TEST_F(PlaceTest, AMissingChildPictureLeavesTheTagOnAnEmptyFrame) {
 
 }  // namespace
 }  // namespace contalino
+

@@ -67,6 +67,28 @@ TEST_F(PathTest, AnEnormousResultFileIsADiskProblemNotAWait) {
     EXPECT_THROW(disk::readLastResult(*t.drive, disk::fileKey(0, 0)), FileError);
 }
 
+TEST_F(PathTest, AnEnormousStudentOrSettingsFileIsADiskProblemNotAWait) {
+    // A gigabyte file (sparse: no disk space used) where a few short fields belong.
+    for (const QString relative : {QStringLiteral("Impostazionikvr/alunno.kvr"), QStringLiteral("Impostazionikvr/impostazioni00.kvr")}) {
+        t.writeDiskFile(relative, {});
+        QFile f(t.disk.path() + QLatin1Char('/') + relative);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(qint64(1) << 30));
+        f.close();
+    }
+    try {
+        disk::readStudent(*t.drive);
+        ADD_FAILURE() << "read a gigabyte";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.kind(), FileError::Kind::TooLong);
+    }
+    EXPECT_THROW(disk::readSettings(*t.drive, disk::fileKey(0, 0), true), FileError);
+    // The child is told as for any disk that is not the right one.
+    t.show(ScreenId::FormMenu);
+    click(t.screen<FormMenu>().Command9());
+    EXPECT_EQ(t.dialogs.boxes.back().text, QStringLiteral("Non hai inserito il dischetto esatto!"));
+}
+
 TEST_F(PathTest, SettingsReadTheTimeLimitLeniently) {
     const struct {
         const char* field;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 namespace contalino {
 namespace {
@@ -93,6 +95,20 @@ TEST_F(TextFileTest, AppendToAnUnwritablePlaceFailsAndLeavesNothing) {
     const auto p = std::filesystem::path(dir.path().toStdString()) / "manca" / "eseguito00.kvr";
     EXPECT_THROW(appendLines(p, {QStringLiteral("x")}), FileError);
     EXPECT_FALSE(std::filesystem::exists(p));
+}
+
+TEST_F(TextFileTest, AWholeWriteClearsWhatAnInterruptedOneLeftBehind) {
+    // A disk pulled during an earlier save left its temporary file; others' hidden files stay.
+    write("\"Tempo", ".impostazioni00.kvr.Ab12Cd");
+    write("x", ".impostazioni01.kvr.Zz99Yy");
+    write("x", ".impostazioni00.kvr.bak");
+    const auto p = write("old\r\n", "impostazioni00.kvr");
+    writeWholeFile(p, {QStringLiteral("10")});
+    EXPECT_EQ(read(p), "10\r\n");
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path().toStdString())) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".impostazioni00.kvr.bak", ".impostazioni01.kvr.Zz99Yy", "impostazioni00.kvr"}));
 }
 
 }  // namespace
