@@ -9,6 +9,10 @@
 #include "platform/random.h"
 #include "platform/sound.h"
 
+#include <filesystem>
+#include <memory>
+#include <optional>
+
 namespace contalino {
 
 class Navigator;
@@ -22,6 +26,12 @@ struct App {
     Drive& drive;
     ProgramFolder folder;
     Navigator* navigator = nullptr;
+    // The class this PC works with, when the children's work lives in a class folder; none when
+    // each child brings a disk.
+    std::optional<std::filesystem::path> classFolder;
+    // Held while a child of the class works on the path (the lock on the child's folder);
+    // released by reset.
+    std::shared_ptr<void> childSession;
 
     QString asset(const QString& suffix) const { return folder.path(suffix); }
     BoxAnswer say(const QString& text, BoxIcon icon = BoxIcon::None, BoxButtons buttons = BoxButtons::Ok) {

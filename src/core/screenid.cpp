@@ -5,6 +5,7 @@ namespace contalino {
 QString screenName(ScreenId id) {
     if (id == ScreenId::FormAvvio) return QStringLiteral("FormAvvio");
     if (id == ScreenId::FormMenu) return QStringLiteral("FormMenu");
+    if (id == ScreenId::FormChiSei) return QStringLiteral("FormChiSei");
     if (isCataloguePage(id)) return QStringLiteral("FormMenuEsercizi%1").arg(pageOf(id) - 1);
     if (isProgressPage(id)) return QStringLiteral("FormBarre%1").arg(pageOf(id) - 1);
     const int n = exerciseNumber(id);

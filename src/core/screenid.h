@@ -16,6 +16,7 @@ enum class ScreenId : int {
     form24, form25, Form26, Form27, Form28, Form29, Form30, form31,
     Form32, Form33, Form34, Form35, Form36, Form37, Form38, Form39,
     Form40, Form41, Form42, Form43, Form44, Form45, Form46, Form47,
+    FormChiSei,  // "Chi sei?": a child of the class picks their name
 };
 
 inline constexpr int kExerciseCount = 48;

@@ -2,6 +2,7 @@
 
 #include "core/designpictures.h"
 #include "core/routines.h"
+#include "path/classfolder.h"
 #include "platform/inputrules.h"
 #include "platform/programfolder.h"
 
@@ -31,6 +32,7 @@ Program::Program()
            .folder = ProgramFolder(executableFolder())},
       navigator_(app_, [] { QCoreApplication::quit(); }) {
     app_.navigator = &navigator_;
+    app_.classFolder = classroom::configuredClass();
 }
 
 void Program::start() { AvviaProgramma(app_); }

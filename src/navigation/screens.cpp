@@ -3,6 +3,7 @@
 #include "navigation/cataloguepage.h"
 #include "navigation/exercisetable.h"
 #include "navigation/startscreens.h"
+#include "path/classscreen.h"
 #include "path/progresspage.h"
 
 namespace contalino {
@@ -10,6 +11,7 @@ namespace contalino {
 std::unique_ptr<Screen> makeScreen(App& app, ScreenId id, const GuidedRun* run) {
     if (id == ScreenId::FormAvvio) return std::make_unique<FormAvvio>(app);
     if (id == ScreenId::FormMenu) return std::make_unique<FormMenu>(app);
+    if (id == ScreenId::FormChiSei) return std::make_unique<ClassScreen>(app);
     if (isCataloguePage(id)) return std::make_unique<CataloguePage>(app, pageOf(id));
     if (isProgressPage(id)) return std::make_unique<ProgressPage>(app, pageOf(id));
     std::unique_ptr<ExerciseScreen> exercise = exerciseMaker(id)(app, id);

@@ -41,6 +41,10 @@ FormMenu::FormMenu(App& app) : Screen(QStringLiteral("FormMenu"), 0xFFFF80), app
     esci_->onClick = [this] { ChiediUscita(app_); };
 }
 
-void FormMenu::load() { setBackground(ColoreCasuale(app_)); }
+void FormMenu::load() {
+    // Back on the menu, the child of a class has left the path: another PC may take their name.
+    app_.childSession.reset();
+    setBackground(ColoreCasuale(app_));
+}
 
 }  // namespace contalino

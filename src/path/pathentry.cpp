@@ -7,32 +7,37 @@
 namespace contalino {
 
 void EntrataPercorso(App& app) {
+    if (app.classFolder) {
+        app.navigator->show(ScreenId::FormChiSei);
+        return;
+    }
     app.say(QStringLiteral("Inserisci il tuo floppy."), BoxIcon::Information);
     // Any mounted volume will do for telling a wrong disk from no disk at all.
     app.drive.setStudentDiskOnly(false);
-    bool accepted = false;
+    checkDiskAndGreet(app);
+}
+
+bool checkDiskAndGreet(App& app) {
     try {
         if (!EsisteFile(app, disk::studentPath())) {
             app.say(QStringLiteral("Non è il dischetto esatto!"), BoxIcon::Critical);
-            return;
+            return false;
         }
         const disk::Student student = disk::readStudent(app.drive);
         app.state.studentName = student.name;
         if (student.signature != QLatin1String(disk::kSignature)) {
             app.say(QStringLiteral("Non è il dischetto esatto!"), BoxIcon::Critical);
-            return;
+            return false;
         }
-        accepted = true;
     } catch (const std::exception&) {
         app.say(QStringLiteral("Non hai inserito il dischetto esatto!"), BoxIcon::Critical);
-        return;
+        return false;
     }
-    if (accepted) {
-        app.say(QStringLiteral("Ciao ") + app.state.studentName + QStringLiteral(". Ti mostro l'elenco dei tuoi esercizi."));
-        app.state.pathMode = true;
-        app.drive.setStudentDiskOnly(true);
-        app.navigator->show(ScreenId::FormBarre0);
-    }
+    app.say(QStringLiteral("Ciao ") + app.state.studentName + QStringLiteral(". Ti mostro l'elenco dei tuoi esercizi."));
+    app.state.pathMode = true;
+    app.drive.setStudentDiskOnly(true);
+    app.navigator->show(ScreenId::FormBarre0);
+    return true;
 }
 
 }  // namespace contalino

@@ -1,0 +1,57 @@
+// A class on a shared folder: one sub-folder per child, each laid out exactly like a student
+// disk, so a child's folder and a stick are interchangeable. The class usually lives on the
+// school's file server (an SMB or NFS mount); everything here uses only what such mounts do
+// reliably: listing, reading, creating, renaming a file over another.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace contalino::classroom {
+
+// A child of the class as "Chi sei?" and the teacher's window list it.
+struct Child {
+    std::filesystem::path folder;
+    QString name;         // as the student file holds it
+    int picture = 0;      // 1..20: the child's own picture (gif/N.gif); 0 for none
+    QString problem;      // why the child's folder cannot be used (Italian), empty when it can
+};
+
+// Whether a folder is a class: it holds no student file of its own, but sub-folders that do.
+bool isClassFolder(const std::filesystem::path& folder);
+
+// The class this PC works with: the folder named by CONTALINO_DISK when it is a class, else the
+// folder the settings name (organisation "Contalino", key "classe/cartella"; a technician sets it
+// once for every user in /etc/xdg/Contalino/Contalino.conf) when it is a class; none otherwise.
+std::optional<std::filesystem::path> configuredClass();
+
+// The children of a class in alphabetical order of their names; a folder whose student file
+// is missing, unreadable or not signed is listed after them with its problem.
+std::vector<Child> readClass(const std::filesystem::path& classFolder);
+
+// The small file in a child's folder that names the child's picture; the program's other
+// readers never look at it.
+inline constexpr const char* kPictureFile = "figura.txt";
+inline constexpr int kPictureCount = 20;
+int readPicture(const std::filesystem::path& childFolder);
+void writePicture(const std::filesystem::path& childFolder, int picture);
+
+// A folder name made from a child's name: letters, digits, blanks, '-' and '_' kept, anything a
+// file server or a stick could refuse or misread dropped; never empty, never "." or "..".
+QString folderNameFor(const QString& childName);
+
+struct Added {
+    QStringList added;     // names now in the class
+    QStringList skipped;   // "<name>: <why>" for names that were not added
+};
+// Adds children to a class, one per name (blank lines ignored): a folder made safe from the
+// name, the student file written whole. A name already in the class is left alone, as is a
+// name that cannot go on a disk. Each new child gets a picture no other child has, while any
+// are left.
+Added addChildren(const std::filesystem::path& classFolder, const QStringList& names);
+
+}  // namespace contalino::classroom
