@@ -87,6 +87,11 @@ QString folderNameFor(const QString& childName) {
             out += QLatin1Char(' ');
     }
     out = out.simplified().left(40).trimmed();
+    // Names a Windows file server keeps for devices.
+    static const QStringList reserved = {QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"), QStringLiteral("NUL")};
+    const QString upper = out.toUpper();
+    if (reserved.contains(upper) || ((upper.startsWith(QStringLiteral("COM")) || upper.startsWith(QStringLiteral("LPT"))) && upper.size() == 4 && upper[3].isDigit()))
+        out = QStringLiteral("alunno ") + out;
     if (out.isEmpty()) out = QStringLiteral("alunno");
     return out;
 }

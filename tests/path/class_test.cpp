@@ -1,0 +1,252 @@
+// A class on a shared folder: the children's folders, "Chi sei?", and the lock that keeps one
+// child on one PC. Two TestApps on one class folder stand for two PCs of the computer room.
+#include "exercises/voice/voicescreen.h"
+#include "navigation/startscreens.h"
+#include "path/childlock.h"
+#include "path/classfolder.h"
+#include "path/classscreen.h"
+#include "path/progresspage.h"
+#include "path/studentdisk.h"
+#include "support/fakes.h"
+#include "support/gui.h"
+
+#include <QAccessible>
+#include <QDirIterator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+namespace contalino {
+namespace {
+
+namespace fs = std::filesystem;
+using test::click;
+
+// Every file of a folder with its bytes: what a refused PC must leave as it was.
+std::map<QString, QByteArray> contents(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly)) files[path] = f.readAll();
+    }
+    return files;
+}
+
+// Makes a lock look as a PC left it that long ago.
+void age(const fs::path& file, int seconds) {
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    utimbuf times{st.st_atime - seconds, st.st_mtime - seconds};
+    ASSERT_EQ(::utime(file.c_str(), &times), 0);
+}
+
+class ClassTest : public ::testing::Test {
+protected:
+    ClassTest() {
+        folder = classDir.path().toStdString();
+        const auto added = classroom::addChildren(folder, {QStringLiteral("Marco"), QStringLiteral("Anna"), QStringLiteral("Zoe"),
+                                                           QStringLiteral("Nicolò")});
+        EXPECT_EQ(added.added.size(), 4);
+        for (const QString& name : {QStringLiteral("Anna"), QStringLiteral("Marco")})
+            disk::writeSettings(Drive::at(folder / classroom::folderNameFor(name).toStdString()), disk::fileKey(0, 0),
+                                {.timeLimitActive = false, .requiredCount = 1, .passPercentage = 100});
+    }
+    // A PC of the room: the program with this class configured, on "Chi sei?".
+    ClassScreen& chiSei(test::TestApp& pc) {
+        pc.app->classFolder = folder;
+        pc.show(ScreenId::FormMenu);
+        click(pc.screen<FormMenu>().Command9());
+        test::settle();
+        return pc.screen<ClassScreen>();
+    }
+    int indexOf(ClassScreen& s, const QString& name) {
+        for (int i = 0; i < s.childCount(); ++i)
+            if (s.child(i).caption() == name) return i;
+        return -1;
+    }
+    fs::path childFolder(const QString& name) const { return folder / classroom::folderNameFor(name).toStdString(); }
+    QTemporaryDir classDir;
+    fs::path folder;
+};
+
+TEST_F(ClassTest, AClassIsAFolderOfChildrensDisks) {
+    EXPECT_TRUE(classroom::isClassFolder(folder));
+    EXPECT_FALSE(classroom::isClassFolder(childFolder(QStringLiteral("Anna")))) << "a child's folder is a disk";
+    // A child's folder copied to a stick still opens as a disk.
+    QTemporaryDir stick;
+    fs::copy(childFolder(QStringLiteral("Anna")), stick.path().toStdString(), fs::copy_options::recursive);
+    EXPECT_EQ(disk::readStudent(Drive::at(stick.path().toStdString())).name, QStringLiteral("Anna"));
+    EXPECT_TRUE(Drive::at(stick.path().toStdString()).fileExists(disk::settingsPath(disk::fileKey(0, 0))));
+
+    // A broken child is named after the others, which still open.
+    fs::create_directories(folder / "Rotto" / "Impostazionikvr");
+    std::ofstream(folder / "Rotto" / "Impostazionikvr" / "alunno.kvr") << "\"Altro\",\"Rotto\"\r\n";
+    fs::create_directories(folder / "Vuoto" / "Impostazionikvr");
+    std::ofstream(folder / "Vuoto" / "Impostazionikvr" / "alunno.kvr") << "\"Contalinokvr";
+    const auto children = classroom::readClass(folder);
+    QStringList names;
+    for (const auto& c : children) names << c.name + (c.problem.isEmpty() ? QString() : QStringLiteral(" (!)"));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Anna"), QStringLiteral("Marco"), QStringLiteral("Nicolò"), QStringLiteral("Zoe"),
+                                  QStringLiteral("Rotto (!)"), QStringLiteral("Vuoto (!)")}));
+    std::set<int> pictures;
+    for (const auto& c : children)
+        if (c.problem.isEmpty()) pictures.insert(c.picture);
+    EXPECT_EQ(pictures.size(), 4u) << "each child a picture of their own";
+    EXPECT_FALSE(pictures.count(0));
+}
+
+TEST_F(ClassTest, AddingChildrenMakesSafeFoldersAndLeavesExistingOnesAlone) {
+    const auto before = contents(QString::fromStdString(childFolder(QStringLiteral("Anna")).string()));
+    const auto r = classroom::addChildren(folder, {QStringLiteral("  Luca Bianchi  "), QString(), QStringLiteral("anna"), QStringLiteral("../../etc"),
+                                                   QStringLiteral("Con"), QStringLiteral("Anna \"la rossa\""), QStringLiteral("Luca Bianchi")});
+    EXPECT_EQ(r.added, (QStringList{QStringLiteral("Luca Bianchi"), QStringLiteral("../../etc"), QStringLiteral("Con")}));
+    ASSERT_EQ(r.skipped.size(), 3) << r.skipped.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(r.skipped[0].startsWith(QStringLiteral("anna: è già nella classe")));
+    EXPECT_EQ(contents(QString::fromStdString(childFolder(QStringLiteral("Anna")).string())), before);
+    EXPECT_TRUE(fs::is_directory(folder / "Luca Bianchi"));
+    EXPECT_TRUE(fs::is_directory(folder / "etc")) << "no way out of the class folder";
+    EXPECT_TRUE(fs::is_directory(folder / "alunno Con")) << "a name Windows keeps for a device";
+    EXPECT_EQ(classroom::folderNameFor(QStringLiteral("Nicolò D'Amico")), QStringLiteral("Nicolo D Amico"));
+    EXPECT_EQ(classroom::folderNameFor(QStringLiteral("..")), QStringLiteral("alunno"));
+}
+
+TEST_F(ClassTest, ChiSeiListsTheChildrenByNameWithTheirPictures) {
+    test::TestApp pc;
+    ClassScreen& s = chiSei(pc);
+    ASSERT_EQ(s.childCount(), 4);
+    const QStringList expected = {QStringLiteral("Anna"), QStringLiteral("Marco"), QStringLiteral("Nicolò"), QStringLiteral("Zoe")};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(s.child(i).caption(), expected[i]);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&s.child(i).widget());
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), expected[i]);
+        EXPECT_FALSE(s.child(i).picture().isNull());
+    }
+    EXPECT_TRUE(pc.dialogs.boxes.empty()) << "no floppy to insert";
+    // Arrows and Enter.
+    EXPECT_TRUE(s.child(0).hasFocus());
+    test::typeOnScreen(s, Qt::Key_Right, QString());
+    EXPECT_TRUE(s.child(1).hasFocus());
+    test::pressEnter(s.child(1));
+    test::settle();
+    EXPECT_EQ(pc.dialogs.boxes.back().text, QStringLiteral("Ciao Marco. Ti mostro l'elenco dei tuoi esercizi."));
+    EXPECT_EQ(pc.navigator->currentId(), ScreenId::FormBarre0);
+    EXPECT_TRUE(pc.state().pathMode);
+}
+
+// A class of 30 on the smallest screen: every child's button on the screen, apart from the others
+// and from "indietro", with the whole name readable.
+TEST_F(ClassTest, ThirtyChildrenFitAt800x600) {
+    QStringList names;
+    for (int i = 0; i < 26; ++i) names << QStringLiteral("Bambino %1 Mariagrazia").arg(i + 1);
+    classroom::addChildren(folder, names);
+    test::TestApp pc;
+    ClassScreen& s = chiSei(pc);
+    ASSERT_EQ(s.childCount(), 30);
+    const QRect screen(0, 0, 800, 600);
+    std::vector<QRect> rects;
+    for (int i = 0; i <= s.childCount(); ++i) {
+        Button& b = i < s.childCount() ? s.child(i) : s.Command3();
+        const QRect r(b.widget().mapTo(&s, QPoint(0, 0)), b.widget().size());
+        EXPECT_TRUE(screen.contains(r)) << b.caption().toStdString();
+        for (const QRect& other : rects) EXPECT_FALSE(other.intersects(r)) << b.caption().toStdString();
+        rects.push_back(r);
+        const CaptionLayout l = b.captionLayout();
+        EXPECT_TRUE(l.area.contains(l.needed)) << b.caption().toStdString() << " needs " << l.needed.width() << "x" << l.needed.height();
+    }
+}
+
+TEST_F(ClassTest, ANameWithAnAmpersandIsShownAsItIs) {
+    classroom::addChildren(folder, {QStringLiteral("Anna & Luca")});
+    test::TestApp pc;
+    ClassScreen& s = chiSei(pc);
+    const int i = indexOf(s, QStringLiteral("Anna && Luca"));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(s.child(i).widget().accessibleName(), QStringLiteral("Anna & Luca"));
+}
+
+// Two PCs, one child: the second is refused and writes nothing; the first's records are whole.
+TEST_F(ClassTest, OneChildWorksOnOnePcAtATime) {
+    test::TestApp first, second;
+    ClassScreen& s1 = chiSei(first);
+    click(s1.child(indexOf(s1, QStringLiteral("Anna"))));
+    test::settle();
+    ASSERT_EQ(first.navigator->currentId(), ScreenId::FormBarre0);
+    EXPECT_TRUE(fs::exists(childFolder(QStringLiteral("Anna")) / ChildLock::kFileName));
+
+    const auto before = contents(classDir.path());
+    ClassScreen& s2 = chiSei(second);
+    click(s2.child(indexOf(s2, QStringLiteral("Anna"))));
+    test::settle();
+    ASSERT_FALSE(second.dialogs.boxes.empty());
+    EXPECT_EQ(second.dialogs.boxes.back().text, QStringLiteral("Anna sta già lavorando su un altro computer."));
+    EXPECT_EQ(second.navigator->currentId(), ScreenId::FormChiSei);
+    EXPECT_EQ(contents(classDir.path()), before) << "the refused PC wrote nothing";
+
+    // Another child on the second PC; both finish Form00 with one right answer.
+    click(s2.child(indexOf(s2, QStringLiteral("Marco"))));
+    test::settle();
+    ASSERT_EQ(second.navigator->currentId(), ScreenId::FormBarre0);
+    for (test::TestApp* pc : {&first, &second}) {
+        pc->random.drawValue(12, 18, 1);
+        pc->random.drawValue(4, 9, 1);
+        click(pc->screen<ProgressPage>().Command1(0));
+        test::settle();
+        click(pc->screen<VoiceScreen>().Bottone(4));
+        click(pc->screen<VoiceScreen>().BottoneAvanti());
+        test::settle();
+        EXPECT_EQ(pc->navigator->currentId(), ScreenId::FormBarre0);
+    }
+    for (const QString& name : {QStringLiteral("Anna"), QStringLiteral("Marco")}) {
+        const auto last = disk::readLastResult(Drive::at(childFolder(name)), disk::fileKey(0, 0));
+        ASSERT_TRUE(last.has_value()) << name.toStdString();
+        EXPECT_EQ(last->correct, 1);
+    }
+
+    // Anna leaves the path: the lock goes, and the second PC may take her name.
+    first.dialogs.answers = {BoxAnswer::Yes};
+    first.screen<ProgressPage>().mnuEsci().trigger();
+    test::settle();
+    EXPECT_FALSE(fs::exists(childFolder(QStringLiteral("Anna")) / ChildLock::kFileName));
+}
+
+TEST(ChildLock, AStaleLockIsTakenOverAndItsHolderKnows) {
+    QTemporaryDir child;
+    const fs::path folder = child.path().toStdString();
+    ChildLock::Outcome outcome;
+    auto crashed = ChildLock::take(folder, outcome);
+    ASSERT_EQ(outcome, ChildLock::Outcome::Taken);
+    ChildLock::Outcome other;
+    EXPECT_EQ(ChildLock::take(folder, other), nullptr);
+    EXPECT_EQ(other, ChildLock::Outcome::HeldElsewhere);
+
+    // A PC switched off two minutes ago still holds it; one gone for over three minutes does not.
+    age(folder / ChildLock::kFileName, 120);
+    EXPECT_EQ(ChildLock::take(folder, other), nullptr);
+    age(folder / ChildLock::kFileName, 70);
+    auto taken = ChildLock::take(folder, other);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(other, ChildLock::Outcome::Taken);
+    EXPECT_TRUE(taken->isOurs());
+    EXPECT_FALSE(crashed->refresh()) << "the old holder learns it lost the lock";
+    crashed.reset();
+    EXPECT_TRUE(fs::exists(folder / ChildLock::kFileName)) << "the old holder leaves the new one's lock alone";
+    // Refreshing keeps it young; releasing removes it and leaves nothing else behind.
+    age(folder / ChildLock::kFileName, 150);
+    EXPECT_TRUE(taken->refresh());
+    EXPECT_EQ(ChildLock::take(folder, other), nullptr);
+    taken.reset();
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+}  // namespace
+}  // namespace contalino
