@@ -4,6 +4,8 @@
 #include "platform/drive.h"
 #include "platform/textfile.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QSettings>
 
 #include <algorithm>
@@ -67,8 +69,12 @@ std::vector<Child> readClass(const fs::path& classFolder) {
         c.picture = readPicture(c.folder);
         (c.problem.isEmpty() ? good : broken).push_back(std::move(c));
     }
-    auto byName = [](const Child& a, const Child& b) {
-        const int order = QString::localeAwareCompare(a.name, b.name);
+    // As a teacher's register orders them: letters in Italian order, "Bimbo2" before "Bimbo10".
+    QCollator collator{QLocale(QLocale::Italian, QLocale::Italy)};
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    auto byName = [&collator](const Child& a, const Child& b) {
+        const int order = collator.compare(a.name, b.name);
         return order != 0 ? order < 0 : a.folder < b.folder;
     };
     std::sort(good.begin(), good.end(), byName);

@@ -42,7 +42,8 @@ void ClassScreen::load() {
         Button& b = add<Button>(QStringLiteral("Bambino"),
                                 ButtonDesign{.caption = caption,
                                              .rect = {kLeft + (i % columns_) * (w + kGap), kTop + (i / columns_) * (h + kGap), w, h},
-                                             .font = {QStringLiteral("Arial"), points, true}, .back = 0xFFFFFF},
+                                             .font = {QStringLiteral("Arial"), points, true}, .back = 0xFFFFFF,
+                                             .pictureTwips = h},  // the picture is what a child of four recognises
                                 i);
         if (c.picture > 0) b.setPicture(loadPicture(app_.asset(QStringLiteral("\\gif\\%1.gif").arg(c.picture))));
         b.setTabIndex(i);

@@ -142,6 +142,7 @@ struct ButtonDesign {
     Font font{QStringLiteral("Arial"), 14.25, true};
     Colour back = 0xE0E0E0;
     QString picture;  // resource path of the icon shown above the caption
+    int pictureTwips = 32 * 15;  // the largest side of that icon (it also keeps to 3/5 of the button's height)
     bool enabled = true;
     bool visible = true;
     Pointer pointer = Pointer::Custom;

@@ -22,6 +22,7 @@ public:
     explicit ButtonFace(QWidget* parent) : QAbstractButton(parent) {}
     QColor face = toQColor(0xE0E0E0);
     QPixmap picture;
+    int pictureTwips = 32 * 15;  // the largest side of a picture above a caption
 
     QSize sizeHint() const override { return size(); }
 
@@ -39,7 +40,7 @@ public:
                 pictureArea = QRect(inner.center() - QPoint(fitted.width() / 2, fitted.height() / 2), fitted);
             } else {
                 // An icon above the caption, as a graphical button shows it.
-                const int side = std::min({zoom::px(32 * 15), inner.height() * 3 / 5, inner.width()});
+                const int side = std::min({zoom::px(pictureTwips), inner.height() * 3 / 5, inner.width()});
                 if (side > 4) {
                     pictureArea = QRect(inner.center().x() - side / 2, inner.top(), side, side);
                     inner.setTop(pictureArea.bottom() + 1);
@@ -131,6 +132,7 @@ Button::Button(Screen& s, QWidget* parent, QString name, int index, const Button
     back_ = d.back;
     coloursChanged();
     if (!d.picture.isEmpty()) face_->picture = QPixmap(d.picture);
+    face_->pictureTwips = d.pictureTwips;
     setCaption(d.caption);
     if (!d.accessibleName.isEmpty()) setAccessibleName(d.accessibleName);
     setEnabled(d.enabled);

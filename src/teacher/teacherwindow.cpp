@@ -83,15 +83,18 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
     auto* diskLabel = new QLabel(QStringLiteral("&Dischetto:"));
     diskLabel->setBuddy(disks_);
     auto* openButton = button(QStringLiteral("Apri &cartella…"), QStringLiteral("Apri la cartella di un dischetto"));
+    auto* classButton = button(QStringLiteral("Apri cla&sse…"), QStringLiteral("Apri la cartella di una classe"));
     auto* newButton = button(QStringLiteral("&Nuovo dischetto…"), QStringLiteral("Prepara un nuovo dischetto"));
     auto* reloadButton = button(QStringLiteral("Ri&leggi"), QStringLiteral("Rileggi il dischetto"));
     diskRow->addWidget(diskLabel);
     diskRow->addWidget(disks_, 1);
     diskRow->addWidget(openButton);
+    diskRow->addWidget(classButton);
     diskRow->addWidget(newButton);
     diskRow->addWidget(reloadButton);
     layout->addLayout(diskRow);
     connect(openButton, &QPushButton::clicked, this, &TeacherWindow::chooseFolder);
+    connect(classButton, &QPushButton::clicked, this, &TeacherWindow::chooseClass);
     connect(newButton, &QPushButton::clicked, this, &TeacherWindow::newDisk);
     connect(reloadButton, &QPushButton::clicked, this, &TeacherWindow::reload);
     connect(disks_, &QComboBox::activated, this, [this](int i) {
@@ -122,6 +125,15 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
     tabs_ = new QTabWidget;
     tabs_->addTab(buildTargetsTab(), QStringLiteral("&Obiettivi"));
     tabs_->addTab(buildResultsTab(), QStringLiteral("&Risultati"));
+    class_ = new ClassView;
+    class_->tabTargets = [this]() -> std::optional<std::vector<Target>> {
+        if (!report_.reachable || !report_.studentFile) return std::nullopt;
+        return targets_->targets();
+    };
+    connect(class_, &ClassView::childChosen, this, [this](const QString& child) {
+        if (openFolder(child)) tabs_->setCurrentIndex(tabs_->indexOf(results_->parentWidget()));
+    });
+    connect(class_, &ClassView::messages, this, &TeacherWindow::setMessages);
     layout->addWidget(tabs_, 1);
     setCentralWidget(central);
     buildMenus();
@@ -143,6 +155,7 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
 void TeacherWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&Apri cartella…"), QKeySequence::Open, this, &TeacherWindow::chooseFolder);
+    file->addAction(QStringLiteral("Apri cla&sse…"), this, &TeacherWindow::chooseClass);
     file->addAction(QStringLiteral("&Nuovo dischetto…"), QKeySequence::New, this, &TeacherWindow::newDisk);
     file->addAction(QStringLiteral("&Rileggi il dischetto"), QKeySequence::Refresh, this, &TeacherWindow::reload);
     file->addSeparator();
@@ -226,11 +239,23 @@ bool TeacherWindow::leaveUnsavedTargets() {
 }
 
 bool TeacherWindow::openFolder(const QString& folder) {
+    if (classroom::isClassFolder(folder.toStdString())) {
+        openClass(folder);
+        return true;
+    }
     if (!leaveUnsavedTargets()) return false;
     folder_ = QDir::cleanPath(QDir(folder).absolutePath());
     display(readDisk(Drive::at(folder_.toStdString()), folder_));
     refreshVolumes();
     return true;
+}
+
+void TeacherWindow::openClass(const QString& folder) {
+    class_->open(QDir::cleanPath(QDir(folder).absolutePath()).toStdString());
+    if (tabs_->indexOf(class_) < 0) tabs_->insertTab(0, class_, QStringLiteral("&Classe"));
+    tabs_->setCurrentWidget(class_);
+    if (!report_.reachable) student_->setText(QStringLiteral("Classe"));
+    setMessages({});
 }
 
 void TeacherWindow::reload() {
@@ -243,7 +268,8 @@ void TeacherWindow::display(DiskReport report) {
     std::vector<QStringList> problems;
     for (const ExerciseReport& e : report_.exercises) problems.push_back(e.problems);
     targets_->load(targetsOf(report_), problems);
-    if (!report_.reachable) student_->setText(QStringLiteral("Nessun dischetto aperto"));
+    if (!report_.reachable && class_->isOpen()) student_->setText(QStringLiteral("Classe"));
+    else if (!report_.reachable) student_->setText(QStringLiteral("Nessun dischetto aperto"));
     else if (report_.studentName.isEmpty()) student_->setText(QStringLiteral("Dischetto senza nome"));
     else student_->setText(QStringLiteral("Dischetto di %1").arg(oneLine(report_.studentName)));
     setWindowTitle(report_.reachable ? QStringLiteral("%1 — Contalino per l'insegnante").arg(report_.folder)
@@ -405,6 +431,17 @@ void TeacherWindow::chooseFolder() {
     const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Apri la cartella del dischetto"),
                                                              folder_.isEmpty() ? QDir::homePath() : folder_);
     if (!chosen.isEmpty()) openFolder(chosen);
+}
+
+void TeacherWindow::chooseClass() {
+    const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Apri la cartella della classe"), QDir::homePath());
+    if (chosen.isEmpty()) return;
+    if (holdsStudentFile(chosen.toStdString())) {
+        openFolder(chosen);
+        return;
+    }
+    // A new class is an empty folder: its children come with "Aggiungi bambini…".
+    openClass(chosen);
 }
 
 void TeacherWindow::newDisk() {

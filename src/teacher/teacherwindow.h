@@ -2,6 +2,7 @@
 // of the path, shows the results with the bars the child sees, and prints or saves the report.
 #pragma once
 
+#include "teacher/classview.h"
 #include "teacher/diskreport.h"
 #include "teacher/targetsmodel.h"
 
@@ -28,8 +29,11 @@ public:
     using VolumeLister = std::function<std::vector<std::filesystem::path>()>;
     explicit TeacherWindow(VolumeLister volumes = removableVolumes, QWidget* parent = nullptr);
 
-    // Reads the disk in a folder and shows it; asks first when targets are still unsaved.
+    // Reads the disk in a folder and shows it; asks first when targets are still unsaved. A class
+    // folder opens as a class.
     bool openFolder(const QString& folder);
+    // Shows a class in the "Classe" tab.
+    void openClass(const QString& folder);
     // Reads the open disk again.
     void reload();
     // Saves the targets on the open disk; false when some file could not be written.
@@ -50,6 +54,8 @@ public:
     QLabel& student() const { return *student_; }
     QLabel& messages() const { return *messages_; }
     QComboBox& disks() const { return *disks_; }
+    ClassView& classView() const { return *class_; }
+    QTabWidget& tabs() const { return *tabs_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,6 +72,7 @@ private:
     void updateActions();
     bool leaveUnsavedTargets();
     void chooseFolder();
+    void chooseClass();
     void newDisk();
     void askPdf();
     void print();
@@ -81,6 +88,7 @@ private:
     QTabWidget* tabs_;
     QTableView* table_;
     QTreeWidget* results_;
+    ClassView* class_;
     QPushButton* save_;
     QPushButton* revert_;
     QPushButton* pdf_;

@@ -2,9 +2,11 @@
 // stick) and reports what the child has done, with the same reading and bar arithmetic as the
 // program's progress pages.
 #include "core/catalogue.h"
+#include "path/classfolder.h"
 #include "path/studentdisk.h"
 #include "platform/drive.h"
 #include "platform/textfile.h"
+#include "teacher/classreport.h"
 #include "teacher/diskreport.h"
 #include "teacher/reportpdf.h"
 
@@ -37,7 +39,12 @@ const char* const kHelp =
     "      toglie un esercizio dal percorso\n"
     "  contalino-disco resoconto CARTELLA [--pdf FILE]\n"
     "      mostra per ogni esercizio del percorso obiettivo, ultimo risultato e barra;\n"
-    "      con --pdf scrive anche il resoconto da stampare nel file indicato\n";
+    "      con --pdf scrive anche il resoconto da stampare nel file indicato\n"
+    "  contalino-disco classe CARTELLA [--tutti]\n"
+    "      mostra la tabella della classe: un bambino per riga, un esercizio per colonna\n"
+    "      (quelli nel percorso di qualcuno, o tutti e 48 con --tutti) e chi è da aiutare\n"
+    "  contalino-disco aggiungi CARTELLA NOME...\n"
+    "      aggiunge alla classe un bambino per nome, ognuno con la sua cartella\n";
 
 int fail(const QString& message) {
     std::fprintf(stderr, "contalino-disco: %s\n", message.toLocal8Bit().constData());
@@ -127,6 +134,27 @@ int report(const QStringList& args) {
     return 0;
 }
 
+int showClass(const QStringList& args) {
+    QStringList a = args;
+    const bool all = a.removeAll(QStringLiteral("--tutti")) > 0;
+    if (a.size() != 1) return fail(QStringLiteral("classe vuole CARTELLA [--tutti]"));
+    if (!classroom::isClassFolder(a[0].toStdString())) return fail(QStringLiteral("%1 non è la cartella di una classe").arg(a[0]));
+    const teacher::ClassReport r = teacher::readClassReport(a[0].toStdString());
+    for (const QString& line : teacher::classTableLines(r, all)) std::printf("%s\n", line.toLocal8Bit().constData());
+    return 0;
+}
+
+int addToClass(const QStringList& a) {
+    if (a.size() < 2) return fail(QStringLiteral("aggiungi vuole CARTELLA e almeno un NOME"));
+    const fs::path folder = a[0].toStdString();
+    if (!fs::is_directory(folder)) return fail(QStringLiteral("la cartella %1 non c'è").arg(a[0]));
+    if (holdsStudentFile(folder)) return fail(QStringLiteral("%1 è il dischetto di un alunno, non una classe").arg(a[0]));
+    const classroom::Added added = classroom::addChildren(folder, a.mid(1));
+    for (const QString& name : added.added) std::printf("Aggiunto: %s\n", name.toLocal8Bit().constData());
+    for (const QString& why : added.skipped) std::fprintf(stderr, "contalino-disco: non aggiunto %s\n", why.toLocal8Bit().constData());
+    return added.skipped.isEmpty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,6 +177,8 @@ int main(int argc, char** argv) {
         if (command == QLatin1String("imposta")) return set(args);
         if (command == QLatin1String("togli")) return unset(args);
         if (command == QLatin1String("resoconto")) return report(args);
+        if (command == QLatin1String("classe")) return showClass(args);
+        if (command == QLatin1String("aggiungi")) return addToClass(args);
     } catch (const std::exception& e) {
         return fail(QStringLiteral("non riesco a scrivere sul dischetto (%1)").arg(QString::fromLocal8Bit(e.what())));
     }
