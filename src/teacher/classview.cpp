@@ -207,15 +207,22 @@ void ClassView::pollForChanges() {
 }
 
 void ClassView::watchFolders() {
+    // The folders (a file added or renamed in) and the files (a record appended to) the table
+    // is made of; past a few thousand, polling alone sees the changes.
+    constexpr int kMostWatched = 4000;
     if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
-    QStringList folders{QString::fromStdString(report_.folder.string())};
+    if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
+    QStringList paths{QString::fromStdString(report_.folder.string())};
+    for (const auto& [path, stamp] : seen_) {
+        if (paths.size() >= kMostWatched) break;
+        paths << QString::fromStdString(path);
+    }
     for (const ChildReport& c : report_.children) {
-        folders << QString::fromStdString(c.child.folder.string());
         const auto settings = c.child.folder / "Impostazionikvr";
         std::error_code ec;
-        if (std::filesystem::is_directory(settings, ec)) folders << QString::fromStdString(settings.string());
+        if (paths.size() < kMostWatched && std::filesystem::is_directory(settings, ec)) paths << QString::fromStdString(settings.string());
     }
-    watcher_->addPaths(folders);
+    watcher_->addPaths(paths);
 }
 
 QStringList ClassView::addChildren(const QStringList& names) {

@@ -1,0 +1,164 @@
+// The class in the teacher's window and in contalino-disco: the table as the children's progress
+// pages would colour it, who needs help, adding children, one set of targets for many.
+#include "path/childlock.h"
+#include "path/classfolder.h"
+#include "path/studentdisk.h"
+#include "support/fakes.h"
+#include "teacher/classreport.h"
+#include "teacher/classview.h"
+#include "teacher/teacherwindow.h"
+
+#include <QCheckBox>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace contalino::teacher {
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeRecords(const fs::path& child, const QString& key, const std::vector<std::array<int, 3>>& records) {
+    std::ofstream out(child / ("eseguito" + key.toStdString()), std::ios::binary | std::ios::app);
+    for (const auto& r : records) out << ' ' << r[0] << " \r\n " << r[1] << " \r\n " << r[2] << " \r\n03/12/2026\r\n";
+}
+
+class ClassTableTest : public ::testing::Test {
+protected:
+    ClassTableTest() {
+        folder = dir.path().toStdString();
+        classroom::addChildren(folder, {QStringLiteral("Giulia"), QStringLiteral("Luca"), QStringLiteral("Anna")});
+        const disk::Settings ten{.timeLimitActive = false, .requiredCount = 10, .passPercentage = 80};
+        for (const char* name : {"Giulia", "Luca"}) disk::writeSettings(Drive::at(folder / name), disk::fileKey(0, 0), ten);
+        disk::writeSettings(Drive::at(folder / "Luca"), disk::fileKey(2, 1), ten);
+        writeRecords(folder / "Giulia", disk::fileKey(0, 0), {{10, 0, 40}});                           // done
+        writeRecords(folder / "Luca", disk::fileKey(0, 0), {{3, 2, 40}, {4, 1, 40}, {5, 1, 40}});      // 3 runs, 40%: stuck
+        writeRecords(folder / "Luca", disk::fileKey(2, 1), {{9, 0, 40}});                              // 90%: passed
+        // A broken child: the others still open.
+        fs::create_directories(folder / "Rotto" / "Impostazionikvr");
+        std::ofstream(folder / "Rotto" / "Impostazionikvr" / "alunno.kvr") << "\"Altro\",\"Rotto\"\r\n";
+    }
+    QTemporaryDir dir;
+    fs::path folder;
+};
+
+TEST_F(ClassTableTest, TheTableShowsEachChildAsTheirPagesWouldAndWhoIsStuck) {
+    const ClassReport r = readClassReport(folder);
+    ASSERT_EQ(r.children.size(), 4u);
+    EXPECT_EQ(r.children[0].child.name, QStringLiteral("Anna"));
+    EXPECT_EQ(r.children[3].child.name, QStringLiteral("Rotto"));
+    EXPECT_FALSE(r.children[3].child.problem.isEmpty());
+    EXPECT_EQ(r.columns(false), (std::vector<std::size_t>{0, 21}));
+    EXPECT_EQ(r.columns(true).size(), 48u);
+    const ExerciseReport& giulia = r.children[1].disk.exercises[0];
+    const ExerciseReport& luca0 = r.children[2].disk.exercises[0];
+    const ExerciseReport& luca21 = r.children[2].disk.exercises[21];
+    EXPECT_EQ(cellOf(giulia), Cell::Done);
+    EXPECT_EQ(cellOf(luca0), Cell::ToDo);
+    EXPECT_EQ(cellText(luca0), QStringLiteral("da fare 40%"));
+    EXPECT_EQ(cellOf(luca21), Cell::Passed);
+    EXPECT_EQ(cellOf(r.children[0].disk.exercises[0]), Cell::OffPath);
+    EXPECT_FALSE(r.children[0].needsHelp());
+    EXPECT_FALSE(r.children[1].needsHelp());
+    EXPECT_EQ(r.children[2].stuck, std::vector<std::size_t>{0});
+    EXPECT_TRUE(r.children[3].needsHelp()) << "a broken folder is named";
+
+    TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
+    ASSERT_TRUE(w.openFolder(dir.path()));
+    QTableWidget& t = w.classView().table();
+    EXPECT_EQ(w.tabs().currentWidget(), &w.classView());
+    ASSERT_EQ(t.rowCount(), 4);
+    ASSERT_EQ(t.columnCount(), 3);
+    EXPECT_EQ(t.verticalHeaderItem(2)->text(), QStringLiteral("Luca"));
+    EXPECT_EQ(t.item(2, 0)->text(), QStringLiteral("sì"));
+    EXPECT_TRUE(t.item(2, 0)->toolTip().contains(title(catalogue::all()[0])));
+    EXPECT_EQ(t.item(1, 1)->background().color(), QColor(0x00, 0xC0, 0x00));
+    EXPECT_EQ(t.item(2, 1)->background().color(), QColor(0x80, 0xFF, 0x80));
+    EXPECT_EQ(t.item(0, 1)->background().color(), QColor(0xE0, 0xE0, 0xE0));
+    EXPECT_TRUE(t.item(2, 1)->toolTip().contains(QStringLiteral("Fatto 3 volte"))) << t.item(2, 1)->toolTip().toStdString();
+    w.classView().allExercises().setChecked(true);
+    EXPECT_EQ(t.columnCount(), 49);
+
+    // A double click opens the child as the window opens a disk.
+    emit t.cellDoubleClicked(2, 1);
+    EXPECT_EQ(w.report().studentName, QStringLiteral("Luca"));
+    EXPECT_EQ(w.targets().targets()[21].required, 10);
+}
+
+TEST_F(ClassTableTest, TheTableRedrawsWhenAChildWorks) {
+    TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
+    w.openFolder(dir.path());
+    w.show();
+    QTableWidget& t = w.classView().table();
+    ASSERT_EQ(t.item(2, 1)->text(), QStringLiteral("da fare 40%"));
+    writeRecords(folder / "Luca", disk::fileKey(0, 0), {{10, 1, 30}});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t.item(2, 1) && t.item(2, 1)->text() == QStringLiteral("superato 90%"); }, 5000))
+        << t.item(2, 1)->text().toStdString();
+}
+
+// The teacher sets a week's targets for the selected children while one of them is working.
+TEST_F(ClassTableTest, OneSetOfTargetsForTheSelectedChildren) {
+    TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
+    w.openFolder(dir.path());
+    ClassView& v = w.classView();
+    ChildLock::Outcome outcome;
+    auto working = ChildLock::take(folder / "Luca", outcome);  // Luca's program runs on a PC
+    ASSERT_NE(working, nullptr);
+    std::vector<Target> week(48);
+    week[5] = {.onPath = true, .required = 6, .pass = 70};
+    week[6] = {.onPath = true, .required = 4, .pass = 100, .timed = true, .seconds = 90};
+    const QStringList failures = v.applyTargets({0, 2, 3}, week);  // Anna, Luca and the broken folder
+    ASSERT_EQ(failures.size(), 1) << failures.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(failures[0].startsWith(QStringLiteral("Rotto"))) << failures[0].toStdString();
+    for (const char* name : {"Anna", "Luca"}) {
+        const Drive d = Drive::at(folder / name);
+        EXPECT_EQ(disk::readSettings(d, disk::fileKey(0, 5), true).requiredCount, 6) << name;
+        EXPECT_TRUE(disk::readSettings(d, disk::fileKey(0, 6), true).timeLimitActive) << name;
+        EXPECT_FALSE(d.fileExists(disk::settingsPath(disk::fileKey(0, 0)))) << name << ": off the week's path";
+    }
+    EXPECT_TRUE(Drive::at(folder / "Giulia").fileExists(disk::settingsPath(disk::fileKey(0, 0)))) << "not selected";
+    EXPECT_EQ(disk::readLastResult(Drive::at(folder / "Luca"), disk::fileKey(0, 0))->correct, 5) << "the records stay";
+    EXPECT_TRUE(working->isOurs()) << "the working child's lock is untouched";
+}
+
+TEST_F(ClassTableTest, AddingAClassFromAPastedList) {
+    QTemporaryDir empty;
+    TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
+    w.openClass(empty.path());
+    QStringList names;
+    for (int i = 1; i <= 25; ++i) names << QStringLiteral("Bambino %1").arg(i);
+    names << QString() << QStringLiteral("Bambino 3");
+    const QStringList said = w.classView().addChildren(names);
+    EXPECT_TRUE(said.first().startsWith(QStringLiteral("Aggiunti 25 bambini")));
+    EXPECT_EQ(said.size(), 2);
+    EXPECT_EQ(w.classView().table().rowCount(), 25);
+    EXPECT_EQ(w.classView().table().verticalHeaderItem(2)->text(), QStringLiteral("Bambino 3"));
+}
+
+TEST(DiscoClass, PrintsTheTableAndAddsChildren) {
+    QTemporaryDir dir;
+    QProcess p;
+    p.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("aggiungi"), dir.path(), QStringLiteral("Giulia"), QStringLiteral("Luca")});
+    p.waitForFinished(20000);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    disk::writeSettings(Drive::at(dir.path().toStdString() + "/Luca"), disk::fileKey(0, 0), {.requiredCount = 10, .passPercentage = 80});
+    p.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("classe"), dir.path()});
+    p.waitForFinished(20000);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitCode(), 0);
+    const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << out.toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Giulia | no | —"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Luca | no | da fare 0%"))) << lines[2].toStdString();
+    p.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("aggiungi"), dir.path(), QStringLiteral("Luca")});
+    p.waitForFinished(20000);
+    EXPECT_NE(p.exitCode(), 0) << "an existing child is not added twice";
+}
+
+}  // namespace
+}  // namespace contalino::teacher
