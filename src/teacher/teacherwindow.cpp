@@ -79,7 +79,8 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
     auto* diskRow = new QHBoxLayout;
     disks_ = new QComboBox;
     disks_->setAccessibleName(QStringLiteral("Dischetti trovati"));
-    disks_->setMinimumContentsLength(40);
+    disks_->setMinimumContentsLength(16);
+    disks_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     auto* diskLabel = new QLabel(QStringLiteral("&Dischetto:"));
     diskLabel->setBuddy(disks_);
     auto* openButton = button(QStringLiteral("Apri &cartella…"), QStringLiteral("Apri la cartella di un dischetto"));

@@ -33,6 +33,15 @@ void RealInput::play(const std::function<void(RealInput&)>& script, int settleMs
     XCloseDisplay(d);
 }
 
+void RealInput::playOn(const QString& display, const std::function<void(RealInput&)>& script) {
+    Display* d = XOpenDisplay(display.toLocal8Bit().constData());
+    if (!d) throw std::runtime_error("no X display " + display.toStdString());
+    RealInput input(d);
+    script(input);
+    input.sync();
+    XCloseDisplay(d);
+}
+
 void RealInput::key(const char* keysym, bool down) {
     const KeySym sym = XStringToKeysym(keysym);
     if (sym == NoSymbol) throw std::runtime_error(std::string("unknown key ") + keysym);

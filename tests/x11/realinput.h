@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 
 #include <functional>
 
@@ -17,6 +18,8 @@ public:
     // Runs `script` on a second thread and processes the program's events until it ends and for
     // `settleMs` after, so that every event it caused has been handled.
     static void play(const std::function<void(RealInput&)>& script, int settleMs = 300);
+    // The same on another X server (":5"), for a program running there.
+    static void playOn(const QString& display, const std::function<void(RealInput&)>& script);
 
     void keyDown(const char* keysym);
     void keyUp(const char* keysym);

@@ -1,0 +1,156 @@
+// Two PCs of a computer room on one class folder: two processes of the built program, each on
+// an X server of its own, driven with real keys. The same child pressed on both: the second is
+// refused and writes nothing; once the first PC has crashed and its lock has aged past three
+// minutes, the second takes the child over.
+#include "path/childlock.h"
+#include "path/classfolder.h"
+#include "path/studentdisk.h"
+#include "x11/realinput.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sys/stat.h>
+#include <utime.h>
+
+namespace contalino {
+namespace {
+
+using test::RealInput;
+namespace fs = std::filesystem;
+
+// An X server of the test's own.
+class XServer {
+public:
+    XServer() {
+        server_.setProgram(QStringLiteral("Xvfb"));
+        server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                              QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        server_.start();
+        if (server_.waitForReadyRead(10000)) display_ = QStringLiteral(":") + QString::fromLatin1(server_.readLine()).trimmed();
+    }
+    ~XServer() {
+        server_.terminate();
+        server_.waitForFinished(5000);
+    }
+    const QString& display() const { return display_; }
+
+private:
+    QProcess server_;
+    QString display_;
+};
+
+// The program as a PC of the room runs it: its class named by CONTALINO_DISK.
+class Pc {
+public:
+    Pc(const XServer& x, const QString& classFolder) : display_(x.display()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display_);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("CONTALINO_DISK"), classFolder);
+        program_.setProcessEnvironment(env);
+        program_.start(QStringLiteral(CONTALINO_PROGRAM), {});
+        program_.waitForStarted(10000);
+        QTest::qWait(2500);  // the start screen is up
+    }
+    ~Pc() { crash(); }
+    qint64 pid() const { return program_.processId(); }
+    void keys(std::initializer_list<std::pair<const char*, const char*>> presses) {
+        RealInput::playOn(display_, [&](RealInput& in) {
+            for (const auto& [key, modifier] : presses) {
+                if (modifier)
+                    in.tap(key, {modifier});
+                else
+                    in.tap(key);
+                in.pause(900);
+            }
+        });
+    }
+    void crash() {
+        if (program_.state() == QProcess::NotRunning) return;
+        program_.kill();
+        program_.waitForFinished(5000);
+    }
+    bool running() const { return program_.state() == QProcess::Running; }
+    // The program's windows on show: its screen, and a message box when one is open.
+    int windowsShown() const {
+        QProcess search;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display_);
+        search.setProcessEnvironment(env);
+        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^Contalino$")});
+        search.waitForFinished(5000);
+        return int(QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
+    }
+
+private:
+    QString display_;
+    QProcess program_;
+};
+
+std::map<QString, QByteArray> contents(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly)) files[path] = f.readAll();
+    }
+    return files;
+}
+
+QString lockOf(const fs::path& child) {
+    QFile f(QString::fromStdString((child / ChildLock::kFileName).string()));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+TEST(TwoPcs, OneChildOnOnePcAndATakeOverAfterACrash) {
+    QTemporaryDir dir;
+    const fs::path folder = dir.path().toStdString();
+    classroom::addChildren(folder, {QStringLiteral("Anna"), QStringLiteral("Luca")});
+    disk::writeSettings(Drive::at(folder / "Anna"), disk::fileKey(0, 0), {.requiredCount = 1, .passPercentage = 100});
+    XServer x1, x2;
+    ASSERT_FALSE(x1.display().isEmpty());
+    ASSERT_FALSE(x2.display().isEmpty());
+
+    // The start screen, "Percorso", "Chi sei?" with Anna first, her greeting.
+    const auto enterAsAnna = std::initializer_list<std::pair<const char*, const char*>>{
+        {"Return", nullptr}, {"p", "Alt_L"}, {"Return", nullptr}, {"Return", nullptr}};
+    Pc first(x1, dir.path());
+    ASSERT_TRUE(first.running());
+    first.keys(enterAsAnna);
+    const QString held = lockOf(folder / "Anna");
+    ASSERT_TRUE(held.contains(QString::number(first.pid()))) << held.toStdString();
+
+    Pc second(x2, dir.path());
+    ASSERT_TRUE(second.running());
+    const auto before = contents(dir.path());
+    second.keys({{"Return", nullptr}, {"p", "Alt_L"}});
+    EXPECT_EQ(second.windowsShown(), 1) << "\"Chi sei?\" alone";
+    second.keys({{"Return", nullptr}});  // Anna: refused, with a message box
+    EXPECT_EQ(second.windowsShown(), 2) << "the box that says Anna works on another PC";
+    EXPECT_EQ(contents(dir.path()), before) << "the second PC wrote nothing";
+    EXPECT_TRUE(first.running() && second.running());
+
+    // The first PC crashes; three minutes later (its lock aged by hand) the second takes Anna over.
+    first.crash();
+    const std::string lock = (folder / "Anna" / ChildLock::kFileName).string();
+    struct stat st {};
+    ASSERT_EQ(::stat(lock.c_str(), &st), 0);
+    utimbuf old{st.st_atime - 200, st.st_mtime - 200};
+    ASSERT_EQ(::utime(lock.c_str(), &old), 0);
+    second.keys({{"Return", nullptr}, {"Return", nullptr}, {"Return", nullptr}});  // close the box, press Anna, close "Ciao"
+    const QString taken = lockOf(folder / "Anna");
+    EXPECT_TRUE(taken.contains(QString::number(second.pid()))) << taken.toStdString();
+    EXPECT_TRUE(second.running());
+}
+
+}  // namespace
+}  // namespace contalino
