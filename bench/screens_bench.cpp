@@ -145,12 +145,3 @@ void BM_RepeatedShows(benchmark::State& state) {
 BENCHMARK(BM_RepeatedShows)->Arg(int(ScreenId::Form00))->Arg(int(ScreenId::Form19))->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -90,12 +90,3 @@ void BM_OpenClass(benchmark::State& state) {
 BENCHMARK(BM_OpenClass)->Args({30, 200})->Args({600, 200})->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

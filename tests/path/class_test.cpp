@@ -30,16 +30,6 @@ namespace fs = std::filesystem;
 using test::click;
 
 // Every file of a folder with its bytes: what a refused PC must leave as it was.
-std::map<QString, QByteArray> contents(const QString& folder) {
-    std::map<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly)) files[path] = f.readAll();
-    }
-    return files;
-}
 
 // Makes a lock look as a PC left it that long ago.
 void age(const fs::path& file, int seconds) {
@@ -105,13 +95,13 @@ TEST_F(ClassTest, AClassIsAFolderOfChildrensDisks) {
 }
 
 TEST_F(ClassTest, AddingChildrenMakesSafeFoldersAndLeavesExistingOnesAlone) {
-    const auto before = contents(QString::fromStdString(childFolder(QStringLiteral("Anna")).string()));
+    const auto before = test::filesIn(QString::fromStdString(childFolder(QStringLiteral("Anna")).string()));
     const auto r = classroom::addChildren(folder, {QStringLiteral("  Luca Bianchi  "), QString(), QStringLiteral("anna"), QStringLiteral("../../etc"),
                                                    QStringLiteral("Con"), QStringLiteral("Anna \"la rossa\""), QStringLiteral("Luca Bianchi")});
     EXPECT_EQ(r.added, (QStringList{QStringLiteral("Luca Bianchi"), QStringLiteral("../../etc"), QStringLiteral("Con")}));
     ASSERT_EQ(r.skipped.size(), 3) << r.skipped.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(r.skipped[0].startsWith(QStringLiteral("anna: è già nella classe")));
-    EXPECT_EQ(contents(QString::fromStdString(childFolder(QStringLiteral("Anna")).string())), before);
+    EXPECT_EQ(test::filesIn(QString::fromStdString(childFolder(QStringLiteral("Anna")).string())), before);
     EXPECT_TRUE(fs::is_directory(folder / "Luca Bianchi"));
     EXPECT_TRUE(fs::is_directory(folder / "etc")) << "no way out of the class folder";
     EXPECT_TRUE(fs::is_directory(folder / "alunno Con")) << "a name Windows keeps for a device";
@@ -183,14 +173,14 @@ TEST_F(ClassTest, OneChildWorksOnOnePcAtATime) {
     ASSERT_EQ(first.navigator->currentId(), ScreenId::FormBarre0);
     EXPECT_TRUE(fs::exists(childFolder(QStringLiteral("Anna")) / ChildLock::kFileName));
 
-    const auto before = contents(classDir.path());
+    const auto before = test::filesIn(classDir.path());
     ClassScreen& s2 = chiSei(second);
     click(s2.child(indexOf(s2, QStringLiteral("Anna"))));
     test::settle();
     ASSERT_FALSE(second.dialogs.boxes.empty());
     EXPECT_EQ(second.dialogs.boxes.back().text, QStringLiteral("Anna sta già lavorando su un altro computer."));
     EXPECT_EQ(second.navigator->currentId(), ScreenId::FormChiSei);
-    EXPECT_EQ(contents(classDir.path()), before) << "the refused PC wrote nothing";
+    EXPECT_EQ(test::filesIn(classDir.path()), before) << "the refused PC wrote nothing";
 
     // Another child on the second PC; both finish Form00 with one right answer.
     click(s2.child(indexOf(s2, QStringLiteral("Marco"))));

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 namespace contalino::test {
@@ -32,6 +33,17 @@ double ScriptedRandom::next() {
 }
 
 QString programFolder() { return QStringLiteral(CONTALINO_TEST_PROGRAM_DIR); }
+
+std::map<QString, QByteArray> filesIn(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly)) files[path] = f.readAll();
+    }
+    return files;
+}
 
 TestApp::TestApp() {
     zoom::set(1.0);

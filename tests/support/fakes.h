@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <memory>
 #include <vector>
@@ -100,5 +101,7 @@ public:
 };
 
 QString programFolder();
+// Every file below a folder (hidden ones too) with its bytes: what a step must leave as it was.
+std::map<QString, QByteArray> filesIn(const QString& folder);
 
 }  // namespace contalino::test

@@ -5,10 +5,10 @@
 #include "path/childlock.h"
 #include "path/classfolder.h"
 #include "path/studentdisk.h"
+#include "support/fakes.h"
 #include "x11/realinput.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -95,16 +95,6 @@ private:
     QProcess program_;
 };
 
-std::map<QString, QByteArray> contents(const QString& folder) {
-    std::map<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly)) files[path] = f.readAll();
-    }
-    return files;
-}
 
 QString lockOf(const fs::path& child) {
     QFile f(QString::fromStdString((child / ChildLock::kFileName).string()));
@@ -131,12 +121,12 @@ TEST(TwoPcs, OneChildOnOnePcAndATakeOverAfterACrash) {
 
     Pc second(x2, dir.path());
     ASSERT_TRUE(second.running());
-    const auto before = contents(dir.path());
+    const auto before = test::filesIn(dir.path());
     second.keys({{"Return", nullptr}, {"p", "Alt_L"}});
     EXPECT_EQ(second.windowsShown(), 1) << "\"Chi sei?\" alone";
     second.keys({{"Return", nullptr}});  // Anna: refused, with a message box
     EXPECT_EQ(second.windowsShown(), 2) << "the box that says Anna works on another PC";
-    EXPECT_EQ(contents(dir.path()), before) << "the second PC wrote nothing";
+    EXPECT_EQ(test::filesIn(dir.path()), before) << "the second PC wrote nothing";
     EXPECT_TRUE(first.running() && second.running());
 
     // The first PC crashes; three minutes later (its lock aged by hand) the second takes Anna over.
