@@ -1,6 +1,7 @@
 #include "teacher/classview.h"
 
 #include "teacher/reportpdf.h"
+#include "teacher/week.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -84,9 +85,12 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     auto* apply = new QPushButton(QStringLiteral("O&biettivi ai selezionati…"));
     apply->setAccessibleName(QStringLiteral("Dai gli stessi obiettivi ai bambini selezionati"));
     auto* reloadButton = new QPushButton(QStringLiteral("Rileggi la &classe"));
+    auto* week = new QPushButton(QStringLiteral("Nuova setti&mana…"));
+    week->setAccessibleName(QStringLiteral("Nuova settimana per i bambini selezionati o per tutta la classe"));
     row->addWidget(all_);
     row->addStretch(1);
     row->addWidget(reloadButton);
+    row->addWidget(week);
     row->addWidget(add);
     row->addWidget(apply);
     layout->addLayout(row);
@@ -94,6 +98,7 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     connect(add, &QPushButton::clicked, this, &ClassView::askAddChildren);
     connect(apply, &QPushButton::clicked, this, &ClassView::askApplyTargets);
     connect(reloadButton, &QPushButton::clicked, this, &ClassView::reload);
+    connect(week, &QPushButton::clicked, this, &ClassView::askNewWeek);
 
     watcher_ = new QFileSystemWatcher(this);
     settle_ = new QTimer(this);
@@ -259,6 +264,39 @@ QStringList ClassView::applyTargets(const std::vector<int>& rows, const std::vec
     }
     reload();
     return failures;
+}
+
+QStringList ClassView::startNewWeek(const std::vector<int>& rows, const QDate& today) {
+    QStringList lines, working;
+    int started = 0;
+    for (int row : rows) {
+        if (row < 0 || row >= int(report_.children.size())) continue;
+        const classroom::Child& child = report_.children[std::size_t(row)].child;
+        const NewWeek week = teacher::startNewWeek(child.folder, today, oneLine(child.name, 40));
+        if (week.outcome == WeekOutcome::Started) ++started;
+        else if (week.outcome == WeekOutcome::ChildWorking) working << oneLine(child.name, 40);
+        else if (week.outcome == WeekOutcome::Failed) lines << week.message;
+    }
+    lines.prepend(QStringLiteral("Nuova settimana per %1 bambini.").arg(started));
+    if (!working.isEmpty())
+        lines << QStringLiteral("Stanno lavorando adesso, la loro settimana non è cambiata: %1.").arg(working.join(QStringLiteral(", ")));
+    reload();
+    return lines;
+}
+
+void ClassView::askNewWeek() {
+    if (!isOpen()) return;
+    std::vector<int> rows = selectedRows();
+    QString who = QStringLiteral("i %1 bambini selezionati").arg(rows.size());
+    if (rows.empty()) {
+        for (int i = 0; i < int(report_.children.size()); ++i) rows.push_back(i);
+        who = QStringLiteral("tutta la classe");
+    }
+    if (confirm && !confirm(QStringLiteral("Cominciare una nuova settimana per %1? I risultati di adesso vanno nell'archivio di ogni "
+                                           "bambino (si possono sempre rivedere) e le barre ripartono da zero; gli obiettivi restano.")
+                                .arg(who)))
+        return;
+    emit messages(startNewWeek(rows, QDate::currentDate()));
 }
 
 void ClassView::askAddChildren() {

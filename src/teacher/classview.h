@@ -9,6 +9,7 @@
 #include "teacher/classreport.h"
 #include "teacher/targets.h"
 
+#include <QDate>
 #include <QWidget>
 
 #include <functional>
@@ -41,11 +42,16 @@ public:
     // Gives the children of these rows the targets, each file whole or not at all; returns one
     // message per child whose folder could not be written, none when all went well.
     QStringList applyTargets(const std::vector<int>& rows, const std::vector<Target>& targets);
+    // Starts a new week for the children of these rows (each one's results into its archive);
+    // a child working right now is skipped and named. Returns what the teacher should read.
+    QStringList startNewWeek(const std::vector<int>& rows, const QDate& today);
     // The rows the teacher selected.
     std::vector<int> selectedRows() const;
 
     // The targets of the window's "Obiettivi" tab, when a child is open there.
     std::function<std::optional<std::vector<Target>>()> tabTargets;
+    // Asks the teacher a yes/no question (the window's).
+    std::function<bool(const QString&)> confirm;
 
 signals:
     void childChosen(const QString& folder);
@@ -55,6 +61,7 @@ private:
     void fill();
     void askAddChildren();
     void askApplyTargets();
+    void askNewWeek();
     void watchFolders();
     void pollForChanges();
     std::map<std::string, std::pair<qint64, qint64>> fingerprint() const;

@@ -86,7 +86,7 @@ void readStudent(const Drive& drive, DiskReport& report) {
     }
 }
 
-void readExercise(const Drive& drive, ExerciseReport& r) {
+void readExercise(const Drive& drive, const Drive& results, ExerciseReport& r) {
     const QString settingsFile = QStringLiteral("Impostazionikvr/impostazioni") + r.key;
     const QString resultFile = QStringLiteral("eseguito") + r.key;
     try {
@@ -113,11 +113,11 @@ void readExercise(const Drive& drive, ExerciseReport& r) {
     }
     try {
         // Records are shown even for an exercise taken off the path since.
-        if (drive.fileExists(disk::resultPath(r.key))) {
-            disk::RecentResults recent = disk::readRecentResults(drive, r.key, kRecentRuns);
+        if (results.fileExists(disk::resultPath(r.key))) {
+            disk::RecentResults recent = disk::readRecentResults(results, r.key, kRecentRuns);
             r.records = std::move(recent.last);
             r.runCount = recent.count;
-        } else if (const auto st = std::filesystem::status(drive.resolve(disk::resultPath(r.key)));
+        } else if (const auto st = std::filesystem::status(results.resolve(disk::resultPath(r.key)));
                    std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) {
             // A folder, a pipe or a hidden file where the results go: the program cannot write them.
             r.problems << QStringLiteral("Al posto del file %1 c'è una cartella o un file speciale: i risultati non si possono "
@@ -156,7 +156,7 @@ DiskReport noDisk() {
     return report;
 }
 
-DiskReport readDisk(const Drive& drive, const QString& folderShown) {
+DiskReport readDisk(const Drive& drive, const QString& folderShown, const Drive* results) {
     DiskReport report = noDisk();
     report.folder = folderShown;
     try {
@@ -167,7 +167,7 @@ DiskReport readDisk(const Drive& drive, const QString& folderShown) {
         return report;
     }
     readStudent(drive, report);
-    for (ExerciseReport& r : report.exercises) readExercise(drive, r);
+    for (ExerciseReport& r : report.exercises) readExercise(drive, results ? *results : drive, r);
     return report;
 }
 

@@ -51,7 +51,9 @@ struct DiskReport {
 // How many of an exercise's last runs a reading keeps: a file may hold millions.
 inline constexpr std::size_t kRecentRuns = 50;
 
-DiskReport readDisk(const Drive& drive, const QString& folderShown);
+// `results`, when given, is where the result files are read instead of the disk's root: a past
+// week's archive, read with the targets the disk has now.
+DiskReport readDisk(const Drive& drive, const QString& folderShown, const Drive* results = nullptr);
 // No disk open yet: the 48 exercises with nothing read.
 DiskReport noDisk();
 

@@ -2,6 +2,7 @@
 
 #include "teacher/newdiskdialog.h"
 #include "teacher/reportpdf.h"
+#include "teacher/week.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +33,8 @@ namespace contalino::teacher {
 namespace {
 
 enum ResultColumn { RTitle, RTarget, RRuns, RLast, RBar, RVerdict, RColumns };
+const QString kBarRule = QStringLiteral("Come si calcola la barra: ogni errore cancella una risposta esatta; se il bambino supera il "
+                                        "tempo massimo, le risposte esatte contano in proporzione al tempo e la barra si accorcia.");
 constexpr int kPercentRole = Qt::UserRole + 1;  // the bar's green share; unset: no bar
 constexpr int kEarlierRole = Qt::UserRole + 2;  // on the row that stands for earlier runs: the exercise's index
 constexpr std::size_t kEarlierStep = 1000;       // earlier runs shown at a time
@@ -135,6 +138,7 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
         if (openFolder(child)) tabs_->setCurrentIndex(tabs_->indexOf(results_->parentWidget()));
     });
     connect(class_, &ClassView::messages, this, &TeacherWindow::setMessages);
+    class_->confirm = [this](const QString& question) { return confirm(question); };
     layout->addWidget(tabs_, 1);
     setCentralWidget(central);
     buildMenus();
@@ -162,6 +166,7 @@ void TeacherWindow::buildMenus() {
     file->addSeparator();
     diskActions_.push_back(file->addAction(QStringLiteral("&Salva gli obiettivi"), QKeySequence::Save, this, [this] { saveTargets(); }));
     diskActions_.push_back(file->addAction(QStringLiteral("Resoconto in &PDF…"), this, &TeacherWindow::askPdf));
+    diskActions_.push_back(file->addAction(QStringLiteral("Nuova setti&mana…"), this, [this] { startNewWeek(); }));
     diskActions_.push_back(file->addAction(QStringLiteral("S&tampa il resoconto…"), QKeySequence::Print, this, &TeacherWindow::print));
     file->addSeparator();
     file->addAction(QStringLiteral("&Esci"), QKeySequence::Quit, this, &QWidget::close);
@@ -221,7 +226,24 @@ QWidget* TeacherWindow::buildResultsTab() {
     results_->header()->setMinimumSectionSize(60);
     results_->header()->setSectionResizeMode(RBar, QHeaderView::Fixed);
     results_->header()->resizeSection(RBar, 180);
+    results_->headerItem()->setToolTip(RBar, kBarRule);
+    auto* weekRow = new QHBoxLayout;
+    weeks_ = new QComboBox;
+    weeks_->setAccessibleName(QStringLiteral("Settimana"));
+    auto* weekLabel = new QLabel(QStringLiteral("Setti&mana:"));
+    weekLabel->setBuddy(weeks_);
+    newWeek_ = button(QStringLiteral("&Nuova settimana…"), QStringLiteral("Metti in archivio i risultati e comincia una nuova settimana"));
+    weekRow->addWidget(weekLabel);
+    weekRow->addWidget(weeks_, 1);
+    weekRow->addWidget(newWeek_);
+    layout->addLayout(weekRow);
+    connect(weeks_, &QComboBox::activated, this, [this] { showWeek(); });
+    connect(newWeek_, &QPushButton::clicked, this, [this] { startNewWeek(); });
     layout->addWidget(results_, 1);
+    auto* rule = new QLabel(kBarRule);
+    rule->setWordWrap(true);
+    rule->setTextFormat(Qt::PlainText);
+    layout->addWidget(rule);
     auto* row = new QHBoxLayout;
     pdf_ = button(QStringLiteral("Resoconto in &PDF…"), QStringLiteral("Salva il resoconto in un file PDF"));
     print_ = button(QStringLiteral("S&tampa il resoconto…"), QStringLiteral("Stampa il resoconto"));
@@ -247,6 +269,9 @@ bool TeacherWindow::openFolder(const QString& folder) {
     if (!leaveUnsavedTargets()) return false;
     folder_ = QDir::cleanPath(QDir(folder).absolutePath());
     display(readDisk(Drive::at(folder_.toStdString()), folder_));
+    // A disk with results opens on them.
+    if (std::any_of(report_.exercises.begin(), report_.exercises.end(), [](const ExerciseReport& e) { return e.runCount > 0; }))
+        tabs_->setCurrentWidget(results_->parentWidget());
     refreshVolumes();
     return true;
 }
@@ -275,6 +300,9 @@ void TeacherWindow::display(DiskReport report) {
     else student_->setText(QStringLiteral("Dischetto di %1").arg(oneLine(report_.studentName)));
     setWindowTitle(report_.reachable ? QStringLiteral("%1 — Contalino per l'insegnante").arg(report_.folder)
                                      : QStringLiteral("Contalino per l'insegnante"));
+    shown_ = report_;
+    resultsFolder_ = folder_;
+    fillWeeks();
     fillResults();
     setMessages(report_.allProblems());
     updateActions();
@@ -285,6 +313,42 @@ void TeacherWindow::setMessages(const QStringList& lines) {
     messages_->setVisible(!lines.isEmpty());
 }
 
+void TeacherWindow::fillWeeks() {
+    weeks_->clear();
+    weeks_->addItem(QStringLiteral("Questa settimana"), QString());
+    if (report_.reachable)
+        for (const auto& week : pastWeeks(folder_.toStdString()))
+            weeks_->addItem(QStringLiteral("Archivio: %1").arg(weekTitle(week)), QString::fromStdString(week.string()));
+    weeks_->setEnabled(weeks_->count() > 1);
+}
+
+void TeacherWindow::showWeek() {
+    const QString week = weeks_->currentData().toString();
+    if (week.isEmpty() || folder_.isEmpty()) {
+        shown_ = report_;
+        resultsFolder_ = folder_;
+    } else {
+        // A past week: its results as they were, against the targets the disk holds now; read only.
+        const Drive archive = Drive::at(week.toStdString());
+        shown_ = readDisk(Drive::at(folder_.toStdString()), folder_, &archive);
+        resultsFolder_ = week;
+    }
+    fillResults();
+}
+
+void TeacherWindow::startNewWeek() {
+    if (folder_.isEmpty() || !report_.reachable) return;
+    const QString name = report_.studentName.isEmpty() ? QStringLiteral("il bambino") : oneLine(report_.studentName, 40);
+    if (!confirm(QStringLiteral("Cominciare una nuova settimana per %1? I risultati di adesso vanno nell'archivio (si possono "
+                                "sempre rivedere qui) e le barre ripartono da zero; gli obiettivi restano.")
+                     .arg(name)))
+        return;
+    const NewWeek week = teacher::startNewWeek(folder_.toStdString(), QDate::currentDate(), name);
+    display(readDisk(Drive::at(folder_.toStdString()), folder_));
+    setMessages({week.message});
+    if (class_->isOpen()) class_->reload();
+}
+
 void TeacherWindow::fillResults() {
     results_->clear();
     for (int page = 1; page <= 5; ++page) {
@@ -292,7 +356,7 @@ void TeacherWindow::fillResults() {
         QFont bold = pageItem->font(RTitle);
         bold.setBold(true);
         pageItem->setFont(RTitle, bold);
-        for (const ExerciseReport& r : report_.exercises) {
+        for (const ExerciseReport& r : shown_.exercises) {
             if (r.exercise->page != page) continue;
             auto* item = new QTreeWidgetItem(pageItem);
             item->setText(RTitle, title(*r.exercise));
@@ -311,7 +375,7 @@ void TeacherWindow::fillResults() {
                                                    : QColor(0xA0, 0x50, 0x00);
             item->setForeground(RVerdict, ink);
             if (!r.onPath) item->setForeground(RTitle, ink);
-            addRuns(item, r.records, r.runCount - r.records.size(), std::size_t(&r - report_.exercises.data()));
+            addRuns(item, r.records, r.runCount - r.records.size(), std::size_t(&r - shown_.exercises.data()));
         }
         pageItem->setExpanded(true);
     }
@@ -333,13 +397,13 @@ void TeacherWindow::addRuns(QTreeWidgetItem* item, const std::vector<disk::Resul
 
 void TeacherWindow::showEarlierRuns(QTreeWidgetItem* earlier) {
     const QVariant index = earlier->data(RTitle, kEarlierRole);
-    if (!index.isValid() || folder_.isEmpty()) return;
-    const ExerciseReport& r = report_.exercises.at(std::size_t(index.toULongLong()));
+    if (!index.isValid() || resultsFolder_.isEmpty()) return;
+    const ExerciseReport& r = shown_.exercises.at(std::size_t(index.toULongLong()));
     QTreeWidgetItem* item = earlier->parent();
     const int shown = item->childCount() - 1;
     try {
         const disk::RecentResults more =
-            disk::readRecentResults(Drive::at(folder_.toStdString()), r.key, std::size_t(shown) + kEarlierStep);
+            disk::readRecentResults(Drive::at(resultsFolder_.toStdString()), r.key, std::size_t(shown) + kEarlierStep);
         if (more.count != r.runCount) return;  // the file changed: "Rileggi" shows it anew
         const std::size_t added = more.last.size() - std::size_t(shown);
         std::vector<disk::Result> earlierRuns(more.last.begin(), more.last.begin() + std::ptrdiff_t(added));
@@ -362,6 +426,8 @@ void TeacherWindow::updateActions() {
     diskActions_[0]->setEnabled(open && targets_->modified());
     diskActions_[1]->setEnabled(open);
     diskActions_[2]->setEnabled(open);
+    diskActions_[3]->setEnabled(open);
+    newWeek_->setEnabled(open);
     table_->setEnabled(open);
 }
 

@@ -38,6 +38,8 @@ public:
     void reload();
     // Saves the targets on the open disk; false when some file could not be written.
     bool saveTargets();
+    // Archives the open disk's results and starts the week anew (asks first).
+    void startNewWeek();
     // The report of the open disk as a PDF file.
     bool exportPdf(const QString& file);
     // Looks for student disks among the removable volumes; opens the first when none is open.
@@ -54,6 +56,7 @@ public:
     QLabel& student() const { return *student_; }
     QLabel& messages() const { return *messages_; }
     QComboBox& disks() const { return *disks_; }
+    QComboBox& weeks() const { return *weeks_; }
     ClassView& classView() const { return *class_; }
     QTabWidget& tabs() const { return *tabs_; }
 
@@ -68,6 +71,8 @@ private:
     QWidget* buildResultsTab();
     void display(DiskReport report);
     void fillResults();
+    void fillWeeks();
+    void showWeek();
     void setMessages(const QStringList& lines);
     void updateActions();
     bool leaveUnsavedTargets();
@@ -81,6 +86,8 @@ private:
     VolumeLister volumes_;
     QString folder_;
     DiskReport report_;
+    DiskReport shown_;        // what the results tab shows: this week, or a past one
+    QString resultsFolder_;   // where the shown results lie
     TargetsModel* targets_;
     QComboBox* disks_;
     QLabel* student_;
@@ -90,6 +97,8 @@ private:
     QTreeWidget* results_;
     ClassView* class_;
     QPushButton* save_;
+    QComboBox* weeks_;
+    QPushButton* newWeek_;
     QPushButton* revert_;
     QPushButton* pdf_;
     QPushButton* print_;

@@ -9,6 +9,7 @@
 #include "teacher/classreport.h"
 #include "teacher/diskreport.h"
 #include "teacher/reportpdf.h"
+#include "teacher/week.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -44,7 +45,10 @@ const char* const kHelp =
     "      mostra la tabella della classe: un bambino per riga, un esercizio per colonna\n"
     "      (quelli nel percorso di qualcuno, o tutti e 48 con --tutti) e chi è da aiutare\n"
     "  contalino-disco aggiungi CARTELLA NOME...\n"
-    "      aggiunge alla classe un bambino per nome, ognuno con la sua cartella\n";
+    "      aggiunge alla classe un bambino per nome, ognuno con la sua cartella\n"
+    "  contalino-disco nuova-settimana CARTELLA\n"
+    "      mette in archivio i risultati (di un dischetto o di tutta una classe) e fa ripartire\n"
+    "      le barre da zero; gli obiettivi restano\n";
 
 int fail(const QString& message) {
     std::fprintf(stderr, "contalino-disco: %s\n", message.toLocal8Bit().constData());
@@ -155,6 +159,27 @@ int addToClass(const QStringList& a) {
     return added.skipped.isEmpty() ? 0 : 1;
 }
 
+int newWeek(const QStringList& a) {
+    if (a.size() != 1) return fail(QStringLiteral("nuova-settimana vuole CARTELLA"));
+    const fs::path folder = a[0].toStdString();
+    std::vector<std::pair<fs::path, QString>> children;
+    if (classroom::isClassFolder(folder)) {
+        for (const classroom::Child& c : classroom::readClass(folder)) children.emplace_back(c.folder, c.name);
+    } else if (holdsStudentFile(folder)) {
+        children.emplace_back(folder, disk::readStudent(Drive::at(folder)).name);
+    } else {
+        return fail(QStringLiteral("%1 non è né un dischetto né una classe").arg(a[0]));
+    }
+    bool allWell = true;
+    for (const auto& [child, name] : children) {
+        const teacher::NewWeek w = teacher::startNewWeek(child, QDate::currentDate(), teacher::oneLine(name, 40));
+        const bool ok = w.outcome == teacher::WeekOutcome::Started || w.outcome == teacher::WeekOutcome::NothingToArchive;
+        allWell = allWell && ok;
+        std::fprintf(ok ? stdout : stderr, "%s\n", w.message.toLocal8Bit().constData());
+    }
+    return allWell ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,6 +204,7 @@ int main(int argc, char** argv) {
         if (command == QLatin1String("resoconto")) return report(args);
         if (command == QLatin1String("classe")) return showClass(args);
         if (command == QLatin1String("aggiungi")) return addToClass(args);
+        if (command == QLatin1String("nuova-settimana")) return newWeek(args);
     } catch (const std::exception& e) {
         return fail(QStringLiteral("non riesco a scrivere sul dischetto (%1)").arg(QString::fromLocal8Bit(e.what())));
     }

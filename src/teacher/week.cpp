@@ -1,0 +1,101 @@
+#include "teacher/week.h"
+
+#include "path/childlock.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdio>
+#include <sys/stat.h>
+#include <ctime>
+
+namespace contalino::teacher {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The results of a disk: "eseguitoNN.kvr" in its root, in any letter case.
+std::vector<fs::path> resultFiles(const fs::path& folder) {
+    static const QRegularExpression name(QStringLiteral("^eseguito[0-4][0-9]\\.kvr$"), QRegularExpression::CaseInsensitiveOption);
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        std::error_code e2;
+        if (entry.is_regular_file(e2) && name.match(QString::fromStdString(entry.path().filename().string())).hasMatch())
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Whether a child works on the path right now: a lock kept alive within its time.
+bool childWorking(const fs::path& childFolder) {
+    const fs::path lock = childFolder / ChildLock::kFileName;
+    struct stat st {};
+    if (::stat(lock.c_str(), &st) != 0) return false;
+    // The lock's age by the clock of the folder's own file system, as ChildLock judges it.
+    const fs::path probe = childFolder / ".contalino-clock-settimana";
+    std::FILE* f = std::fopen(probe.c_str(), "w");
+    if (!f) return true;  // cannot tell: better to leave the child alone
+    std::fputc('t', f);
+    std::fclose(f);
+    struct stat now {};
+    const bool stated = ::stat(probe.c_str(), &now) == 0;
+    std::remove(probe.c_str());
+    return !stated || now.st_mtim.tv_sec - st.st_mtim.tv_sec <= ChildLock::kStaleAfter.count();
+}
+
+}  // namespace
+
+NewWeek startNewWeek(const fs::path& childFolder, const QDate& today, const QString& childName) {
+    if (childWorking(childFolder))
+        return {WeekOutcome::ChildWorking, {}, QStringLiteral("%1 sta lavorando adesso su un computer: per ora la sua settimana non cambia.").arg(childName)};
+    const std::vector<fs::path> files = resultFiles(childFolder);
+    if (files.empty()) return {WeekOutcome::NothingToArchive, {}, QStringLiteral("%1 non ha ancora risultati da mettere in archivio.").arg(childName)};
+    // A folder of its own, never one that is there already.
+    const fs::path archive = childFolder / kArchiveFolder;
+    const std::string day = today.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    std::error_code ec;
+    fs::create_directories(archive, ec);
+    fs::path week = archive / day;
+    for (int n = 2; !fs::create_directory(week, ec); ++n) {
+        if (ec || n > 99) return {WeekOutcome::Failed, {}, QStringLiteral("Non riesco a creare l'archivio nella cartella di %1.").arg(childName)};
+        week = archive / (day + "-" + std::to_string(n));
+    }
+    QStringList failed;
+    for (const fs::path& file : files) {
+        fs::rename(file, week / file.filename(), ec);
+        if (ec) failed << QString::fromStdString(file.filename().string());
+    }
+    if (!failed.isEmpty())
+        return {WeekOutcome::Failed, week,
+                QStringLiteral("Nella cartella di %1 non sono riuscito a spostare in archivio: %2.").arg(childName, failed.join(QStringLiteral(", ")))};
+    return {WeekOutcome::Started, week, QStringLiteral("Nuova settimana per %1: i risultati sono in %2.").arg(childName, QString::fromStdString((fs::path(kArchiveFolder) / week.filename()).string()))};
+}
+
+std::vector<fs::path> pastWeeks(const fs::path& childFolder) {
+    std::vector<fs::path> weeks;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(childFolder / kArchiveFolder, ec)) {
+        std::error_code e2;
+        if (entry.is_directory(e2)) weeks.push_back(entry.path());
+    }
+    std::sort(weeks.rbegin(), weeks.rend(), [](const fs::path& a, const fs::path& b) {
+        // "2026-12-09-2" comes after "2026-12-09".
+        const std::string x = a.filename().string(), y = b.filename().string();
+        return x.size() != y.size() && x.substr(0, 10) == y.substr(0, 10) ? x.size() < y.size() : x < y;
+    });
+    return weeks;
+}
+
+QString weekTitle(const fs::path& weekFolder) {
+    const QString name = QString::fromStdString(weekFolder.filename().string());
+    const QDate day = QDate::fromString(name.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!day.isValid()) return name;
+    QString title = QStringLiteral("settimana chiusa il %1").arg(day.toString(QStringLiteral("dd/MM/yyyy")));
+    if (name.size() > 10) title += QStringLiteral(" (%1)").arg(name.mid(11));
+    return title;
+}
+
+}  // namespace contalino::teacher
