@@ -1,5 +1,7 @@
 #include "teacher/reportpdf.h"
 
+#include "teacher/classreport.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QPageLayout>
@@ -89,61 +91,76 @@ struct Column {
     const char* heading;
     double widthMm;
 };
-constexpr Column kColumns[] = {{"Esercizio", 64}, {"Obiettivo", 54}, {"Volte", 13}, {"Ultima volta", 46},
-                               {"Barra", 30}, {"Esito", 32}, {"Esatte e errori", 34}};
+constexpr Column kColumns[] = {{"Esercizio", 46}, {"Obiettivo", 34}, {"Volte", 13}, {"Ultima volta", 36},
+                               {"Barra", 30}, {"Esito", 22}, {"Esatte ed errori", 30}};
 
-void paintSheet(QPainter& p, const QRectF& page, const DiskReport& report, const QDate& date, int sheet, const Mm& mm) {
-    double y = page.top();
+// The title line: the name on the left, cut with an ellipsis before it reaches the date.
+double paintTitle(QPainter& p, const QRectF& page, const QString& titleText, const QDate& date, const Mm& mm) {
     p.setPen(Qt::black);
     const QString day = date.toString(QStringLiteral("dd/MM/yyyy"));
     p.setFont(font(11));
     const double dayWidth = p.fontMetrics().horizontalAdvance(day) + mm(6);
-    p.drawText(QRectF(page.left(), y, page.width(), mm(9)), Qt::AlignRight | Qt::AlignVCenter, day);
-    // The title keeps clear of the date: a long name is cut with an ellipsis.
+    p.drawText(QRectF(page.left(), page.top(), page.width(), mm(9)), Qt::AlignRight | Qt::AlignVCenter, day);
     p.setFont(font(16, true));
-    const QString name = report.studentName.isEmpty() ? QStringLiteral("(nome mancante)") : oneLine(report.studentName, 200);
-    const QRectF titleBox(page.left(), y, page.width() - dayWidth, mm(9));
-    p.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter,
-               p.fontMetrics().elidedText(QStringLiteral("Contalino — resoconto di %1").arg(name), Qt::ElideRight, int(titleBox.width())));
-    y += mm(10);
-    p.setFont(font(11, true));
-    p.drawText(QRectF(page.left(), y, page.width(), mm(7)), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Pagina %1 di 5 del percorso").arg(sheet));
-    y += mm(9);
+    const QRectF titleBox(page.left(), page.top(), page.width() - dayWidth, mm(9));
+    p.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(titleText, Qt::ElideRight, int(titleBox.width())));
+    return page.top() + mm(11);
+}
 
-    const double rowHeight = mm(14);
-    // The columns share the page's width, whatever paper and orientation the printer has.
+// Wrapped text from y on; returns where it ends.
+double paintParagraph(QPainter& p, const QRectF& page, double y, const QString& text, const QFont& f, const QColor& ink) {
+    p.setFont(f);
+    p.setPen(ink);
+    const QRectF box(page.left(), y, page.width(), page.bottom() - y);
+    const QRectF used = p.boundingRect(box, Qt::TextWordWrap, text);
+    p.drawText(box, Qt::TextWordWrap, text);
+    return used.bottom();
+}
+
+void paintChildPage(QPainter& p, const QRectF& page, const DiskReport& report, const QDate& date, const Mm& mm) {
+    const QString name = report.studentName.isEmpty() ? QStringLiteral("(nome mancante)") : oneLine(report.studentName, 200);
+    double y = paintTitle(p, page, QStringLiteral("Contalino — resoconto di %1").arg(name), date, mm);
+    y = paintParagraph(p, page, y, parentsSentence(report), font(12), Qt::black) + mm(2);
+    y = paintParagraph(p, page, y, barRule(), font(8.5), kGrey) + mm(3);
+
+    std::vector<const ExerciseReport*> rows;
+    QStringList problems = report.studentProblems;
+    for (const ExerciseReport& r : report.exercises) {
+        for (const QString& problem : r.problems) problems << QStringLiteral("%1: %2").arg(title(*r.exercise), problem);
+        if (r.onPath) rows.push_back(&r);
+    }
+    // The columns share the page's width, whatever paper and orientation the printer has; the
+    // rows share its height, so that a path of 48 exercises still fits on the one sheet.
     double designed = 0;
     for (const Column& c : kColumns) designed += c.widthMm;
     const auto width = [&](const Column& c) { return page.width() * c.widthMm / designed; };
+    const double footer = mm(6) + mm(4.2) * double(std::min<qsizetype>(problems.size(), 4));
+    const double rowHeight = std::clamp((page.bottom() - footer - y - mm(9.5)) / double(std::max<std::size_t>(rows.size(), 1)), mm(4.2), mm(13));
+    const double scale = std::min(1.0, rowHeight / mm(11));  // smaller type in smaller rows
     double x = page.left();
-    p.setFont(font(9, true));
+    p.setFont(font(8.5, true));
+    p.setPen(Qt::black);
     for (const Column& c : kColumns) {
-        p.drawText(QRectF(x + mm(1), y, width(c) - mm(2), mm(6)), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(c.heading));
+        p.drawText(QRectF(x + mm(1), y, width(c) - mm(2), mm(8)), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, QString::fromUtf8(c.heading));
         x += width(c);
     }
-    y += mm(6);
+    y += mm(8.5);
     p.setPen(QPen(Qt::black, mm(0.3)));
     p.drawLine(QPointF(page.left(), y), QPointF(page.right(), y));
-
-    QStringList problems;
-    for (const ExerciseReport& r : report.exercises) {
-        if (r.exercise->page != sheet) continue;
-        for (const QString& problem : r.problems) problems << QStringLiteral("%1: %2").arg(title(*r.exercise), problem);
-        const QColor ink = r.onPath ? QColor(Qt::black) : kGrey;
+    for (const ExerciseReport* r : rows) {
         std::array<QString, 7> cells;
-        cells[0] = title(*r.exercise);
-        cells[1] = r.onPath ? targetText(r) : QStringLiteral("non nel percorso");
-        cells[2] = QString::number(r.runCount);
-        if (!r.records.empty()) cells[3] = resultText(r.records.back()) + QLatin1Char('\n') + r.records.back().date;
-        cells[5] = r.onPath ? verdict(r) : QString();
+        cells[0] = QStringLiteral("%1 (pag. %2)").arg(plainTitle(*r->exercise)).arg(r->exercise->page);
+        cells[1] = targetText(*r);
+        cells[2] = QString::number(r->runCount);
+        if (!r->records.empty()) cells[3] = resultText(r->records.back()) + (scale < 0.7 ? QStringLiteral(" — ") : QStringLiteral("\n")) + r->records.back().date;
+        cells[5] = verdict(*r);
         x = page.left();
         for (std::size_t c = 0; c < cells.size(); ++c) {
-            const QRectF cell(x + mm(1), y + mm(1), width(kColumns[c]) - mm(2), rowHeight - mm(2));
-            p.setPen(ink);
-            p.setFont(font(c == 0 ? 10 : 9, c == 5));
-            if (c == 4) paintBar(p, cell, r, mm);
-            else if (c == 6) paintChart(p, cell, r.records, mm);
+            const QRectF cell(x + mm(1), y + mm(0.5), width(kColumns[c]) - mm(2), rowHeight - mm(1));
+            p.setPen(Qt::black);
+            p.setFont(font(std::max(5.5, (c == 0 ? 10 : 9) * scale), c == 5));
+            if (c == 4) paintBar(p, cell, *r, mm);
+            else if (c == 6) paintChart(p, cell, r->records, mm);
             else p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, cells[c]);
             x += width(kColumns[c]);
         }
@@ -151,16 +168,13 @@ void paintSheet(QPainter& p, const QRectF& page, const DiskReport& report, const
         p.setPen(QPen(kRule, mm(0.2)));
         p.drawLine(QPointF(page.left(), y), QPointF(page.right(), y));
     }
-
-    y += mm(3);
-    p.setPen(Qt::black);
-    p.setFont(font(8));
-    if (sheet == 1)
-        for (const QString& problem : report.studentProblems) problems.prepend(problem);
+    y += mm(2);
     for (const QString& problem : problems) {
-        const QRectF box(page.left(), y, page.width(), page.bottom() - y);
+        const QRectF box(page.left(), y, page.width(), page.bottom() - mm(6) - y);
+        p.setFont(font(8));
         const QRectF used = p.boundingRect(box, Qt::TextWordWrap, QStringLiteral("Da controllare: ") + problem);
-        if (used.bottom() > page.bottom()) break;
+        if (used.bottom() > page.bottom() - mm(6)) break;
+        p.setPen(Qt::black);
         p.drawText(box, Qt::TextWordWrap, QStringLiteral("Da controllare: ") + problem);
         y = used.bottom() + mm(1);
     }
@@ -171,37 +185,140 @@ void paintSheet(QPainter& p, const QRectF& page, const DiskReport& report, const
                               "per le ultime volte."));
 }
 
-}  // namespace
-
-QPageLayout reportLayout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+// The class on one page: a row per child, a column per exercise on anyone's path, each cell in
+// the colour of the child's progress page.
+void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, const QDate& date, const Mm& mm) {
+    double y = paintTitle(p, page, QStringLiteral("Contalino — la classe (%1 bambini)").arg(report.children.size()), date, mm);
+    y = paintParagraph(p, page, y, barRule() + QStringLiteral(" Verde chiaro: da superare; verde: superato; «fatto»: barra piena; "
+                                                                "grigio: non nel percorso."),
+                       font(8.5), kGrey) + mm(2);
+    const std::vector<std::size_t> columns = report.columns(false);
+    const double nameWidth = mm(38), helpWidth = mm(16);
+    const double cellWidth = (page.width() - nameWidth - helpWidth) / double(std::max<std::size_t>(columns.size(), 1));
+    const double headerHeight = mm(34);
+    const double rowHeight = std::clamp((page.bottom() - mm(4) - y - headerHeight) / double(std::max<std::size_t>(report.children.size(), 1)), mm(3), mm(9));
+    const double scale = std::min(1.0, std::min(rowHeight / mm(6), cellWidth / mm(14)));
+    // Headings turned upright, so that 48 exercises fit across the page.
+    p.setPen(Qt::black);
+    p.setFont(font(8, true));
+    p.drawText(QRectF(page.left(), y, nameWidth, headerHeight), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Bambino"));
+    p.drawText(QRectF(page.left() + nameWidth, y, helpWidth, headerHeight), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Da aiutare"));
+    p.setFont(font(std::max(5.0, 7 * std::min(1.0, cellWidth / mm(6))), false));
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const Exercise& e = catalogue::all()[columns[c]];
+        p.save();
+        p.translate(page.left() + nameWidth + helpWidth + cellWidth * double(c) + cellWidth / 2, y + headerHeight - mm(1));
+        p.rotate(-90);
+        p.drawText(QRectF(0, -cellWidth / 2, headerHeight - mm(1), cellWidth), Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(QStringLiteral("%1 (p.%2)").arg(plainTitle(e)).arg(e.page), Qt::ElideRight, int(headerHeight - mm(2))));
+        p.restore();
+    }
+    y += headerHeight;
+    p.setPen(QPen(Qt::black, mm(0.3)));
+    p.drawLine(QPointF(page.left(), y), QPointF(page.right(), y));
+    for (const ChildReport& child : report.children) {
+        p.setPen(Qt::black);
+        p.setFont(font(std::max(5.0, 8.5 * scale)));
+        const QRectF nameBox(page.left(), y, nameWidth - mm(1), rowHeight);
+        p.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(oneLine(child.child.name, 60), Qt::ElideRight, int(nameBox.width())));
+        const QRectF help(page.left() + nameWidth, y, helpWidth - mm(1), rowHeight);
+        if (child.needsHelp()) {
+            p.fillRect(help.adjusted(0, mm(0.3), 0, -mm(0.3)), QColor(0xFF, 0xB8, 0xB8));
+            p.drawText(help, Qt::AlignCenter, QStringLiteral("sì"));
+        }
+        for (std::size_t c = 0; c < columns.size() && child.child.problem.isEmpty(); ++c) {
+            const ExerciseReport& r = child.disk.exercises[columns[c]];
+            const QRectF cell(page.left() + nameWidth + helpWidth + cellWidth * double(c), y, cellWidth, rowHeight);
+            const Cell state = cellOf(r);
+            const QColor fill = state == Cell::OffPath ? QColor(0xE0, 0xE0, 0xE0)
+                                : state == Cell::ToDo  ? QColor(0x80, 0xFF, 0x80)
+                                : state == Cell::Problem ? QColor(0xFF, 0xB8, 0xB8)
+                                                         : QColor(0x00, 0xC0, 0x00);
+            p.fillRect(cell.adjusted(mm(0.2), mm(0.2), -mm(0.2), -mm(0.2)), fill);
+            const QString text = state == Cell::Done ? QStringLiteral("fatto")
+                                 : state == Cell::ToDo || state == Cell::Passed ? QStringLiteral("%1%").arg(barPercent(r))
+                                 : state == Cell::Problem ? QStringLiteral("!") : QString();
+            p.setFont(font(std::max(4.5, 7 * scale)));
+            p.drawText(cell, Qt::AlignCenter, text);
+        }
+        y += rowHeight;
+        p.setPen(QPen(kRule, mm(0.2)));
+        p.drawLine(QPointF(page.left(), y), QPointF(page.right(), y));
+    }
 }
 
-bool paintReport(QPagedPaintDevice& device, const DiskReport& report, const QDate& date) {
+}  // namespace
+
+QString plainTitle(const Exercise& e) {
+    // The catalogue's captions start with the digit of their access key: "8 Numero precedente".
+    QString t = title(e);
+    const qsizetype space = t.indexOf(QLatin1Char(' '));
+    if (space > 0 && t.left(space).toInt() >= 0 && t.at(0).isDigit()) t = t.mid(space + 1);
+    return t;
+}
+
+QString barRule() {
+    return QStringLiteral("Come si calcola la barra: ogni errore cancella una risposta esatta; oltre il tempo massimo le risposte "
+                          "esatte contano in proporzione al tempo, e la barra si accorcia.");
+}
+
+QString parentsSentence(const DiskReport& report) {
+    const QString name = report.studentName.trimmed().isEmpty() ? QStringLiteral("Il bambino") : oneLine(report.studentName, 40);
+    int onPath = 0, passed = 0;
+    QStringList practise;
+    for (const ExerciseReport& r : report.exercises) {
+        if (!r.onPath) continue;
+        ++onPath;
+        if (r.standingKnown && r.standing.passed) ++passed;
+        else practise << QStringLiteral("«%1»").arg(plainTitle(*r.exercise));
+    }
+    if (onPath == 0) return QStringLiteral("%1 non ha ancora esercizi nel percorso.").arg(name);
+    QString list = practise.size() > 3 ? practise.mid(0, 3).join(QStringLiteral(", ")) + QStringLiteral(" e altri %1").arg(practise.size() - 3)
+                   : practise.size() > 1 ? practise.mid(0, practise.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + practise.last()
+                                         : practise.value(0);
+    if (passed == onPath)
+        return onPath == 1 ? QStringLiteral("%1 ha superato l'esercizio del percorso. Complimenti!").arg(name)
+                           : QStringLiteral("%1 ha superato tutti i %2 esercizi del percorso. Complimenti!").arg(name).arg(onPath);
+    if (onPath == 1) return QStringLiteral("%1 deve ancora esercitarsi un po' con %2, l'esercizio del percorso.").arg(name, list);
+    return QStringLiteral("%1 ha superato %2 dei %3 esercizi del percorso; deve ancora esercitarsi un po' con %4.")
+        .arg(name)
+        .arg(passed)
+        .arg(onPath)
+        .arg(list);
+}
+
+QPageLayout reportLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+}
+
+QPageLayout classReportLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+}
+
+namespace {
+template <class Paint>
+bool paintOnePage(QPagedPaintDevice& device, Paint paint) {
     QPainter p;
     if (!p.begin(&device)) return false;
     p.setRenderHint(QPainter::Antialiasing);
     const Mm mm{device.logicalDpiX() / 25.4};
-    const QRectF page(0, 0, device.width(), device.height());
-    for (int sheet = 1; sheet <= 5; ++sheet) {
-        if (sheet > 1) device.newPage();
-        paintSheet(p, page, report, date, sheet, mm);
-    }
+    paint(p, QRectF(0, 0, device.width(), device.height()), mm);
     return p.end();
 }
 
-bool writeReportPdf(const QString& file, const DiskReport& report, const QDate& date, QString* error) {
-    // Whole or not at all: the PDF goes to a temporary file beside the target, which replaces it
-    // only once every byte is on the disk; a full disk leaves the earlier report as it was.
+// Whole or not at all: the PDF goes to a temporary file beside the target, which replaces it only
+// once every byte is on the disk; a full disk leaves the earlier report as it was.
+template <class Paint>
+bool writePdf(const QString& file, const QPageLayout& layout, const QString& documentTitle, QString* error, Paint paint) {
     QSaveFile out(file);
     bool ok = out.open(QIODevice::WriteOnly);
     if (ok) {
         QPdfWriter writer(&out);
         writer.setResolution(300);
-        writer.setPageLayout(reportLayout());
+        writer.setPageLayout(layout);
         writer.setCreator(QStringLiteral("Contalino"));
-        writer.setTitle(QStringLiteral("Contalino — resoconto di %1").arg(oneLine(report.studentName)));
-        ok = paintReport(writer, report, date);
+        writer.setTitle(documentTitle);
+        ok = paint(writer);
     }
     ok = ok && out.error() == QFileDevice::NoError && out.commit();
     if (!ok) {
@@ -209,6 +326,25 @@ bool writeReportPdf(const QString& file, const DiskReport& report, const QDate& 
         if (error) *error = QStringLiteral("Non riesco a scrivere il resoconto in %1.").arg(file);
     }
     return ok;
+}
+}  // namespace
+
+bool paintReport(QPagedPaintDevice& device, const DiskReport& report, const QDate& date) {
+    return paintOnePage(device, [&](QPainter& p, const QRectF& page, const Mm& mm) { paintChildPage(p, page, report, date, mm); });
+}
+
+bool paintClassReport(QPagedPaintDevice& device, const ClassReport& report, const QDate& date) {
+    return paintOnePage(device, [&](QPainter& p, const QRectF& page, const Mm& mm) { paintClassPage(p, page, report, date, mm); });
+}
+
+bool writeClassPdf(const QString& file, const ClassReport& report, const QDate& date, QString* error) {
+    return writePdf(file, classReportLayout(), QStringLiteral("Contalino — la classe"), error,
+                    [&](QPagedPaintDevice& d) { return paintClassReport(d, report, date); });
+}
+
+bool writeReportPdf(const QString& file, const DiskReport& report, const QDate& date, QString* error) {
+    return writePdf(file, reportLayout(), QStringLiteral("Contalino — resoconto di %1").arg(oneLine(report.studentName)), error,
+                    [&](QPagedPaintDevice& d) { return paintReport(d, report, date); });
 }
 
 }  // namespace contalino::teacher

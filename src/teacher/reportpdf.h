@@ -1,7 +1,8 @@
-// The report a teacher prints or hands to parents: the child's name and the date, then one sheet
-// per catalogue page with a table of its exercises (targets, runs, last result, bar, verdict) and
-// a small chart of right and wrong answers over the runs. The same painting goes to a PDF file
-// and to a printer.
+// The report a teacher prints or hands to parents: one A4 page per child with the child's name and
+// the date, one plain sentence for the parents, how a bar is computed, and a compact table of the
+// exercises on the path (targets, runs, last result, bar, verdict, a small chart of right and
+// wrong answers over the last runs); and one page for the class table. The same painting goes to
+// a PDF file and to a printer.
 #pragma once
 
 #include "teacher/diskreport.h"
@@ -14,14 +15,28 @@ class QPagedPaintDevice;
 
 namespace contalino::teacher {
 
-// The report's page: A4 landscape with 12 mm margins (the PDF's, and the printer's before the
-// teacher changes it in the print dialog).
+struct ClassReport;
+
+// The child's page: A4 portrait with 12 mm margins (the PDF's, and the printer's before the
+// teacher changes it in the print dialog); the class page: A4 landscape.
 QPageLayout reportLayout();
-// Paints the whole report on a paged device that is not yet painted on (a QPdfWriter or a
+QPageLayout classReportLayout();
+// Paints the child's page on a paged device that is not yet painted on (a QPdfWriter or a
 // QPrinter), on whatever page it has. False when the device cannot be painted on.
 bool paintReport(QPagedPaintDevice& device, const DiskReport& report, const QDate& date);
-// Writes the report to a PDF file. False, with an Italian message in *error, when it cannot.
+bool paintClassReport(QPagedPaintDevice& device, const ClassReport& report, const QDate& date);
+// Writes the report to a PDF file, whole or not at all. False, with an Italian message in
+// *error, when it cannot.
 bool writeReportPdf(const QString& file, const DiskReport& report, const QDate& date, QString* error);
+bool writeClassPdf(const QString& file, const ClassReport& report, const QDate& date, QString* error);
+
+// The sentence for the parents: "Giulia ha superato 3 dei 4 esercizi del percorso; deve ancora
+// esercitarsi un po' con «Numero precedente»."
+QString parentsSentence(const DiskReport& report);
+// How a bar is computed, in one line.
+QString barRule();
+// An exercise's title without its catalogue digit: "Numero precedente".
+QString plainTitle(const Exercise& e);
 
 // The texts of a table row, shared by the report, the window and the command-line tool.
 QString targetText(const ExerciseReport& r);      // "10 esatte in 60 s, soglia 80%"

@@ -33,8 +33,6 @@ namespace contalino::teacher {
 namespace {
 
 enum ResultColumn { RTitle, RTarget, RRuns, RLast, RBar, RVerdict, RColumns };
-const QString kBarRule = QStringLiteral("Come si calcola la barra: ogni errore cancella una risposta esatta; se il bambino supera il "
-                                        "tempo massimo, le risposte esatte contano in proporzione al tempo e la barra si accorcia.");
 constexpr int kPercentRole = Qt::UserRole + 1;  // the bar's green share; unset: no bar
 constexpr int kEarlierRole = Qt::UserRole + 2;  // on the row that stands for earlier runs: the exercise's index
 constexpr std::size_t kEarlierStep = 1000;       // earlier runs shown at a time
@@ -226,7 +224,7 @@ QWidget* TeacherWindow::buildResultsTab() {
     results_->header()->setMinimumSectionSize(60);
     results_->header()->setSectionResizeMode(RBar, QHeaderView::Fixed);
     results_->header()->resizeSection(RBar, 180);
-    results_->headerItem()->setToolTip(RBar, kBarRule);
+    results_->headerItem()->setToolTip(RBar, barRule());
     auto* weekRow = new QHBoxLayout;
     weeks_ = new QComboBox;
     weeks_->setAccessibleName(QStringLiteral("Settimana"));
@@ -240,7 +238,7 @@ QWidget* TeacherWindow::buildResultsTab() {
     connect(weeks_, &QComboBox::activated, this, [this] { showWeek(); });
     connect(newWeek_, &QPushButton::clicked, this, [this] { startNewWeek(); });
     layout->addWidget(results_, 1);
-    auto* rule = new QLabel(kBarRule);
+    auto* rule = new QLabel(barRule());
     rule->setWordWrap(true);
     rule->setTextFormat(Qt::PlainText);
     layout->addWidget(rule);

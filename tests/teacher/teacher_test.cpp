@@ -62,11 +62,12 @@ ino_t inodeOf(const QString& path) {
     return ::stat(path.toLocal8Bit().constData(), &st) == 0 ? st.st_ino : 0;
 }
 
-QString pdfText(const QString& pdf) {
+// The PDF's text; `raw`: in the order it was drawn, so a table cell's wrapped lines stay together.
+QString pdfText(const QString& pdf, bool raw = false) {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (tool.isEmpty()) ADD_FAILURE() << "pdftotext (poppler-utils) is missing";
     QProcess p;
-    p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.start(tool, {raw ? QStringLiteral("-raw") : QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -458,13 +459,18 @@ TEST_F(TeacherTest, TheReportHoldsTheNameTheFiguresAndTheVerdicts) {
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("resoconto.pdf"));
     ASSERT_TRUE(window->exportPdf(pdf));
-    const QString text = pdfText(pdf).simplified();
-    for (const char* expected : {"Contalino — resoconto di Nicolò Rossi", "Pagina 1 di 5 del percorso", "Pagina 5 di 5 del percorso",
-                                 "0 Dalla voce al grafema - 1", "10 esatte, 0 errori, 40 s", "100% fatto",
-                                 "1 Confronta i numeri", "8 esatte in 60 s, soglia 50%", "6 esatte, 3 errori, 55 s", "37% da superare",
+    const QString text = pdfText(pdf, true).simplified();
+    for (const char* expected : {"Contalino — resoconto di Nicolò Rossi",
+                                 "Nicolò Rossi ha superato 1 dei 3 esercizi del percorso; deve ancora esercitarsi un po' con «Confronta i "
+                                 "numeri» e «Trova il minuendo».",
+                                 "Come si calcola la barra: ogni errore cancella una risposta esatta",
+                                 "Dalla voce al grafema - 1 (pag. 1)", "10 esatte, 0 errori, 40 s", "100% fatto", "Esatte ed errori",
+                                 "Confronta i numeri (pag. 3)", "8 esatte in 60 s, soglia 50%", "6 esatte, 3 errori, 55 s", "37% da superare",
                                  "da controllare", "Nel file Impostazionikvr/impostazioni43.kvr c'è un valore che non è un numero valido"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_FALSE(text.contains(QStringLiteral("Numero successivo"))) << "only the exercises on the path";
+    EXPECT_EQ(pdfText(pdf).count(QLatin1Char('\f')), 1) << "one sheet";
 
     // The command-line tool writes the same report with the same code.
     const QString fromTool = out.filePath(QStringLiteral("disco.pdf"));
@@ -475,22 +481,69 @@ TEST_F(TeacherTest, TheReportHoldsTheNameTheFiguresAndTheVerdicts) {
     EXPECT_EQ(pdfText(fromTool), pdfText(pdf));
 }
 
+// The sentence a parent reads first.
+TEST(ParentsSentence, SaysWhatIsPassedAndWhatNeedsPractice) {
+    const auto report = [](std::vector<std::pair<int, bool>> onPath) {  // exercise number, passed
+        DiskReport r = noDisk();
+        r.studentName = QStringLiteral("Giulia");
+        for (auto [n, passed] : onPath) {
+            ExerciseReport& e = r.exercises[std::size_t(n)];
+            e.onPath = true;
+            e.standingKnown = true;
+            e.standing.passed = passed;
+        }
+        return r;
+    };
+    const struct {
+        std::vector<std::pair<int, bool>> onPath;
+        const char* expected;
+    } cases[] = {
+        {{}, "Giulia non ha ancora esercizi nel percorso."},
+        {{{8, true}}, "Giulia ha superato l'esercizio del percorso. Complimenti!"},
+        {{{8, false}}, "Giulia deve ancora esercitarsi un po' con «Numero precedente», l'esercizio del percorso."},
+        {{{0, true}, {1, true}, {2, true}, {8, false}},
+         "Giulia ha superato 3 dei 4 esercizi del percorso; deve ancora esercitarsi un po' con «Numero precedente»."},
+        {{{0, true}, {1, true}}, "Giulia ha superato tutti i 2 esercizi del percorso. Complimenti!"},
+        {{{6, false}, {7, false}, {8, false}, {9, false}, {21, false}},
+         "Giulia ha superato 0 dei 5 esercizi del percorso; deve ancora esercitarsi un po' con «Numero in mezzo», «Numero successivo», "
+         "«Numero precedente» e altri 2."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parentsSentence(report(c.onPath)), QString::fromUtf8(c.expected));
+}
+
+// A path of all 48 exercises still fits the one sheet.
+TEST_F(TeacherTest, AFullPathFitsOneSheet) {
+    t.makeStudentDisk(QStringLiteral("Anna"));
+    for (int n = 0; n < 48; ++n) {
+        t.writeSettings(n / 10, n % 10, QStringLiteral("Tempo non attivato"), 10, 80);
+        t.writeResults(n / 10, n % 10, {{n % 11, 1, 30}, {10, 0, 40}});
+    }
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("r.pdf"));
+    ASSERT_TRUE(writeReportPdf(pdf, readDisk(*t.drive, t.disk.path()), QDate(2026, 12, 16), nullptr));
+    const QString text = pdfText(pdf);
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Num. Ordinali-il posto")) || text.contains(QStringLiteral("Ordinali"))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("fatto")), 48);
+}
+
 TEST_F(TeacherTest, TheReportFitsThePaperThePrinterHas) {
     t.makeStudentDisk(QStringLiteral("Anna"));
     t.writeSettings(0, 0, QStringLiteral("Tempo non attivato"), 10, 80);
     t.writeResults(0, 0, {{10, 0, 40}});
     const DiskReport report = readDisk(*t.drive, t.disk.path());
     QTemporaryDir out;
-    for (const auto paper : {QPageSize::A4, QPageSize::Letter}) {
-        const QString pdf = out.filePath(QStringLiteral("portrait%1.pdf").arg(int(paper)));
+    for (const auto paper : {QPageSize::A4, QPageSize::Letter})
+    for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        const QString pdf = out.filePath(QStringLiteral("r%1-%2.pdf").arg(int(paper)).arg(int(orientation)));
         {
             QPdfWriter writer(pdf);
-            writer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+            writer.setPageLayout(QPageLayout(QPageSize(paper), orientation, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
             ASSERT_TRUE(paintReport(writer, report, QDate(2026, 12, 16)));
         }
         // The last column and the verdict stay on the page, where pdftotext reads them.
-        const QString text = pdfText(pdf);
-        EXPECT_TRUE(text.contains(QStringLiteral("Esatte e errori"))) << text.toStdString();
+        const QString text = pdfText(pdf, true).simplified();
+        EXPECT_TRUE(text.contains(QStringLiteral("Esatte ed errori"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("fatto"))) << text.toStdString();
     }
 }
