@@ -4,6 +4,8 @@
 #include "teacher/week.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QCoreApplication>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
@@ -89,6 +91,15 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     week->setAccessibleName(QStringLiteral("Nuova settimana per i bambini selezionati o per tutta la classe"));
     row->addWidget(all_);
     row->addStretch(1);
+    auto* classPdf = new QPushButton(QStringLiteral("Resoconto della classe in P&DF…"));
+    row->addWidget(classPdf);
+    connect(classPdf, &QPushButton::clicked, this, [this] {
+        if (!isOpen()) return;
+        const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Resoconto della classe in PDF"),
+                                                          QDir::home().filePath(QStringLiteral("Resoconto della classe.pdf")), QStringLiteral("PDF (*.pdf)"));
+        QString error;
+        if (!file.isEmpty() && !writeClassPdf(file, report_, QDate::currentDate(), &error)) emit messages({error});
+    });
     row->addWidget(reloadButton);
     row->addWidget(week);
     row->addWidget(add);

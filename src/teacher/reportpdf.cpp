@@ -194,7 +194,7 @@ void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, 
                        font(8.5), kGrey) + mm(2);
     const std::vector<std::size_t> columns = report.columns(false);
     const double nameWidth = mm(38), helpWidth = mm(16);
-    const double cellWidth = (page.width() - nameWidth - helpWidth) / double(std::max<std::size_t>(columns.size(), 1));
+    const double cellWidth = std::min(mm(20), (page.width() - nameWidth - helpWidth) / double(std::max<std::size_t>(columns.size(), 1)));
     const double headerHeight = mm(34);
     const double rowHeight = std::clamp((page.bottom() - mm(4) - y - headerHeight) / double(std::max<std::size_t>(report.children.size(), 1)), mm(3), mm(9));
     const double scale = std::min(1.0, std::min(rowHeight / mm(6), cellWidth / mm(14)));

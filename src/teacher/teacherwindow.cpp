@@ -2,6 +2,7 @@
 
 #include "teacher/newdiskdialog.h"
 #include "teacher/reportpdf.h"
+#include "teacher/spreadsheet.h"
 #include "teacher/week.h"
 
 #include <QAction>
@@ -165,6 +166,7 @@ void TeacherWindow::buildMenus() {
     diskActions_.push_back(file->addAction(QStringLiteral("&Salva gli obiettivi"), QKeySequence::Save, this, [this] { saveTargets(); }));
     diskActions_.push_back(file->addAction(QStringLiteral("Resoconto in &PDF…"), this, &TeacherWindow::askPdf));
     diskActions_.push_back(file->addAction(QStringLiteral("Nuova setti&mana…"), this, [this] { startNewWeek(); }));
+    file->addAction(QStringLiteral("Esporta per il &foglio di calcolo…"), this, &TeacherWindow::askSpreadsheet);
     diskActions_.push_back(file->addAction(QStringLiteral("S&tampa il resoconto…"), QKeySequence::Print, this, &TeacherWindow::print));
     file->addSeparator();
     file->addAction(QStringLiteral("&Esci"), QKeySequence::Quit, this, &QWidget::close);
@@ -470,6 +472,27 @@ bool TeacherWindow::exportPdf(const QString& file) {
     }
     statusBar()->showMessage(QStringLiteral("Resoconto salvato in %1.").arg(file), 5000);
     return true;
+}
+
+bool TeacherWindow::exportSpreadsheet(const QString& file) {
+    // The class when its tab is on show, else the open disk.
+    std::vector<SheetChild> rows;
+    if (class_->isOpen() && (tabs_->currentWidget() == class_ || !report_.reachable)) rows = sheetOf(class_->report());
+    else if (report_.reachable) rows.push_back({report_.studentName, &report_});
+    QString error;
+    if (!writeSpreadsheet(file, rows, &error)) {
+        setMessages({error});
+        return false;
+    }
+    statusBar()->showMessage(QStringLiteral("Foglio di calcolo salvato in %1.").arg(file), 5000);
+    return true;
+}
+
+void TeacherWindow::askSpreadsheet() {
+    if (!report_.reachable && !class_->isOpen()) return;
+    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Esporta per il foglio di calcolo"),
+                                                      QDir::home().filePath(QStringLiteral("Contalino.csv")), QStringLiteral("CSV (*.csv)"));
+    if (!file.isEmpty()) exportSpreadsheet(file);
 }
 
 void TeacherWindow::askPdf() {

@@ -40,6 +40,8 @@ public:
     bool saveTargets();
     // Archives the open disk's results and starts the week anew (asks first).
     void startNewWeek();
+    // The results for a spreadsheet (the class's when its tab is on show, else the open disk's).
+    bool exportSpreadsheet(const QString& file);
     // The report of the open disk as a PDF file.
     bool exportPdf(const QString& file);
     // Looks for student disks among the removable volumes; opens the first when none is open.
@@ -80,6 +82,7 @@ private:
     void chooseClass();
     void newDisk();
     void askPdf();
+    void askSpreadsheet();
     void print();
     void help();
 

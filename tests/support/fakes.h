@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <ostream>
 #include <map>
 #include <optional>
 #include <memory>
@@ -105,3 +106,6 @@ QString programFolder();
 std::map<QString, QByteArray> filesIn(const QString& folder);
 
 }  // namespace contalino::test
+
+// GoogleTest shows a QString as its text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -9,6 +9,7 @@
 #include "teacher/classreport.h"
 #include "teacher/diskreport.h"
 #include "teacher/reportpdf.h"
+#include "teacher/spreadsheet.h"
 #include "teacher/week.h"
 
 #include <QDate>
@@ -38,12 +39,14 @@ const char* const kHelp =
     "      risposte esatte richieste, percentuale per superarlo, tempo massimo facoltativo\n"
     "  contalino-disco togli CARTELLA PAGINA INDICE\n"
     "      toglie un esercizio dal percorso\n"
-    "  contalino-disco resoconto CARTELLA [--pdf FILE]\n"
+    "  contalino-disco resoconto CARTELLA [--pdf FILE] [--csv FILE]\n"
     "      mostra per ogni esercizio del percorso obiettivo, ultimo risultato e barra;\n"
-    "      con --pdf scrive anche il resoconto da stampare nel file indicato\n"
-    "  contalino-disco classe CARTELLA [--tutti]\n"
+    "      con --pdf scrive anche il resoconto da stampare (una pagina), con --csv i risultati\n"
+    "      per il foglio di calcolo\n"
+    "  contalino-disco classe CARTELLA [--tutti] [--pdf FILE] [--csv FILE]\n"
     "      mostra la tabella della classe: un bambino per riga, un esercizio per colonna\n"
-    "      (quelli nel percorso di qualcuno, o tutti e 48 con --tutti) e chi è da aiutare\n"
+    "      (quelli nel percorso di qualcuno, o tutti e 48 con --tutti) e chi è da aiutare;\n"
+    "      con --pdf la scrive su una pagina da stampare, con --csv per il foglio di calcolo\n"
     "  contalino-disco aggiungi CARTELLA NOME...\n"
     "      aggiunge alla classe un bambino per nome, ognuno con la sua cartella\n"
     "  contalino-disco nuova-settimana CARTELLA\n"
@@ -104,15 +107,22 @@ int unset(const QStringList& a) {
     return 0;
 }
 
+// Takes "--name FILE" out of the arguments; false when the file name is missing.
+bool takeOption(QStringList& a, const QString& name, QString& value) {
+    const int at = int(a.indexOf(name));
+    if (at < 0) return true;
+    if (at + 1 >= a.size()) return false;
+    value = a[at + 1];
+    a.remove(at, 2);
+    return true;
+}
+
 int report(const QStringList& args) {
     QStringList a = args;
-    QString pdf;
-    if (const int at = int(a.indexOf(QStringLiteral("--pdf"))); at >= 0) {
-        if (at + 1 >= a.size()) return fail(QStringLiteral("--pdf vuole il nome del file"));
-        pdf = a[at + 1];
-        a.remove(at, 2);
-    }
-    if (a.size() != 1) return fail(QStringLiteral("resoconto vuole CARTELLA [--pdf FILE]"));
+    QString pdf, csv;
+    if (!takeOption(a, QStringLiteral("--pdf"), pdf) || !takeOption(a, QStringLiteral("--csv"), csv))
+        return fail(QStringLiteral("--pdf e --csv vogliono il nome del file"));
+    if (a.size() != 1) return fail(QStringLiteral("resoconto vuole CARTELLA [--pdf FILE] [--csv FILE]"));
     const teacher::DiskReport r = teacher::readDisk(Drive::at(a[0].toStdString()), a[0]);
     if (!r.reachable || !r.studentFile || !r.signatureOk) return fail(r.studentProblems.value(0));
     std::printf("Alunno: %s\n", r.studentName.toLocal8Bit().constData());
@@ -135,16 +145,27 @@ int report(const QStringList& args) {
         if (!teacher::writeReportPdf(pdf, r, QDate::currentDate(), &error)) return fail(error);
         std::printf("Resoconto scritto in %s\n", pdf.toLocal8Bit().constData());
     }
+    if (!csv.isEmpty()) {
+        QString error;
+        if (!teacher::writeSpreadsheet(csv, {{r.studentName, &r}}, &error)) return fail(error);
+        std::printf("Foglio di calcolo scritto in %s\n", csv.toLocal8Bit().constData());
+    }
     return 0;
 }
 
 int showClass(const QStringList& args) {
     QStringList a = args;
     const bool all = a.removeAll(QStringLiteral("--tutti")) > 0;
-    if (a.size() != 1) return fail(QStringLiteral("classe vuole CARTELLA [--tutti]"));
+    QString pdf, csv;
+    if (!takeOption(a, QStringLiteral("--pdf"), pdf) || !takeOption(a, QStringLiteral("--csv"), csv))
+        return fail(QStringLiteral("--pdf e --csv vogliono il nome del file"));
+    if (a.size() != 1) return fail(QStringLiteral("classe vuole CARTELLA [--tutti] [--pdf FILE] [--csv FILE]"));
     if (!classroom::isClassFolder(a[0].toStdString())) return fail(QStringLiteral("%1 non è la cartella di una classe").arg(a[0]));
     const teacher::ClassReport r = teacher::readClassReport(a[0].toStdString());
     for (const QString& line : teacher::classTableLines(r, all)) std::printf("%s\n", line.toLocal8Bit().constData());
+    QString error;
+    if (!pdf.isEmpty() && !teacher::writeClassPdf(pdf, r, QDate::currentDate(), &error)) return fail(error);
+    if (!csv.isEmpty() && !teacher::writeSpreadsheet(csv, teacher::sheetOf(r), &error)) return fail(error);
     return 0;
 }
 
