@@ -320,7 +320,8 @@ bool writePdf(const QString& file, const QPageLayout& layout, const QString& doc
         writer.setTitle(documentTitle);
         ok = paint(writer);
     }
-    ok = ok && out.error() == QFileDevice::NoError && out.commit();
+    // The last buffered bytes are written by flush(): commit() would not report their failure.
+    ok = ok && out.flush() && out.error() == QFileDevice::NoError && out.commit();
     if (!ok) {
         out.cancelWriting();
         if (error) *error = QStringLiteral("Non riesco a scrivere il resoconto in %1.").arg(file);

@@ -72,7 +72,8 @@ QByteArray spreadsheetCsv(const std::vector<SheetChild>& children) {
 bool writeSpreadsheet(const QString& file, const std::vector<SheetChild>& children, QString* error) {
     QSaveFile out(file);
     const QByteArray bytes = spreadsheetCsv(children);
-    const bool ok = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    // The last buffered bytes are written by flush(): commit() would not report their failure.
+    const bool ok = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush() && out.commit();
     if (!ok && error) *error = QStringLiteral("Non riesco a scrivere il foglio di calcolo in %1.").arg(file);
     return ok;
 }

@@ -232,7 +232,7 @@ QWidget* TeacherWindow::buildResultsTab() {
     weeks_->setAccessibleName(QStringLiteral("Settimana"));
     auto* weekLabel = new QLabel(QStringLiteral("Setti&mana:"));
     weekLabel->setBuddy(weeks_);
-    newWeek_ = button(QStringLiteral("&Nuova settimana…"), QStringLiteral("Metti in archivio i risultati e comincia una nuova settimana"));
+    newWeek_ = button(QStringLiteral("N&uova settimana…"), QStringLiteral("Metti in archivio i risultati e comincia una nuova settimana"));
     weekRow->addWidget(weekLabel);
     weekRow->addWidget(weeks_, 1);
     weekRow->addWidget(newWeek_);
