@@ -108,7 +108,8 @@ protected:
         }
         const CaptionLayout caption = layout();
         QPalette pal = palette();
-        pal.setColor(QPalette::ButtonText, isEnabled() ? QColor(Qt::black) : QColor(120, 120, 120));
+        // A disabled caption is a darker shade of the face: it looks disabled and still reads.
+        pal.setColor(QPalette::ButtonText, isEnabled() ? QColor(Qt::black) : disabledCaptionColour(face));
         p.setFont(caption.font);
         style()->drawItemText(&p, caption.area.translated(shift), caption.flags, pal, true, text(), QPalette::ButtonText);
         if (hasFocus()) {

@@ -8,6 +8,31 @@
 
 namespace contalino {
 
+namespace {
+double relativeLuminance(const QColor& c) {
+    auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+}  // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor disabledCaptionColour(const QColor& face) {
+    constexpr double kNeeded = 4.6;  // WCAG's 4.5 with a little room for rounding
+    const bool darken = relativeLuminance(face) > 0.18;
+    for (int step = 1; step <= 100; ++step) {
+        const double k = step / 100.0;
+        const QColor c = darken ? QColor::fromRgbF(float(face.redF() * (1 - k)), float(face.greenF() * (1 - k)), float(face.blueF() * (1 - k)))
+                                : QColor::fromRgbF(float(face.redF() + (1 - face.redF()) * k), float(face.greenF() + (1 - face.greenF()) * k),
+                                                   float(face.blueF() + (1 - face.blueF()) * k));
+        if (contrastRatio(c, face) >= kNeeded) return c;
+    }
+    return darken ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 QColor toQColor(Colour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
 namespace zoom {

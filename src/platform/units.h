@@ -14,6 +14,11 @@ namespace contalino {
 
 using Colour = std::uint32_t;  // 0xBBGGRR: blue in the high byte
 QColor toQColor(Colour c);
+// The contrast of two colours as WCAG measures it, 1 (none) to 21 (black on white).
+double contrastRatio(const QColor& a, const QColor& b);
+// The caption of a disabled control: a darker shade of its face (a lighter one on a dark face),
+// still readable, at least 4.5 : 1 against the face.
+QColor disabledCaptionColour(const QColor& face);
 
 // One zoom for the whole program: the 12000 x 9000 twips reference fills the primary screen.
 namespace zoom {

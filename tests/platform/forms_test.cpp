@@ -388,3 +388,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace contalino
+
+// ---------------------------------------------------------------- disabled captions
+
+namespace contalino {
+namespace {
+
+// A finished exercise's button (green, disabled) and a disabled "avanti" (red) still read: the
+// caption's ink against the face is at least 4.5 : 1, in a shade of the face, not black.
+TEST(DisabledCaptions, ReadAtLeastFourAndAHalfToOneOnEveryFace) {
+    Screen screen(QStringLiteral("Prova"));
+    for (const Colour face : {Colour(0xE0E0E0), Colour(0x80FF80), Colour(0x00C000), Colour(0x0000FF), Colour(0xC8D0D4), Colour(0xFFFFFF)}) {
+        const QColor faceColour = toQColor(face);
+        const QColor ink = disabledCaptionColour(faceColour);
+        EXPECT_GE(contrastRatio(ink, faceColour), 4.5) << std::hex << face;
+        EXPECT_NE(ink, QColor(Qt::black)) << std::hex << face;
+        // As drawn: the darkest pixel of a disabled button's caption.
+        Button& b = screen.add<Button>(QStringLiteral("Command1"), ButtonDesign{.caption = QStringLiteral("avanti"), .rect = {0, 0, 3000, 900},
+                                                                             .back = face, .enabled = false});
+        const QImage shot = b.widget().grab().toImage();
+        const CaptionLayout l = b.captionLayout();
+        double best = 1;
+        for (int y = l.needed.top(); y <= l.needed.bottom(); ++y)
+            for (int x = l.needed.left(); x <= l.needed.right(); ++x) best = std::max(best, contrastRatio(shot.pixelColor(x, y), faceColour));
+        EXPECT_GE(best, 4.5) << std::hex << face;
+    }
+}
+
+}  // namespace
+}  // namespace contalino
