@@ -104,7 +104,9 @@ Label::Label(Screen& s, QWidget* parent, QString name, int index, const LabelDes
     // Centred captions (numbers, signs) also stand in the middle of their box: large glyphs of
     // today's fonts would otherwise sink to the bottom edge.
     const Qt::Alignment h = d.align == Align::Left ? Qt::AlignLeft : d.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignRight;
-    label_->setAlignment(h | (d.align == Align::Centre ? Qt::AlignVCenter : Qt::AlignTop));
+    // A caption on one line stands in the middle of its box too: a framed label indents its
+    // text from the top edge it is aligned to, which cut the descenders of a one-line box.
+    label_->setAlignment(h | (d.align == Align::Centre || !d.wordWrap ? Qt::AlignVCenter : Qt::AlignTop));
     label_->setWordWrap(d.wordWrap);
     if (d.border) label_->setFrameStyle(QFrame::Box | QFrame::Plain);
     back_ = d.back;

@@ -32,7 +32,13 @@ bool inside(const QRect& inner, const QRect& outer) {
 // under the answer box by design and are left out.
 QRect inkOf(const QLabel& q, QString text) {
     while (text.endsWith(QLatin1Char('_'))) text.chop(1);
-    const QRect room = q.contentsRect();
+    QRect room = q.contentsRect();
+    // A framed label indents its text by half an "x" from the edges it is aligned to, the top
+    // edge included.
+    const int indent = q.indent() >= 0 ? q.indent() : (q.frameWidth() > 0 ? QFontMetrics(q.font()).horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+    if (q.alignment() & Qt::AlignTop) room.setTop(room.top() + indent);
+    if (q.alignment() & Qt::AlignLeft) room.setLeft(room.left() + indent);
+    if (q.alignment() & Qt::AlignRight) room.setRight(room.right() - indent);
     const QFontMetrics fm(q.font());
     const int flags = int(q.alignment()) | (q.wordWrap() ? Qt::TextWordWrap : 0);
     const QRect lines = fm.boundingRect(room, flags, text);
@@ -69,7 +75,7 @@ TEST_P(Captions, FitTheirControls) {
     EXPECT_GT(checked, 300);
 }
 
-INSTANTIATE_TEST_SUITE_P(SchoolScreens, Captions, ::testing::Values(ScreenSize{800, 600}, ScreenSize{1280, 1024}, ScreenSize{1920, 1080}));
+INSTANTIATE_TEST_SUITE_P(SchoolScreens, Captions, ::testing::Values(ScreenSize{800, 600}, ScreenSize{1280, 1024}, ScreenSize{1366, 768}, ScreenSize{1920, 1080}));
 
 }  // namespace
 }  // namespace contalino
