@@ -123,6 +123,19 @@ void Label::setCaption(const QString& c) {
     captionChanged(c);
 }
 
+void Label::showCaptionUpTo(const QString& marker) {
+    const qsizetype at = label_->text().indexOf(marker);
+    if (at < 0) {
+        label_->clearMask();
+        return;
+    }
+    // Where the marker's first letter is drawn in a left-aligned caption.
+    const QFontMetrics fm(label_->font());
+    const int indent = label_->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const int x = label_->contentsRect().left() + indent + fm.horizontalAdvance(label_->text().left(at));
+    label_->setMask(QRegion(0, 0, std::max(1, x), label_->height()));
+}
+
 void Label::setTransparent(bool t) {
     transparent_ = t;
     coloursChanged();

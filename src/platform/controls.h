@@ -127,6 +127,10 @@ public:
     void setCaption(const QString& c);
     void setTransparent(bool t);
     bool transparent() const { return transparent_; }
+    // Shows the caption only up to where `marker` first appears in it (the whole caption when it
+    // does not): the rest, such as the line a task leaves for the answer box lying over it,
+    // is not drawn. caption() still returns the whole caption.
+    void showCaptionUpTo(const QString& marker);
 
 protected:
     void coloursChanged() override;

@@ -63,6 +63,16 @@ TEST_P(TaskTable, LineBlankCellAndExpectedAnswer) {
     EXPECT_EQ(s.Text1().top(), s.singleLine() ? 840 : 700);
     EXPECT_EQ(s.expectedAnswer(), c.expected);
     EXPECT_TRUE(s.Text1().hasFocus());
+    if (s.singleLine()) {
+        // Nothing of the line's "_________" shows in the strip just left of the answer box.
+        const QImage shot = s.grab().toImage();
+        const QRect box(s.Text1().widget().mapTo(&s, QPoint(0, 0)), s.Text1().widget().size());
+        const QRect line(s.EtichettaNumero().widget().mapTo(&s, QPoint(0, 0)), s.EtichettaNumero().widget().size());
+        int ink = 0;
+        for (int y = line.top(); y <= line.bottom(); ++y)
+            for (int x = box.left() - 6; x < box.left(); ++x) ink += qGray(shot.pixel(x, y)) < 128;
+        EXPECT_EQ(ink, 0);
+    }
     EXPECT_EQ(t.state().currentAnswer, c.n);
     EXPECT_TRUE(t.random.script.empty());
     EXPECT_EQ(t.random.exhausted, 0);

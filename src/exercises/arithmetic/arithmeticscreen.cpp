@@ -78,6 +78,8 @@ void ArithmeticScreen::NuovoCompito() {
     if (variant_.singleLine) {
         const Term* c = shape.cells;
         cells_[0]->setCaption(text(c[0]) + QLatin1Char(' ') + text(c[1]) + QLatin1Char(' ') + text(c[2]) + QStringLiteral(" = _________"));
+        // The answer box lies over the line; no stroke of it shows beside the box.
+        cells_[0]->showCaptionUpTo(QStringLiteral("_"));
     } else {
         for (int i = 0; i < 5; ++i) {
             cells_[std::size_t(i)]->setCaption(text(shape.cells[i]));
