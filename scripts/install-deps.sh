@@ -9,7 +9,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb x11-utils xdotool libx11-dev libxtst-dev
-  desktop-file-utils appstream dpkg-dev fakeroot file poppler-utils
+  desktop-file-utils appstream dpkg-dev fakeroot file poppler-utils help2man lintian devscripts
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -17,10 +17,14 @@ void AvviaProgramma(App& app) {
 }
 
 QString creditText() {
+    // The project's web page and mail address, when the build names them (CONTALINO_HOMEPAGE,
+    // CONTALINO_MAIL); a build without them shows the version and the licence in their place,
+    // never an address that leads nowhere.
+    const QString homepage = QStringLiteral(CONTALINO_HOMEPAGE), mail = QStringLiteral(CONTALINO_MAIL);
     return QStringLiteral("Gruppo Contalino  \r\n"
-                          " ----------------------- \r\n"
-                          "https://contalino.example.org\r\n"
-                          "mail: contalino@example.org");
+                          " ----------------------- \r\n") +
+           (homepage.isEmpty() ? QStringLiteral("Contalino %1").arg(QStringLiteral(CONTALINO_VERSION)) : homepage) + QStringLiteral("\r\n") +
+           (mail.isEmpty() ? QStringLiteral("Licenza: GNU GPL 3 o successiva") : QStringLiteral("mail: ") + mail);
 }
 
 void MostraInformazioni(App& app) { app.say(creditText(), BoxIcon::Information, BoxButtons::Ok); }

@@ -171,3 +171,18 @@ TEST(Catalogue, MenuCaptionSetsKeepTheirBlanks) {
 
 }  // namespace
 }  // namespace contalino
+
+namespace contalino {
+namespace {
+
+// Four lines as the box has them, and no address that leads nowhere.
+TEST(Informazioni, FourLinesWithoutPlaceholderAddresses) {
+    const QStringList lines = creditText().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("Gruppo Contalino  "));
+    EXPECT_EQ(lines[1], QStringLiteral(" ----------------------- "));
+    EXPECT_FALSE(creditText().contains(QStringLiteral("example")));
+}
+
+}  // namespace
+}  // namespace contalino

@@ -7,11 +7,13 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} R
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
-set(APP org.contalino.Contalino)
-foreach(f bin/contalino bin/contalino-disco bin/contalino-insegnante share/applications/org.contalino.Insegnante.desktop lib/contalino/contalino lib/contalino/VOCI/1.wav lib/contalino/suoni/si1.wav
+set(APP org.contalino.contalino)
+set(TEACHER org.contalino.insegnante)
+foreach(f bin/contalino bin/contalino-disco bin/contalino-insegnante share/applications/${TEACHER}.desktop share/icons/hicolor/scalable/apps/${TEACHER}.svg share/icons/hicolor/48x48/apps/${TEACHER}.png lib/contalino/contalino lib/contalino/VOCI/1.wav lib/contalino/suoni/si1.wav
           lib/contalino/gif/1.gif lib/contalino/jpg/a0.jpg share/applications/${APP}.desktop share/metainfo/${APP}.metainfo.xml
           share/icons/hicolor/scalable/apps/${APP}.svg share/icons/hicolor/48x48/apps/${APP}.png
-          share/icons/hicolor/256x256/apps/${APP}.png share/doc/contalino/copyright)
+          share/icons/hicolor/256x256/apps/${APP}.png share/doc/contalino/copyright share/doc/contalino/changelog.gz
+          share/man/man1/contalino.1.gz share/man/man1/contalino-insegnante.1.gz share/man/man1/contalino-disco.1.gz)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
@@ -21,16 +23,28 @@ foreach(f lib/contalino/contalino-bench lib/contalino/contalino-launch-bench lib
     message(FATAL_ERROR "installed but not for schools: ${f}")
   endif()
 endforeach()
-foreach(entry ${APP} org.contalino.Insegnante)
+foreach(entry ${APP} ${TEACHER})
   execute_process(COMMAND desktop-file-validate ${PREFIX}/share/applications/${entry}.desktop RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
     message(FATAL_ERROR "desktop-file-validate ${entry}: ${out}")
   endif()
 endforeach()
-execute_process(COMMAND appstreamcli validate --no-net ${PREFIX}/share/metainfo/${APP}.metainfo.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT rc EQUAL 0)
+# No warning, no info and no pedantic note either.
+execute_process(COMMAND appstreamcli validate --no-net --pedantic ${PREFIX}/share/metainfo/${APP}.metainfo.xml RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Validation was successful" OR out MATCHES "(^|\n)[EWIP]: ")
   message(FATAL_ERROR "appstreamcli validate: ${out}")
 endif()
+# Each program answers --help and --version without a window or a display.
+foreach(tool contalino contalino-insegnante contalino-disco)
+  execute_process(COMMAND env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb ${PREFIX}/bin/${tool} --version RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^${tool} [0-9]")
+    message(FATAL_ERROR "${tool} --version: ${rc} ${out} ${err}")
+  endif()
+  execute_process(COMMAND env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb ${PREFIX}/bin/${tool} --help RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "Uso:")
+    message(FATAL_ERROR "${tool} --help: ${rc} ${out} ${err}")
+  endif()
+endforeach()
 # The launcher starts the program folder's executable wherever the prefix is.
 execute_process(COMMAND sh -n ${PREFIX}/bin/contalino RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

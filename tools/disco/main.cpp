@@ -49,6 +49,8 @@ const char* const kHelp =
     "      con --pdf la scrive su una pagina da stampare, con --csv per il foglio di calcolo\n"
     "  contalino-disco aggiungi CARTELLA NOME...\n"
     "      aggiunge alla classe un bambino per nome, ognuno con la sua cartella\n"
+    "  contalino-disco --version\n"
+    "      mostra la versione\n"
     "  contalino-disco nuova-settimana CARTELLA\n"
     "      mette in archivio i risultati (di un dischetto o di tutta una classe) e fa ripartire\n"
     "      le barre da zero; gli obiettivi restano\n";
@@ -213,6 +215,10 @@ int main(int argc, char** argv) {
     if (pdf) qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app = pdf ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
+    if (!args.isEmpty() && args[0] == QLatin1String("--version")) {
+        std::puts("contalino-disco " CONTALINO_VERSION);
+        return 0;
+    }
     if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h") || args[0] == QLatin1String("aiuto")) {
         std::fputs(kHelp, args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? 2 : 0;
