@@ -290,11 +290,31 @@ TEST(Assets, EveryPictureAndSoundIsThereAndDecodes) {
         const double rmsDb = 20 * std::log10(std::sqrt(sum / double(samples.size())));
         EXPECT_NEAR(rmsDb, -18.0, 1.0) << s.toStdString();
         if (s.startsWith(QLatin1String("VOCI"))) {
-            std::size_t firstLoud = 0;
-            while (firstLoud < samples.size() && std::abs(samples[firstLoud]) < 0.001) ++firstLoud;  // below -60 dBFS
-            EXPECT_LT(double(firstLoud) / 22050, 0.05) << s.toStdString() << " starts with silence";
+            // Speech: the 5 ms windows within 35 dB of the word's loudest. It starts within 30 ms
+            // of the file's start ("Riascolta" answers at once) and lasts 0.45 s or more, long
+            // enough for a child of five to hear the word whole.
+            const std::size_t window = 22050 / 200;
+            std::vector<double> rms;
+            for (std::size_t at = 0; at + window <= samples.size(); at += window) {
+                double e = 0;
+                for (std::size_t i = at; i < at + window; ++i) e += samples[i] * samples[i];
+                rms.push_back(std::sqrt(e / double(window)));
+            }
+            ASSERT_FALSE(rms.empty()) << s.toStdString();
+            const double loudest = *std::max_element(rms.begin(), rms.end());
+            std::size_t first = rms.size(), last = 0;
+            for (std::size_t w = 0; w < rms.size(); ++w)
+                if (rms[w] >= loudest * std::pow(10.0, -35.0 / 20)) first = std::min(first, w), last = w;
+            EXPECT_LE(double(first * window) / 22050, 0.030) << s.toStdString() << " starts late";
+            EXPECT_GE(double((last + 1 - first) * window) / 22050, 0.45) << s.toStdString() << " is too short to be heard whole";
         }
     }
+    // "tre" has the closed /e/ of standard Italian (tré): the build's report lists each word's phones.
+    QFile report(folder + QStringLiteral("/assets-report.txt"));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(report.readAll());
+    if (lines.contains(QStringLiteral("festival")))
+        EXPECT_TRUE(lines.contains(QStringLiteral("\"tre\"\tspeech from")) && lines.contains(QStringLiteral("phones t r e1"))) << lines.toStdString();
     // The twenty counting pictures are twenty different objects.
     QSet<QByteArray> distinct;
     for (int n = 1; n <= 20; ++n) {

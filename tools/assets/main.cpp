@@ -12,12 +12,15 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QTextStream>
 
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +59,55 @@ void drawEmoji(QPainter& p, const QString& glyph, const QRectF& r) {
     p.drawImage(QRectF(r.center().x() - side / 2.0, r.center().y() - side / 2.0, side, side), e);
 }
 
+// A palette for one picture: median cut over its opaque pixels (at most 255 colours, the 256th
+// is the transparent one). No error diffusion: an enlarged picture shows clean flat colours and
+// smooth edges instead of speckles.
+QVector<QRgb> medianCutPalette(const QImage& argb, int colours) {
+    std::vector<QRgb> pixels;
+    pixels.reserve(std::size_t(argb.width() * argb.height()));
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 0) pixels.push_back(line[x]);
+    }
+    if (pixels.empty()) return {qRgb(255, 255, 255)};
+    struct Box {
+        std::size_t begin, end;
+    };
+    std::vector<Box> boxes{{0, pixels.size()}};
+    auto channel = [](QRgb c, int k) { return k == 0 ? qRed(c) : k == 1 ? qGreen(c) : qBlue(c); };
+    while (int(boxes.size()) < colours) {
+        // Split the box with the widest channel range at its median.
+        int bestBox = -1, bestChannel = 0, bestRange = 0;
+        for (int b = 0; b < int(boxes.size()); ++b) {
+            if (boxes[std::size_t(b)].end - boxes[std::size_t(b)].begin < 2) continue;
+            for (int k = 0; k < 3; ++k) {
+                int lo = 255, hi = 0;
+                for (std::size_t i = boxes[std::size_t(b)].begin; i < boxes[std::size_t(b)].end; ++i) {
+                    lo = std::min(lo, channel(pixels[i], k));
+                    hi = std::max(hi, channel(pixels[i], k));
+                }
+                if (hi - lo > bestRange) bestRange = hi - lo, bestBox = b, bestChannel = k;
+            }
+        }
+        if (bestBox < 0 || bestRange == 0) break;
+        Box box = boxes[std::size_t(bestBox)];
+        const std::size_t mid = box.begin + (box.end - box.begin) / 2;
+        std::nth_element(pixels.begin() + std::ptrdiff_t(box.begin), pixels.begin() + std::ptrdiff_t(mid), pixels.begin() + std::ptrdiff_t(box.end),
+                         [&](QRgb a, QRgb b) { return channel(a, bestChannel) < channel(b, bestChannel); });
+        boxes[std::size_t(bestBox)] = {box.begin, mid};
+        boxes.push_back({mid, box.end});
+    }
+    QVector<QRgb> palette;
+    for (const Box& b : boxes) {
+        double r = 0, g = 0, bl = 0;
+        for (std::size_t i = b.begin; i < b.end; ++i) r += qRed(pixels[i]), g += qGreen(pixels[i]), bl += qBlue(pixels[i]);
+        const double n = double(b.end - b.begin);
+        palette.push_back(qRgb(int(std::lround(r / n)), int(std::lround(g / n)), int(std::lround(bl / n))));
+    }
+    return palette;
+}
+
 // GIF with one transparent colour, written with giflib.
 void saveGif(const QImage& source, const QString& path) {
     QImage argb = source.convertToFormat(QImage::Format_ARGB32);
@@ -67,16 +119,25 @@ void saveGif(const QImage& source, const QString& path) {
             else line[x] = qRgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x]));
         }
     }
-    QImage indexed = argb.convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither | Qt::ThresholdAlphaDither | Qt::PreferDither);
-    QVector<QRgb> table = indexed.colorTable();
-    if (table.isEmpty()) table.push_back(qRgba(0, 0, 0, 0));
-    int transparent = -1;
-    for (int i = 0; i < table.size(); ++i)
-        if (qAlpha(table[i]) < 128) {
-            if (transparent < 0) transparent = i;
+    const QVector<QRgb> table = medianCutPalette(argb, 255);
+    const int transparent = int(table.size());  // the entry after the picture's colours
+    // Each pixel gets its nearest palette colour, without dithering; transparent ones the
+    // transparent entry.
+    QHash<QRgb, GifByteType> nearest;
+    auto indexOf = [&](QRgb c) -> GifByteType {
+        if (qAlpha(c) == 0) return GifByteType(transparent);
+        if (auto it = nearest.constFind(c); it != nearest.cend()) return *it;
+        int best = 0, bestDistance = 1 << 30;
+        for (int i = 0; i < table.size(); ++i) {
+            const int dr = qRed(c) - qRed(table[i]), dg = qGreen(c) - qGreen(table[i]), db = qBlue(c) - qBlue(table[i]);
+            const int d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+            if (d < bestDistance) bestDistance = d, best = i;
         }
+        nearest.insert(c, GifByteType(best));
+        return GifByteType(best);
+    };
     int size = 2;
-    while (size < table.size()) size *= 2;
+    while (size < table.size() + 1) size *= 2;
     std::vector<GifColorType> colours(std::size_t(size), GifColorType{255, 255, 255});
     for (int i = 0; i < table.size(); ++i)
         colours[std::size_t(i)] = GifColorType{GifByteType(qRed(table[i])), GifByteType(qGreen(table[i])), GifByteType(qBlue(table[i]))};
@@ -86,8 +147,8 @@ void saveGif(const QImage& source, const QString& path) {
     if (!gif) fail(QStringLiteral("cannot write ") + path);
     ColorMapObject* map = GifMakeMapObject(size, colours.data());
     EGifSetGifVersion(gif, true);
-    if (EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map) == GIF_ERROR) fail(QStringLiteral("gif screen ") + path);
-    if (transparent >= 0) {
+    if (EGifPutScreenDesc(gif, argb.width(), argb.height(), 8, 0, map) == GIF_ERROR) fail(QStringLiteral("gif screen ") + path);
+    {
         GraphicsControlBlock gcb{};
         gcb.DisposalMode = DISPOSAL_UNSPECIFIED;
         gcb.TransparentColor = transparent;
@@ -95,15 +156,12 @@ void saveGif(const QImage& source, const QString& path) {
         EGifGCBToExtension(&gcb, ext);
         EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, ext);
     }
-    if (EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_ERROR) fail(QStringLiteral("gif image ") + path);
-    std::vector<GifByteType> row(std::size_t(indexed.width()));
-    for (int y = 0; y < indexed.height(); ++y) {
-        const uchar* src = indexed.constScanLine(y);
-        for (int x = 0; x < indexed.width(); ++x) {
-            const int idx = src[x];
-            row[std::size_t(x)] = GifByteType((transparent >= 0 && idx < table.size() && qAlpha(table[idx]) < 128) ? transparent : idx);
-        }
-        if (EGifPutLine(gif, row.data(), indexed.width()) == GIF_ERROR) fail(QStringLiteral("gif line ") + path);
+    if (EGifPutImageDesc(gif, 0, 0, argb.width(), argb.height(), false, nullptr) == GIF_ERROR) fail(QStringLiteral("gif image ") + path);
+    std::vector<GifByteType> row(std::size_t(argb.width()));
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) row[std::size_t(x)] = indexOf(src[x]);
+        if (EGifPutLine(gif, row.data(), argb.width()) == GIF_ERROR) fail(QStringLiteral("gif line ") + path);
     }
     GifFreeMapObject(map);
     if (EGifCloseFile(gif, &error) == GIF_ERROR) fail(QStringLiteral("gif close ") + path);
@@ -115,9 +173,12 @@ void savePng(const QImage& img, const QString& path) {
 
 // ------------------------------------------------------------------ hands
 
-const QColor kSkin(246, 200, 160), kSkinLine(170, 110, 70);
+// A line drawing: black lines on white, as a child's workbook draws hands.
+const QColor kSkin(255, 255, 255), kSkinLine(0, 0, 0);
 
-// One hand, palm towards the child, thumb on the right; `raised` fingers up, counted from the thumb.
+// One hand, palm towards the child, thumb on the right, with `raised` fingers up as a child shows
+// them: 1 the thumb, 2 thumb and index, 3 thumb, index and middle, 4 the four fingers without the
+// thumb, 5 the open hand.
 void drawHand(QPainter& p, const QRectF& r, int raised, bool mirrored) {
     p.save();
     p.translate(r.topLeft());
@@ -126,22 +187,23 @@ void drawHand(QPainter& p, const QRectF& r, int raised, bool mirrored) {
         p.scale(-1, 1);
     }
     const double w = r.width(), h = r.height();
-    p.setPen(QPen(kSkinLine, std::max(2.0, w / 60)));
+    p.setPen(QPen(kSkinLine, std::max(2.5, w / 45)));
     p.setBrush(kSkin);
     // Fingers: index, middle, ring, little from right to left; a raised one is long, a folded one a stub.
     const double fw = w * 0.14;
     const double xs[4] = {w * 0.58, w * 0.42, w * 0.26, w * 0.11};
     const double lengths[4] = {0.42, 0.46, 0.42, 0.34};
     const double palmTop = h * 0.48;
-    // Order of raising: thumb, index, middle, ring, little.
+    // Fingers up: index from 2, middle from 3, ring and little from 4 (4 has no thumb).
+    const bool thumbUp = raised >= 1 && raised != 4;
     for (int f = 3; f >= 0; --f) {
-        const bool up = raised >= f + 2;
+        const bool up = raised == 4 || raised >= f + 2;
         const double len = up ? h * lengths[f] : h * 0.07;
         QRectF finger(xs[f], palmTop - len, fw, len + h * 0.12);
         p.drawRoundedRect(finger, fw / 2, fw / 2);
         if (up) {  // a nail
             p.save();
-            p.setBrush(QColor(255, 228, 215));
+            p.setPen(QPen(kSkinLine, std::max(1.5, w / 90)));
             p.drawRoundedRect(QRectF(finger.left() + fw * 0.22, finger.top() + fw * 0.2, fw * 0.56, fw * 0.5), fw * 0.2, fw * 0.2);
             p.restore();
         }
@@ -151,7 +213,7 @@ void drawHand(QPainter& p, const QRectF& r, int raised, bool mirrored) {
     p.drawRect(QRectF(w * 0.22, palmTop + h * 0.34, w * 0.4, h * 0.16));
     // Thumb: up and out when raised, folded over the palm otherwise.
     p.save();
-    if (raised >= 1) {
+    if (thumbUp) {
         p.translate(w * 0.72, palmTop + h * 0.22);
         p.rotate(35);  // up and outwards
         p.drawRoundedRect(QRectF(-fw / 2, -h * 0.30, fw * 1.05, h * 0.32), fw / 2, fw / 2);
@@ -167,12 +229,14 @@ void drawHand(QPainter& p, const QRectF& r, int raised, bool mirrored) {
 QImage handsPicture(int fingers) {
     if (fingers <= 5) {
         QImage img = canvas(200, 240);
+        img.fill(Qt::white);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         drawHand(p, QRectF(10, 10, 180, 220), fingers, false);
         return img;
     }
     QImage img = canvas(400, 240);
+    img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     drawHand(p, QRectF(10, 10, 180, 220), 5, true);
@@ -414,45 +478,107 @@ void saveLevelled(const QString& path, const std::vector<double>& samples, int r
     saveWav(path, out, rate);
 }
 
-// A number word spoken by Festival's Italian voice (festvox-italp16k) at a pace for young
-// children, or by espeak-ng where Festival is missing; the silence at both ends trimmed with sox
-// where sox is there (a short tail kept), so that "Riascolta" answers at once.
-void speak(const QString& word, const QString& path) {
-    const QString raw = path + QStringLiteral(".raw.wav"), trimmed = path + QStringLiteral(".trim.wav");
-    bool spoken = false;
-    if (!QStandardPaths::findExecutable(QStringLiteral("text2wave")).isEmpty()) {
-        QFile text(path + QStringLiteral(".txt"));
-        if (text.open(QIODevice::WriteOnly)) {
-            text.write(word.toLatin1() + "\n");
-            text.close();
-            spoken = QProcess::execute(QStringLiteral("text2wave"), {QStringLiteral("-eval"), QStringLiteral("(begin (voice_lp_diphone) (Parameter.set 'Duration_Stretch 1.5))"), text.fileName(),
-                                                                     QStringLiteral("-o"), raw}) == 0 &&
-                     QFileInfo(raw).size() > 1000;
-            text.remove();
-        }
+// Where speech is in a recording: from the first to the last 5 ms window within 35 dB of the
+// loudest one (in samples). Relative to the word's own loudness, so levelling does not move it.
+struct Speech {
+    std::size_t begin = 0, end = 0;
+};
+Speech speechIn(const std::vector<double>& samples, int rate) {
+    const std::size_t window = std::size_t(rate / 200);
+    std::vector<double> rms;
+    for (std::size_t at = 0; window > 0 && at + window <= samples.size(); at += window) {
+        double energy = 0;
+        for (std::size_t i = at; i < at + window; ++i) energy += samples[i] * samples[i];
+        rms.push_back(std::sqrt(energy / double(window)));
     }
-    if (!spoken) {
-        const int rc = QProcess::execute(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), QStringLiteral("it"), QStringLiteral("-s"), QStringLiteral("120"),
+    const double loudest = rms.empty() ? 0 : *std::max_element(rms.begin(), rms.end());
+    Speech s{samples.size(), 0};
+    for (std::size_t w = 0; w < rms.size(); ++w)
+        if (loudest > 0 && rms[w] >= loudest * std::pow(10.0, -35.0 / 20)) {
+            s.begin = std::min(s.begin, w * window);
+            s.end = (w + 1) * window;
+        }
+    if (s.end == 0) s.begin = 0;
+    return s;
+}
+
+// The stressed Italian number words as a child should hear them: Festival's lexicon says "tre"
+// with an open /E/; standard Italian has a closed /e/ (tré).
+const char* const kLexicon = "(lex.add.entry '(\"tre\" nil (((t r e1) 1))))";
+
+// A number word spoken by Festival's Italian voice (festvox-italp16k), espeak-ng where Festival is
+// missing. For a child of five every word lasts 0.5 s of speech or more: the voice's own duration
+// control lengthens the vowels (the consonants keep their pace, so the word does not sound slowed),
+// a little more each time until the word is long enough. The silence before the word is cut to
+// 10 ms, so that "Riascolta" answers at once; a short tail stays. The phones used go to the report.
+void speak(const QString& word, const QString& path) {
+    const QString raw = path + QStringLiteral(".raw.wav"), converted = path + QStringLiteral(".22k.wav"), script = path + QStringLiteral(".scm");
+    QString how = QStringLiteral("espeak");
+    QString phones;
+    std::vector<double> samples;
+    int rate = 22050;
+    auto load = [&](const QString& file) {
+        // One format for every voice: 22 050 Hz, mono, 16 bits (sox), else as it came.
+        const bool sox = !QStandardPaths::findExecutable(QStringLiteral("sox")).isEmpty() &&
+                         QProcess::execute(QStringLiteral("sox"), {file, QStringLiteral("-r"), QStringLiteral("22050"), QStringLiteral("-c"), QStringLiteral("1"),
+                                                                   QStringLiteral("-b"), QStringLiteral("16"), converted}) == 0;
+        samples = loadWav(sox ? converted : file, rate);
+    };
+    if (!QStandardPaths::findExecutable(QStringLiteral("festival")).isEmpty()) {
+        for (double vowels = 1.4; vowels <= 5.01; vowels += 0.3) {
+            QFile f(script);
+            if (!f.open(QIODevice::WriteOnly)) fail(QStringLiteral("cannot write ") + script);
+            f.write(QStringLiteral("(voice_lp_diphone)\n%1\n(Parameter.set 'Duration_Stretch 1.25)\n"
+                                   "(set! utt (eval (list 'Utterance 'Text \"%2\")))\n"
+                                   "(Initialize utt) (Text utt) (Token_POS utt) (Token utt) (POS utt) (Phrasify utt) (Word utt)\n"
+                                   "(Pauses utt) (Intonation utt) (PostLex utt)\n"
+                                   "(mapcar (lambda (s) (if (string-equal (item.feat s \"ph_vc\") \"+\") (item.set_feat s \"dur_stretch\" %3)))\n"
+                                   "        (utt.relation.items utt 'Segment))\n"
+                                   "(Duration utt) (Int_Targets utt) (Wave_Synth utt)\n"
+                                   "(print (mapcar (lambda (s) (item.name s)) (utt.relation.items utt 'Segment)))\n"
+                                   "(utt.save.wave utt \"%4\" 'riff)\n")
+                        .arg(QLatin1String(kLexicon), word)
+                        .arg(vowels, 0, 'f', 2)
+                        .arg(raw)
+                        .toLatin1());
+            f.close();
+            QProcess festival;
+            QFile::remove(raw);
+            festival.start(QStringLiteral("festival"), {QStringLiteral("-b"), script});
+            // Festival fails on some lengths of some words: the next length is tried.
+            if (!festival.waitForFinished(60000) || festival.exitStatus() != QProcess::NormalExit || festival.exitCode() != 0 ||
+                QFileInfo(raw).size() < 1000)
+                continue;
+            phones = QString::fromLatin1(festival.readAllStandardOutput()).simplified().remove(QLatin1Char('(')).remove(QLatin1Char(')')).remove(QLatin1Char('"'));
+            phones.remove(QRegularExpression(QStringLiteral("(^# | #$)")));
+            load(raw);
+            how = QStringLiteral("festival, vowels x%1").arg(vowels, 0, 'f', 1);
+            const Speech s = speechIn(samples, rate);
+            if (double(s.end - s.begin) / rate >= 0.5) break;
+        }
+        QFile::remove(script);
+    }
+    if (samples.empty()) {
+        const int rc = QProcess::execute(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), QStringLiteral("it"), QStringLiteral("-s"), QStringLiteral("110"),
                                                                        QStringLiteral("-p"), QStringLiteral("60"), QStringLiteral("-w"), raw, word});
         if (rc != 0 || !QFile::exists(raw)) fail(QStringLiteral("neither Festival nor espeak-ng could speak ") + word);
+        load(raw);
     }
-    int rate = 22050;
-    const std::vector<double> before = loadWav(raw, rate);
-    QString source = raw;
-    if (!QStandardPaths::findExecutable(QStringLiteral("sox")).isEmpty() &&
-        QProcess::execute(QStringLiteral("sox"), {raw, QStringLiteral("-r"), QStringLiteral("22050"), QStringLiteral("-c"), QStringLiteral("1"),
-                                                  QStringLiteral("-b"), QStringLiteral("16"), trimmed, QStringLiteral("silence"), QStringLiteral("1"),
-                                                  QStringLiteral("0.01"), QStringLiteral("0.5%"), QStringLiteral("reverse"), QStringLiteral("silence"),
-                                                  QStringLiteral("1"), QStringLiteral("0.01"), QStringLiteral("0.5%"), QStringLiteral("reverse"),
-                                                  QStringLiteral("pad"), QStringLiteral("0"), QStringLiteral("0.04")}) == 0)
-        source = trimmed;
-    int outRate = 22050;
-    const std::vector<double> samples = loadWav(source, outRate);
-    const std::vector<double> out = levelled(samples);
-    report(QFileInfo(path).fileName() + (spoken ? QStringLiteral(" festival") : QStringLiteral(" espeak")), levelsOf(before, rate), levelsOf(out, outRate));
-    saveWav(path, out, outRate);
+    const std::vector<double> before = samples;
+    const Speech s = speechIn(samples, rate);
+    const std::size_t lead = std::size_t(rate / 100), tail = std::size_t(rate * 6 / 100);
+    const std::size_t from = s.begin > lead ? s.begin - lead : 0, to = std::min(samples.size(), s.end + tail);
+    const std::vector<double> out = levelled(std::vector<double>(samples.begin() + std::ptrdiff_t(from), samples.begin() + std::ptrdiff_t(to)));
+    const Speech kept = speechIn(out, rate);
+    report(QFileInfo(path).fileName() + QLatin1Char(' ') + how, levelsOf(before, rate), levelsOf(out, rate));
+    g_report << QStringLiteral("%1 \"%2\"\tspeech from %3 ms for %4 s\tphones %5")
+                    .arg(QFileInfo(path).fileName(), word)
+                    .arg(qRound(1000.0 * double(kept.begin) / rate))
+                    .arg(double(kept.end - kept.begin) / rate, 0, 'f', 2)
+                    .arg(phones.isEmpty() ? QStringLiteral("(espeak-ng)") : phones);
+    saveWav(path, out, rate);
     QFile::remove(raw);
-    QFile::remove(trimmed);
+    QFile::remove(converted);
 }
 
 QString mkdir(const QString& base, const QString& sub) {
@@ -523,11 +649,34 @@ int main(int argc, char** argv) {
         const char* name;
         const char* glyph;
     } icons[] = {
-        {"avvio", "🚀"},       {"percorso", "💾"},   {"esercitati", "🖱️"}, {"indietro", "⬅️"}, {"avanti", "➡️"},
+        {"avvio", "🚀"},       {"percorso", "💾"},   {"indietro", "⬅️"}, {"avanti", "➡️"},
         {"si", "😄"},          {"no", "😢"},         {"riascolta", "🔊"},  {"icona", "🙂"},    {"creatura", "🐙"},
         {"cursore", "🐥"},     {"ricomincia", "🗑️"}, {"conferma", "✔️"},
     };
     for (const auto& icon : icons) savePng(emoji(u(icon.glyph), 96), designs + QStringLiteral("/%1.png").arg(QLatin1String(icon.name)));
+    {
+        // A computer mouse in strong colours, so that it reads on the menu's grey button (the
+        // emoji's is white on grey).
+        QImage img = canvas(96, 96);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(20, 20, 60), 4));
+        p.setBrush(QColor(30, 90, 200));
+        p.drawRoundedRect(QRectF(26, 14, 44, 70), 22, 22);
+        p.drawLine(QPointF(26, 42), QPointF(70, 42));
+        p.drawLine(QPointF(48, 14), QPointF(48, 42));
+        p.setBrush(QColor(255, 200, 40));
+        p.drawRoundedRect(QRectF(44, 22, 8, 14), 4, 4);  // the wheel
+        p.setPen(QPen(QColor(20, 20, 60), 4, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath([] {
+            QPainterPath cable(QPointF(48, 14));
+            cable.cubicTo(QPointF(48, 2), QPointF(70, 10), QPointF(80, 2));
+            return cable;
+        }());
+        p.end();
+        savePng(img, designs + QStringLiteral("/esercitati.png"));
+    }
     {
         // A raised hand on a stop sign.
         QImage img = emoji(u("🛑"), 96);
