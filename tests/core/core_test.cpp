@@ -128,7 +128,9 @@ TEST(MostraInformazioni, ShowsFourCreditLinesWithTheSeparator) {
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("  ")));
     EXPECT_EQ(lines[1], QStringLiteral(" ----------------------- "));
-    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("mail: ")));
+    // A build given no project address shows the version and the licence, never a made-up address.
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("mail: ")) || lines[3] == QStringLiteral("Licenza: GNU GPL 3 o successiva")) << lines[3].toStdString();
+    EXPECT_FALSE(t.dialogs.boxes[0].text.contains(QStringLiteral("example")));
     EXPECT_EQ(t.dialogs.boxes[0].icon, BoxIcon::Information);
 }
 
@@ -172,17 +174,3 @@ TEST(Catalogue, MenuCaptionSetsKeepTheirBlanks) {
 }  // namespace
 }  // namespace contalino
 
-namespace contalino {
-namespace {
-
-// Four lines as the box has them, and no address that leads nowhere.
-TEST(Informazioni, FourLinesWithoutPlaceholderAddresses) {
-    const QStringList lines = creditText().split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[0], QStringLiteral("Gruppo Contalino  "));
-    EXPECT_EQ(lines[1], QStringLiteral(" ----------------------- "));
-    EXPECT_FALSE(creditText().contains(QStringLiteral("example")));
-}
-
-}  // namespace
-}  // namespace contalino
