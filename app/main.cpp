@@ -1,31 +1,18 @@
 // Contalino: starts the program and runs the event loop.
 #include "navigation/program.h"
+#include "platform/commandline.h"
 
 #include <QApplication>
 
-#include <cstdio>
-#include <cstring>
-
 int main(int argc, char** argv) {
     // Answered before any window or display is needed.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf("%s", "Uso: contalino [--help] [--version]\n"
-                       "Contalino: esercizi a tutto schermo con i numeri fino a 9 per i bambini dai quattro ai sette anni.\n"
-                       "Si usa con il mouse e la tastiera; \"Percorso\" legge il dischetto dell'alunno (la cartella indicata\n"
-                       "da CONTALINO_DISK o la prima chiavetta con il file dell'alunno) oppure la classe impostata\n"
-                       "per il computer (chiave classe/cartella delle impostazioni di Contalino).\n"
-                       "\n"
-                       "Opzioni:\n"
-                       "  -h, --help     mostra questo aiuto ed esce\n"
-                       "      --version  mostra la versione ed esce\n");
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("contalino %s\n", CONTALINO_VERSION);
-            return 0;
-        }
-    }
+    if (contalino::answerHelpOrVersion(argc, argv, "contalino", CONTALINO_VERSION,
+                                       "Uso: contalino [--help] [--version]\n"
+                                       "Contalino: esercizi a tutto schermo con i numeri fino a 9 per i bambini dai quattro ai sette anni.\n"
+                                       "Si usa con il mouse e la tastiera; \"Percorso\" legge il dischetto dell'alunno (la cartella indicata\n"
+                                       "da CONTALINO_DISK o la prima chiavetta con il file dell'alunno) oppure la classe impostata\n"
+                                       "per il computer (chiave classe/cartella delle impostazioni di Contalino).\n"))
+        return 0;
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Contalino"));
     QApplication::setQuitOnLastWindowClosed(false);

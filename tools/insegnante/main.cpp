@@ -2,6 +2,7 @@
 // or by CONTALINO_DISK as for the program, or the class set for this PC, or the first removable
 // volume that holds a student disk.
 #include "path/classfolder.h"
+#include "platform/commandline.h"
 #include "platform/dialogs.h"
 #include "teacher/teacherwindow.h"
 
@@ -10,30 +11,18 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 
 int main(int argc, char** argv) {
     // A file-size limit or a full disk ends a write with a message, not with the window killed.
     std::signal(SIGXFSZ, SIG_IGN);
     // Answered before any window or display is needed.
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf("%s", "Uso: contalino-insegnante [CARTELLA]\n"
-                       "Apre la finestra dell'insegnante di Contalino sul dischetto di un alunno (una chiavetta o una\n"
-                       "cartella) o sulla cartella di una classe: obiettivi, risultati, nuova settimana, resoconto in\n"
-                       "PDF o stampato, foglio di calcolo. Senza CARTELLA apre quella indicata da CONTALINO_DISK, la\n"
-                       "classe impostata per il computer o la prima chiavetta con il file dell'alunno.\n"
-                       "\n"
-                       "Opzioni:\n"
-                       "  -h, --help     mostra questo aiuto ed esce\n"
-                       "      --version  mostra la versione ed esce\n");
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("contalino-insegnante %s\n", CONTALINO_VERSION);
-            return 0;
-        }
-    }
+    if (contalino::answerHelpOrVersion(argc, argv, "contalino-insegnante", CONTALINO_VERSION,
+                                       "Uso: contalino-insegnante [CARTELLA]\n"
+                                       "Apre la finestra dell'insegnante di Contalino sul dischetto di un alunno (una chiavetta o una\n"
+                                       "cartella) o sulla cartella di una classe: obiettivi, risultati, nuova settimana, resoconto in\n"
+                                       "PDF o stampato, foglio di calcolo. Senza CARTELLA apre quella indicata da CONTALINO_DISK, la\n"
+                                       "classe impostata per il computer o la prima chiavetta con il file dell'alunno.\n"))
+        return 0;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Contalino per l'insegnante"));
     QApplication::setDesktopFileName(QStringLiteral("org.contalino.insegnante"));
