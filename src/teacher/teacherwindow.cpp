@@ -128,7 +128,9 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
     tabs_ = new QTabWidget;
     tabs_->addTab(buildTargetsTab(), QStringLiteral("&Obiettivi"));
     tabs_->addTab(buildResultsTab(), QStringLiteral("&Risultati"));
-    class_ = new ClassView;
+    // The class's tab joins the others when a class is opened; until then the window owns it.
+    class_ = new ClassView(this);
+    class_->hide();
     class_->tabTargets = [this]() -> std::optional<std::vector<Target>> {
         if (!report_.reachable || !report_.studentFile) return std::nullopt;
         return targets_->targets();
