@@ -102,6 +102,14 @@ std::unique_ptr<ChildLock> ChildLock::take(const fs::path& childFolder, Outcome&
     return std::unique_ptr<ChildLock>(new ChildLock(file, content));
 }
 
+bool ChildLock::isHeld(const fs::path& childFolder, std::chrono::seconds staleAfter) {
+    const fs::path file = childFolder / kFileName;
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return false;
+    const auto age = ageOnServer(file, QString::number(QRandomGenerator::system()->generate64(), 16));
+    return !age || *age <= staleAfter;  // an age that cannot be read: better to leave the child alone
+}
+
 bool ChildLock::isOurs() const {
     const auto now = contentOf(file_);
     return now && now->trimmed() == content_.trimmed();

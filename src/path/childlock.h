@@ -25,6 +25,8 @@ public:
     // Takes the lock of a child's folder for this program, or says why not.
     static std::unique_ptr<ChildLock> take(const std::filesystem::path& childFolder, Outcome& outcome,
                                            std::chrono::seconds staleAfter = kStaleAfter);
+    // Whether some program holds a child's folder now: a lock kept alive within its time.
+    static bool isHeld(const std::filesystem::path& childFolder, std::chrono::seconds staleAfter = kStaleAfter);
     // Gives the lock back (the file goes when it is still this program's).
     ~ChildLock();
     ChildLock(const ChildLock&) = delete;

@@ -14,6 +14,17 @@ Cell cellOf(const ExerciseReport& r) {
     return r.standing.passed ? Cell::Passed : Cell::ToDo;
 }
 
+QColor cellColour(Cell c) {
+    switch (c) {
+    case Cell::OffPath: return QColor(0xE0, 0xE0, 0xE0);
+    case Cell::ToDo: return QColor(0x80, 0xFF, 0x80);
+    case Cell::Passed:
+    case Cell::Done: return QColor(0x00, 0xC0, 0x00);
+    case Cell::Problem: break;
+    }
+    return QColor(0xFF, 0xB8, 0xB8);
+}
+
 QString cellText(const ExerciseReport& r) {
     switch (cellOf(r)) {
     case Cell::OffPath: return QStringLiteral("—");

@@ -6,6 +6,8 @@
 #include "path/classfolder.h"
 #include "teacher/diskreport.h"
 
+#include <QColor>
+
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -15,6 +17,9 @@ namespace contalino::teacher {
 // How an exercise stands for a child, as the progress page colours its button.
 enum class Cell { OffPath, ToDo, Passed, Done, Problem };
 Cell cellOf(const ExerciseReport& r);
+// The progress page's colours: grey off the path, light green still to pass, green passed or done;
+// pink for a problem (also the colour of a child to help).
+QColor cellColour(Cell c);
 
 struct ChildReport {
     classroom::Child child;

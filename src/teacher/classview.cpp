@@ -22,18 +22,6 @@ namespace contalino::teacher {
 
 namespace {
 
-// The progress page's colours: grey off the path, light green still to pass, green passed or done.
-QColor colourOf(Cell c) {
-    switch (c) {
-    case Cell::OffPath: return QColor(0xE0, 0xE0, 0xE0);
-    case Cell::ToDo: return QColor(0x80, 0xFF, 0x80);
-    case Cell::Passed:
-    case Cell::Done: return QColor(0x00, 0xC0, 0x00);
-    case Cell::Problem: return QColor(0xFF, 0xB8, 0xB8);
-    }
-    return {};
-}
-
 QString tooltipOf(const ExerciseReport& r) {
     QStringList lines{title(*r.exercise)};
     if (!r.onPath) lines << QStringLiteral("non nel percorso");
@@ -174,7 +162,7 @@ void ClassView::fill() {
         auto* help = new QTableWidgetItem(c.needsHelp() ? QStringLiteral("sì") : QString());
         help->setToolTip(stuck.isEmpty() ? QStringLiteral("Nessun esercizio fermo") : stuck.join(QLatin1Char('\n')));
         if (c.needsHelp()) {
-            help->setBackground(QColor(0xFF, 0xB8, 0xB8));
+            help->setBackground(cellColour(Cell::Problem));
             ++helping;
         }
         table_->setItem(row, 0, help);
@@ -182,7 +170,7 @@ void ClassView::fill() {
             if (!c.child.problem.isEmpty()) continue;
             const ExerciseReport& r = c.disk.exercises[columns[std::size_t(col)]];
             auto* cell = new QTableWidgetItem(cellText(r));
-            cell->setBackground(colourOf(cellOf(r)));
+            cell->setBackground(cellColour(cellOf(r)));
             cell->setForeground(Qt::black);
             cell->setTextAlignment(Qt::AlignCenter);
             cell->setToolTip(tooltipOf(r));

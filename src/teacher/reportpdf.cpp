@@ -223,17 +223,14 @@ void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, 
         p.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(oneLine(child.child.name, 60), Qt::ElideRight, int(nameBox.width())));
         const QRectF help(page.left() + nameWidth, y, helpWidth - mm(1), rowHeight);
         if (child.needsHelp()) {
-            p.fillRect(help.adjusted(0, mm(0.3), 0, -mm(0.3)), QColor(0xFF, 0xB8, 0xB8));
+            p.fillRect(help.adjusted(0, mm(0.3), 0, -mm(0.3)), cellColour(Cell::Problem));
             p.drawText(help, Qt::AlignCenter, QStringLiteral("sì"));
         }
         for (std::size_t c = 0; c < columns.size() && child.child.problem.isEmpty(); ++c) {
             const ExerciseReport& r = child.disk.exercises[columns[c]];
             const QRectF cell(page.left() + nameWidth + helpWidth + cellWidth * double(c), y, cellWidth, rowHeight);
             const Cell state = cellOf(r);
-            const QColor fill = state == Cell::OffPath ? QColor(0xE0, 0xE0, 0xE0)
-                                : state == Cell::ToDo  ? QColor(0x80, 0xFF, 0x80)
-                                : state == Cell::Problem ? QColor(0xFF, 0xB8, 0xB8)
-                                                         : QColor(0x00, 0xC0, 0x00);
+            const QColor fill = cellColour(state);
             p.fillRect(cell.adjusted(mm(0.2), mm(0.2), -mm(0.2), -mm(0.2)), fill);
             const QString text = state == Cell::Done ? QStringLiteral("fatto")
                                  : state == Cell::ToDo || state == Cell::Passed ? QStringLiteral("%1%").arg(barPercent(r))

@@ -5,9 +5,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cstdio>
-#include <sys/stat.h>
-#include <ctime>
 
 namespace contalino::teacher {
 
@@ -29,27 +26,10 @@ std::vector<fs::path> resultFiles(const fs::path& folder) {
     return files;
 }
 
-// Whether a child works on the path right now: a lock kept alive within its time.
-bool childWorking(const fs::path& childFolder) {
-    const fs::path lock = childFolder / ChildLock::kFileName;
-    struct stat st {};
-    if (::stat(lock.c_str(), &st) != 0) return false;
-    // The lock's age by the clock of the folder's own file system, as ChildLock judges it.
-    const fs::path probe = childFolder / ".contalino-clock-settimana";
-    std::FILE* f = std::fopen(probe.c_str(), "w");
-    if (!f) return true;  // cannot tell: better to leave the child alone
-    std::fputc('t', f);
-    std::fclose(f);
-    struct stat now {};
-    const bool stated = ::stat(probe.c_str(), &now) == 0;
-    std::remove(probe.c_str());
-    return !stated || now.st_mtim.tv_sec - st.st_mtim.tv_sec <= ChildLock::kStaleAfter.count();
-}
-
 }  // namespace
 
 NewWeek startNewWeek(const fs::path& childFolder, const QDate& today, const QString& childName) {
-    if (childWorking(childFolder))
+    if (ChildLock::isHeld(childFolder))
         return {WeekOutcome::ChildWorking, {}, QStringLiteral("%1 sta lavorando adesso su un computer: per ora la sua settimana non cambia.").arg(childName)};
     const std::vector<fs::path> files = resultFiles(childFolder);
     if (files.empty()) return {WeekOutcome::NothingToArchive, {}, QStringLiteral("%1 non ha ancora risultati da mettere in archivio.").arg(childName)};
