@@ -1,6 +1,10 @@
 // Contalino: starts the program and runs the event loop.
 #include "navigation/program.h"
+#include "path/childlock.h"
 #include "platform/commandline.h"
+#include "platform/termination.h"
+
+#include <cstdlib>
 
 #include <QApplication>
 
@@ -16,6 +20,10 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Contalino"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // A logout, a shutdown or Ctrl+C ends the program as "Esci" does; an exit that skips the
+    // destructors (the display's connection lost) still gives back the child's lock.
+    std::atexit([] { contalino::ChildLock::releaseAll(); });
+    contalino::quitOnTerminationSignals([] { QCoreApplication::quit(); });
     contalino::Program program;
     program.start();
     return QApplication::exec();

@@ -17,6 +17,15 @@ namespace contalino {
 
 class Navigator;
 
+// A child's hold on their folder while they work on the path (a class's lock on the folder).
+class ChildSession {
+public:
+    virtual ~ChildSession() = default;
+    // Whether this PC still holds the child: asked right before a record is written and before an
+    // exercise is entered. False once another PC has taken the child over.
+    virtual bool stillHeld() = 0;
+};
+
 struct App {
     AppState state;
     Dialogs& dialogs;
@@ -31,7 +40,7 @@ struct App {
     std::optional<std::filesystem::path> classFolder;
     // Held while a child of the class works on the path (the lock on the child's folder);
     // released by reset.
-    std::shared_ptr<void> childSession;
+    std::shared_ptr<ChildSession> childSession;
 
     QString asset(const QString& suffix) const { return folder.path(suffix); }
     BoxAnswer say(const QString& text, BoxIcon icon = BoxIcon::None, BoxButtons buttons = BoxButtons::Ok) {

@@ -1,14 +1,17 @@
 #include "path/childlock.h"
 
+#include "platform/drive.h"
 #include "platform/textfile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QSysInfo>
 #include <QThread>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,10 +23,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<QString> contentOf(const fs::path& file) {
-    QFile f(QString::fromStdString(file.string()));
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return QString::fromUtf8(f.read(4096));
+QString& problemText() {
+    static QString text;
+    return text;
+}
+
+// The locks this process holds, for an exit that skips destructors (kept for the process's
+// life, so that an exit handler still finds them).
+std::mutex& heldMutex() {
+    static auto* m = new std::mutex;
+    return *m;
+}
+std::set<ChildLock*>& held() {
+    static auto* locks = new std::set<ChildLock*>;
+    return *locks;
+}
+
+// The lock file's content, or why it cannot be had: ENOENT when it is gone.
+std::optional<QString> contentOf(const fs::path& file, int* error = nullptr) {
+    const std::optional<std::string> bytes = readSmallFile(file, 4096);
+    if (!bytes) {
+        if (error) *error = errno == EINVAL ? EISDIR : errno;
+        return std::nullopt;
+    }
+    return QString::fromUtf8(*bytes);
 }
 
 // A file's age by the file server's clock: a file written just now gives the server's "now".
@@ -46,9 +69,23 @@ bool createExclusively(const fs::path& file, const QByteArray& bytes) {
     const int fd = ::open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     const bool ok = ::write(fd, bytes.constData(), std::size_t(bytes.size())) == bytes.size() && ::fsync(fd) == 0;
+    const int err = errno;
     ::close(fd);
     if (!ok) ::unlink(file.c_str());
+    errno = ok ? 0 : (err ? err : EIO);
     return ok;
+}
+
+// Something that is not an ordinary file where the lock goes: no PC could ever take the child.
+bool blockedByOther(const fs::path& file) {
+    struct stat st {};
+    return ::lstat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+QString blockedText(const fs::path& file) {
+    return QStringLiteral("Nella cartella del bambino (%1) al posto del file «%2» c'è una cartella o un file speciale: "
+                          "l'insegnante lo deve cancellare perché il bambino possa lavorare.")
+        .arg(shownPath(file.parent_path()), QString::fromLatin1(ChildLock::kFileName));
 }
 
 }  // namespace
@@ -59,40 +96,58 @@ ChildLock::ChildLock(fs::path lockFile, QString content) : file_(std::move(lockF
         if (!refresh()) timer_.stop();
     });
     timer_.start();
+    std::lock_guard<std::mutex> guard(heldMutex());
+    held().insert(this);
 }
 
-std::unique_ptr<ChildLock> ChildLock::take(const fs::path& childFolder, Outcome& outcome, std::chrono::seconds staleAfter) {
+QString ChildLock::lastProblem() { return problemText(); }
+
+std::unique_ptr<ChildLock> ChildLock::take(const fs::path& childFolder, Outcome& outcome, std::chrono::seconds staleAfter,
+                                           std::chrono::milliseconds takeOverWait) {
+    problemText().clear();
     const QString token = QString::number(QRandomGenerator::system()->generate64(), 16);
     const QString content = QStringLiteral("%1\n%2\n%3\n").arg(QSysInfo::machineHostName()).arg(QCoreApplication::applicationPid()).arg(token);
     const fs::path file = childFolder / kFileName;
+    auto failed = [&](const QString& why) -> std::unique_ptr<ChildLock> {
+        outcome = Outcome::Failed;
+        problemText() = why;
+        return nullptr;
+    };
     if (createExclusively(file, content.toUtf8())) {
         outcome = Outcome::Taken;
         return std::unique_ptr<ChildLock>(new ChildLock(file, content));
     }
-    if (errno != EEXIST) {
-        outcome = Outcome::Failed;
-        return nullptr;
-    }
+    if (errno != EEXIST)
+        return failed(QStringLiteral("Non riesco a scrivere nella cartella del bambino (%1): %2.").arg(shownPath(childFolder), systemReason(errno)));
+    if (blockedByOther(file)) return failed(blockedText(file));
     const auto age = ageOnServer(file, token);
     if (!age) {
         // Gone meanwhile (its holder finished), or the server cannot be written: try once more.
-        outcome = createExclusively(file, content.toUtf8()) ? Outcome::Taken : Outcome::Failed;
-        if (outcome == Outcome::Taken) return std::unique_ptr<ChildLock>(new ChildLock(file, content));
-        return nullptr;
+        if (createExclusively(file, content.toUtf8())) {
+            outcome = Outcome::Taken;
+            return std::unique_ptr<ChildLock>(new ChildLock(file, content));
+        }
+        if (errno == EEXIST) {
+            outcome = Outcome::HeldElsewhere;
+            return nullptr;
+        }
+        return failed(QStringLiteral("Non riesco a scrivere nella cartella del bambino (%1): %2.").arg(shownPath(childFolder), systemReason(errno)));
     }
     if (*age <= staleAfter) {
         outcome = Outcome::HeldElsewhere;
         return nullptr;
     }
-    // A lock nobody kept alive: take it over with a rename, then check that no other PC did the
-    // same in the same moment (the last rename wins, and the others see its token).
+    // A lock nobody kept alive: a file of our own, with a name nobody else uses, renamed over it.
+    // Another PC may do the same in the same moment: the last rename wins. After a wait longer
+    // than the share keeps what it read, whoever still finds their own token holds the lock; a
+    // PC whose rename came later still wins, and the first learns it at its next check (before
+    // a record, before an exercise) and writes nothing.
     try {
         writeWholeFile(file, {content.trimmed()});
     } catch (const std::exception&) {
-        outcome = Outcome::Failed;
-        return nullptr;
+        return failed(QStringLiteral("Non riesco a scrivere nella cartella del bambino (%1).").arg(shownPath(childFolder)));
     }
-    QThread::msleep(200);
+    QThread::msleep(static_cast<unsigned long>(takeOverWait.count()));
     const auto now = contentOf(file);
     if (!now || now->trimmed() != content.trimmed()) {
         outcome = Outcome::HeldElsewhere;
@@ -115,18 +170,43 @@ bool ChildLock::isOurs() const {
     return now && now->trimmed() == content_.trimmed();
 }
 
+bool ChildLock::stillHeld() {
+    int error = 0;
+    const auto now = contentOf(file_, &error);
+    if (!now) return error != ENOENT && error != EISDIR;  // gone, or replaced by a folder: lost
+    return now->trimmed() == content_.trimmed();
+}
+
 bool ChildLock::refresh() {
-    if (!isOurs()) return false;
-    try {
-        writeWholeFile(file_, {content_.trimmed()});
-        return true;
-    } catch (const std::exception&) {
-        return true;  // the share did not answer this time; the next minute tries again
+    // Opened, checked and rewritten through one descriptor: if another PC renamed its own lock
+    // over ours meanwhile, the bytes go to our old file, never into theirs.
+    const int fd = ::open(file_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return errno != ENOENT;  // gone: not ours any more; unreachable: try next minute
+    char bytes[4096];
+    ssize_t n = ::pread(fd, bytes, sizeof bytes, 0);
+    bool ours = n > 0 && QString::fromUtf8(bytes, int(n)).trimmed() == content_.trimmed();
+    if (ours) {
+        struct stat st {};
+        ours = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        if (ours && ::pwrite(fd, bytes, std::size_t(n), 0) == n) ::fsync(fd);
     }
+    ::close(fd);
+    return ours || n < 0;
 }
 
 ChildLock::~ChildLock() {
+    {
+        std::lock_guard<std::mutex> guard(heldMutex());
+        held().erase(this);
+    }
     if (isOurs()) ::unlink(file_.c_str());
+}
+
+void ChildLock::releaseAll() {
+    std::lock_guard<std::mutex> guard(heldMutex());
+    for (ChildLock* lock : held())
+        if (lock->isOurs()) ::unlink(lock->file_.c_str());
+    held().clear();
 }
 
 }  // namespace contalino

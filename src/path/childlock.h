@@ -6,6 +6,8 @@
 // reading it, renaming a file over it; no flock or fcntl locks.
 #pragma once
 
+#include "core/app.h"
+
 #include <QString>
 #include <QTimer>
 
@@ -15,16 +17,23 @@
 
 namespace contalino {
 
-class ChildLock {
+class ChildLock : public ChildSession {
 public:
     static constexpr const char* kFileName = ".contalino-lock";
     static constexpr std::chrono::seconds kStaleAfter{180};
     static constexpr std::chrono::seconds kRefreshEvery{60};
+    // How long a take-over waits before it looks whether its rename stood: longer than a file
+    // server's client keeps a file's attributes and contents (SMB: 1 s by default), so that
+    // another PC's rename in the same moment is seen.
+    static constexpr std::chrono::milliseconds kTakeOverWait{1500};
 
     enum class Outcome { Taken, HeldElsewhere, Failed };
     // Takes the lock of a child's folder for this program, or says why not.
     static std::unique_ptr<ChildLock> take(const std::filesystem::path& childFolder, Outcome& outcome,
-                                           std::chrono::seconds staleAfter = kStaleAfter);
+                                           std::chrono::seconds staleAfter = kStaleAfter,
+                                           std::chrono::milliseconds takeOverWait = kTakeOverWait);
+    // Why the lock could not be taken when the outcome is Failed (Italian, for a teacher).
+    static QString lastProblem();
     // Whether some program holds a child's folder now: a lock kept alive within its time.
     static bool isHeld(const std::filesystem::path& childFolder, std::chrono::seconds staleAfter = kStaleAfter);
     // Gives the lock back (the file goes when it is still this program's).
@@ -32,9 +41,16 @@ public:
     ChildLock(const ChildLock&) = delete;
     ChildLock& operator=(const ChildLock&) = delete;
 
-    // Shows the lock is alive: its file is written anew. False when another PC took it over.
+    // Shows the lock is alive: its bytes are written again in place, so that its time moves while
+    // its folder does not (a watcher of the folder sees nothing). False when another PC took it over.
     bool refresh();
     bool isOurs() const;
+    // Still this program's: the lock file is there with its content. A share that does not
+    // answer is taken as still held (the write that follows says whether it can be reached).
+    bool stillHeld() override;
+    // Gives back every lock this process holds, as when it ends normally: for an exit that skips
+    // the destructors (the display connection lost).
+    static void releaseAll();
 
 private:
     ChildLock(std::filesystem::path lockFile, QString content);

@@ -9,8 +9,10 @@
 #include <QSettings>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
+
+#include <linux/msdos_fs.h>
+#include <sys/vfs.h>
 
 namespace contalino::classroom {
 
@@ -39,48 +41,85 @@ std::optional<fs::path> configuredClass() {
 }
 
 int readPicture(const fs::path& childFolder) {
-    std::ifstream in(childFolder / kPictureFile);
-    int n = 0;
-    if (!(in >> n) || n < 1 || n > kPictureCount) return 0;
-    return n;
+    const std::optional<std::string> bytes = readSmallFile(childFolder / kPictureFile, 64);
+    if (!bytes) return 0;
+    bool ok = false;
+    const int n = QByteArray::fromStdString(*bytes).trimmed().toInt(&ok);
+    return ok && n >= 1 && n <= kPictureCount ? n : 0;
 }
 
 void writePicture(const fs::path& childFolder, int picture) {
     writeWholeFile(childFolder / kPictureFile, {QString::number(std::clamp(picture, 1, kPictureCount))});
 }
 
-std::vector<Child> readClass(const fs::path& classFolder) {
-    std::vector<Child> good, broken;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(classFolder, ec)) {
-        std::error_code e2;
-        if (!entry.is_directory(e2) || !holdsStudentFile(entry.path())) continue;
-        Child c;
-        c.folder = entry.path();
-        try {
-            const disk::Student s = disk::readStudent(Drive::at(c.folder));
+ClassListing listClass(const fs::path& classFolder) {
+    ClassListing out;
+    const FolderListing listing = listFolder(classFolder);
+    if (!listing.readable) {
+        out.problem = QStringLiteral("La cartella della classe %1 non si raggiunge (%2).").arg(shownPath(classFolder), systemReason(listing.error));
+        return out;
+    }
+    out.reachable = true;
+    struct statfs fsInfo {};
+    out.onFat = ::statfs(classFolder.c_str(), &fsInfo) == 0 && fsInfo.f_type == MSDOS_SUPER_MAGIC;
+    // Each child once: a link to a folder listed already (or linked already) is the same child.
+    std::set<unsigned long long> plain, linked;
+    for (const FolderEntry& e : listing.entries)
+        if (e.kind == FolderEntry::Kind::Folder && !e.viaLink) plain.insert(e.inode);
+    for (const FolderEntry& e : listing.entries) {
+        if (e.kind != FolderEntry::Kind::Folder || e.name.starts_with('.')) continue;
+        if (e.viaLink && (plain.count(e.inode) || !linked.insert(e.inode).second)) continue;
+        out.folders.push_back(classFolder / e.name);
+    }
+    return out;
+}
+
+Child readChild(const fs::path& folder, const Drive& listed) {
+    Child c;
+    c.folder = folder;
+    try {
+        bool there = false;
+        listed.kindOf(disk::studentPath(), there);
+        if (!listed.fileExists(disk::studentPath())) {
+            c.problem = there ? QStringLiteral("il file dell'alunno non si può leggere") : QStringLiteral("manca il file dell'alunno");
+        } else {
+            const disk::Student s = disk::readStudent(listed);
             c.name = s.name;
             if (s.signature != QLatin1String(disk::kSignature)) c.problem = QStringLiteral("il file dell'alunno non porta la firma di Contalino");
             else if (s.name.trimmed().isEmpty()) c.problem = QStringLiteral("il file dell'alunno non ha un nome");
-        } catch (const std::exception&) {
-            c.problem = QStringLiteral("il file dell'alunno non si può leggere");
         }
-        if (c.name.trimmed().isEmpty()) c.name = QString::fromStdString(c.folder.filename().string());
-        c.picture = readPicture(c.folder);
-        (c.problem.isEmpty() ? good : broken).push_back(std::move(c));
+        bool pictureThere = false;
+        if (listed.kindOf(QString::fromLatin1(kPictureFile), pictureThere) == FolderEntry::Kind::File && pictureThere)
+            c.picture = readPicture(folder);
+    } catch (const DriveNotReady&) {
+        c.problem = QStringLiteral("la cartella non si può leggere (%1)").arg(systemReason(listFolder(folder).error));
+    } catch (const std::exception&) {
+        c.problem = QStringLiteral("il file dell'alunno non si può leggere");
     }
-    // As a teacher's register orders them: letters in Italian order, "Bimbo2" before "Bimbo10".
+    if (c.name.trimmed().isEmpty()) c.name = shownPath(folder.filename());
+    return c;
+}
+
+void sortChildren(std::vector<Child>& children) {
+    // As a teacher's register orders them: letters in Italian order, "Bimbo2" before "Bimbo10";
+    // folders that cannot be used after the others.
     QCollator collator{QLocale(QLocale::Italian, QLocale::Italy)};
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    auto byName = [&collator](const Child& a, const Child& b) {
+    std::stable_sort(children.begin(), children.end(), [&collator](const Child& a, const Child& b) {
+        if (a.problem.isEmpty() != b.problem.isEmpty()) return a.problem.isEmpty();
         const int order = collator.compare(a.name, b.name);
         return order != 0 ? order < 0 : a.folder < b.folder;
-    };
-    std::sort(good.begin(), good.end(), byName);
-    std::sort(broken.begin(), broken.end(), byName);
-    good.insert(good.end(), std::make_move_iterator(broken.begin()), std::make_move_iterator(broken.end()));
-    return good;
+    });
+}
+
+std::vector<Child> readClass(const fs::path& classFolder, QString* problem) {
+    const ClassListing listing = listClass(classFolder);
+    if (problem) *problem = listing.problem;
+    std::vector<Child> children;
+    for (const fs::path& folder : listing.folders) children.push_back(readChild(folder, Drive::listed(folder, listing.onFat)));
+    sortChildren(children);
+    return children;
 }
 
 QString folderNameFor(const QString& childName) {
@@ -104,7 +143,15 @@ QString folderNameFor(const QString& childName) {
 
 Added addChildren(const fs::path& classFolder, const QStringList& names) {
     Added result;
-    std::vector<Child> children = readClass(classFolder);
+    // A class folder that cannot be reached (a share unmounted) is never made anew: the children
+    // would go to wherever the name leads now, a local disk perhaps.
+    QString problem;
+    std::vector<Child> children = readClass(classFolder, &problem);
+    if (!problem.isEmpty()) {
+        for (const QString& raw : names)
+            if (!raw.trimmed().isEmpty()) result.skipped << QStringLiteral("%1: %2").arg(raw.trimmed(), problem);
+        return result;
+    }
     std::set<int> taken;
     for (const Child& c : children) taken.insert(c.picture);
     auto known = [&](const QString& name) {
@@ -127,7 +174,7 @@ Added addChildren(const fs::path& classFolder, const QStringList& names) {
         std::error_code ec;
         for (int n = 2; fs::exists(folder, ec); ++n) folder = classFolder / QStringLiteral("%1 %2").arg(base).arg(n).toStdString();
         try {
-            fs::create_directories(folder);
+            if (!fs::create_directory(folder)) throw std::runtime_error("the folder is there already");
             disk::writeStudent(Drive::at(folder), name);
             int picture = 1;
             while (taken.count(picture) && picture < kPictureCount) ++picture;

@@ -11,6 +11,10 @@
 #include <optional>
 #include <vector>
 
+namespace contalino {
+class Drive;
+}
+
 namespace contalino::classroom {
 
 // A child of the class as "Chi sei?" and the teacher's window list it.
@@ -29,9 +33,24 @@ bool isClassFolder(const std::filesystem::path& folder);
 // once for every user in /etc/xdg/Contalino/Contalino.conf) when it is a class; none otherwise.
 std::optional<std::filesystem::path> configuredClass();
 
+// The child folders of a class, from one listing of it: every sub-folder but hidden ones, a
+// folder reached through several links once.
+struct ClassListing {
+    bool reachable = false;
+    QString problem;      // why the class folder cannot be read (Italian), when it cannot
+    bool onFat = false;   // its file system keeps FAT attributes
+    std::vector<std::filesystem::path> folders;
+};
+ClassListing listClass(const std::filesystem::path& classFolder);
+// A child from a drive listed over the child's folder: name and picture, or the problem.
+Child readChild(const std::filesystem::path& folder, const Drive& listed);
+// "Chi sei?" and the table's order: names in Italian order, folders with a problem last.
+void sortChildren(std::vector<Child>& children);
+
 // The children of a class in alphabetical order of their names; a folder whose student file
-// is missing, unreadable or not signed is listed after them with its problem.
-std::vector<Child> readClass(const std::filesystem::path& classFolder);
+// is missing, unreadable or not signed is listed after them with its problem. `problem` is told
+// why the class folder itself cannot be read.
+std::vector<Child> readClass(const std::filesystem::path& classFolder, QString* problem = nullptr);
 
 // The small file in a child's folder that names the child's picture; the program's other
 // readers never look at it.

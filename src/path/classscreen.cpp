@@ -21,6 +21,15 @@ ClassScreen::ClassScreen(App& app) : Screen(QStringLiteral("FormChiSei"), 0xC0FF
     indietro_ = &add<Button>(QStringLiteral("Command3"), ButtonDesign{.caption = QStringLiteral("&indietro"), .rect = {5040, 7920, 1905, 855},
                                                                       .back = 0x00C000});
     indietro_->onClick = [this] { app_.navigator->show(ScreenId::FormMenu); };
+    // Arrows beside "indietro" turn the pages of a large class.
+    previous_ = &add<Button>(QStringLiteral("PaginaPrima"), ButtonDesign{.caption = QStringLiteral("◀"), .rect = {2640, 7920, 1905, 855},
+                                                                          .font = {QStringLiteral("Arial"), 28, true}, .back = 0xFFFF80, .visible = false});
+    next_ = &add<Button>(QStringLiteral("PaginaDopo"), ButtonDesign{.caption = QStringLiteral("▶"), .rect = {7440, 7920, 1905, 855},
+                                                                     .font = {QStringLiteral("Arial"), 28, true}, .back = 0xFFFF80, .visible = false});
+    previous_->setAccessibleName(QStringLiteral("Pagina prima"));
+    next_->setAccessibleName(QStringLiteral("Pagina dopo"));
+    previous_->onClick = [this] { showPage(page_ - 1); };
+    next_->onClick = [this] { showPage(page_ + 1); };
     keyPreview = true;
     onKeyDown = [this](int& code, int) { moveFocus(code); };
 }
@@ -28,30 +37,50 @@ ClassScreen::ClassScreen(App& app) : Screen(QStringLiteral("FormChiSei"), 0xC0FF
 void ClassScreen::load() {
     setMousePointer(Pointer::Custom);
     if (app_.classFolder) children_ = classroom::readClass(*app_.classFolder);
-    std::erase_if(children_, [](const classroom::Child& c) { return !c.problem.isEmpty(); });
-    const int n = int(children_.size());
+    const int n = std::min(int(children_.size()), kPerPage);
     // A grid as square as the area allows: 30 children make 8 columns of 4 rows.
     columns_ = std::max(1, int(std::ceil(std::sqrt(double(n) * kWidth / kHeight))));
     const int rows = std::max(1, (n + columns_ - 1) / columns_);
     const int w = kWidth / columns_ - kGap, h = kHeight / rows - kGap;
     const double points = std::clamp(h / 15.0 / 5.0, 8.0, 20.0);
     for (int i = 0; i < n; ++i) {
-        const classroom::Child& c = children_[std::size_t(i)];
-        QString caption = c.name;
-        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));  // the name as it is, no access key
         Button& b = add<Button>(QStringLiteral("Bambino"),
-                                ButtonDesign{.caption = caption,
+                                ButtonDesign{.caption = QString(),
                                              .rect = {kLeft + (i % columns_) * (w + kGap), kTop + (i / columns_) * (h + kGap), w, h},
                                              .font = {QStringLiteral("Arial"), points, true}, .back = 0xFFFFFF,
                                              .pictureTwips = h},  // the picture is what a child of four recognises
                                 i);
-        if (c.picture > 0) b.setPicture(loadPicture(app_.asset(QStringLiteral("\\gif\\%1.gif").arg(c.picture))));
         b.setTabIndex(i);
-        b.onClick = [this, i] { pressed(i); };
+        b.onClick = [this, i] { pressed(page_ * kPerPage + i); };
         buttons_.push_back(&b);
     }
     indietro_->setTabIndex(n);
-    if (!buttons_.empty()) buttons_.front()->setFocus();
+    previous_->setTabIndex(n + 1);
+    next_->setTabIndex(n + 2);
+    showPage(0);
+}
+
+void ClassScreen::showPage(int page) {
+    page_ = std::clamp(page, 0, pageCount() - 1);
+    const int first = page_ * kPerPage;
+    shown_ = std::clamp(int(children_.size()) - first, 0, int(buttons_.size()));
+    for (int i = 0; i < int(buttons_.size()); ++i) {
+        Button& b = *buttons_[std::size_t(i)];
+        b.setVisible(i < shown_);
+        if (i >= shown_) continue;
+        const classroom::Child& c = children_[std::size_t(first + i)];
+        QString caption = c.name;
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));  // the name as it is, no access key
+        b.setCaption(caption);
+        b.setPicture(c.picture > 0 ? loadPicture(app_.asset(QStringLiteral("\\gif\\%1.gif").arg(c.picture))) : QPixmap());
+        b.setBackColour(c.problem.isEmpty() ? 0xFFFFFF : 0xE0E0E0);
+    }
+    previous_->setVisible(pageCount() > 1);
+    next_->setVisible(pageCount() > 1);
+    previous_->setEnabled(page_ > 0);
+    next_->setEnabled(page_ + 1 < pageCount());
+    title_->setCaption(pageCount() > 1 ? QStringLiteral("Chi sei? (%1 di %2)").arg(page_ + 1).arg(pageCount()) : QStringLiteral("Chi sei?"));
+    if (shown_ > 0) buttons_.front()->setFocus();
 }
 
 void ClassScreen::moveFocus(int& keyCode) {
@@ -74,14 +103,27 @@ void ClassScreen::moveFocus(int& keyCode) {
 }
 
 void ClassScreen::pressed(int i) {
+    if (i < 0 || i >= int(children_.size())) return;
     const classroom::Child& c = children_[std::size_t(i)];
+    if (!c.problem.isEmpty()) {
+        // The child is in the class, but the folder cannot be used: a word for the child, the
+        // reason for the teacher who comes to help.
+        app_.say(QStringLiteral("%1, oggi non possiamo cominciare da qui: chiedi aiuto alla maestra o al maestro.\r\n\r\n"
+                                "Per l'insegnante: %2.")
+                     .arg(c.name, c.problem),
+                 BoxIcon::Information);
+        return;
+    }
     ChildLock::Outcome outcome;
     std::shared_ptr<ChildLock> lock = ChildLock::take(c.folder, outcome);
     if (!lock) {
         if (outcome == ChildLock::Outcome::HeldElsewhere)
             app_.say(QStringLiteral("%1 sta già lavorando su un altro computer.").arg(c.name), BoxIcon::Exclamation);
         else
-            app_.say(QStringLiteral("Ci sono alcuni problemi con il dischetto."), BoxIcon::Critical);
+            app_.say(QStringLiteral("%1 non può cominciare su questo computer: chiedi aiuto alla maestra o al maestro.\r\n\r\n"
+                                    "Per l'insegnante: %2")
+                         .arg(c.name, ChildLock::lastProblem()),
+                     BoxIcon::Critical);
         return;
     }
     app_.childSession = lock;

@@ -1,12 +1,15 @@
 // "Chi sei?": on a class, a child picks their own name (and picture) before the path begins.
-// One large button per child, in alphabetical order; pressing it takes the lock on the child's
-// folder and enters the path on that folder exactly as path entry does on a disk.
+// One large button per child, in alphabetical order, at most kPerPage on a page (a folder of a
+// whole school turns into pages a child can still press, with arrows to turn them); pressing one
+// takes the lock on the child's folder and enters the path on that folder exactly as path entry
+// does on a disk. A child whose folder has a problem keeps the button, which says so gently.
 #pragma once
 
 #include "core/app.h"
 #include "path/classfolder.h"
 #include "platform/forms.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace contalino {
@@ -16,21 +19,34 @@ public:
     explicit ClassScreen(App& app);
     void load() override;
 
-    int childCount() const { return int(buttons_.size()); }
+    static constexpr int kPerPage = 30;
+
+    // The buttons of the page shown.
+    int childCount() const { return shown_; }
     Button& child(int i) const { return *buttons_[std::size_t(i)]; }
     Button& Command3() const { return *indietro_; }
     Label& Label1() const { return *title_; }
+    Button& previousPage() const { return *previous_; }
+    Button& nextPage() const { return *next_; }
+    int page() const { return page_; }
+    int pageCount() const { return std::max(1, (int(children_.size()) + kPerPage - 1) / kPerPage); }
+    int classSize() const { return int(children_.size()); }
 
 private:
+    void showPage(int page);
     void pressed(int i);
     void moveFocus(int& keyCode);
 
     App& app_;
     std::vector<classroom::Child> children_;
     std::vector<Button*> buttons_;
+    int shown_ = 0;
+    int page_ = 0;
     int columns_ = 1;
     Label* title_;
     Button* indietro_;
+    Button* previous_;
+    Button* next_;
 };
 
 }  // namespace contalino

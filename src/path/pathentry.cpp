@@ -40,4 +40,16 @@ bool checkDiskAndGreet(App& app) {
     return true;
 }
 
+bool stillHoldsChild(App& app) {
+    if (!app.childSession || app.childSession->stillHeld()) return true;
+    app.childSession.reset();
+    app.state.pathMode = false;
+    app.say(QStringLiteral("%1, il tuo lavoro è stato aperto su un altro computer: qui non posso più salvarlo.\r\n"
+                           "Scegli di nuovo il tuo nome.")
+                .arg(app.state.studentName),
+            BoxIcon::Exclamation);
+    app.navigator->show(app.classFolder ? ScreenId::FormChiSei : ScreenId::FormMenu);
+    return false;
+}
+
 }  // namespace contalino

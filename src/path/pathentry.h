@@ -10,5 +10,9 @@ void EntrataPercorso(App& app);
 // Steps 2 on of the entry, on the drive as it is: checks the student file, greets the child and
 // shows progress page 1. False when the disk was refused (the child was told why).
 bool checkDiskAndGreet(App& app);
+// Whether this PC still holds the child it works for (always, without a class). When another PC
+// has taken the child over, the child is told, nothing more is written for them, and "Chi sei?"
+// comes back. Asked right before a record is written and before an exercise is entered.
+bool stillHoldsChild(App& app);
 
 }  // namespace contalino

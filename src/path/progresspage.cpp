@@ -1,5 +1,7 @@
 #include "path/progresspage.h"
 
+#include "path/pathentry.h"
+
 #include "core/catalogue.h"
 #include "core/designpictures.h"
 #include "core/navigator.h"
@@ -117,6 +119,7 @@ void ProgressPage::draw() {
 }
 
 void ProgressPage::openExercise(int i) {
+    if (!stillHoldsChild(app_)) return;
     const ScreenId screen = catalogue::exercise(page_, i).screen();
     GuidedRun run{.exercise = screen, .studentName = app_.state.studentName, .resultFileKey = disk::fileKey(page_ - 1, i)};
     disk::Settings settings;

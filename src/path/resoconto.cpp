@@ -1,5 +1,6 @@
 #include "path/resoconto.h"
 
+#include "path/pathentry.h"
 #include "path/studentdisk.h"
 #include "platform/textfile.h"
 
@@ -41,24 +42,27 @@ bool askToRetry(App& app) {
 }
 }  // namespace
 
-void ResocontoEsercizio(App& app, const GuidedRun& run) {
+bool ResocontoEsercizio(App& app, const GuidedRun& run) {
     const AppState& s = app.state;
     app.say(resocontoText(s, run), BoxIcon::None, BoxButtons::Ok);
     const disk::Result record{s.correctCount, s.errorCount, s.elapsedSeconds, app.clock.shortDate()};
     for (;;) {
+        // Another PC that took the child over meanwhile (this one asleep) holds the child's
+        // results now: nothing is written from here.
+        if (!stillHoldsChild(app)) return false;
         try {
             disk::appendResult(app.drive, run.resultFileKey, record);
-            return;
+            return true;
         } catch (const FileError& e) {
             // A damaged result file stays as it is for the teacher to see: trying again would
             // not help.
             if (e.kind() != FileError::Kind::WriteFailed && e.kind() != FileError::Kind::CannotOpen) {
                 app.say(QStringLiteral("Il risultato di questo esercizio non è stato salvato."), BoxIcon::Exclamation);
-                return;
+                return true;
             }
-            if (!askToRetry(app)) return;
+            if (!askToRetry(app)) return true;
         } catch (const std::exception&) {
-            if (!askToRetry(app)) return;
+            if (!askToRetry(app)) return true;
         }
     }
 }

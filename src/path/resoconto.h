@@ -12,6 +12,7 @@ QString resocontoText(const AppState& s, const GuidedRun& run);
 
 // Shows the report, then appends the record to "a:\eseguito" + resultFileKey. A record that
 // cannot be written is not lost silently: the child is told and may try again.
-void ResocontoEsercizio(App& app, const GuidedRun& run);
+// False when this PC no longer holds the child (nothing was written; "Chi sei?" is shown).
+bool ResocontoEsercizio(App& app, const GuidedRun& run);
 
 }  // namespace contalino

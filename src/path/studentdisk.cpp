@@ -12,22 +12,11 @@ QString fileKey(int pageDigit, int index) { return QStringLiteral("%1%2.kvr").ar
 QString settingsPath(const QString& key) { return QStringLiteral("a:\\Impostazionikvr\\impostazioni") + key; }
 QString resultPath(const QString& key) { return QStringLiteral("a:\\eseguito") + key; }
 
-namespace {
-// A student or settings file holds a few short fields: one of over 64 KiB is no file of ours, and
-// reading it whole (a gigabyte of blanks) would only keep the child waiting.
-constexpr std::uintmax_t kMaxSmallFileBytes = 64 * 1024;
-
-std::filesystem::path smallFile(const Drive& drive, const QString& programPath) {
-    std::filesystem::path path = drive.resolve(programPath);
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size > kMaxSmallFileBytes) throw FileError(FileError::Kind::TooLong, "file too large: " + path.string());
-    return path;
-}
-}  // namespace
+// A student or settings file holds a few short fields (kMaxSmallFileBytes): a larger one is no
+// file of ours, and reading it whole (a gigabyte of blanks) would only keep the child waiting.
 
 Student readStudent(const Drive& drive) {
-    TextFileReader in(smallFile(drive, studentPath()));
+    TextFileReader in(drive.resolve(studentPath()), kMaxSmallFileBytes);
     Student s;
     s.signature = in.readText();
     s.name = in.readText();
@@ -81,7 +70,16 @@ void parseTimeLimit(const QString& field, Settings& s) {
 }
 
 Settings readSettings(const Drive& drive, const QString& key, bool withPassPercentage) {
-    TextFileReader in(smallFile(drive, settingsPath(key)));
+    TextFileReader in(drive.resolve(settingsPath(key)), kMaxSmallFileBytes);
+    return readSettings(in, withPassPercentage);
+}
+
+Settings parseSettings(std::string bytes, bool withPassPercentage) {
+    TextFileReader in(std::move(bytes));
+    return readSettings(in, withPassPercentage);
+}
+
+Settings readSettings(TextFileReader& in, bool withPassPercentage) {
     Settings s;
     parseTimeLimit(in.readText(), s);
     s.requiredCount = in.readNumber();
@@ -93,14 +91,8 @@ namespace {
 // Reads a result file record by record; `record(r, dateBytes)` gets each one in turn.
 template <typename OnRecord>
 void readRecords(const Drive& drive, const QString& key, OnRecord record) {
-    const std::filesystem::path path = drive.resolve(resultPath(key));
-    {
-        std::error_code ec;
-        const auto size = std::filesystem::file_size(path, ec);
-        // Over two million records is no child's result file: a disk problem, not a long wait.
-        if (!ec && size > kMaxResultFileBytes) throw FileError(FileError::Kind::TooLong, "result file too large");
-    }
-    TextFileReader in(path);
+    // Over two million records is no child's result file: a disk problem, not a long wait.
+    TextFileReader in(drive.resolve(resultPath(key)), kMaxResultFileBytes);
     std::string date;
     while (!in.atEnd()) {
         Result r;
@@ -153,7 +145,13 @@ QString numberForm(std::int16_t n) { return signText(n) + QLatin1Char(' '); }
 void appendResult(const Drive& drive, const QString& key, const Result& r) {
     // A record glued to a damaged file would make the whole file unreadable from then on.
     if (drive.fileExists(resultPath(key))) readLastResult(drive, key);
-    appendLines(drive.resolve(resultPath(key)), {numberForm(r.correct), numberForm(r.errors), numberForm(r.seconds), r.date});
+    const std::filesystem::path file = drive.resolve(resultPath(key));
+    appendLines(file, {numberForm(r.correct), numberForm(r.errors), numberForm(r.seconds), r.date});
+    try {
+        writeWholeFile(file.parent_path() / kChangeMarker, {key, r.date});
+    } catch (const std::exception&) {
+        // The record is on the disk; a watcher that misses it sees it at its next full reading.
+    }
 }
 
 }  // namespace contalino::disk

@@ -12,6 +12,10 @@
 #include <optional>
 #include <vector>
 
+namespace contalino {
+class TextFileReader;
+}
+
 namespace contalino::disk {
 
 inline constexpr const char* kSignature = "Contalinokvr";
@@ -45,6 +49,10 @@ struct Settings {
 };
 // Reads fields 1 and 2, and field 3 when withPassPercentage.
 Settings readSettings(const Drive& drive, const QString& key, bool withPassPercentage);
+// The same fields from a settings file's bytes, read once.
+Settings parseSettings(std::string bytes, bool withPassPercentage);
+Settings readSettings(TextFileReader& in, bool withPassPercentage);
+inline constexpr std::size_t kMaxSmallFileBytes = 64 * 1024;
 // The three lines of a settings file as the disk holds them.
 QStringList settingsLines(const Settings& s);
 // Writes a settings file (time limit, required count, pass percentage), whole or not at all.
@@ -75,9 +83,13 @@ struct RecentResults {
 };
 RecentResults readRecentResults(const Drive& drive, const QString& key, std::size_t keep);
 
+// A hidden file in the disk's root renamed anew after each record, so that a watcher that looks
+// only at folders (a teacher's window on a share that sends no notifications) sees the record.
+inline constexpr const char* kChangeMarker = ".contalino-risultati";
+
 // " 10 " for 10, "-3 " for -3: the number form of the result records.
 QString numberForm(std::int16_t n);
-// Appends one record (CR LF line ends) in a single flushed write. A result file that cannot be
+// Appends one record (CR LF line ends) in a single flushed write, then renews the change marker. A result file that cannot be
 // read whole (a half record, a field that is no number) is left as it is: the record is not
 // appended and the reader's FileError is thrown.
 void appendResult(const Drive& drive, const QString& key, const Result& r);

@@ -3,8 +3,14 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <map>
+#include <sys/stat.h>
+#include <sys/vfs.h>
 #include <linux/msdos_fs.h>
 #include <sys/ioctl.h>
 #include <pwd.h>
@@ -16,6 +22,96 @@ namespace fs = std::filesystem;
 namespace contalino {
 
 Drive::Drive(Locator locateRoot) : locateRoot_(std::move(locateRoot)) {}
+
+namespace {
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x == y) continue;
+        if (x >= 0x80 || y >= 0x80) return false;  // letters outside ASCII must match as they are
+        if (std::tolower(x) != std::tolower(y)) return false;
+    }
+    return true;
+}
+}  // namespace
+
+const FolderEntry* FolderListing::find(std::string_view name) const {
+    for (const FolderEntry& e : entries)
+        if (e.name == name) return &e;
+    for (const FolderEntry& e : entries)
+        if (sameIgnoringAsciiCase(e.name, name)) return &e;
+    return nullptr;
+}
+
+FolderListing listFolder(const fs::path& folder) {
+    FolderListing out;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) {
+        out.error = errno;
+        return out;
+    }
+    out.readable = true;
+    const int fd = ::dirfd(dir);
+    errno = 0;
+    while (const dirent* d = ::readdir(dir)) {
+        const std::string_view name(d->d_name);
+        if (name == "." || name == "..") continue;
+        FolderEntry e;
+        e.name = std::string(name);
+        e.inode = d->d_ino;
+        unsigned char type = d->d_type;
+        if (type == DT_LNK || type == DT_UNKNOWN) {
+            // A link counts as what it leads to, as a file's own name would.
+            struct stat st {};
+            if (::fstatat(fd, d->d_name, &st, 0) == 0) {
+                type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_UNKNOWN;
+                e.inode = st.st_ino;
+                e.viaLink = d->d_type == DT_LNK;
+            } else {
+                type = DT_UNKNOWN;
+            }
+        }
+        e.kind = type == DT_REG ? FolderEntry::Kind::File : type == DT_DIR ? FolderEntry::Kind::Folder : FolderEntry::Kind::Other;
+        out.entries.push_back(std::move(e));
+    }
+    if (errno != 0) {
+        out.readable = false;
+        out.error = errno;
+    }
+    ::closedir(dir);
+    return out;
+}
+
+struct Drive::Listings {
+    fs::path root;
+    std::optional<bool> onFat;
+    std::map<std::string, FolderListing> read;  // by the folder's path below the root
+    const FolderListing& of(const fs::path& folder) {
+        auto [it, added] = read.try_emplace(folder.string());
+        if (added) it->second = listFolder(folder);
+        return it->second;
+    }
+    bool fat() {
+        if (!onFat) {
+            struct statfs fs {};
+            onFat = ::statfs(root.c_str(), &fs) == 0 && fs.f_type == MSDOS_SUPER_MAGIC;
+        }
+        return *onFat;
+    }
+};
+
+Drive Drive::listed(fs::path folder, std::optional<bool> onFat) {
+    auto listings = std::make_shared<Listings>();
+    listings->root = folder;
+    listings->onFat = onFat;
+    Drive d([listings](bool) -> std::optional<fs::path> {
+        if (listings->of(listings->root).readable) return listings->root;
+        return std::nullopt;
+    });
+    d.listings_ = std::move(listings);
+    return d;
+}
 
 Drive Drive::at(fs::path folder) {
     return Drive([folder = std::move(folder)](bool) -> std::optional<fs::path> {
@@ -95,12 +191,86 @@ fs::path resolveIgnoringCase(const fs::path& base, const QStringList& components
     return p;
 }
 
-fs::path Drive::resolve(const QString& programPath) const {
+namespace {
+QStringList componentsOf(const QString& programPath) {
     QString rest = programPath;
     if (rest.startsWith(QLatin1String("a:"), Qt::CaseInsensitive)) rest = rest.mid(2);
     rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return resolveIgnoringCase(root(), rest.split(QLatin1Char('\\'), Qt::SkipEmptyParts));
+    return rest.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
 }
+}  // namespace
+
+fs::path Drive::resolve(const QString& programPath) const {
+    if (!listings_) return resolveIgnoringCase(root(), componentsOf(programPath));
+    fs::path p = root();
+    bool listing = true;  // while every folder so far was found, the next is looked up in its listing
+    for (const QString& comp : componentsOf(programPath)) {
+        if (comp == QLatin1String(".") || comp == QLatin1String("..")) continue;
+        const std::string name = comp.toStdString();
+        const FolderEntry* e = listing ? listings_->of(p).find(name) : nullptr;
+        p /= e ? e->name : name;
+        listing = e && e->kind == FolderEntry::Kind::Folder;
+    }
+    return p;
+}
+
+const FolderListing* Drive::listingOf(const QString& programFolder) const {
+    if (!listings_) return nullptr;
+    bool exists = false;
+    if (kindOf(programFolder, exists) != FolderEntry::Kind::Folder || !exists) return nullptr;
+    const FolderListing& l = listings_->of(resolve(programFolder));
+    return l.readable ? &l : nullptr;
+}
+
+FolderEntry::Kind Drive::kindOf(const QString& programPath, bool& exists) const {
+    exists = false;
+    fs::path p = root();
+    const QStringList components = componentsOf(programPath);
+    if (!listings_) {
+        std::error_code ec;
+        const auto st = fs::status(resolveIgnoringCase(p, components), ec);
+        exists = fs::exists(st);
+        return fs::is_regular_file(st) ? FolderEntry::Kind::File : fs::is_directory(st) ? FolderEntry::Kind::Folder : FolderEntry::Kind::Other;
+    }
+    FolderEntry::Kind kind = FolderEntry::Kind::Folder;
+    for (const QString& comp : components) {
+        if (comp == QLatin1String(".") || comp == QLatin1String("..")) continue;
+        if (kind != FolderEntry::Kind::Folder) return FolderEntry::Kind::Other;
+        const FolderEntry* e = listings_->of(p).find(comp.toStdString());
+        if (!e) return FolderEntry::Kind::Other;
+        p /= e->name;
+        kind = e->kind;
+    }
+    exists = true;
+    return kind;
+}
+
+QString systemReason(int error) {
+    switch (error) {
+    case ENOENT: return QStringLiteral("la cartella o il file non esiste");
+    case ENOTDIR: return QStringLiteral("non è una cartella");
+    case EACCES:
+    case EPERM: return QStringLiteral("permesso negato");
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("il disco è pieno");
+    case EROFS: return QStringLiteral("il disco è protetto dalla scrittura");
+    case EIO: return QStringLiteral("errore di lettura o scrittura sul disco");
+    case ENAMETOOLONG: return QStringLiteral("il nome è troppo lungo");
+    case EISDIR: return QStringLiteral("al posto del file c'è una cartella");
+    case EEXIST: return QStringLiteral("il file c'è già");
+    case EILSEQ: return QStringLiteral("il nome contiene caratteri non validi");
+    case EINVAL: return QStringLiteral("non è un file normale");
+    case ESTALE:
+    case ENOTCONN:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ETIMEDOUT: return QStringLiteral("il server della scuola non risponde");
+    default: break;
+    }
+    return QStringLiteral("errore di sistema numero %1").arg(error);
+}
+
+QString shownPath(const fs::path& path) { return QString::fromUtf8(path.string()); }
 
 bool hasHiddenAttribute(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -112,6 +282,13 @@ bool hasHiddenAttribute(const fs::path& file) {
 }
 
 bool Drive::fileExists(const QString& programPath) const {
+    if (listings_) {
+        bool exists = false;
+        if (kindOf(programPath, exists) != FolderEntry::Kind::File || !exists) return false;
+        const fs::path p = resolve(programPath);
+        if (p.filename().string().starts_with('.')) return false;
+        return !listings_->fat() || !hasHiddenAttribute(p);
+    }
     const fs::path p = resolve(programPath);
     std::error_code ec;
     if (!fs::is_regular_file(p, ec)) return false;

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <optional>
 #include <vector>
 #include <stdexcept>
@@ -17,6 +20,26 @@ public:
     DriveNotReady() : std::runtime_error("drive A: is not ready") {}
 };
 
+// One reading of a folder's entries (one listing, no look-up of any entry): what a folder held
+// then, found without regard to letter case. Names stay the bytes the file system gave.
+struct FolderEntry {
+    enum class Kind { File, Folder, Other };
+    std::string name;
+    Kind kind = Kind::Other;
+    unsigned long long inode = 0;  // as the listing gave it: a file renamed over gets a new one
+    bool viaLink = false;          // a symbolic link, described by what it leads to
+};
+struct FolderListing {
+    bool readable = false;  // the folder was there and could be listed
+    int error = 0;          // errno when it could not
+    std::vector<FolderEntry> entries;
+    // The entry whose name matches (exactly first, else ASCII letters without regard to case).
+    const FolderEntry* find(std::string_view name) const;
+};
+// Lists a folder with one opendir and its readdirs; links and entries of unknown kind are looked
+// up (followed) one by one, ordinary entries never.
+FolderListing listFolder(const std::filesystem::path& folder);
+
 class Drive {
 public:
     // Finds the folder of drive A:; told whether only a volume that holds the student file will do.
@@ -28,6 +51,11 @@ public:
     // the first removable volume at all.
     static Drive system();
     static Drive at(std::filesystem::path folder);
+    // A drive over a folder as it is now, for reading a whole disk in one pass: each of its
+    // folders is listed the first time a path needs it and never again, so that a disk is read
+    // with one listing per folder and no file is looked up twice. For a reader, not for a writer.
+    // `onFat`, when known (a class folder's file system), spares asking the file system.
+    static Drive listed(std::filesystem::path folder, std::optional<bool> onFat = std::nullopt);
     // The same rules over the volumes a function lists, in its order (removable media mounted
     // under /media/<user> and /run/media/<user> for the system drive).
     static Drive volumes(std::function<std::vector<std::filesystem::path>()> list);
@@ -43,10 +71,17 @@ public:
     // True only for an existing ordinary file that is neither hidden nor a system file: on FAT
     // disks by their attributes, elsewhere by a leading dot. Throws DriveNotReady.
     bool fileExists(const QString& programPath) const;
+    // A listed drive's listing of one of its folders ("a:\\" for its root), read now if it was
+    // not yet; nothing for a drive that is not listed, or a folder that is not there.
+    const FolderListing* listingOf(const QString& programFolder) const;
+    // What a program path names: a file, a folder, something else or nothing. Throws DriveNotReady.
+    FolderEntry::Kind kindOf(const QString& programPath, bool& exists) const;
 
 private:
+    struct Listings;
     std::filesystem::path root() const;
     Locator locateRoot_;
+    std::shared_ptr<Listings> listings_;  // a listed drive's folders as first read
     bool studentDiskOnly_ = false;
 };
 
@@ -54,6 +89,13 @@ private:
 std::vector<std::filesystem::path> removableVolumes();
 // Whether a folder holds a student file (Impostazionikvr/alunno.kvr, in any letter case).
 bool holdsStudentFile(const std::filesystem::path& volume);
+
+// A system error (errno) in Italian words for a teacher: "la cartella non esiste", "permesso
+// negato", "il disco è pieno", ...
+QString systemReason(int error);
+// A path as a window shows it: the file system's bytes as UTF-8, any other byte as the
+// replacement character (for showing only: the path itself stays bytes).
+QString shownPath(const std::filesystem::path& path);
 
 // Whether a file system marks the file hidden or system (FAT attributes); false where the file
 // system has no such attributes.

@@ -22,7 +22,7 @@ namespace {
 // Opens nothing but a regular file: a named pipe or a device on a disk would make open() or
 // read() wait for ever. O_NONBLOCK keeps open() from waiting; the mode is checked on what was
 // opened, not on the name.
-int openRegular(const std::filesystem::path& path, int flags, mode_t mode = 0) {
+int openRegular(const std::filesystem::path& path, int flags, mode_t mode = 0, struct stat* stOut = nullptr) {
     const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode);
     if (fd < 0) return -1;
     struct stat st {};
@@ -31,32 +31,82 @@ int openRegular(const std::filesystem::path& path, int flags, mode_t mode = 0) {
         errno = EINVAL;
         return -1;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (stOut) *stOut = st;
+    // Ordinary files ignore O_NONBLOCK for reading; a writer clears it all the same.
+    if ((flags & O_ACCMODE) != O_RDONLY) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 }  // namespace
 
-TextFileReader::TextFileReader(const std::filesystem::path& path) : buffer_(64 * 1024) {
-    const int fd = openRegular(path, O_RDONLY);
-    if (fd < 0) throw FileError(FileError::Kind::CannotOpen, "not a readable file: " + path.string());
-    file_ = ::fdopen(fd, "rb");
-    if (!file_) {
-        ::close(fd);
-        throw FileError(FileError::Kind::CannotOpen, "cannot open " + path.string() + ": " + std::strerror(errno));
+TextFileReader::TextFileReader(std::string bytes) : buffer_(bytes.begin(), bytes.end()), size_(bytes.size()), eofSeen_(true) {}
+
+std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    struct stat st {};
+    const int fd = openRegular(path, O_RDONLY, 0, &st);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    bool ok = std::uintmax_t(st.st_size) <= maxBytes;
+    if (ok) {
+        // One read more than the size, to see the end (a file may have grown since).
+        bytes.resize(std::size_t(st.st_size) + 1);
+        std::size_t done = 0;
+        for (;;) {
+            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            done += std::size_t(n);
+            if (done > maxBytes) {
+                ok = false;
+                break;
+            }
+            // What the file held when it was opened is all there is to read; a file written
+            // whole is renamed over, never grown, so a shorter read than asked is its end.
+            if (done == std::size_t(st.st_size)) break;
+            if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+        }
+        bytes.resize(done);
     }
+    ::close(fd);
+    if (!ok) return std::nullopt;
+    return bytes;
+}
+
+TextFileReader::TextFileReader(const std::filesystem::path& path, std::uintmax_t maxBytes) : buffer_(64 * 1024) {
+    struct stat st {};
+    const int fd = openRegular(path, O_RDONLY, 0, &st);
+    if (fd < 0) throw FileError(FileError::Kind::CannotOpen, "not a readable file: " + path.string());
+    if (std::uintmax_t(st.st_size) > maxBytes) {
+        ::close(fd);
+        throw FileError(FileError::Kind::TooLong, "file too large: " + path.string());
+    }
+    // The records there when the file was opened are what is read: one appended meanwhile waits
+    // for the next reading, and the last read needs no second look for the end.
+    left_ = std::uintmax_t(st.st_size);
+    fd_ = fd;
 }
 
 TextFileReader::~TextFileReader() {
-    if (file_) std::fclose(file_);
+    if (fd_ >= 0) ::close(fd_);
 }
 
 bool TextFileReader::fill() {
     if (pos_ < size_) return true;
-    if (eofSeen_) return false;
-    size_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    if (eofSeen_ || fd_ < 0 || left_ == 0) {
+        eofSeen_ = true;
+        return false;
+    }
+    ssize_t n;
+    do n = ::read(fd_, buffer_.data(), std::size_t(std::min<std::uintmax_t>(buffer_.size(), left_)));
+    while (n < 0 && errno == EINTR);
+    if (n < 0) throw FileError(FileError::Kind::CannotOpen, "read error");
+    size_ = std::size_t(n);
+    left_ -= std::min<std::uintmax_t>(left_, size_);
     pos_ = 0;
+    if (left_ == 0) eofSeen_ = true;
     if (size_ == 0) {
-        if (std::ferror(file_)) throw FileError(FileError::Kind::CannotOpen, "read error");
         eofSeen_ = true;
         return false;
     }
@@ -247,14 +297,21 @@ void writeWholeFile(const std::filesystem::path& path, const QStringList& lines)
         throw FileError(FileError::Kind::WriteFailed, "cannot write " + path.string() + ": " + std::strerror(err));
     }
     // A temporary file of an earlier write of this file that a pulled disk left behind goes now
-    // that the disk is back (only names of the form this function makes: ".name.XXXXXX").
+    // that the disk is back (only names of the form this function makes: ".name.XXXXXX"), once it
+    // is old enough to be certainly abandoned: another program may be writing the same file at
+    // this moment (two teachers' windows, a window and contalino-disco) through a temporary file
+    // of its own.
     {
         const std::string prefix = "." + path.filename().string() + ".";
+        const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+        const auto abandonedBefore = std::filesystem::file_time_type::clock::now() - kAbandonedAfter;
         std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(path.parent_path().empty() ? "." : path.parent_path(), ec)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
             const std::string name = entry.path().filename().string();
-            if (name.size() == prefix.size() + 6 && name.starts_with(prefix) && entry.is_regular_file(ec))
-                std::filesystem::remove(entry.path(), ec);
+            if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+            std::error_code e2;
+            if (entry.is_regular_file(e2) && std::filesystem::last_write_time(entry.path(), e2) < abandonedBefore && !e2)
+                std::filesystem::remove(entry.path(), e2);
         }
     }
     // The rename itself reaches the disk with its folder.

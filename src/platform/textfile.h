@@ -9,9 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,7 +35,11 @@ std::int16_t toInt16(double value);
 
 class TextFileReader {
 public:
-    explicit TextFileReader(const std::filesystem::path& path);  // throws CannotOpen
+    // Reads a file; one larger than maxBytes is a TooLong error before a byte is read. Throws
+    // CannotOpen for a missing or unreadable file and for anything but an ordinary file.
+    explicit TextFileReader(const std::filesystem::path& path, std::uintmax_t maxBytes = UINTMAX_MAX);
+    // Reads bytes already in memory (a file read whole once).
+    explicit TextFileReader(std::string bytes);
     ~TextFileReader();
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;
@@ -56,11 +62,16 @@ private:
     std::string readRawField(bool& quoted);
     bool readPlainInteger(std::int16_t& out);
 
-    std::FILE* file_ = nullptr;
+    int fd_ = -1;
+    std::uintmax_t left_ = 0;  // bytes of the file still to read
     std::vector<char> buffer_;
     std::size_t pos_ = 0, size_ = 0;
     bool eofSeen_ = false;
 };
+
+// The whole of a small ordinary file, read through one descriptor: nothing when it is missing,
+// is no ordinary file, cannot be read or holds more than maxBytes.
+std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 // Appends lines (each followed by CR LF) to a file, creating it when missing, in one write that
 // is flushed to the disk; a last line without its line end is ended first. On any failure the file is cut back to its former length and a
@@ -71,7 +82,10 @@ void appendLines(const std::filesystem::path& path, const QStringList& lines);
 // temporary file in the same folder, which is flushed to the disk and then renamed over the
 // file. On any failure the temporary file is removed, the old file stays as it was and a
 // FileError(WriteFailed) is thrown. Temporary files an interrupted earlier write of the same file
-// left behind are removed after a successful one.
+// left behind are removed after a successful one, once they are kAbandonedAfter old (younger ones
+// may be another program's write in progress). Concurrent writers all succeed; the last rename
+// wins, whole.
+inline constexpr std::chrono::minutes kAbandonedAfter{10};
 void writeWholeFile(const std::filesystem::path& path, const QStringList& lines);
 
 }  // namespace contalino

@@ -1,8 +1,12 @@
 #include "teacher/classreport.h"
 
+#include "path/studentdisk.h"
 #include "teacher/reportpdf.h"
 
 #include <algorithm>
+#include <map>
+
+#include <sys/stat.h>
 
 namespace contalino::teacher {
 
@@ -48,23 +52,116 @@ std::vector<std::size_t> ClassReport::columns(bool all) const {
     return shown;
 }
 
+FolderStamp stampOf(const std::filesystem::path& folder) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) return {};
+    return {st.st_mtim.tv_sec, st.st_mtim.tv_nsec, true};
+}
+
+std::string contentPrint(const std::filesystem::path& childFolder, const FolderListing& listing) {
+    std::vector<std::string> parts;
+    for (const FolderEntry& e : listing.entries) {
+        if (e.name == disk::kChangeMarker) {
+            const FolderStamp marker = stampOf(childFolder / e.name);
+            parts.push_back(e.name + ':' + std::to_string(marker.seconds) + '.' + std::to_string(marker.nanoseconds));
+        } else if (!e.name.starts_with('.')) {
+            parts.push_back(e.name + ':' + std::to_string(e.inode));
+        }
+    }
+    std::sort(parts.begin(), parts.end());
+    std::string print;
+    for (const std::string& p : parts) print += p + '\n';
+    return print;
+}
+
+ChildReport readChildReport(const std::filesystem::path& childFolder, bool onFat) {
+    ChildReport c;
+    // The stamps first: a change while the child is read shows at the next poll.
+    c.folderStamp = stampOf(childFolder);
+    const Drive drive = Drive::listed(childFolder, onFat);
+    c.child = classroom::readChild(childFolder, drive);
+    try {
+        c.settingsFolder = drive.resolve(QStringLiteral("a:\\Impostazionikvr"));
+    } catch (const std::exception&) {
+        c.settingsFolder = childFolder / "Impostazionikvr";
+    }
+    c.settingsStamp = stampOf(c.settingsFolder);
+    if (const FolderListing* root = drive.listingOf(QStringLiteral("a:\\"))) c.contentPrint = contentPrint(childFolder, *root);
+    if (!c.child.problem.isEmpty()) {
+        c.disk = noDisk();
+        return c;
+    }
+    // The same listings: the student file is read once more, the rest once.
+    c.disk = readDisk(drive, shownPath(childFolder), nullptr, 1);
+    for (std::size_t i = 0; i < c.disk.exercises.size(); ++i) {
+        const ExerciseReport& e = c.disk.exercises[i];
+        if (e.onPath && e.standingKnown && !e.standing.passed && e.runCount >= kStuckAfterRuns) c.stuck.push_back(i);
+    }
+    return c;
+}
+
 ClassReport readClassReport(const std::filesystem::path& folder, const std::function<bool(int, int)>& progress) {
     ClassReport report;
     report.folder = folder;
-    const std::vector<classroom::Child> children = classroom::readClass(folder);
-    const int total = int(children.size());
-    for (const classroom::Child& child : children) {
-        ChildReport c;
-        c.child = child;
-        c.disk = readDisk(Drive::at(child.folder), QString::fromStdString(child.folder.string()));
-        for (std::size_t i = 0; i < c.disk.exercises.size(); ++i) {
-            const ExerciseReport& e = c.disk.exercises[i];
-            if (e.onPath && e.standingKnown && !e.standing.passed && e.runCount >= kStuckAfterRuns) c.stuck.push_back(i);
-        }
-        report.children.push_back(std::move(c));
+    report.folderStamp = stampOf(folder);
+    const classroom::ClassListing listing = classroom::listClass(folder);
+    report.problem = listing.problem;
+    report.onFat = listing.onFat;
+    const int total = int(listing.folders.size());
+    for (const std::filesystem::path& child : listing.folders) {
+        report.children.push_back(readChildReport(child, listing.onFat));
         if (progress && !progress(int(report.children.size()), total)) break;
     }
+    sortChildren(report);
     return report;
+}
+
+void sortChildren(ClassReport& report) {
+    std::vector<classroom::Child> order;
+    for (const ChildReport& c : report.children) order.push_back(c.child);
+    classroom::sortChildren(order);
+    std::vector<ChildReport> sorted;
+    sorted.reserve(report.children.size());
+    std::map<std::filesystem::path, std::size_t> at;
+    for (std::size_t i = 0; i < report.children.size(); ++i) at[report.children[i].child.folder] = i;
+    for (const classroom::Child& c : order) sorted.push_back(std::move(report.children[at[c.folder]]));
+    report.children = std::move(sorted);
+}
+
+PollResult pollClass(ClassReport& report) {
+    PollResult result;
+    if (const FolderStamp now = stampOf(report.folder); now != report.folderStamp) {
+        // Children added or removed: the new ones are read, the others kept as they are.
+        result.classChanged = true;
+        const classroom::ClassListing listing = classroom::listClass(report.folder);
+        report.folderStamp = now;
+        report.problem = listing.problem;
+        std::map<std::filesystem::path, ChildReport> known;
+        for (ChildReport& c : report.children) known.emplace(c.child.folder, std::move(c));
+        report.children.clear();
+        for (const std::filesystem::path& folder : listing.folders) {
+            auto it = known.find(folder);
+            report.children.push_back(it != known.end() ? std::move(it->second) : readChildReport(folder, listing.onFat));
+        }
+        sortChildren(report);
+    }
+    for (std::size_t row = 0; row < report.children.size(); ++row) {
+        ChildReport& c = report.children[row];
+        const FolderStamp folder = stampOf(c.child.folder);
+        const bool settingsMoved = stampOf(c.settingsFolder) != c.settingsStamp;
+        if (folder == c.folderStamp && !settingsMoved) continue;
+        if (!settingsMoved && folder.there) {
+            // Only the child's own folder moved: a lock taken or given back changes no row.
+            const FolderListing listing = listFolder(c.child.folder);
+            if (listing.readable && contentPrint(c.child.folder, listing) == c.contentPrint) {
+                c.folderStamp = folder;
+                continue;
+            }
+        }
+        c = readChildReport(c.child.folder, report.onFat);
+        result.changedRows.push_back(row);
+    }
+    return result;
 }
 
 QStringList classTableLines(const ClassReport& report, bool all) {

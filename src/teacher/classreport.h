@@ -21,9 +21,27 @@ Cell cellOf(const ExerciseReport& r);
 // pink for a problem (also the colour of a child to help).
 QColor cellColour(Cell c);
 
+// What a poll compares to tell that a child's files may have changed, without opening any: the
+// modification times of the child's folder and of its settings folder. Every change the table
+// shows moves one of them: the settings and the student file are renamed into place, a record is
+// followed by the change marker renamed into the child's folder, a week's results are moved out.
+// The lock's refresh rewrites the lock in place and moves neither.
+struct FolderStamp {
+    long long seconds = 0, nanoseconds = 0;
+    bool there = false;
+    bool operator==(const FolderStamp&) const = default;
+};
+FolderStamp stampOf(const std::filesystem::path& folder);
+// The entries of a child's folder listing that the table depends on: the visible files and
+// folders (name and identity) and the change marker's time (one look-up).
+std::string contentPrint(const std::filesystem::path& childFolder, const FolderListing& listing);
+
 struct ChildReport {
     classroom::Child child;
     DiskReport disk;
+    FolderStamp folderStamp, settingsStamp;  // taken before the child was read
+    std::filesystem::path settingsFolder;    // the child's settings folder as its listing named it
+    std::string contentPrint;                // the child's folder's entries the table depends on
     // The exercises still not passed after 3 runs or more: where the child is stuck.
     std::vector<std::size_t> stuck;
     bool needsHelp() const { return !stuck.empty() || !child.problem.isEmpty(); }
@@ -31,6 +49,9 @@ struct ChildReport {
 
 struct ClassReport {
     std::filesystem::path folder;
+    QString problem;          // why the class folder cannot be read (Italian), when it cannot
+    bool onFat = false;
+    FolderStamp folderStamp;  // the class folder's own: children added or removed
     std::vector<ChildReport> children;  // in "Chi sei?" order; broken folders last
     // The exercises (catalogue order) the table shows: those on anyone's path, or all 48.
     std::vector<std::size_t> columns(bool all) const;
@@ -38,9 +59,25 @@ struct ClassReport {
 
 inline constexpr std::size_t kStuckAfterRuns = 3;
 
-// Reads every child of a class; `progress(done, total)` is told after each child and may
-// return false to stop (the children read so far are kept).
+// Reads every child of a class, each folder listed once and each file read once;
+// `progress(done, total)` is told after each child and may return false to stop (the children
+// read so far are kept).
 ClassReport readClassReport(const std::filesystem::path& folder, const std::function<bool(int, int)>& progress = {});
+// Reads one child of a class (a folder of the class listing).
+ChildReport readChildReport(const std::filesystem::path& childFolder, bool onFat);
+
+// What a poll of a class found: the rows whose child changed (read again), or that the class
+// itself changed (children added or removed: read again whole).
+struct PollResult {
+    bool classChanged = false;
+    std::vector<std::size_t> changedRows;
+};
+// Looks at a class as it was read: two look-ups per child, no file opened. A child whose settings
+// folder moved is read again in place; one whose own folder moved is listed, and read again only
+// when an entry the table depends on changed (not for the lock coming or going).
+PollResult pollClass(ClassReport& report);
+// The rows in "Chi sei?" order.
+void sortChildren(ClassReport& report);
 
 // One cell's words: "fatto", "superato 80%", "da fare 40%", "—" off the path, "!" for a problem.
 QString cellText(const ExerciseReport& r);

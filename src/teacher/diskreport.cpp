@@ -2,8 +2,7 @@
 
 #include "platform/textfile.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 
 namespace contalino::teacher {
 
@@ -34,17 +33,7 @@ QString describeFailure(const std::exception& failure, const QString& file) {
     return QStringLiteral("Il file %1 non si può leggere.").arg(file);
 }
 
-std::optional<std::string> smallFileBytes(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > 64 * 1024) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
+std::optional<std::string> smallFileBytes(const std::filesystem::path& file) { return readSmallFile(file, disk::kMaxSmallFileBytes); }
 
 QString verdict(const ExerciseReport& r) {
     if (!r.onPath) return QStringLiteral("non nel percorso");
@@ -86,19 +75,21 @@ void readStudent(const Drive& drive, DiskReport& report) {
     }
 }
 
-void readExercise(const Drive& drive, const Drive& results, ExerciseReport& r) {
+void readExercise(const Drive& drive, const Drive& results, ExerciseReport& r, std::size_t keepRuns) {
     const QString settingsFile = QStringLiteral("Impostazionikvr/impostazioni") + r.key;
     const QString resultFile = QStringLiteral("eseguito") + r.key;
+    // Each file is read once: the settings' bytes are both what a save compares and what is parsed.
     try {
         r.onPath = drive.fileExists(disk::settingsPath(r.key));
-        r.settingsBytes = smallFileBytes(drive.resolve(disk::settingsPath(r.key)));
     } catch (const std::exception& e) {
         r.problems << describeFailure(e, settingsFile);
         return;
     }
     if (r.onPath) {
         try {
-            r.settings = disk::readSettings(drive, r.key, true);
+            r.settingsBytes = smallFileBytes(drive.resolve(disk::settingsPath(r.key)));
+            // Gone since the listing, too large or unreadable: the reader says which.
+            r.settings = r.settingsBytes ? disk::parseSettings(*r.settingsBytes, true) : disk::readSettings(drive, r.key, true);
             r.settingsRead = true;
         } catch (const std::exception& e) {
             r.problems << describeFailure(e, settingsFile);
@@ -113,12 +104,13 @@ void readExercise(const Drive& drive, const Drive& results, ExerciseReport& r) {
     }
     try {
         // Records are shown even for an exercise taken off the path since.
+        bool there = false;
+        const FolderEntry::Kind kind = results.kindOf(disk::resultPath(r.key), there);
         if (results.fileExists(disk::resultPath(r.key))) {
-            disk::RecentResults recent = disk::readRecentResults(results, r.key, kRecentRuns);
+            disk::RecentResults recent = disk::readRecentResults(results, r.key, std::max<std::size_t>(keepRuns, 1));
             r.records = std::move(recent.last);
             r.runCount = recent.count;
-        } else if (const auto st = std::filesystem::status(results.resolve(disk::resultPath(r.key)));
-                   std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) {
+        } else if (there && kind != FolderEntry::Kind::File) {
             // A folder, a pipe or a hidden file where the results go: the program cannot write them.
             r.problems << QStringLiteral("Al posto del file %1 c'è una cartella o un file speciale: i risultati non si possono "
                                          "scrivere.")
@@ -156,7 +148,7 @@ DiskReport noDisk() {
     return report;
 }
 
-DiskReport readDisk(const Drive& drive, const QString& folderShown, const Drive* results) {
+DiskReport readDisk(const Drive& drive, const QString& folderShown, const Drive* results, std::size_t keepRuns) {
     DiskReport report = noDisk();
     report.folder = folderShown;
     try {
@@ -167,7 +159,7 @@ DiskReport readDisk(const Drive& drive, const QString& folderShown, const Drive*
         return report;
     }
     readStudent(drive, report);
-    for (ExerciseReport& r : report.exercises) readExercise(drive, results ? *results : drive, r);
+    for (ExerciseReport& r : report.exercises) readExercise(drive, results ? *results : drive, r, keepRuns);
     return report;
 }
 

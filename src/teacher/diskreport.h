@@ -52,8 +52,9 @@ struct DiskReport {
 inline constexpr std::size_t kRecentRuns = 50;
 
 // `results`, when given, is where the result files are read instead of the disk's root: a past
-// week's archive, read with the targets the disk has now.
-DiskReport readDisk(const Drive& drive, const QString& folderShown, const Drive* results = nullptr);
+// week's archive, read with the targets the disk has now. `keepRuns` is how many of each
+// exercise's last runs are kept (at least the last; a class keeps only that).
+DiskReport readDisk(const Drive& drive, const QString& folderShown, const Drive* results = nullptr, std::size_t keepRuns = kRecentRuns);
 // No disk open yet: the 48 exercises with nothing read.
 DiskReport noDisk();
 

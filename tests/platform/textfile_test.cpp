@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include <thread>
+
+#include <atomic>
+
 #include <algorithm>
 #include <fstream>
 #include <vector>
@@ -98,8 +104,11 @@ TEST_F(TextFileTest, AppendToAnUnwritablePlaceFailsAndLeavesNothing) {
 }
 
 TEST_F(TextFileTest, AWholeWriteClearsWhatAnInterruptedOneLeftBehind) {
-    // A disk pulled during an earlier save left its temporary file; others' hidden files stay.
-    write("\"Tempo", ".impostazioni00.kvr.Ab12Cd");
+    // A disk pulled during an earlier save left its temporary file; others' hidden files stay, and
+    // so does a young temporary file: another program's save in progress.
+    const auto abandoned = write("\"Tempo", ".impostazioni00.kvr.Ab12Cd");
+    std::filesystem::last_write_time(abandoned, std::filesystem::file_time_type::clock::now() - kAbandonedAfter - std::chrono::minutes(1));
+    write("x", ".impostazioni00.kvr.Yy77Xx");
     write("x", ".impostazioni01.kvr.Zz99Yy");
     write("x", ".impostazioni00.kvr.bak");
     const auto p = write("old\r\n", "impostazioni00.kvr");
@@ -108,7 +117,29 @@ TEST_F(TextFileTest, AWholeWriteClearsWhatAnInterruptedOneLeftBehind) {
     std::vector<std::string> left;
     for (const auto& e : std::filesystem::directory_iterator(dir.path().toStdString())) left.push_back(e.path().filename().string());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{".impostazioni00.kvr.bak", ".impostazioni01.kvr.Zz99Yy", "impostazioni00.kvr"}));
+    EXPECT_EQ(left, (std::vector<std::string>{".impostazioni00.kvr.Yy77Xx", ".impostazioni00.kvr.bak", ".impostazioni01.kvr.Zz99Yy", "impostazioni00.kvr"}));
+}
+
+TEST_F(TextFileTest, ConcurrentWholeWritesOfOneFileAllSucceed) {
+    // Three programs saving the same settings file at once: each save succeeds and the file is
+    // always one of them, whole.
+    const auto p = write("0\r\n", "impostazioni00.kvr");
+    std::atomic<int> failures{0};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 3; ++w)
+        writers.emplace_back([&, w] {
+            for (int i = 0; i < 150; ++i) {
+                try {
+                    writeWholeFile(p, {QString::number(w), QString::number(i)});
+                } catch (const FileError&) {
+                    ++failures;
+                }
+            }
+        });
+    for (auto& t : writers) t.join();
+    EXPECT_EQ(failures.load(), 0);
+    const std::string last = read(p);
+    EXPECT_TRUE(last == "0\r\n149\r\n" || last == "1\r\n149\r\n" || last == "2\r\n149\r\n") << last;
 }
 
 }  // namespace

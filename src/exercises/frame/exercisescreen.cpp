@@ -116,8 +116,7 @@ bool ExerciseScreen::completionCheck() {
     // right; one longer than a 16-bit count of seconds (about nine hours) records the largest.
     const double elapsed = std::floor(s.endTime - s.startTime);
     s.elapsedSeconds = std::int16_t(std::clamp(elapsed, -32768.0, 32767.0));
-    ResocontoEsercizio(app_, *run_);
-    app_.navigator->show(progressPage(exercise_.page));
+    if (ResocontoEsercizio(app_, *run_)) app_.navigator->show(progressPage(exercise_.page));
     return true;
 }
 

@@ -1,0 +1,13 @@
+// Ending cleanly when the system asks: a logout or a shutdown sends SIGTERM (or SIGHUP), a
+// terminal Ctrl+C sends SIGINT. Each becomes a quit of the event loop, so that everything the
+// program holds (a child's lock on a class folder) is given back as on "Esci".
+#pragma once
+
+#include <functional>
+
+namespace contalino {
+
+// From now on SIGTERM, SIGHUP and SIGINT call `quit` from the event loop (not from the signal).
+void quitOnTerminationSignals(std::function<void()> quit);
+
+}  // namespace contalino
