@@ -1,5 +1,6 @@
 #include "path/classfolder.h"
 
+#include "path/childlock.h"
 #include "path/studentdisk.h"
 #include "platform/drive.h"
 #include "platform/textfile.h"
@@ -91,6 +92,11 @@ Child readChild(const fs::path& folder, const Drive& listed) {
         bool pictureThere = false;
         if (listed.kindOf(QString::fromLatin1(kPictureFile), pictureThere) == FolderEntry::Kind::File && pictureThere)
             c.picture = readPicture(folder);
+        // Where the lock goes, something no PC can take: the child could never start.
+        bool lockThere = false;
+        if (c.problem.isEmpty() && listed.kindOf(QString::fromLatin1(ChildLock::kFileName), lockThere) != FolderEntry::Kind::File && lockThere)
+            c.problem = QStringLiteral("al posto del file %1 c'è una cartella o un file speciale: cancellalo perché il bambino possa lavorare")
+                            .arg(QString::fromLatin1(ChildLock::kFileName));
     } catch (const DriveNotReady&) {
         c.problem = QStringLiteral("la cartella non si può leggere (%1)").arg(systemReason(listFolder(folder).error));
     } catch (const std::exception&) {

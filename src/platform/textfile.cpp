@@ -245,7 +245,7 @@ void appendLines(const std::filesystem::path& path, const QStringList& lines) {
         bytes += "\r\n";
     }
     const int fd = openRegular(path, O_RDWR | O_CREAT | O_APPEND, 0644);
-    if (fd < 0) throw FileError(FileError::Kind::WriteFailed, "cannot open " + path.string() + ": " + std::strerror(errno));
+    if (fd < 0) throw FileError(FileError::Kind::WriteFailed, "cannot open " + path.string() + ": " + std::strerror(errno), errno);
     struct stat st {};
     const off_t before = ::fstat(fd, &st) == 0 ? st.st_size : -1;
     // A last line left without its end (as a text editor may save it) is ended first, so the new
@@ -263,7 +263,7 @@ void appendLines(const std::filesystem::path& path, const QStringList& lines) {
         const int err = errno;
         if (before >= 0 && ::ftruncate(fd, before) == 0) ::fsync(fd);
         ::close(fd);
-        throw FileError(FileError::Kind::WriteFailed, "cannot write " + path.string() + ": " + std::strerror(err));
+        throw FileError(FileError::Kind::WriteFailed, "cannot write " + path.string() + ": " + std::strerror(err), err);
     }
     if (::close(fd) != 0) throw FileError(FileError::Kind::WriteFailed, "cannot close " + path.string());
 }
@@ -276,7 +276,7 @@ void writeWholeFile(const std::filesystem::path& path, const QStringList& lines)
     }
     std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) throw FileError(FileError::Kind::WriteFailed, "cannot create a file beside " + path.string() + ": " + std::strerror(errno));
+    if (fd < 0) throw FileError(FileError::Kind::WriteFailed, "cannot create a file beside " + path.string() + ": " + std::strerror(errno), errno);
     std::size_t done = 0;
     bool ok = true;
     while (ok && done < bytes.size()) {
@@ -294,7 +294,7 @@ void writeWholeFile(const std::filesystem::path& path, const QStringList& lines)
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false, err = errno;
     if (!ok) {
         ::unlink(temp.c_str());
-        throw FileError(FileError::Kind::WriteFailed, "cannot write " + path.string() + ": " + std::strerror(err));
+        throw FileError(FileError::Kind::WriteFailed, "cannot write " + path.string() + ": " + std::strerror(err), err);
     }
     // A temporary file of an earlier write of this file that a pulled disk left behind goes now
     // that the disk is back (only names of the form this function makes: ".name.XXXXXX"), once it

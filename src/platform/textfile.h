@@ -23,11 +23,14 @@ namespace contalino {
 class FileError : public std::runtime_error {
 public:
     enum class Kind { CannotOpen, PastEnd, NotANumber, Overflow, BadQuote, TooLong, WriteFailed };
-    FileError(Kind k, const std::string& what) : std::runtime_error(what), kind_(k) {}
+    FileError(Kind k, const std::string& what, int code = 0) : std::runtime_error(what), kind_(k), code_(code) {}
     Kind kind() const { return kind_; }
+    // The system's error number (errno) behind it, 0 when there is none.
+    int code() const { return code_; }
 
 private:
     Kind kind_;
+    int code_;
 };
 
 // Rounds to the nearest integer, halves to even, and checks the 16-bit range.

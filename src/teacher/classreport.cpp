@@ -128,40 +128,58 @@ void sortChildren(ClassReport& report) {
     report.children = std::move(sorted);
 }
 
-PollResult pollClass(ClassReport& report) {
-    PollResult result;
-    if (const FolderStamp now = stampOf(report.folder); now != report.folderStamp) {
-        // Children added or removed: the new ones are read, the others kept as they are.
-        result.classChanged = true;
-        const classroom::ClassListing listing = classroom::listClass(report.folder);
-        report.folderStamp = now;
-        report.problem = listing.problem;
-        std::map<std::filesystem::path, ChildReport> known;
-        for (ChildReport& c : report.children) known.emplace(c.child.folder, std::move(c));
-        report.children.clear();
-        for (const std::filesystem::path& folder : listing.folders) {
-            auto it = known.find(folder);
-            report.children.push_back(it != known.end() ? std::move(it->second) : readChildReport(folder, listing.onFat));
-        }
-        sortChildren(report);
+ChildWatch watchOf(const ChildReport& c) {
+    return {c.child.folder, c.settingsFolder, c.folderStamp, c.settingsStamp, c.contentPrint};
+}
+
+ClassPoll pollClass(const std::filesystem::path& classFolder, const FolderStamp& classStamp, bool onFat,
+                    const std::vector<ChildWatch>& children) {
+    ClassPoll poll;
+    if (stampOf(classFolder) != classStamp) {
+        poll.classChanged = true;
+        return poll;
     }
-    for (std::size_t row = 0; row < report.children.size(); ++row) {
-        ChildReport& c = report.children[row];
-        const FolderStamp folder = stampOf(c.child.folder);
+    for (std::size_t row = 0; row < children.size(); ++row) {
+        const ChildWatch& c = children[row];
+        const FolderStamp folder = stampOf(c.folder);
         const bool settingsMoved = stampOf(c.settingsFolder) != c.settingsStamp;
         if (folder == c.folderStamp && !settingsMoved) continue;
         if (!settingsMoved && folder.there) {
             // Only the child's own folder moved: a lock taken or given back changes no row.
-            const FolderListing listing = listFolder(c.child.folder);
-            if (listing.readable && contentPrint(c.child.folder, listing) == c.contentPrint) {
-                c.folderStamp = folder;
+            const FolderListing listing = listFolder(c.folder);
+            if (listing.readable && contentPrint(c.folder, listing) == c.contentPrint) {
+                poll.quiet.emplace_back(row, folder);
                 continue;
             }
         }
-        c = readChildReport(c.child.folder, report.onFat);
-        result.changedRows.push_back(row);
+        poll.reread.emplace_back(row, readChildReport(c.folder, onFat));
     }
-    return result;
+    return poll;
+}
+
+std::vector<std::size_t> applyPoll(ClassReport& report, ClassPoll&& poll) {
+    std::vector<std::size_t> rows;
+    for (auto& [row, stamp] : poll.quiet)
+        if (row < report.children.size()) report.children[row].folderStamp = stamp;
+    for (auto& [row, child] : poll.reread) {
+        if (row >= report.children.size() || report.children[row].child.folder != child.child.folder) continue;
+        report.children[row] = std::move(child);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<std::size_t> pollAndApply(ClassReport& report) {
+    std::vector<ChildWatch> watch;
+    for (const ChildReport& c : report.children) watch.push_back(watchOf(c));
+    ClassPoll poll = pollClass(report.folder, report.folderStamp, report.onFat, watch);
+    if (poll.classChanged) {
+        report = readClassReport(report.folder);
+        std::vector<std::size_t> all(report.children.size());
+        for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+        return all;
+    }
+    return applyPoll(report, std::move(poll));
 }
 
 QStringList classTableLines(const ClassReport& report, bool all) {

@@ -66,16 +66,31 @@ ClassReport readClassReport(const std::filesystem::path& folder, const std::func
 // Reads one child of a class (a folder of the class listing).
 ChildReport readChildReport(const std::filesystem::path& childFolder, bool onFat);
 
-// What a poll of a class found: the rows whose child changed (read again), or that the class
-// itself changed (children added or removed: read again whole).
-struct PollResult {
-    bool classChanged = false;
-    std::vector<std::size_t> changedRows;
+// What a poll needs of a child as read: where to look and what was seen there.
+struct ChildWatch {
+    std::filesystem::path folder, settingsFolder;
+    FolderStamp folderStamp, settingsStamp;
+    std::string contentPrint;
 };
-// Looks at a class as it was read: two look-ups per child, no file opened. A child whose settings
-// folder moved is read again in place; one whose own folder moved is listed, and read again only
-// when an entry the table depends on changed (not for the lock coming or going).
-PollResult pollClass(ClassReport& report);
+ChildWatch watchOf(const ChildReport& c);
+
+// What a poll of a class found: that the class itself changed (children added or removed: it
+// is read again whole), the rows whose child changed (read again here), and the rows whose
+// folder moved for nothing the table shows (a lock taken or given back: new stamps only).
+struct ClassPoll {
+    bool classChanged = false;
+    std::vector<std::pair<std::size_t, ChildReport>> reread;
+    std::vector<std::pair<std::size_t, FolderStamp>> quiet;
+};
+// Looks at a class as it was read: two look-ups per child, no file opened. A child whose
+// settings folder moved is read again; one whose own folder moved is listed, and read again only
+// when an entry the table depends on changed. Safe off the window's thread.
+ClassPoll pollClass(const std::filesystem::path& classFolder, const FolderStamp& classStamp, bool onFat,
+                    const std::vector<ChildWatch>& children);
+// Puts a poll's findings into the report; returns the rows that changed.
+std::vector<std::size_t> applyPoll(ClassReport& report, ClassPoll&& poll);
+// Both at once, for a caller that waits (the whole class is read again when it changed).
+std::vector<std::size_t> pollAndApply(ClassReport& report);
 // The rows in "Chi sei?" order.
 void sortChildren(ClassReport& report);
 

@@ -12,9 +12,11 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
-#include <QProgressDialog>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
+#include <QAbstractTableModel>
+#include <QElapsedTimer>
+#include <QProgressBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -35,8 +37,6 @@ QString tooltipOf(const ExerciseReport& r) {
     return lines.join(QLatin1Char('\n'));
 }
 
-constexpr int kLargeClass = 60;  // children read with a progress bar
-
 // A column title on short lines, so that many columns fit side by side.
 QString wrapped(const QString& title, int width = 14) {
     QStringList lines{QString()};
@@ -49,23 +49,135 @@ QString wrapped(const QString& title, int width = 14) {
 
 }  // namespace
 
+// The class report as a table: column 0 says who needs help, the others are the exercises shown.
+class ClassTableModel : public QAbstractTableModel {
+public:
+    ClassTableModel(const ClassReport& report, QObject* parent) : QAbstractTableModel(parent), report_(report) {}
+
+    void reset(bool all) {
+        begin();
+        end(all);
+    }
+    // Around a change of the whole report: the view lets go of the rows first.
+    void begin() { beginResetModel(); }
+    void end(bool all) {
+        columns_ = report_.columns(all);
+        endResetModel();
+    }
+    void rowChanged(int row) { emit dataChanged(index(row, 0), index(row, columnCount() - 1)); }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(report_.children.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(columns_.size()) + 1; }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Vertical) {
+            if (section < 0 || section >= rowCount()) return {};
+            const ChildReport& c = report_.children[std::size_t(section)];
+            if (role == Qt::DisplayRole) return oneLine(c.child.name, 40);
+            if (role == Qt::ToolTipRole) return c.child.name;
+            return {};
+        }
+        if (role != Qt::DisplayRole) return {};
+        if (section == 0) return QStringLiteral("Da aiutare");
+        if (section - 1 >= int(columns_.size())) return {};
+        const Exercise& e = catalogue::all()[columns_[std::size_t(section - 1)]];
+        return QStringLiteral("%1\n(pag. %2)").arg(wrapped(title(e))).arg(e.page);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+        const ChildReport& c = report_.children[std::size_t(index.row())];
+        if (index.column() == 0) {
+            switch (role) {
+            case Qt::DisplayRole: return c.needsHelp() ? QStringLiteral("sì") : QString();
+            case Qt::BackgroundRole: return c.needsHelp() ? QVariant(cellColour(Cell::Problem)) : QVariant();
+            case Qt::ToolTipRole: {
+                QStringList stuck;
+                for (std::size_t i : c.stuck) stuck << title(catalogue::all()[i]);
+                if (!c.child.problem.isEmpty()) stuck << c.child.problem;
+                return stuck.isEmpty() ? QStringLiteral("Nessun esercizio fermo") : stuck.join(QLatin1Char('\n'));
+            }
+            default: return {};
+            }
+        }
+        if (!c.child.problem.isEmpty()) return {};
+        const ExerciseReport& r = c.disk.exercises[columns_[std::size_t(index.column() - 1)]];
+        switch (role) {
+        case Qt::DisplayRole: return cellText(r);
+        case Qt::BackgroundRole: return cellColour(cellOf(r));
+        case Qt::ForegroundRole: return QColor(Qt::black);
+        case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
+        case Qt::ToolTipRole: return tooltipOf(r);
+        default: return {};
+        }
+    }
+
+private:
+    const ClassReport& report_;
+    std::vector<std::size_t> columns_;
+};
+
+// A reading under way on a thread of its own: the whole class, or a poll.
+struct ClassView::Job {
+    bool whole = true;
+    std::filesystem::path folder;
+    FolderStamp classStamp;
+    bool onFat = false;
+    std::vector<ChildWatch> watch;
+    ClassReport report;  // a whole reading's result
+    ClassPoll poll;      // a poll's
+    std::atomic<bool> stop{false};
+    std::atomic<int> done{0}, total{0};
+    std::thread thread;
+};
+
 ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     summary_ = new QLabel;
     summary_->setTextFormat(Qt::PlainText);
     summary_->setWordWrap(true);
     layout->addWidget(summary_);
-    table_ = new QTableWidget;
+    auto* reading = new QHBoxLayout;
+    progress_ = new QProgressBar;
+    progress_->setFormat(QStringLiteral("Leggo le cartelle dei bambini: %v di %m"));
+    progress_->setAccessibleName(QStringLiteral("Lettura della classe"));
+    stop_ = new QPushButton(QStringLiteral("&Interrompi"));
+    stop_->setAccessibleName(QStringLiteral("Interrompi la lettura della classe"));
+    reading->addWidget(progress_, 1);
+    reading->addWidget(stop_);
+    layout->addLayout(reading);
+    progress_->hide();
+    stop_->hide();
+    connect(stop_, &QPushButton::clicked, this, [this] {
+        if (job_) job_->stop = true;
+    });
+
+    model_ = new ClassTableModel(report_, this);
+    table_ = new QTableView;
+    table_->setModel(model_);
     table_->setAccessibleName(QStringLiteral("Tabella della classe"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->horizontalHeader()->setDefaultSectionSize(92);
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows of one height, never measured: a class of 600 draws as fast as one of 6.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    table_->verticalHeader()->setMinimumWidth(table_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 14);
     layout->addWidget(table_, 1);
-    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (row >= 0 && row < int(report_.children.size()))
-            emit childChosen(QString::fromStdString(report_.children[std::size_t(row)].child.folder.string()));
+    connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.row() < 0 || index.row() >= int(report_.children.size())) return;
+        const std::string folder = report_.children[std::size_t(index.row())].child.folder.string();
+        // The window names folders as text: one whose name is not UTF-8 (copied from an old PC)
+        // would come back as another name, so it is refused, never opened in its stead.
+        if (QString::fromUtf8(folder).toUtf8().toStdString() != folder) {
+            emit messages({QStringLiteral("La cartella «%1» ha un nome scritto con lettere che questo computer non sa leggere: "
+                                          "rinominala (per esempio senza accenti) e rileggi la classe.")
+                               .arg(shownPath(std::filesystem::path(folder).filename()))});
+            return;
+        }
+        emit childChosen(QString::fromUtf8(folder));
     });
 
     auto* row = new QHBoxLayout;
@@ -86,145 +198,180 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
         const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Resoconto della classe in PDF"),
                                                           QDir::home().filePath(QStringLiteral("Resoconto della classe.pdf")), QStringLiteral("PDF (*.pdf)"));
         QString error;
-        if (!file.isEmpty() && !writeClassPdf(file, report_, QDate::currentDate(), &error)) emit messages({error});
+        if (!file.isEmpty() && !writeClassPdf(file, readNow(), QDate::currentDate(), &error, all_->isChecked())) emit messages({error});
     });
     row->addWidget(reloadButton);
     row->addWidget(week);
     row->addWidget(add);
     row->addWidget(apply);
     layout->addLayout(row);
-    connect(all_, &QCheckBox::toggled, this, [this] { fill(); });
+    connect(all_, &QCheckBox::toggled, this, [this](bool all) { model_->reset(all); });
     connect(add, &QPushButton::clicked, this, &ClassView::askAddChildren);
     connect(apply, &QPushButton::clicked, this, &ClassView::askApplyTargets);
     connect(reloadButton, &QPushButton::clicked, this, &ClassView::reload);
     connect(week, &QPushButton::clicked, this, &ClassView::askNewWeek);
 
+    // A local folder tells of a change at once (a folder watch per child, never one per file);
+    // a share that sends nothing is polled. Either way only folder times are looked at.
     watcher_ = new QFileSystemWatcher(this);
     settle_ = new QTimer(this);
     settle_->setSingleShot(true);
-    settle_->setInterval(700);  // a save touches several files: redraw once
-    connect(settle_, &QTimer::timeout, this, &ClassView::reload);
+    settle_->setInterval(700);  // a save touches several files: look once
+    connect(settle_, &QTimer::timeout, this, &ClassView::pollNow);
     connect(watcher_, &QFileSystemWatcher::directoryChanged, settle_, qOverload<>(&QTimer::start));
-    connect(watcher_, &QFileSystemWatcher::fileChanged, settle_, qOverload<>(&QTimer::start));
     poll_ = new QTimer(this);
-    poll_->setInterval(15000);  // network shares often send no notifications
-    connect(poll_, &QTimer::timeout, this, &ClassView::pollForChanges);
+    poll_->setInterval(kPollMilliseconds);
+    connect(poll_, &QTimer::timeout, this, [this] {
+        if (isVisible()) pollNow();
+    });
+    tick_ = new QTimer(this);
+    tick_->setInterval(50);
+    connect(tick_, &QTimer::timeout, this, [this] {
+        if (!job_ || !job_->whole) return;
+        progress_->setMaximum(std::max(1, job_->total.load()));
+        progress_->setValue(job_->done.load());
+    });
+}
+
+ClassView::~ClassView() {
+    if (job_) {
+        job_->stop = true;
+        if (job_->thread.joinable()) job_->thread.join();
+    }
 }
 
 void ClassView::open(const std::filesystem::path& folder) {
+    if (job_) {
+        job_->stop = true;
+        if (job_->thread.joinable()) job_->thread.join();
+        job_.reset();
+    }
+    model_->begin();
     report_ = {};
     report_.folder = folder;
+    model_->end(all_->isChecked());
     reload();
     poll_->start();
 }
 
 void ClassView::reload() {
     if (report_.folder.empty()) return;
-    const std::filesystem::path folder = report_.folder;
-    std::unique_ptr<QProgressDialog> progress;
-    auto tell = [&](int done, int total) {
-        if (total < kLargeClass) return true;
-        if (!progress) {
-            progress = std::make_unique<QProgressDialog>(QStringLiteral("Leggo le cartelle dei bambini…"), QStringLiteral("Interrompi"), 0, total, this);
-            progress->setWindowModality(Qt::WindowModal);
-            progress->setMinimumDuration(300);
-        }
-        progress->setValue(done);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return !progress->wasCanceled();
-    };
-    report_ = readClassReport(folder, tell);
-    seen_ = fingerprint();
-    fill();
-    watchFolders();
+    if (job_) {
+        if (job_->whole) return;  // a whole reading is under way already
+        pollAgain_ = true;        // after the poll, the whole class
+        return;
+    }
+    auto job = std::make_unique<Job>();
+    job->whole = true;
+    job->folder = report_.folder;
+    summary_->setText(QStringLiteral("Leggo la classe in %1…").arg(shownPath(report_.folder)));
+    progress_->setRange(0, 0);  // until the children are counted
+    progress_->show();
+    stop_->show();
+    tick_->start();
+    startJob(std::move(job));
 }
 
-void ClassView::fill() {
-    const std::vector<std::size_t> columns = report_.columns(all_->isChecked());
-    table_->clear();
-    table_->setRowCount(int(report_.children.size()));
-    table_->setColumnCount(int(columns.size()) + 1);
-    QStringList headers{QStringLiteral("Da aiutare")};
-    for (std::size_t i : columns) {
-        const Exercise& e = catalogue::all()[i];
-        headers << QStringLiteral("%1\n(pag. %2)").arg(wrapped(title(e))).arg(e.page);
+bool ClassView::pollNow() {
+    if (report_.folder.empty() || job_) return false;
+    auto job = std::make_unique<Job>();
+    job->whole = false;
+    job->folder = report_.folder;
+    job->classStamp = report_.folderStamp;
+    job->onFat = report_.onFat;
+    job->watch.reserve(report_.children.size());
+    for (const ChildReport& c : report_.children) job->watch.push_back(watchOf(c));
+    startJob(std::move(job));
+    return true;
+}
+
+void ClassView::startJob(std::unique_ptr<Job> job) {
+    job_ = std::move(job);
+    Job* j = job_.get();
+    j->thread = std::thread([this, j] {
+        if (j->whole) {
+            j->report = readClassReport(j->folder, [j](int done, int total) {
+                j->done = done;
+                j->total = total;
+                return !j->stop.load();
+            });
+        } else {
+            j->poll = pollClass(j->folder, j->classStamp, j->onFat, j->watch);
+        }
+        // Back on the window's thread; dropped with the view if it is gone by then.
+        QMetaObject::invokeMethod(this, [this] { finishJob(); }, Qt::QueuedConnection);
+    });
+}
+
+void ClassView::finishJob() {
+    if (!job_) return;
+    if (job_->thread.joinable()) job_->thread.join();
+    std::unique_ptr<Job> job = std::move(job_);
+    if (job->whole) {
+        tick_->stop();
+        progress_->hide();
+        stop_->hide();
+        model_->begin();
+        report_ = std::move(job->report);
+        model_->end(all_->isChecked());
+        showSummary();
+        if (job->stop) emit messages({QStringLiteral("Lettura interrotta: la tabella mostra %1 bambini su %2.").arg(job->done.load()).arg(job->total.load())});
+        watchFolders();
+        emit classRead();
+    } else if (job->poll.classChanged) {
+        reload();
+        return;
+    } else {
+        const std::vector<std::size_t> rows = applyPoll(report_, std::move(job->poll));
+        reread_ += int(rows.size());
+        for (std::size_t row : rows) model_->rowChanged(int(row));
+        if (!rows.empty()) {
+            // A child's new targets may put an exercise on the path: the columns follow.
+            if (report_.columns(all_->isChecked()).size() + 1 != std::size_t(model_->columnCount())) model_->reset(all_->isChecked());
+            showSummary();
+        }
     }
-    table_->setHorizontalHeaderLabels(headers);
+    if (pollAgain_) {
+        pollAgain_ = false;
+        reload();
+    }
+}
+
+bool ClassView::waitUntilRead(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (job_ && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !job_;
+}
+
+void ClassView::showSummary() {
     int helping = 0;
-    for (int row = 0; row < int(report_.children.size()); ++row) {
-        const ChildReport& c = report_.children[std::size_t(row)];
-        auto* name = new QTableWidgetItem(oneLine(c.child.name, 40));
-        name->setToolTip(c.child.name);
-        table_->setVerticalHeaderItem(row, name);
-        QStringList stuck;
-        for (std::size_t i : c.stuck) stuck << title(catalogue::all()[i]);
-        if (!c.child.problem.isEmpty()) stuck << c.child.problem;
-        auto* help = new QTableWidgetItem(c.needsHelp() ? QStringLiteral("sì") : QString());
-        help->setToolTip(stuck.isEmpty() ? QStringLiteral("Nessun esercizio fermo") : stuck.join(QLatin1Char('\n')));
-        if (c.needsHelp()) {
-            help->setBackground(cellColour(Cell::Problem));
-            ++helping;
-        }
-        table_->setItem(row, 0, help);
-        for (int col = 0; col < int(columns.size()); ++col) {
-            if (!c.child.problem.isEmpty()) continue;
-            const ExerciseReport& r = c.disk.exercises[columns[std::size_t(col)]];
-            auto* cell = new QTableWidgetItem(cellText(r));
-            cell->setBackground(cellColour(cellOf(r)));
-            cell->setForeground(Qt::black);
-            cell->setTextAlignment(Qt::AlignCenter);
-            cell->setToolTip(tooltipOf(r));
-            table_->setItem(row, col + 1, cell);
-        }
-    }
-    summary_->setText(QStringLiteral("Classe in %1: %2 bambini, %3 da aiutare. Doppio clic su un bambino per aprire la sua cartella.")
-                          .arg(QString::fromStdString(report_.folder.string()))
-                          .arg(report_.children.size())
-                          .arg(helping));
+    for (const ChildReport& c : report_.children) helping += c.needsHelp() ? 1 : 0;
+    QString text = QStringLiteral("Classe in %1: %2 bambini, %3 da aiutare. Doppio clic su un bambino per aprire la sua cartella.")
+                       .arg(shownPath(report_.folder))
+                       .arg(report_.children.size())
+                       .arg(helping);
+    if (!report_.problem.isEmpty()) text = report_.problem;
+    summary_->setText(text);
 }
 
-std::map<std::string, std::pair<qint64, qint64>> ClassView::fingerprint() const {
-    // Every file a child's progress depends on, with its time and size.
-    std::map<std::string, std::pair<qint64, qint64>> files;
-    std::error_code ec;
-    auto add = [&](const std::filesystem::path& folder) {
-        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-            std::error_code e2;
-            if (!entry.is_regular_file(e2)) continue;
-            const auto time = entry.last_write_time(e2).time_since_epoch().count();
-            files[entry.path().string()] = {qint64(time), qint64(entry.file_size(e2))};
-        }
-    };
-    for (const auto& entry : std::filesystem::directory_iterator(report_.folder, ec)) {
-        std::error_code e2;
-        if (!entry.is_directory(e2)) continue;
-        files[entry.path().string()] = {0, 0};
-        add(entry.path());
-        add(entry.path() / "Impostazionikvr");
-    }
-    return files;
-}
-
-void ClassView::pollForChanges() {
-    if (report_.folder.empty() || !isVisible()) return;
-    if (fingerprint() != seen_) reload();
-}
+int ClassView::rows() const { return model_->rowCount(); }
+int ClassView::columns() const { return model_->columnCount(); }
+QString ClassView::cellShown(int row, int column) const { return model_->index(row, column).data(Qt::DisplayRole).toString(); }
+QColor ClassView::cellColourShown(int row, int column) const { return model_->index(row, column).data(Qt::BackgroundRole).value<QColor>(); }
+QString ClassView::cellTip(int row, int column) const { return model_->index(row, column).data(Qt::ToolTipRole).toString(); }
+QString ClassView::rowName(int row) const { return model_->headerData(row, Qt::Vertical, Qt::DisplayRole).toString(); }
 
 void ClassView::watchFolders() {
-    // The folders (a file added or renamed in) and the files (a record appended to) the table
-    // is made of; past a few thousand, polling alone sees the changes.
+    // The class folder, each child's folder and settings folder: a record renews the change
+    // marker in the child's folder, a save renames into the settings folder.
     constexpr int kMostWatched = 4000;
     if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
-    if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
     QStringList paths{QString::fromStdString(report_.folder.string())};
-    for (const auto& [path, stamp] : seen_) {
-        if (paths.size() >= kMostWatched) break;
-        paths << QString::fromStdString(path);
-    }
     for (const ChildReport& c : report_.children) {
-        const auto settings = c.child.folder / "Impostazionikvr";
-        std::error_code ec;
-        if (paths.size() < kMostWatched && std::filesystem::is_directory(settings, ec)) paths << QString::fromStdString(settings.string());
+        if (paths.size() + 2 > kMostWatched) break;
+        if (c.folderStamp.there) paths << QString::fromStdString(c.child.folder.string());
+        if (c.settingsStamp.there) paths << QString::fromStdString(c.settingsFolder.string());
     }
     watcher_->addPaths(paths);
 }

@@ -1,9 +1,12 @@
 // The class in the teacher's window: one row per child, one column per exercise on anyone's
 // path (all 48 on request), each cell coloured as the child's progress page colours the
 // exercise's button, with the figures in its tooltip and a column of the children to help. It
-// adds children from a pasted list and gives many children one set of targets. It redraws by
-// itself when a child's file changes (a file-system watch, and polling for shares that send no
-// notifications).
+// adds children from a pasted list and gives many children one set of targets.
+//
+// The class is read off the window's thread (the window answers, a progress bar moves, the
+// teacher can stop it), shown through a table model (no widget per cell, rows of one height),
+// and watched while children work: a poll every few seconds looks at two folder times per child
+// and opens nothing; a child whose files changed is read again alone and only that row redrawn.
 #pragma once
 
 #include "teacher/classreport.h"
@@ -12,30 +15,58 @@
 #include <QDate>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
-#include <map>
+#include <memory>
 #include <optional>
+#include <thread>
 
 class QCheckBox;
 class QLabel;
 class QFileSystemWatcher;
-class QTableWidget;
+class QProgressBar;
+class QPushButton;
+class QTableView;
 class QTimer;
 
 namespace contalino::teacher {
+
+class ClassTableModel;
 
 class ClassView : public QWidget {
     Q_OBJECT
 public:
     explicit ClassView(QWidget* parent = nullptr);
+    ~ClassView() override;
 
-    // Reads a class and shows it (a progress bar for a large one).
+    // Reads a class and shows it; the reading goes on in the background.
     void open(const std::filesystem::path& folder);
+    // Reads the whole class again (in the background).
     void reload();
+    // Waits (the event loop running) until no reading is under way; false after `ms`.
+    bool waitUntilRead(int ms = 30000);
+    bool isReading() const { return job_ != nullptr; }
     bool isOpen() const { return !report_.folder.empty(); }
     const ClassReport& report() const { return report_; }
-    QTableWidget& table() const { return *table_; }
+    // The class read again now, for a report or an export: what the folders hold at this moment.
+    ClassReport readNow() const { return readClassReport(report_.folder); }
+    QTableView& table() const { return *table_; }
     QCheckBox& allExercises() const { return *all_; }
+    QProgressBar& progressBar() const { return *progress_; }
+    QPushButton& stopButton() const { return *stop_; }
+    // A cell's text and colour as the table shows it (column 0: who needs help).
+    QString cellShown(int row, int column) const;
+    QColor cellColourShown(int row, int column) const;
+    QString cellTip(int row, int column) const;
+    QString rowName(int row) const;
+    int rows() const;
+    int columns() const;
+    // How many children were read again by polls since the class was opened (for the tests and
+    // the benchmarks: a quiet class reads nothing).
+    int childrenReread() const { return reread_; }
+
+    // Looks for changes now, as the timer does (false when a reading is under way).
+    bool pollNow();
 
     // Adds a child per name; returns what the teacher should read (who was added, who not).
     QStringList addChildren(const QStringList& names);
@@ -53,27 +84,38 @@ public:
     // Asks the teacher a yes/no question (the window's).
     std::function<bool(const QString&)> confirm;
 
+    static constexpr int kPollMilliseconds = 15000;
+
 signals:
     void childChosen(const QString& folder);
     void messages(const QStringList& lines);
+    // A reading of the whole class ended (read, stopped or failed) and the table shows it.
+    void classRead();
 
 private:
-    void fill();
+    struct Job;
+    void startJob(std::unique_ptr<Job> job);
+    void finishJob();
+    void showSummary();
     void askAddChildren();
     void askApplyTargets();
     void askNewWeek();
     void watchFolders();
-    void pollForChanges();
-    std::map<std::string, std::pair<qint64, qint64>> fingerprint() const;
 
     ClassReport report_;
-    QTableWidget* table_;
+    ClassTableModel* model_;
+    QTableView* table_;
     QCheckBox* all_;
     QLabel* summary_;
+    QProgressBar* progress_;
+    QPushButton* stop_;
     QFileSystemWatcher* watcher_;
     QTimer* settle_;
     QTimer* poll_;
-    std::map<std::string, std::pair<qint64, qint64>> seen_;
+    QTimer* tick_;
+    std::unique_ptr<Job> job_;
+    bool pollAgain_ = false;
+    int reread_ = 0;
 };
 
 }  // namespace contalino::teacher

@@ -187,16 +187,23 @@ void paintChildPage(QPainter& p, const QRectF& page, const DiskReport& report, c
 
 // The class on one page: a row per child, a column per exercise on anyone's path, each cell in
 // the colour of the child's progress page.
-void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, const QDate& date, const Mm& mm) {
-    double y = paintTitle(p, page, QStringLiteral("Contalino — la classe (%1 bambini)").arg(report.children.size()), date, mm);
-    y = paintParagraph(p, page, y, barRule() + QStringLiteral(" Verde chiaro: da superare; verde: superato; «fatto»: barra piena; "
-                                                                "grigio: non nel percorso."),
-                       font(8.5), kGrey) + mm(2);
-    const std::vector<std::size_t> columns = report.columns(false);
+QString classLegend() {
+    return barRule() + QStringLiteral(" Verde chiaro: da superare; verde: superato; «fatto»: barra piena; grigio: non nel percorso.");
+}
+
+double classRowHeight(const Mm& mm) { return mm(6); }
+
+// One page of the class table: the title and the legend on every page (a page handed out alone
+// still says what it is), the column titles, then the rows `first`..`first + count`.
+void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, const std::vector<std::size_t>& columns, std::size_t first,
+                    std::size_t count, int pageNumber, int pages, const QDate& date, const Mm& mm) {
+    const QString pageNote = pages > 1 ? QStringLiteral(", pagina %1 di %2").arg(pageNumber).arg(pages) : QString();
+    double y = paintTitle(p, page, QStringLiteral("Contalino — la classe (%1 bambini%2)").arg(report.children.size()).arg(pageNote), date, mm);
+    y = paintParagraph(p, page, y, classLegend(), font(8.5), kGrey) + mm(2);
     const double nameWidth = mm(38), helpWidth = mm(16);
     const double cellWidth = std::min(mm(20), (page.width() - nameWidth - helpWidth) / double(std::max<std::size_t>(columns.size(), 1)));
     const double headerHeight = mm(34);
-    const double rowHeight = std::clamp((page.bottom() - mm(4) - y - headerHeight) / double(std::max<std::size_t>(report.children.size(), 1)), mm(3), mm(9));
+    const double rowHeight = classRowHeight(mm);
     const double scale = std::min(1.0, std::min(rowHeight / mm(6), cellWidth / mm(14)));
     // Headings turned upright, so that 48 exercises fit across the page.
     p.setPen(Qt::black);
@@ -216,7 +223,8 @@ void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, 
     y += headerHeight;
     p.setPen(QPen(Qt::black, mm(0.3)));
     p.drawLine(QPointF(page.left(), y), QPointF(page.right(), y));
-    for (const ChildReport& child : report.children) {
+    for (std::size_t i = first; i < first + count && i < report.children.size(); ++i) {
+        const ChildReport& child = report.children[i];
         p.setPen(Qt::black);
         p.setFont(font(std::max(5.0, 8.5 * scale)));
         const QRectF nameBox(page.left(), y, nameWidth - mm(1), rowHeight);
@@ -331,13 +339,30 @@ bool paintReport(QPagedPaintDevice& device, const DiskReport& report, const QDat
     return paintOnePage(device, [&](QPainter& p, const QRectF& page, const Mm& mm) { paintChildPage(p, page, report, date, mm); });
 }
 
-bool paintClassReport(QPagedPaintDevice& device, const ClassReport& report, const QDate& date) {
-    return paintOnePage(device, [&](QPainter& p, const QRectF& page, const Mm& mm) { paintClassPage(p, page, report, date, mm); });
+bool paintClassReport(QPagedPaintDevice& device, const ClassReport& report, const QDate& date, bool allExercises) {
+    QPainter p;
+    if (!p.begin(&device)) return false;
+    p.setRenderHint(QPainter::Antialiasing);
+    const Mm mm{device.logicalDpiX() / 25.4};
+    const QRectF page(0, 0, device.width(), device.height());
+    const std::vector<std::size_t> columns = report.columns(allExercises);
+    // As many rows as fit below the title, the legend and the column titles, page after page.
+    p.setFont(font(8.5));
+    const double legend = p.boundingRect(QRectF(page.left(), 0, page.width(), page.height()), Qt::TextWordWrap, classLegend()).height() + mm(2);
+    const double available = page.bottom() - mm(4) - (page.top() + mm(11)) - legend - mm(34);
+    const std::size_t perPage = std::max<std::size_t>(1, std::size_t(available / classRowHeight(mm)));
+    const std::size_t total = report.children.size();
+    const int pages = int(std::max<std::size_t>(1, (total + perPage - 1) / perPage));
+    for (int n = 0; n < pages; ++n) {
+        if (n > 0 && !device.newPage()) return false;
+        paintClassPage(p, page, report, columns, std::size_t(n) * perPage, perPage, n + 1, pages, date, mm);
+    }
+    return p.end();
 }
 
-bool writeClassPdf(const QString& file, const ClassReport& report, const QDate& date, QString* error) {
+bool writeClassPdf(const QString& file, const ClassReport& report, const QDate& date, QString* error, bool allExercises) {
     return writePdf(file, classReportLayout(), QStringLiteral("Contalino — la classe"), error,
-                    [&](QPagedPaintDevice& d) { return paintClassReport(d, report, date); });
+                    [&](QPagedPaintDevice& d) { return paintClassReport(d, report, date, allExercises); });
 }
 
 bool writeReportPdf(const QString& file, const DiskReport& report, const QDate& date, QString* error) {

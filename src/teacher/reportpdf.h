@@ -24,11 +24,13 @@ QPageLayout classReportLayout();
 // Paints the child's page on a paged device that is not yet painted on (a QPdfWriter or a
 // QPrinter), on whatever page it has. False when the device cannot be painted on.
 bool paintReport(QPagedPaintDevice& device, const DiskReport& report, const QDate& date);
-bool paintClassReport(QPagedPaintDevice& device, const ClassReport& report, const QDate& date);
+// The class table on as many pages as its children need, the column titles on each; the
+// exercises on anyone's path, or all 48.
+bool paintClassReport(QPagedPaintDevice& device, const ClassReport& report, const QDate& date, bool allExercises = false);
 // Writes the report to a PDF file, whole or not at all. False, with an Italian message in
 // *error, when it cannot.
 bool writeReportPdf(const QString& file, const DiskReport& report, const QDate& date, QString* error);
-bool writeClassPdf(const QString& file, const ClassReport& report, const QDate& date, QString* error);
+bool writeClassPdf(const QString& file, const ClassReport& report, const QDate& date, QString* error, bool allExercises = false);
 
 // The sentence for the parents: "Giulia ha superato 3 dei 4 esercizi del percorso; deve ancora
 // esercitarsi un po' con «Numero precedente»."

@@ -466,9 +466,17 @@ bool TeacherWindow::saveTargets() {
     return true;
 }
 
+DiskReport TeacherWindow::freshReport() const {
+    // What is printed or exported is what the disk holds at that moment, not what the window read
+    // before a child's last run.
+    if (folder_.isEmpty()) return report_;
+    DiskReport now = readDisk(Drive::listed(folder_.toStdString()), folder_);
+    return now.reachable ? now : report_;
+}
+
 bool TeacherWindow::exportPdf(const QString& file) {
     QString error;
-    if (!writeReportPdf(file, report_, QDate::currentDate(), &error)) {
+    if (!writeReportPdf(file, freshReport(), QDate::currentDate(), &error)) {
         setMessages({error});
         return false;
     }
@@ -479,8 +487,15 @@ bool TeacherWindow::exportPdf(const QString& file) {
 bool TeacherWindow::exportSpreadsheet(const QString& file) {
     // The class when its tab is on show, else the open disk.
     std::vector<SheetChild> rows;
-    if (class_->isOpen() && (tabs_->currentWidget() == class_ || !report_.reachable)) rows = sheetOf(class_->report());
-    else if (report_.reachable) rows.push_back({report_.studentName, &report_});
+    ClassReport classNow;
+    DiskReport diskNow;
+    if (class_->isOpen() && (tabs_->currentWidget() == class_ || !report_.reachable)) {
+        classNow = class_->readNow();
+        rows = sheetOf(classNow);
+    } else if (report_.reachable) {
+        diskNow = freshReport();
+        rows.push_back({diskNow.studentName, &diskNow});
+    }
     QString error;
     if (!writeSpreadsheet(file, rows, &error)) {
         setMessages({error});
@@ -514,7 +529,7 @@ void TeacherWindow::print() {
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Stampa il resoconto"));
     if (dialog.exec() != QDialog::Accepted) return;
-    if (!paintReport(printer, report_, QDate::currentDate())) setMessages({QStringLiteral("La stampante non risponde: il resoconto non è stato stampato.")});
+    if (!paintReport(printer, freshReport(), QDate::currentDate())) setMessages({QStringLiteral("La stampante non risponde: il resoconto non è stato stampato.")});
 }
 
 void TeacherWindow::chooseFolder() {

@@ -44,6 +44,8 @@ public:
     bool exportSpreadsheet(const QString& file);
     // The report of the open disk as a PDF file.
     bool exportPdf(const QString& file);
+    // The open disk read again now (what was read before when it cannot be reached).
+    DiskReport freshReport() const;
     // Looks for student disks among the removable volumes; opens the first when none is open.
     void refreshVolumes();
 

@@ -10,7 +10,7 @@
 
 #include <QCheckBox>
 #include <QProcess>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,35 +70,86 @@ TEST_F(ClassTableTest, TheTableShowsEachChildAsTheirPagesWouldAndWhoIsStuck) {
 
     TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
     ASSERT_TRUE(w.openFolder(dir.path()));
-    QTableWidget& t = w.classView().table();
+    ClassView& t = w.classView();
+    ASSERT_TRUE(t.waitUntilRead());
     EXPECT_EQ(w.tabs().currentWidget(), &w.classView());
-    ASSERT_EQ(t.rowCount(), 4);
-    ASSERT_EQ(t.columnCount(), 3);
-    EXPECT_EQ(t.verticalHeaderItem(2)->text(), QStringLiteral("Luca"));
-    EXPECT_EQ(t.item(2, 0)->text(), QStringLiteral("sì"));
-    EXPECT_TRUE(t.item(2, 0)->toolTip().contains(title(catalogue::all()[0])));
-    EXPECT_EQ(t.item(1, 1)->background().color(), QColor(0x00, 0xC0, 0x00));
-    EXPECT_EQ(t.item(2, 1)->background().color(), QColor(0x80, 0xFF, 0x80));
-    EXPECT_EQ(t.item(0, 1)->background().color(), QColor(0xE0, 0xE0, 0xE0));
-    EXPECT_TRUE(t.item(2, 1)->toolTip().contains(QStringLiteral("Fatto 3 volte"))) << t.item(2, 1)->toolTip().toStdString();
+    ASSERT_EQ(t.rows(), 4);
+    ASSERT_EQ(t.columns(), 3);
+    EXPECT_EQ(t.rowName(2), QStringLiteral("Luca"));
+    EXPECT_EQ(t.cellShown(2, 0), QStringLiteral("sì"));
+    EXPECT_TRUE(t.cellTip(2, 0).contains(title(catalogue::all()[0])));
+    EXPECT_EQ(t.cellColourShown(1, 1), QColor(0x00, 0xC0, 0x00));
+    EXPECT_EQ(t.cellColourShown(2, 1), QColor(0x80, 0xFF, 0x80));
+    EXPECT_EQ(t.cellColourShown(0, 1), QColor(0xE0, 0xE0, 0xE0));
+    EXPECT_TRUE(t.cellTip(2, 1).contains(QStringLiteral("Fatto 3 volte"))) << t.cellTip(2, 1).toStdString();
+    EXPECT_TRUE(t.cellTip(3, 0).contains(QStringLiteral("firma"))) << "the broken folder says why";
     w.classView().allExercises().setChecked(true);
-    EXPECT_EQ(t.columnCount(), 49);
+    EXPECT_EQ(t.columns(), 49);
 
     // A double click opens the child as the window opens a disk.
-    emit t.cellDoubleClicked(2, 1);
+    emit t.table().doubleClicked(t.table().model()->index(2, 1));
     EXPECT_EQ(w.report().studentName, QStringLiteral("Luca"));
     EXPECT_EQ(w.targets().targets()[21].required, 10);
 }
 
-TEST_F(ClassTableTest, TheTableRedrawsWhenAChildWorks) {
+TEST_F(ClassTableTest, TheTableRedrawsTheRowOfAChildWhoWorksAndRestsOtherwise) {
     TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
     w.openFolder(dir.path());
     w.show();
-    QTableWidget& t = w.classView().table();
-    ASSERT_EQ(t.item(2, 1)->text(), QStringLiteral("da fare 40%"));
-    writeRecords(folder / "Luca", disk::fileKey(0, 0), {{10, 1, 30}});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return t.item(2, 1) && t.item(2, 1)->text() == QStringLiteral("superato 90%"); }, 5000))
-        << t.item(2, 1)->text().toStdString();
+    ClassView& t = w.classView();
+    ASSERT_TRUE(t.waitUntilRead());
+    ASSERT_EQ(t.cellShown(2, 1), QStringLiteral("da fare 40%"));
+    // Luca's PC takes his folder, keeps the lock alive, gives it back: nothing the table shows.
+    {
+        ChildLock::Outcome outcome;
+        auto lock = ChildLock::take(folder / "Luca", outcome);
+        ASSERT_NE(lock, nullptr);
+        ASSERT_TRUE(t.pollNow());
+        ASSERT_TRUE(t.waitUntilRead());
+        EXPECT_TRUE(lock->refresh());
+        ASSERT_TRUE(t.pollNow());
+        ASSERT_TRUE(t.waitUntilRead());
+    }
+    ASSERT_TRUE(t.pollNow());
+    ASSERT_TRUE(t.waitUntilRead());
+    EXPECT_EQ(t.childrenReread(), 0) << "a lock coming, refreshed and going re-reads nobody";
+    // A record as the program writes it: Luca's row alone is read again.
+    disk::appendResult(Drive::at(folder / "Luca"), disk::fileKey(0, 0), {10, 1, 30, QStringLiteral("04/12/2026")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t.cellShown(2, 1) == QStringLiteral("superato 90%"); }, 5000)) << t.cellShown(2, 1).toStdString();
+    EXPECT_EQ(t.childrenReread(), 1);
+    // A new target set from another window: the settings folder moves, the row follows.
+    disk::writeSettings(Drive::at(folder / "Anna"), disk::fileKey(0, 0), {.requiredCount = 5, .passPercentage = 80});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t.cellShown(0, 1) == QStringLiteral("da fare 0%"); }, 5000)) << t.cellShown(0, 1).toStdString();
+    EXPECT_EQ(t.childrenReread(), 2);
+}
+
+TEST_F(ClassTableTest, ChildrenWhoCannotWorkAreListedOnceWithTheReason) {
+    // A folder without a student file, a link to a child's folder, a folder where the lock goes.
+    fs::create_directories(folder / "Senza file");
+    fs::create_directory_symlink(folder / "Giulia", folder / "Giulia (collegamento)");
+    fs::create_directories(folder / "Anna" / ChildLock::kFileName);
+    const ClassReport r = readClassReport(folder);
+    QStringList names, problems;
+    for (const ChildReport& c : r.children) names << c.child.name, problems << c.child.problem;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Giulia"), QStringLiteral("Luca"), QStringLiteral("Anna"), QStringLiteral("Rotto"),
+                                  QStringLiteral("Senza file")}))
+        << names.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(problems[2].contains(QStringLiteral(".contalino-lock"))) << problems[2].toStdString();
+    EXPECT_EQ(problems[4], QStringLiteral("manca il file dell'alunno"));
+    // The same in Chi sei?'s list.
+    EXPECT_EQ(classroom::readClass(folder).size(), 5u);
+}
+
+TEST_F(ClassTableTest, AClassThatCannotBeReachedIsNeverMadeAgain) {
+    const fs::path gone = folder / "non-montata";
+    const classroom::Added added = classroom::addChildren(gone, {QStringLiteral("Marta")});
+    EXPECT_TRUE(added.added.isEmpty());
+    ASSERT_EQ(added.skipped.size(), 1);
+    EXPECT_TRUE(added.skipped[0].contains(QStringLiteral("non si raggiunge"))) << added.skipped[0].toStdString();
+    EXPECT_FALSE(fs::exists(gone));
+    const ClassReport r = readClassReport(gone);
+    EXPECT_TRUE(r.children.empty());
+    EXPECT_TRUE(r.problem.contains(QStringLiteral("non esiste"))) << r.problem.toStdString();
 }
 
 // The teacher sets a week's targets for the selected children while one of them is working.
@@ -106,6 +157,7 @@ TEST_F(ClassTableTest, OneSetOfTargetsForTheSelectedChildren) {
     TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
     w.openFolder(dir.path());
     ClassView& v = w.classView();
+    ASSERT_TRUE(v.waitUntilRead());
     ChildLock::Outcome outcome;
     auto working = ChildLock::take(folder / "Luca", outcome);  // Luca's program runs on a PC
     ASSERT_NE(working, nullptr);
@@ -133,11 +185,13 @@ TEST_F(ClassTableTest, AddingAClassFromAPastedList) {
     QStringList names;
     for (int i = 1; i <= 25; ++i) names << QStringLiteral("Bambino %1").arg(i);
     names << QString() << QStringLiteral("Bambino 3");
+    ASSERT_TRUE(w.classView().waitUntilRead());
     const QStringList said = w.classView().addChildren(names);
     EXPECT_TRUE(said.first().startsWith(QStringLiteral("Aggiunti 25 bambini")));
     EXPECT_EQ(said.size(), 2);
-    EXPECT_EQ(w.classView().table().rowCount(), 25);
-    EXPECT_EQ(w.classView().table().verticalHeaderItem(2)->text(), QStringLiteral("Bambino 3"));
+    ASSERT_TRUE(w.classView().waitUntilRead());
+    EXPECT_EQ(w.classView().rows(), 25);
+    EXPECT_EQ(w.classView().rowName(2), QStringLiteral("Bambino 3"));
 }
 
 TEST(DiscoClass, PrintsTheTableAndAddsChildren) {

@@ -95,7 +95,9 @@ TEST(ClassWeek, TheClassClosesAWeekExceptForAChildAtWork) {
     auto luca = ChildLock::take(folder / "Luca", outcome);
     ClassView v;
     v.open(folder);
+    ASSERT_TRUE(v.waitUntilRead());
     const QStringList said = v.startNewWeek({0, 1}, QDate(2026, 12, 11));
+    ASSERT_TRUE(v.waitUntilRead());
     EXPECT_EQ(said.value(0), QStringLiteral("Nuova settimana per 1 bambini."));
     EXPECT_TRUE(said.value(1).contains(QStringLiteral("Luca"))) << said.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(Drive::at(folder / "Anna").fileExists(disk::resultPath(disk::fileKey(0, 0))));

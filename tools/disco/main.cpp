@@ -17,6 +17,8 @@
 #include <QStringList>
 
 #include <cstring>
+#include <string>
+#include <vector>
 #include <memory>
 
 #include <csignal>
@@ -55,6 +57,17 @@ const char* const kHelp =
     "      mette in archivio i risultati (di un dischetto o di tutta una classe) e fa ripartire\n"
     "      le barre da zero; gli obiettivi restano\n";
 
+// The command line as the system gave it: a folder's name stays these bytes (a name that is not
+// UTF-8, from an old PC or a stick, would become another name through a QString).
+std::vector<std::string> rawArguments;
+
+// The folder an argument names, as bytes.
+fs::path folderArg(const QString& argument) {
+    for (const std::string& raw : rawArguments)
+        if (QString::fromLocal8Bit(raw) == argument) return raw;
+    return argument.toLocal8Bit().toStdString();
+}
+
 int fail(const QString& message) {
     std::fprintf(stderr, "contalino-disco: %s\n", message.toLocal8Bit().constData());
     return 1;
@@ -70,8 +83,9 @@ int create(const QStringList& a) {
     if (a.size() != 2) return fail(QStringLiteral("crea vuole CARTELLA e NOME"));
     const QString name = a[1].trimmed();
     if (const QString problem = disk::nameProblem(name); !problem.isEmpty()) return fail(problem);
-    fs::create_directories(a[0].toStdString());
-    disk::writeStudent(Drive::at(a[0].toStdString()), name);
+    std::error_code ec;
+    fs::create_directories(folderArg(a[0]), ec);
+    disk::writeStudent(Drive::at(folderArg(a[0])), name);
     std::printf("Dischetto di %s pronto.\n", name.toLocal8Bit().constData());
     return 0;
 }
@@ -95,7 +109,7 @@ int set(const QStringList& a) {
     settings.timeLimitSeconds = std::int16_t(seconds);
     settings.requiredCount = std::int16_t(required);
     settings.passPercentage = std::int16_t(pass);
-    disk::writeSettings(Drive::at(a[0].toStdString()), disk::fileKey(page - 1, index), settings);
+    disk::writeSettings(Drive::at(folderArg(a[0])), disk::fileKey(page - 1, index), settings);
     std::printf("Impostato: %s\n", teacher::title(catalogue::exercise(page, index)).toLocal8Bit().constData());
     return 0;
 }
@@ -104,7 +118,7 @@ int unset(const QStringList& a) {
     if (a.size() != 3) return fail(QStringLiteral("togli vuole CARTELLA PAGINA INDICE"));
     int page = 0, index = 0;
     if (!exerciseArgs(a, page, index)) return fail(QStringLiteral("pagina o indice non validi"));
-    disk::removeSettings(Drive::at(a[0].toStdString()), disk::fileKey(page - 1, index));
+    disk::removeSettings(Drive::at(folderArg(a[0])), disk::fileKey(page - 1, index));
     std::printf("Tolto dal percorso.\n");
     return 0;
 }
@@ -125,7 +139,7 @@ int report(const QStringList& args) {
     if (!takeOption(a, QStringLiteral("--pdf"), pdf) || !takeOption(a, QStringLiteral("--csv"), csv))
         return fail(QStringLiteral("--pdf e --csv vogliono il nome del file"));
     if (a.size() != 1) return fail(QStringLiteral("resoconto vuole CARTELLA [--pdf FILE] [--csv FILE]"));
-    const teacher::DiskReport r = teacher::readDisk(Drive::at(a[0].toStdString()), a[0]);
+    const teacher::DiskReport r = teacher::readDisk(Drive::listed(folderArg(a[0])), a[0]);
     if (!r.reachable || !r.studentFile || !r.signatureOk) return fail(r.studentProblems.value(0));
     std::printf("Alunno: %s\n", r.studentName.toLocal8Bit().constData());
     for (const teacher::ExerciseReport& e : r.exercises) {
@@ -162,18 +176,27 @@ int showClass(const QStringList& args) {
     if (!takeOption(a, QStringLiteral("--pdf"), pdf) || !takeOption(a, QStringLiteral("--csv"), csv))
         return fail(QStringLiteral("--pdf e --csv vogliono il nome del file"));
     if (a.size() != 1) return fail(QStringLiteral("classe vuole CARTELLA [--tutti] [--pdf FILE] [--csv FILE]"));
-    if (!classroom::isClassFolder(a[0].toStdString())) return fail(QStringLiteral("%1 non è la cartella di una classe").arg(a[0]));
-    const teacher::ClassReport r = teacher::readClassReport(a[0].toStdString());
+    const fs::path folder = folderArg(a[0]);
+    if (!classroom::isClassFolder(folder)) {
+        const FolderListing l = listFolder(folder);
+        if (!l.readable) return fail(QStringLiteral("la cartella della classe %1 non si raggiunge (%2)").arg(a[0], systemReason(l.error)));
+        return fail(QStringLiteral("%1 non è la cartella di una classe").arg(a[0]));
+    }
+    const teacher::ClassReport r = teacher::readClassReport(folder);
     for (const QString& line : teacher::classTableLines(r, all)) std::printf("%s\n", line.toLocal8Bit().constData());
     QString error;
-    if (!pdf.isEmpty() && !teacher::writeClassPdf(pdf, r, QDate::currentDate(), &error)) return fail(error);
+    if (!pdf.isEmpty() && !teacher::writeClassPdf(pdf, r, QDate::currentDate(), &error, all)) return fail(error);
     if (!csv.isEmpty() && !teacher::writeSpreadsheet(csv, teacher::sheetOf(r), &error)) return fail(error);
+    // A child whose folder cannot be used is in the table with the reason; the exit code says so.
+    int broken = 0;
+    for (const teacher::ChildReport& c : r.children) broken += c.child.problem.isEmpty() ? 0 : 1;
+    if (broken > 0) return fail(QStringLiteral("%1 cartelle di bambini hanno un problema (vedi la tabella)").arg(broken));
     return 0;
 }
 
 int addToClass(const QStringList& a) {
     if (a.size() < 2) return fail(QStringLiteral("aggiungi vuole CARTELLA e almeno un NOME"));
-    const fs::path folder = a[0].toStdString();
+    const fs::path folder = folderArg(a[0]);
     if (!fs::is_directory(folder)) return fail(QStringLiteral("la cartella %1 non c'è").arg(a[0]));
     if (holdsStudentFile(folder)) return fail(QStringLiteral("%1 è il dischetto di un alunno, non una classe").arg(a[0]));
     const classroom::Added added = classroom::addChildren(folder, a.mid(1));
@@ -184,7 +207,7 @@ int addToClass(const QStringList& a) {
 
 int newWeek(const QStringList& a) {
     if (a.size() != 1) return fail(QStringLiteral("nuova-settimana vuole CARTELLA"));
-    const fs::path folder = a[0].toStdString();
+    const fs::path folder = folderArg(a[0]);
     std::vector<std::pair<fs::path, QString>> children;
     if (classroom::isClassFolder(folder)) {
         for (const classroom::Child& c : classroom::readClass(folder)) children.emplace_back(c.folder, c.name);
@@ -215,6 +238,7 @@ int main(int argc, char** argv) {
     if (pdf) qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app = pdf ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
+    rawArguments.assign(argv + 1, argv + argc);
     if (!args.isEmpty() && args[0] == QLatin1String("--version")) {
         std::puts("contalino-disco " CONTALINO_VERSION);
         return 0;
@@ -232,8 +256,13 @@ int main(int argc, char** argv) {
         if (command == QLatin1String("classe")) return showClass(args);
         if (command == QLatin1String("aggiungi")) return addToClass(args);
         if (command == QLatin1String("nuova-settimana")) return newWeek(args);
-    } catch (const std::exception& e) {
-        return fail(QStringLiteral("non riesco a scrivere sul dischetto (%1)").arg(QString::fromLocal8Bit(e.what())));
+    } catch (const FileError& e) {
+        return fail(e.code() ? QStringLiteral("non riesco a scrivere sul dischetto (%1)").arg(systemReason(e.code()))
+                             : QStringLiteral("non riesco a scrivere sul dischetto"));
+    } catch (const fs::filesystem_error& e) {
+        return fail(QStringLiteral("non riesco a scrivere sul dischetto (%1)").arg(systemReason(e.code().value())));
+    } catch (const std::exception&) {
+        return fail(QStringLiteral("non riesco a scrivere sul dischetto"));
     }
     return fail(QStringLiteral("comando sconosciuto: %1 (prova --help)").arg(command));
 }
