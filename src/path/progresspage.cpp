@@ -71,6 +71,8 @@ void ProgressPage::draw() {
     setMousePointer(Pointer::Hourglass);
     indietro_->setBackColour(kGreen);
     int i = 0;
+    // The page's files are found with one listing of each folder of the disk.
+    const Drive::Snapshot snapshot(app_.drive);
     try {
         bool avantiAllowed = true;
         for (; i < exerciseCount(); ++i) {

@@ -85,6 +85,11 @@ FolderListing listFolder(const fs::path& folder) {
 
 struct Drive::Listings {
     fs::path root;
+    // The root, when it can be listed (else the drive is not ready).
+    const fs::path& readableRoot() {
+        if (!of(root).readable) throw DriveNotReady();
+        return root;
+    }
     std::optional<bool> onFat;
     std::map<std::string, FolderListing> read;  // by the folder's path below the root
     const FolderListing& of(const fs::path& folder) {
@@ -101,16 +106,33 @@ struct Drive::Listings {
     }
 };
 
-Drive Drive::listed(fs::path folder, std::optional<bool> onFat) {
+Drive Drive::listed(fs::path folder, std::optional<bool> onFat, const FolderListing* rootListing) {
     auto listings = std::make_shared<Listings>();
     listings->root = folder;
     listings->onFat = onFat;
+    if (rootListing) listings->read.emplace(folder.string(), *rootListing);
     Drive d([listings](bool) -> std::optional<fs::path> {
         if (listings->of(listings->root).readable) return listings->root;
         return std::nullopt;
     });
     d.listings_ = std::move(listings);
     return d;
+}
+
+Drive::Snapshot::Snapshot(Drive& drive) : drive_(drive) {
+    if (drive_.listings_) return;  // listed already
+    auto listings = std::make_shared<Listings>();
+    try {
+        listings->root = drive_.root();
+    } catch (const DriveNotReady&) {
+        return;  // each look-up says so, as before
+    }
+    drive_.listings_ = std::move(listings);
+    taken_ = true;
+}
+
+Drive::Snapshot::~Snapshot() {
+    if (taken_) drive_.listings_.reset();
 }
 
 Drive Drive::at(fs::path folder) {
@@ -202,7 +224,7 @@ QStringList componentsOf(const QString& programPath) {
 
 fs::path Drive::resolve(const QString& programPath) const {
     if (!listings_) return resolveIgnoringCase(root(), componentsOf(programPath));
-    fs::path p = root();
+    fs::path p = listings_->readableRoot();
     bool listing = true;  // while every folder so far was found, the next is looked up in its listing
     for (const QString& comp : componentsOf(programPath)) {
         if (comp == QLatin1String(".") || comp == QLatin1String("..")) continue;
@@ -224,8 +246,8 @@ const FolderListing* Drive::listingOf(const QString& programFolder) const {
 
 FolderEntry::Kind Drive::kindOf(const QString& programPath, bool& exists) const {
     exists = false;
-    fs::path p = root();
     const QStringList components = componentsOf(programPath);
+    fs::path p = listings_ ? listings_->readableRoot() : root();
     if (!listings_) {
         std::error_code ec;
         const auto st = fs::status(resolveIgnoringCase(p, components), ec);

@@ -55,7 +55,8 @@ public:
     // folders is listed the first time a path needs it and never again, so that a disk is read
     // with one listing per folder and no file is looked up twice. For a reader, not for a writer.
     // `onFat`, when known (a class folder's file system), spares asking the file system.
-    static Drive listed(std::filesystem::path folder, std::optional<bool> onFat = std::nullopt);
+    // `rootListing`, when the caller listed the folder already, is used instead of listing it again.
+    static Drive listed(std::filesystem::path folder, std::optional<bool> onFat = std::nullopt, const FolderListing* rootListing = nullptr);
     // The same rules over the volumes a function lists, in its order (removable media mounted
     // under /media/<user> and /run/media/<user> for the system drive).
     static Drive volumes(std::function<std::vector<std::filesystem::path>()> list);
@@ -76,6 +77,20 @@ public:
     const FolderListing* listingOf(const QString& programFolder) const;
     // What a program path names: a file, a folder, something else or nothing. Throws DriveNotReady.
     FolderEntry::Kind kindOf(const QString& programPath, bool& exists) const;
+
+    // For one reading of many files (a progress page): while it lives, the drive is read as a
+    // listed drive over the folder it stands for now, then goes back to looking each time.
+    class Snapshot {
+    public:
+        explicit Snapshot(Drive& drive);
+        ~Snapshot();
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+
+    private:
+        Drive& drive_;
+        bool taken_ = false;
+    };
 
 private:
     struct Listings;

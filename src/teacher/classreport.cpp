@@ -74,11 +74,11 @@ std::string contentPrint(const std::filesystem::path& childFolder, const FolderL
     return print;
 }
 
-ChildReport readChildReport(const std::filesystem::path& childFolder, bool onFat) {
+ChildReport readChildReport(const std::filesystem::path& childFolder, bool onFat, const FolderListing* listing) {
     ChildReport c;
     // The stamps first: a change while the child is read shows at the next poll.
     c.folderStamp = stampOf(childFolder);
-    const Drive drive = Drive::listed(childFolder, onFat);
+    const Drive drive = Drive::listed(childFolder, onFat, listing);
     c.child = classroom::readChild(childFolder, drive);
     try {
         c.settingsFolder = drive.resolve(QStringLiteral("a:\\Impostazionikvr"));
@@ -91,8 +91,9 @@ ChildReport readChildReport(const std::filesystem::path& childFolder, bool onFat
         c.disk = noDisk();
         return c;
     }
-    // The same listings: the student file is read once more, the rest once.
-    c.disk = readDisk(drive, shownPath(childFolder), nullptr, 1);
+    // The same listings, and the student file as the child's entry read it.
+    const disk::Student student{QLatin1String(disk::kSignature), c.child.name};
+    c.disk = readDisk(drive, shownPath(childFolder), nullptr, 1, &student);
     for (std::size_t i = 0; i < c.disk.exercises.size(); ++i) {
         const ExerciseReport& e = c.disk.exercises[i];
         if (e.onPath && e.standingKnown && !e.standing.passed && e.runCount >= kStuckAfterRuns) c.stuck.push_back(i);
@@ -144,15 +145,16 @@ ClassPoll pollClass(const std::filesystem::path& classFolder, const FolderStamp&
         const FolderStamp folder = stampOf(c.folder);
         const bool settingsMoved = stampOf(c.settingsFolder) != c.settingsStamp;
         if (folder == c.folderStamp && !settingsMoved) continue;
+        std::optional<FolderListing> listing;
         if (!settingsMoved && folder.there) {
             // Only the child's own folder moved: a lock taken or given back changes no row.
-            const FolderListing listing = listFolder(c.folder);
-            if (listing.readable && contentPrint(c.folder, listing) == c.contentPrint) {
+            listing = listFolder(c.folder);
+            if (listing->readable && contentPrint(c.folder, *listing) == c.contentPrint) {
                 poll.quiet.emplace_back(row, folder);
                 continue;
             }
         }
-        poll.reread.emplace_back(row, readChildReport(c.folder, onFat));
+        poll.reread.emplace_back(row, readChildReport(c.folder, onFat, listing && listing->readable ? &*listing : nullptr));
     }
     return poll;
 }

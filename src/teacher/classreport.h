@@ -64,7 +64,8 @@ inline constexpr std::size_t kStuckAfterRuns = 3;
 // read so far are kept).
 ClassReport readClassReport(const std::filesystem::path& folder, const std::function<bool(int, int)>& progress = {});
 // Reads one child of a class (a folder of the class listing).
-ChildReport readChildReport(const std::filesystem::path& childFolder, bool onFat);
+// `listing`, when the caller listed the child's folder just now, spares listing it again.
+ChildReport readChildReport(const std::filesystem::path& childFolder, bool onFat, const FolderListing* listing = nullptr);
 
 // What a poll needs of a child as read: where to look and what was seen there.
 struct ChildWatch {

@@ -148,7 +148,7 @@ DiskReport noDisk() {
     return report;
 }
 
-DiskReport readDisk(const Drive& drive, const QString& folderShown, const Drive* results, std::size_t keepRuns) {
+DiskReport readDisk(const Drive& drive, const QString& folderShown, const Drive* results, std::size_t keepRuns, const disk::Student* student) {
     DiskReport report = noDisk();
     report.folder = folderShown;
     try {
@@ -158,7 +158,13 @@ DiskReport readDisk(const Drive& drive, const QString& folderShown, const Drive*
         report.studentProblems << QStringLiteral("La cartella del dischetto non c'è più (%1).").arg(folderShown);
         return report;
     }
-    readStudent(drive, report);
+    if (student) {
+        report.studentFile = true;
+        report.studentName = student->name;
+        report.signatureOk = student->signature == QLatin1String(disk::kSignature);
+    } else {
+        readStudent(drive, report);
+    }
     for (ExerciseReport& r : report.exercises) readExercise(drive, results ? *results : drive, r, keepRuns);
     return report;
 }

@@ -54,7 +54,9 @@ inline constexpr std::size_t kRecentRuns = 50;
 // `results`, when given, is where the result files are read instead of the disk's root: a past
 // week's archive, read with the targets the disk has now. `keepRuns` is how many of each
 // exercise's last runs are kept (at least the last; a class keeps only that).
-DiskReport readDisk(const Drive& drive, const QString& folderShown, const Drive* results = nullptr, std::size_t keepRuns = kRecentRuns);
+// `student`, when the caller read the student file already (a class), spares reading it again.
+DiskReport readDisk(const Drive& drive, const QString& folderShown, const Drive* results = nullptr, std::size_t keepRuns = kRecentRuns,
+                    const disk::Student* student = nullptr);
 // No disk open yet: the 48 exercises with nothing read.
 DiskReport noDisk();
 
