@@ -1,14 +1,11 @@
 // What the teacher waits for: the window opening a disk whose result files are large, up to the
-// readers' limit (a 60 MiB file of 2.2 million runs), and a class of 30 or a school of 600
-// children with 48 exercises of 200 runs each (generated in a temporary folder).
+// readers' limit (a 60 MiB file of 2.2 million runs). A class is measured by class_bench.cpp.
 #include "support/fakes.h"
 #include "path/studentdisk.h"
-#include "teacher/classreport.h"
 #include "teacher/teacherwindow.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -55,38 +52,5 @@ void BM_OpenLargeDisk(benchmark::State& state) {
     state.counters["peak_MiB"] = double(peakResidentKiB()) / 1024.0;
 }
 BENCHMARK(BM_OpenLargeDisk)->Arg(200)->Arg(100000)->Arg(2200000)->Unit(benchmark::kMillisecond);
-
-// A class of `children`, each with all 48 exercises on the path and `runs` records in each.
-struct GeneratedClass {
-    QTemporaryDir dir;
-    GeneratedClass(int children, int runs) {
-        const std::filesystem::path folder = dir.path().toStdString();
-        QByteArray records;
-        for (int i = 0; i < runs; ++i) records += " 7 \r\n 2 \r\n 95 \r\n14/12/2024\r\n";
-        for (int c = 0; c < children; ++c) {
-            const std::filesystem::path child = folder / QStringLiteral("Bambino %1").arg(c + 1).toStdString();
-            std::filesystem::create_directories(child);
-            disk::writeStudent(Drive::at(child), QStringLiteral("Bambino %1").arg(c + 1));
-            for (int e = 0; e < 48; ++e) {
-                const QString key = disk::fileKey(e / 10, e % 10);
-                disk::writeSettings(Drive::at(child), key, {.requiredCount = 10, .passPercentage = 80});
-                QFile f(QString::fromStdString((child / ("eseguito" + key.toStdString())).string()));
-                if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write a result file");
-                f.write(records);
-            }
-        }
-    }
-};
-
-// What the teacher waits for when opening a class: every child's disk read and the table made.
-void BM_OpenClass(benchmark::State& state) {
-    GeneratedClass generated(int(state.range(0)), int(state.range(1)));
-    for (auto _ : state) {
-        const teacher::ClassReport r = teacher::readClassReport(generated.dir.path().toStdString());
-        benchmark::DoNotOptimize(teacher::classTableLines(r, false).size());
-    }
-    state.counters["peak_MiB"] = double(peakResidentKiB()) / 1024.0;
-}
-BENCHMARK(BM_OpenClass)->Args({30, 200})->Args({600, 200})->Unit(benchmark::kMillisecond);
 
 }  // namespace

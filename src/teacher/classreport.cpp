@@ -4,7 +4,10 @@
 #include "teacher/reportpdf.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <optional>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -109,10 +112,33 @@ ClassReport readClassReport(const std::filesystem::path& folder, const std::func
     report.problem = listing.problem;
     report.onFat = listing.onFat;
     const int total = int(listing.folders.size());
-    for (const std::filesystem::path& child : listing.folders) {
-        report.children.push_back(readChildReport(child, listing.onFat));
-        if (progress && !progress(int(report.children.size()), total)) break;
+    // Several children at once: on a file server each call waits for an answer, and the server
+    // answers many at a time. The progress is told from the caller's thread.
+    std::vector<std::optional<ChildReport>> read(listing.folders.size());
+    std::atomic<std::size_t> next{0};
+    std::atomic<int> done{0};
+    std::atomic<bool> stop{false};
+    auto work = [&] {
+        for (std::size_t i; !stop && (i = next++) < read.size();) {
+            read[i] = readChildReport(listing.folders[i], listing.onFat);
+            ++done;
+        }
+    };
+    const std::size_t workers = std::min<std::size_t>(kReaders, read.size());
+    std::vector<std::thread> pool;
+    for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);
+    if (workers > 0) {
+        // This thread reads too, telling the progress between children.
+        for (std::size_t i; !stop && (i = next++) < read.size();) {
+            read[i] = readChildReport(listing.folders[i], listing.onFat);
+            ++done;
+            if (progress && !progress(done.load(), total)) stop = true;
+        }
     }
+    for (std::thread& t : pool) t.join();
+    if (progress && !stop) progress(done.load(), total);
+    for (std::optional<ChildReport>& c : read)
+        if (c) report.children.push_back(std::move(*c));
     sortChildren(report);
     return report;
 }

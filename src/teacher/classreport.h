@@ -59,7 +59,10 @@ struct ClassReport {
 
 inline constexpr std::size_t kStuckAfterRuns = 3;
 
-// Reads every child of a class, each folder listed once and each file read once;
+// How many children are read at once.
+inline constexpr std::size_t kReaders = 16;
+// Reads every child of a class, each folder listed once and each file read once, several
+// children at a time;
 // `progress(done, total)` is told after each child and may return false to stop (the children
 // read so far are kept).
 ClassReport readClassReport(const std::filesystem::path& folder, const std::function<bool(int, int)>& progress = {});

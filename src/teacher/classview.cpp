@@ -20,6 +20,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace contalino::teacher {
 
 namespace {
@@ -48,6 +52,8 @@ QString wrapped(const QString& title, int width = 14) {
 }
 
 }  // namespace
+
+constexpr int kReadingNiceness = 10;
 
 // The class report as a table: column 0 says who needs help, the others are the exercises shown.
 class ClassTableModel : public QAbstractTableModel {
@@ -289,6 +295,9 @@ void ClassView::startJob(std::unique_ptr<Job> job) {
     job_ = std::move(job);
     Job* j = job_.get();
     j->thread = std::thread([this, j] {
+        // The reading yields the processor to the window (the threads it starts inherit this):
+        // on a local disk it is busy, and the window must still answer at once.
+        ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), kReadingNiceness);
         if (j->whole) {
             j->report = readClassReport(j->folder, [j](int done, int total) {
                 j->done = done;
