@@ -193,6 +193,10 @@ QString classLegend() {
 
 double classRowHeight(const Mm& mm) { return mm(6); }
 
+// A column's title: page and place first ("1.0"), so that columns whose titles start alike
+// ("Dalla voce al grafema - 1", "- 2") stay apart when the title is cut.
+QString columnTitle(const Exercise& e) { return QStringLiteral("%1.%2 %3").arg(e.page).arg(e.index).arg(plainTitle(e)); }
+
 // One page of the class table: the title and the legend on every page (a page handed out alone
 // still says what it is), the column titles, then the rows `first`..`first + count`.
 void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, const std::vector<std::size_t>& columns, std::size_t first,
@@ -217,7 +221,7 @@ void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, 
         p.translate(page.left() + nameWidth + helpWidth + cellWidth * double(c) + cellWidth / 2, y + headerHeight - mm(1));
         p.rotate(-90);
         p.drawText(QRectF(0, -cellWidth / 2, headerHeight - mm(1), cellWidth), Qt::AlignLeft | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(QStringLiteral("%1 (p.%2)").arg(plainTitle(e)).arg(e.page), Qt::ElideRight, int(headerHeight - mm(2))));
+                   p.fontMetrics().elidedText(columnTitle(e), Qt::ElideRight, int(headerHeight - mm(2))));
         p.restore();
     }
     y += headerHeight;

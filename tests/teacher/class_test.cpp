@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -192,6 +193,42 @@ TEST_F(ClassTableTest, AddingAClassFromAPastedList) {
     ASSERT_TRUE(w.classView().waitUntilRead());
     EXPECT_EQ(w.classView().rows(), 25);
     EXPECT_EQ(w.classView().rowName(2), QStringLiteral("Bambino 3"));
+}
+
+// A class larger than a sheet: every child on some page, the column titles on each, and all 48
+// exercises when asked.
+TEST(ClassPdf, EveryChildIsOnSomePage) {
+    QTemporaryDir dir;
+    const fs::path folder = dir.path().toStdString();
+    QStringList names;
+    for (int i = 1; i <= 70; ++i) names << QStringLiteral("Bambino %1").arg(i);
+    ASSERT_EQ(classroom::addChildren(folder, names).added.size(), 70);
+    disk::writeSettings(Drive::at(folder / "Bambino 1"), disk::fileKey(0, 0), {.requiredCount = 10, .passPercentage = 80});
+    QProcess p;
+    const QString pdf = dir.filePath(QStringLiteral("classe.pdf")), all = dir.filePath(QStringLiteral("tutti.pdf"));
+    p.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("classe"), dir.path(), QStringLiteral("--pdf"), pdf});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    p.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("classe"), dir.path(), QStringLiteral("--tutti"), QStringLiteral("--pdf"), all});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_EQ(p.exitCode(), 0);
+    auto text = [](const QString& file) {
+        QProcess t;
+        t.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")});
+        t.waitForFinished(30000);
+        return QString::fromUtf8(t.readAllStandardOutput());
+    };
+    const QString shown = text(pdf);
+    const int pages = int(shown.count(QLatin1Char('\f')));
+    EXPECT_GE(pages, 2);
+    for (const QString& name : names)
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("(^|\n)%1( |\n)").arg(name)).match(shown).hasMatch()) << name.toStdString();
+    EXPECT_EQ(int(shown.count(QStringLiteral("(70 bambini, pagina"))), pages) << "the title's count is the rows', on every page";
+    EXPECT_EQ(int(shown.count(QStringLiteral("Da aiutare"))), pages) << "the column titles on every page";
+    // Columns are told apart by page and place ("1.0", "1.1", ...), whatever the cut title says.
+    const QRegularExpression column(QStringLiteral("(^|\\n)\\d\\.\\d(\\n| )"));
+    EXPECT_EQ(int(shown.count(column)), pages) << "one exercise on the path: one column";
+    EXPECT_EQ(int(text(all).count(column)), pages * 48) << "--tutti: all 48";
 }
 
 TEST(DiscoClass, PrintsTheTableAndAddsChildren) {
