@@ -12,11 +12,15 @@ namespace contalino {
 
 bool KeyHoldTracker::acceptPress(std::uint32_t key, std::uint64_t timestamp, bool flaggedRepeat) {
     State& k = keys_[key];
+    // A repeat the platform flags is never a new press, whatever its timestamp: Wayland's
+    // repeats carry the timestamp of the press that began the hold.
+    if (flaggedRepeat) {
+        k.down = true;
+        return false;
+    }
     if (k.down && timestamp == k.lastPress) return k.lastVerdict;  // the same press, asked again
     bool verdict;
-    if (flaggedRepeat)
-        verdict = false;
-    else if (k.down)
+    if (k.down)
         verdict = timestamp - k.lastPress > kForgottenAfterMs;  // a repeat, unless its release was missed
     else
         verdict = !(k.lastRelease != 0 && timestamp == k.lastRelease);  // a repeat pair's second half

@@ -209,6 +209,108 @@ TEST_F(ClassTest, OneChildWorksOnOnePcAtATime) {
     EXPECT_FALSE(fs::exists(childFolder(QStringLiteral("Anna")) / ChildLock::kFileName));
 }
 
+// A PC asleep past three minutes (a laptop lid, a frozen program) while another PC took the child
+// over: when it wakes it writes nothing for that child, neither the record of the exercise it was
+// in nor anything after, and says so.
+TEST_F(ClassTest, AWokenPcWritesNothingForAChildTakenOverMeanwhile) {
+    test::TestApp asleep;
+    ClassScreen& s = chiSei(asleep);
+    click(s.child(indexOf(s, QStringLiteral("Anna"))));
+    test::settle();
+    asleep.random.drawValue(12, 18, 1);
+    asleep.random.drawValue(4, 9, 1);
+    click(asleep.screen<ProgressPage>().Command1(0));
+    test::settle();
+    click(asleep.screen<VoiceScreen>().Bottone(4));
+
+    const fs::path anna = childFolder(QStringLiteral("Anna"));
+    age(anna / ChildLock::kFileName, 200);
+    ChildLock::Outcome outcome;
+    auto awake = ChildLock::take(anna, outcome, ChildLock::kStaleAfter, std::chrono::milliseconds(10));  // the other PC
+    ASSERT_NE(awake, nullptr);
+    const auto before = test::filesIn(classDir.path());
+
+    click(asleep.screen<VoiceScreen>().BottoneAvanti());  // the exercise ends on the woken PC
+    test::settle();
+    EXPECT_EQ(test::filesIn(classDir.path()), before) << "no record from the PC that lost Anna";
+    ASSERT_FALSE(asleep.dialogs.boxes.empty());
+    EXPECT_TRUE(asleep.dialogs.boxes.back().text.contains(QStringLiteral("aperto su un altro computer"))) << asleep.dialogs.boxes.back().text.toStdString();
+    EXPECT_EQ(asleep.navigator->currentId(), ScreenId::FormChiSei);
+    EXPECT_TRUE(awake->isOurs()) << "the other PC's lock is left alone";
+}
+
+TEST_F(ClassTest, APcThatLostTheChildOpensNoExercise) {
+    test::TestApp pc;
+    ClassScreen& s = chiSei(pc);
+    click(s.child(indexOf(s, QStringLiteral("Marco"))));
+    test::settle();
+    ASSERT_EQ(pc.navigator->currentId(), ScreenId::FormBarre0);
+    const fs::path marco = childFolder(QStringLiteral("Marco"));
+    age(marco / ChildLock::kFileName, 200);
+    ChildLock::Outcome outcome;
+    auto other = ChildLock::take(marco, outcome, ChildLock::kStaleAfter, std::chrono::milliseconds(10));
+    ASSERT_NE(other, nullptr);
+    click(pc.screen<ProgressPage>().Command1(0));
+    test::settle();
+    EXPECT_EQ(pc.navigator->currentId(), ScreenId::FormChiSei);
+    EXPECT_TRUE(other->isOurs());
+}
+
+// A folder where a child cannot start keeps the child's button; pressing it tells the child
+// gently and the teacher why, and writes nothing.
+TEST_F(ClassTest, AChildWhoseFolderCannotBeUsedKeepsTheirButton) {
+    fs::create_directories(folder / "Giada");  // no student file
+    fs::create_directories(childFolder(QStringLiteral("Zoe")) / ChildLock::kFileName);  // a folder where the lock goes
+    test::TestApp pc;
+    ClassScreen& s = chiSei(pc);
+    ASSERT_EQ(s.childCount(), 5);
+    EXPECT_EQ(s.child(3).caption(), QStringLiteral("Giada"));
+    EXPECT_EQ(s.child(4).caption(), QStringLiteral("Zoe"));
+    const auto before = test::filesIn(classDir.path());
+    for (int i : {3, 4}) {
+        click(s.child(i));
+        test::settle();
+        ASSERT_FALSE(pc.dialogs.boxes.empty());
+        const QString said = pc.dialogs.boxes.back().text;
+        EXPECT_TRUE(said.contains(QStringLiteral("chiedi aiuto"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(i == 3 ? QStringLiteral("manca il file dell'alunno") : QStringLiteral(".contalino-lock"))) << said.toStdString();
+        EXPECT_EQ(pc.navigator->currentId(), ScreenId::FormChiSei);
+    }
+    EXPECT_EQ(test::filesIn(classDir.path()), before);
+}
+
+// A folder of a whole school by mistake: pages of buttons a child can still press, in the same
+// order, turned with arrows.
+TEST_F(ClassTest, ASchoolFolderTurnsIntoPages) {
+    QStringList names;
+    for (int i = 0; i < 61; ++i) names << QStringLiteral("Alunno %1").arg(i + 1, 3, 10, QLatin1Char('0'));
+    classroom::addChildren(folder, names);
+    test::TestApp pc;
+    ClassScreen& s = chiSei(pc);
+    ASSERT_EQ(s.classSize(), 65);
+    ASSERT_EQ(s.pageCount(), 3);
+    QStringList seen;
+    for (int page = 0; page < 3; ++page) {
+        EXPECT_EQ(s.page(), page);
+        EXPECT_EQ(s.childCount(), page < 2 ? ClassScreen::kPerPage : 5);
+        EXPECT_TRUE(s.nextPage().isVisible());
+        EXPECT_EQ(s.previousPage().isEnabled(), page > 0);
+        for (int i = 0; i < s.childCount(); ++i) {
+            seen << s.child(i).caption();
+            EXPECT_GE(s.child(i).widget().height(), 60) << "a button a child can press";
+        }
+        if (page < 2) click(s.nextPage());
+    }
+    QStringList expected = names;
+    expected << QStringLiteral("Anna") << QStringLiteral("Marco") << QStringLiteral("Nicolò") << QStringLiteral("Zoe");
+    EXPECT_EQ(seen, expected);
+    click(s.previousPage());
+    EXPECT_EQ(s.page(), 1);
+    click(s.child(0));  // "Alunno 031"
+    test::settle();
+    EXPECT_EQ(pc.dialogs.boxes.back().text, QStringLiteral("Ciao Alunno 031. Ti mostro l'elenco dei tuoi esercizi."));
+}
+
 TEST(ChildLock, AStaleLockIsTakenOverAndItsHolderKnows) {
     QTemporaryDir child;
     const fs::path folder = child.path().toStdString();

@@ -402,6 +402,16 @@ INSTANTIATE_TEST_SUITE_P(
         HoldCase{"SamePressAskedTwice", {{Ev::Press, 1000, false, true}, {Ev::Press, 1000, false, true}, {Ev::Release, 1100, false, true}}},
         // Two quick presses of one key are two presses.
         HoldCase{"TwoTaps", {{Ev::Press, 1000, false, true}, {Ev::Release, 1080, false, true}, {Ev::Press, 1200, false, true}}},
+        // Qt on Wayland: the repeats of a hold (release/press pairs, flagged) carry the timestamp
+        // of the press that began it.
+        HoldCase{"WaylandRepeatsCarryTheFirstPressTime",
+                 {{Ev::Press, 1000, false, true},
+                  {Ev::Release, 1000, true, false},
+                  {Ev::Press, 1000, true, false},
+                  {Ev::Release, 1000, true, false},
+                  {Ev::Press, 1000, true, false},
+                  {Ev::Release, 3000, false, true},
+                  {Ev::Press, 3200, false, true}}},
         // A release the program never saw (the keyboard was elsewhere) does not block the key.
         HoldCase{"MissedRelease", {{Ev::Press, 1000, false, true}, {Ev::Press, 9000, false, true}, {Ev::Press, 9040, false, false}}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <csignal>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -79,6 +80,8 @@ public:
         program_.waitForFinished(5000);
     }
     bool running() const { return program_.state() == QProcess::Running; }
+    void signal(int sig) const { ::kill(pid_t(program_.processId()), sig); }
+    bool waitForExit(int ms) { return program_.waitForFinished(ms); }
     // The program's windows on show: its screen, and a message box when one is open.
     int windowsShown() const {
         QProcess search;
@@ -140,6 +143,60 @@ TEST(TwoPcs, OneChildOnOnePcAndATakeOverAfterACrash) {
     const QString taken = lockOf(folder / "Anna");
     EXPECT_TRUE(taken.contains(QString::number(second.pid()))) << taken.toStdString();
     EXPECT_TRUE(second.running());
+}
+
+// A logout, a shutdown or Ctrl+C ends the program as "Esci" does: the child is given back at
+// once, not three minutes later.
+TEST(TwoPcs, TheEndOfASessionGivesTheChildBack) {
+    QTemporaryDir dir;
+    const fs::path folder = dir.path().toStdString();
+    classroom::addChildren(folder, {QStringLiteral("Anna")});
+    XServer x;
+    ASSERT_FALSE(x.display().isEmpty());
+    for (const int sig : {SIGTERM, SIGHUP, SIGINT}) {
+        Pc pc(x, dir.path());
+        ASSERT_TRUE(pc.running());
+        pc.keys({{"Return", nullptr}, {"p", "Alt_L"}, {"Return", nullptr}, {"Return", nullptr}});
+        ASSERT_TRUE(lockOf(folder / "Anna").contains(QString::number(pc.pid()))) << sig;
+        pc.signal(sig);
+        EXPECT_TRUE(pc.waitForExit(10000)) << sig;
+        EXPECT_FALSE(fs::exists(folder / "Anna" / ChildLock::kFileName)) << "signal " << sig << " left the lock";
+    }
+}
+
+// A PC frozen past three minutes (SIGSTOP: a laptop lid, a hung program) while another PC took the
+// child over: woken, it opens no exercise for that child and writes nothing.
+TEST(TwoPcs, AWokenPcWritesNothingForAChildTakenOver) {
+    QTemporaryDir dir;
+    const fs::path folder = dir.path().toStdString();
+    classroom::addChildren(folder, {QStringLiteral("Anna")});
+    disk::writeSettings(Drive::at(folder / "Anna"), disk::fileKey(0, 0), {.requiredCount = 1, .passPercentage = 100});
+    XServer x1, x2;
+    Pc first(x1, dir.path());
+    first.keys({{"Return", nullptr}, {"p", "Alt_L"}, {"Return", nullptr}, {"Return", nullptr}});  // Anna's progress page
+    ASSERT_TRUE(lockOf(folder / "Anna").contains(QString::number(first.pid())));
+    first.signal(SIGSTOP);
+    const std::string lock = (folder / "Anna" / ChildLock::kFileName).string();
+    struct stat st {};
+    ASSERT_EQ(::stat(lock.c_str(), &st), 0);
+    utimbuf old{st.st_atime - 200, st.st_mtime - 200};
+    ASSERT_EQ(::utime(lock.c_str(), &old), 0);
+    Pc second(x2, dir.path());
+    second.keys({{"Return", nullptr}, {"p", "Alt_L"}, {"Return", nullptr}, {"Return", nullptr}});
+    ASSERT_TRUE(lockOf(folder / "Anna").contains(QString::number(second.pid())));
+    const auto before = test::filesIn(dir.path());
+    first.signal(SIGCONT);
+    QTest::qWait(500);
+    first.keys({{"Return", nullptr}});  // the first exercise's button has the focus: Enter opens it
+    EXPECT_EQ(first.windowsShown(), 2) << "the box that tells the child";
+    first.keys({{"Return", nullptr}});
+    EXPECT_EQ(first.windowsShown(), 1);
+    // Back on "Chi sei?", Anna's name is refused there too: she works on the other PC.
+    first.keys({{"Return", nullptr}});
+    EXPECT_EQ(first.windowsShown(), 2) << "\"Anna sta già lavorando su un altro computer.\"";
+    first.keys({{"Return", nullptr}});
+    EXPECT_EQ(test::filesIn(dir.path()), before) << "the woken PC wrote nothing";
+    EXPECT_TRUE(lockOf(folder / "Anna").contains(QString::number(second.pid())));
 }
 
 }  // namespace
