@@ -55,7 +55,7 @@ void removeSettings(const Drive& drive, const QString& key) {
     const std::filesystem::path path = drive.resolve(settingsPath(key));
     std::error_code ec;
     std::filesystem::remove(path, ec);
-    if (ec) throw FileError(FileError::Kind::WriteFailed, ec.message());
+    if (ec) throw FileError(FileError::Kind::WriteFailed, ec.message(), ec.value());
 }
 
 void parseTimeLimit(const QString& field, Settings& s) {

@@ -1,5 +1,7 @@
 #include "platform/drive.h"
 
+#include "platform/textfile.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -290,6 +292,13 @@ QString systemReason(int error) {
     default: break;
     }
     return QStringLiteral("errore di sistema numero %1").arg(error);
+}
+
+QString failureReason(const std::exception& failure) {
+    if (const auto* f = dynamic_cast<const FileError*>(&failure); f && f->code() != 0) return systemReason(f->code());
+    if (const auto* f = dynamic_cast<const fs::filesystem_error*>(&failure)) return systemReason(f->code().value());
+    if (dynamic_cast<const DriveNotReady*>(&failure)) return QStringLiteral("il dischetto non è più raggiungibile");
+    return QStringLiteral("errore sconosciuto");
 }
 
 QString shownPath(const fs::path& path) { return QString::fromUtf8(path.string()); }

@@ -108,6 +108,9 @@ bool holdsStudentFile(const std::filesystem::path& volume);
 // A system error (errno) in Italian words for a teacher: "la cartella non esiste", "permesso
 // negato", "il disco è pieno", ...
 QString systemReason(int error);
+// The same for a failed read or write: the system's reason when one is known ("il disco è pieno"),
+// else "errore sconosciuto".
+QString failureReason(const std::exception& failure);
 // A path as a window shows it: the file system's bytes as UTF-8, any other byte as the
 // replacement character (for showing only: the path itself stays bytes).
 QString shownPath(const std::filesystem::path& path);

@@ -111,7 +111,7 @@ void NewDiskDialog::accept() {
         }
         disk::writeStudent(drive, name());
     } catch (const std::exception& e) {
-        problem_->setText(QStringLiteral("Non sono riuscito a scrivere sul dischetto: %1").arg(QString::fromLocal8Bit(e.what())));
+        problem_->setText(QStringLiteral("Non sono riuscito a scrivere sul dischetto: %1.").arg(failureReason(e)));
         return;
     }
     QDialog::accept();

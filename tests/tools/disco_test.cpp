@@ -1,6 +1,7 @@
 // The teacher's tool, run as a teacher would: it prepares a disk the program accepts and reports
 // what the child did.
 #include "path/studentdisk.h"
+#include "platform/drive.h"
 #include "support/fakes.h"
 
 #include <QDir>
@@ -9,6 +10,13 @@
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace contalino {
 namespace {
@@ -23,6 +31,59 @@ ToolRun disco(const QStringList& args) {
     p.start(QStringLiteral(CONTALINO_DISCO_TOOL), args);
     p.waitForFinished(20000);
     return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput()), QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+// Runs the tool with arguments as bytes (a folder name that is not UTF-8 cannot pass through a
+// QString); returns the exit code and what it said on its error output.
+std::pair<int, std::string> discoBytes(const std::vector<std::string>& args) {
+    std::vector<char*> argv{const_cast<char*>(CONTALINO_DISCO_TOOL)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int err[2];
+    if (::pipe(err) != 0) return {-1, {}};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, CONTALINO_DISCO_TOOL, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(err[1]);
+    std::string said;
+    char buf[512];
+    for (ssize_t n; (n = ::read(err[0], buf, sizeof buf)) > 0;) said.append(buf, std::size_t(n));
+    ::close(err[0]);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid) return {-1, said};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, said};
+}
+
+// A folder copied from an old PC or a FAT stick with a Latin-1 name ("Nicolò" as the single byte
+// 0xF2): the tool writes into that folder and no other.
+TEST(Disco, AFolderNameThatIsNotUtf8StaysThatFolder) {
+    QTemporaryDir dir;
+    const std::filesystem::path root = dir.path().toStdString();
+    const std::filesystem::path child = root / std::string("Nicol\xF2");
+    std::filesystem::create_directory(child);
+    EXPECT_EQ(discoBytes({"crea", child.string(), "Nicolò"}).first, 0);
+    EXPECT_EQ(discoBytes({"imposta", child.string(), "1", "0", "5", "80"}).first, 0);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(root)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"Nicol\xF2"}) << "no other folder was made";
+    EXPECT_EQ(disk::readStudent(Drive::at(child)).name, QStringLiteral("Nicolò"));
+    EXPECT_EQ(disk::readSettings(Drive::at(child), disk::fileKey(0, 0), true).requiredCount, 5);
+}
+
+// Every message is Italian, the system's reason too.
+TEST(Disco, SaysWhyInItalian) {
+    QTemporaryDir dir;
+    const std::string blocked = dir.path().toStdString() + "/bloccato";
+    std::filesystem::create_directories(blocked + "/Impostazionikvr/impostazioni00.kvr/x");  // a folder where the file goes
+    const auto [code, said] = discoBytes({"togli", blocked, "1", "0"});
+    EXPECT_NE(code, 0);
+    EXPECT_NE(said.find("non riesco a scrivere sul dischetto ("), std::string::npos) << said;
+    EXPECT_EQ(said.find("No such"), std::string::npos) << said;
+    EXPECT_EQ(said.find("Directory"), std::string::npos) << said;
 }
 
 TEST(Disco, PreparesADiskTheProgramReads) {

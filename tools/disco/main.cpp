@@ -256,13 +256,8 @@ int main(int argc, char** argv) {
         if (command == QLatin1String("classe")) return showClass(args);
         if (command == QLatin1String("aggiungi")) return addToClass(args);
         if (command == QLatin1String("nuova-settimana")) return newWeek(args);
-    } catch (const FileError& e) {
-        return fail(e.code() ? QStringLiteral("non riesco a scrivere sul dischetto (%1)").arg(systemReason(e.code()))
-                             : QStringLiteral("non riesco a scrivere sul dischetto"));
-    } catch (const fs::filesystem_error& e) {
-        return fail(QStringLiteral("non riesco a scrivere sul dischetto (%1)").arg(systemReason(e.code().value())));
-    } catch (const std::exception&) {
-        return fail(QStringLiteral("non riesco a scrivere sul dischetto"));
+    } catch (const std::exception& e) {
+        return fail(QStringLiteral("non riesco a scrivere sul dischetto (%1)").arg(failureReason(e)));
     }
     return fail(QStringLiteral("comando sconosciuto: %1 (prova --help)").arg(command));
 }
