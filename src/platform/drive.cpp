@@ -282,6 +282,12 @@ QString systemReason(int error) {
     case ENAMETOOLONG: return QStringLiteral("il nome è troppo lungo");
     case EISDIR: return QStringLiteral("al posto del file c'è una cartella");
     case EEXIST: return QStringLiteral("il file c'è già");
+    case ENOTEMPTY: return QStringLiteral("al posto del file c'è una cartella con qualcosa dentro");
+    case EBUSY:
+    case ETXTBSY: return QStringLiteral("il file è in uso");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("troppi file aperti");
+    case EFBIG: return QStringLiteral("il file è troppo grande");
     case EILSEQ: return QStringLiteral("il nome contiene caratteri non validi");
     case EINVAL: return QStringLiteral("non è un file normale");
     case ESTALE:
