@@ -8,7 +8,7 @@ packages=(
   festival festvox-italp16k sox espeak-ng fonts-noto-color-emoji fonts-liberation2 fonts-dejavu-core
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb x11-utils xdotool libx11-dev libxtst-dev strace fuse3 libfuse3-dev
+  xvfb x11-utils xdotool libx11-dev libxtst-dev strace fuse3 libfuse3-dev weston qt6-wayland
   desktop-file-utils appstream dpkg-dev fakeroot file poppler-utils help2man lintian devscripts
 )
 missing=()
