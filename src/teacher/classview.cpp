@@ -17,6 +17,7 @@
 #include <QAbstractTableModel>
 #include <QElapsedTimer>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -44,7 +45,10 @@ QString tooltipOf(const ExerciseReport& r) {
 // A column title on short lines, so that many columns fit side by side.
 QString wrapped(const QString& title, int width = 14) {
     QStringList lines{QString()};
-    for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    // "Conta fino a 9 - 1°": the number and the dash stay with what follows.
+    QString kept = title.simplified();
+    kept.replace(QRegularExpression(QStringLiteral("(\\d) - ")), QStringLiteral("\\1\u00A0-\u00A0"));
+    for (const QString& word : kept.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (!lines.back().isEmpty() && lines.back().size() + 1 + word.size() > width) lines << QString();
         lines.back() += (lines.back().isEmpty() ? QString() : QStringLiteral(" ")) + word;
     }
@@ -87,7 +91,8 @@ public:
         if (section == 0) return QStringLiteral("Da aiutare");
         if (section - 1 >= int(columns_.size())) return {};
         const Exercise& e = catalogue::all()[columns_[std::size_t(section - 1)]];
-        return QStringLiteral("%1\n(pag. %2)").arg(wrapped(title(e))).arg(e.page);
+        // No line break inside "(pag. 1)" nor inside a title's "9 - 1°".
+        return QStringLiteral("%1\n(pag.\u00A0%2)").arg(wrapped(title(e))).arg(e.page);
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
@@ -324,7 +329,7 @@ void ClassView::finishJob() {
         report_ = std::move(job->report);
         model_->end(all_->isChecked());
         showSummary();
-        if (job->stop) emit messages({QStringLiteral("Lettura interrotta: la tabella mostra %1 bambini su %2.").arg(job->done.load()).arg(job->total.load())});
+        if (job->stop) emit messages({QStringLiteral("Lettura interrotta: la tabella mostra %1 su %2.").arg(byCount(job->done.load(), "%1 bambino", "%1 bambini")).arg(job->total.load())});
         watchFolders();
         emit classRead();
     } else if (job->poll.classChanged) {
@@ -356,9 +361,8 @@ bool ClassView::waitUntilRead(int ms) {
 void ClassView::showSummary() {
     int helping = 0;
     for (const ChildReport& c : report_.children) helping += c.needsHelp() ? 1 : 0;
-    QString text = QStringLiteral("Classe in %1: %2 bambini, %3 da aiutare. Doppio clic su un bambino per aprire la sua cartella.")
-                       .arg(shownPath(report_.folder))
-                       .arg(report_.children.size())
+    QString text = QStringLiteral("Classe in %1: %2, %3 da aiutare. Doppio clic su un bambino per aprire la sua cartella.")
+                       .arg(shownPath(report_.folder), byCount(qsizetype(report_.children.size()), "%1 bambino", "%1 bambini"))
                        .arg(helping);
     if (!report_.problem.isEmpty()) text = report_.problem;
     summary_->setText(text);
@@ -388,7 +392,7 @@ void ClassView::watchFolders() {
 QStringList ClassView::addChildren(const QStringList& names) {
     const classroom::Added added = classroom::addChildren(report_.folder, names);
     QStringList lines;
-    if (!added.added.isEmpty()) lines << QStringLiteral("Aggiunti %1 bambini: %2.").arg(added.added.size()).arg(added.added.join(QStringLiteral(", ")));
+    if (!added.added.isEmpty()) lines << QStringLiteral("%1: %2.").arg(byCount(added.added.size(), "Aggiunto %1 bambino", "Aggiunti %1 bambini"), added.added.join(QStringLiteral(", ")));
     for (const QString& why : added.skipped) lines << QStringLiteral("Non aggiunto %1.").arg(why);
     reload();
     return lines;
@@ -432,7 +436,7 @@ QStringList ClassView::startNewWeek(const std::vector<int>& rows, const QDate& t
         else if (week.outcome == WeekOutcome::ChildWorking) working << oneLine(child.name, 40);
         else if (week.outcome == WeekOutcome::Failed) lines << week.message;
     }
-    lines.prepend(QStringLiteral("Nuova settimana per %1 bambini.").arg(started));
+    lines.prepend(byCount(started, "Nuova settimana per %1 bambino.", "Nuova settimana per %1 bambini."));
     if (!working.isEmpty())
         lines << QStringLiteral("Stanno lavorando adesso, la loro settimana non è cambiata: %1.").arg(working.join(QStringLiteral(", ")));
     reload();
@@ -442,7 +446,7 @@ QStringList ClassView::startNewWeek(const std::vector<int>& rows, const QDate& t
 void ClassView::askNewWeek() {
     if (!isOpen()) return;
     std::vector<int> rows = selectedRows();
-    QString who = QStringLiteral("i %1 bambini selezionati").arg(rows.size());
+    QString who = byCount(qsizetype(rows.size()), "il bambino selezionato", "i %1 bambini selezionati");
     if (rows.empty()) {
         for (int i = 0; i < int(report_.children.size()); ++i) rows.push_back(i);
         who = QStringLiteral("tutta la classe");
@@ -483,10 +487,10 @@ void ClassView::askApplyTargets() {
     }
     bool ok = false;
     const QString chosen = QInputDialog::getItem(this, QStringLiteral("Obiettivi ai selezionati"),
-                                                 QStringLiteral("Quali obiettivi do ai %1 bambini selezionati?").arg(rows.size()), sources, 0, false, &ok);
+                                                 byCount(qsizetype(rows.size()), "Quali obiettivi do al bambino selezionato?", "Quali obiettivi do ai %1 bambini selezionati?"), sources, 0, false, &ok);
     if (!ok) return;
     const QStringList failures = applyTargets(rows, choices[std::size_t(sources.indexOf(chosen))]);
-    emit messages(failures.isEmpty() ? QStringList{QStringLiteral("Obiettivi scritti per %1 bambini.").arg(rows.size())} : failures);
+    emit messages(failures.isEmpty() ? QStringList{byCount(qsizetype(rows.size()), "Obiettivi scritti per %1 bambino.", "Obiettivi scritti per %1 bambini.")} : failures);
 }
 
 }  // namespace contalino::teacher

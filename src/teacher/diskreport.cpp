@@ -15,6 +15,8 @@ QString oneLine(const QString& text, int maxChars) {
     return line;
 }
 
+QString byCount(long long n, const char* one, const char* many) { return QString::fromUtf8(n == 1 ? one : many).arg(n); }
+
 QString title(const Exercise& e) { return QString::fromUtf8(e.caption).remove(QLatin1Char('&')).simplified(); }
 
 QString describeFailure(const std::exception& failure, const QString& file) {

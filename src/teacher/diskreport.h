@@ -63,6 +63,9 @@ DiskReport noDisk();
 // A name as one line of a window or a page shows it: control characters as blanks, at most
 // `maxChars` characters, a longer one cut with an ellipsis.
 QString oneLine(const QString& text, int maxChars = 60);
+// An Italian phrase that agrees with its count: `one` for 1, `many` otherwise, "%1" replaced by
+// the count ("Aggiunto %1 bambino" / "Aggiunti %1 bambini").
+QString byCount(long long n, const char* one, const char* many);
 // An exercise's title as a teacher reads it: the catalogue caption without access-key marks.
 QString title(const Exercise& e);
 // "fatto", "superato", "da superare", "non nel percorso" or "da controllare".

@@ -202,7 +202,7 @@ QString columnTitle(const Exercise& e) { return QStringLiteral("%1.%2 %3").arg(e
 void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, const std::vector<std::size_t>& columns, std::size_t first,
                     std::size_t count, int pageNumber, int pages, const QDate& date, const Mm& mm) {
     const QString pageNote = pages > 1 ? QStringLiteral(", pagina %1 di %2").arg(pageNumber).arg(pages) : QString();
-    double y = paintTitle(p, page, QStringLiteral("Contalino — la classe (%1 bambini%2)").arg(report.children.size()).arg(pageNote), date, mm);
+    double y = paintTitle(p, page, QStringLiteral("Contalino — la classe (%1%2)").arg(byCount(qsizetype(report.children.size()), "%1 bambino", "%1 bambini"), pageNote), date, mm);
     y = paintParagraph(p, page, y, classLegend(), font(8.5), kGrey) + mm(2);
     const double nameWidth = mm(38), helpWidth = mm(16);
     const double cellWidth = std::min(mm(20), (page.width() - nameWidth - helpWidth) / double(std::max<std::size_t>(columns.size(), 1)));
@@ -282,13 +282,18 @@ QString parentsSentence(const DiskReport& report) {
         else practise << QStringLiteral("«%1»").arg(plainTitle(*r.exercise));
     }
     if (onPath == 0) return QStringLiteral("%1 non ha ancora esercizi nel percorso.").arg(name);
-    QString list = practise.size() > 3 ? practise.mid(0, 3).join(QStringLiteral(", ")) + QStringLiteral(" e altri %1").arg(practise.size() - 3)
+    QString list = practise.size() > 3 ? practise.mid(0, 3).join(QStringLiteral(", ")) + byCount(practise.size() - 3, " e un altro", " e altri %1")
                    : practise.size() > 1 ? practise.mid(0, practise.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + practise.last()
                                          : practise.value(0);
     if (passed == onPath)
         return onPath == 1 ? QStringLiteral("%1 ha superato l'esercizio del percorso. Complimenti!").arg(name)
                            : QStringLiteral("%1 ha superato tutti i %2 esercizi del percorso. Complimenti!").arg(name).arg(onPath);
     if (onPath == 1) return QStringLiteral("%1 deve ancora esercitarsi un po' con %2, l'esercizio del percorso.").arg(name, list);
+    if (passed == 0)
+        return QStringLiteral("%1 non ha ancora superato nessuno dei %2 esercizi del percorso; deve ancora esercitarsi un po' con %3.")
+            .arg(name)
+            .arg(onPath)
+            .arg(list);
     return QStringLiteral("%1 ha superato %2 dei %3 esercizi del percorso; deve ancora esercitarsi un po' con %4.")
         .arg(name)
         .arg(passed)

@@ -505,10 +505,22 @@ TEST(ParentsSentence, SaysWhatIsPassedAndWhatNeedsPractice) {
          "Giulia ha superato 3 dei 4 esercizi del percorso; deve ancora esercitarsi un po' con «Numero precedente»."},
         {{{0, true}, {1, true}}, "Giulia ha superato tutti i 2 esercizi del percorso. Complimenti!"},
         {{{6, false}, {7, false}, {8, false}, {9, false}, {21, false}},
-         "Giulia ha superato 0 dei 5 esercizi del percorso; deve ancora esercitarsi un po' con «Numero in mezzo», «Numero successivo», "
-         "«Numero precedente» e altri 2."},
+         "Giulia non ha ancora superato nessuno dei 5 esercizi del percorso; deve ancora esercitarsi un po' con «Numero in mezzo», "
+         "«Numero successivo», «Numero precedente» e altri 2."},
+        {{{6, false}, {7, false}, {8, false}, {9, true}, {21, false}},
+         "Giulia ha superato 1 dei 5 esercizi del percorso; deve ancora esercitarsi un po' con «Numero in mezzo», «Numero successivo», "
+         "«Numero precedente» e un altro."},
     };
     for (const auto& c : cases) EXPECT_EQ(parentsSentence(report(c.onPath)), QString::fromUtf8(c.expected));
+}
+
+// One, none or many: the phrase agrees with its count.
+TEST(Plurals, APhraseAgreesWithItsCount) {
+    const struct {
+        long long n;
+        const char* expected;
+    } cases[] = {{0, "Aggiunti 0 bambini"}, {1, "Aggiunto 1 bambino"}, {2, "Aggiunti 2 bambini"}};
+    for (const auto& c : cases) EXPECT_EQ(byCount(c.n, "Aggiunto %1 bambino", "Aggiunti %1 bambini"), QString::fromUtf8(c.expected)) << c.n;
 }
 
 // A path of all 48 exercises still fits the one sheet.

@@ -98,7 +98,7 @@ TEST(ClassWeek, TheClassClosesAWeekExceptForAChildAtWork) {
     ASSERT_TRUE(v.waitUntilRead());
     const QStringList said = v.startNewWeek({0, 1}, QDate(2026, 12, 11));
     ASSERT_TRUE(v.waitUntilRead());
-    EXPECT_EQ(said.value(0), QStringLiteral("Nuova settimana per 1 bambini."));
+    EXPECT_EQ(said.value(0), QStringLiteral("Nuova settimana per 1 bambino."));
     EXPECT_TRUE(said.value(1).contains(QStringLiteral("Luca"))) << said.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(Drive::at(folder / "Anna").fileExists(disk::resultPath(disk::fileKey(0, 0))));
     EXPECT_TRUE(Drive::at(folder / "Luca").fileExists(disk::resultPath(disk::fileKey(0, 0))));
