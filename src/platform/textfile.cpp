@@ -274,6 +274,10 @@ void writeWholeFile(const std::filesystem::path& path, const QStringList& lines)
         bytes += toCp1252(l);
         bytes += "\r\n";
     }
+    writeWholeBytes(path, bytes);
+}
+
+void writeWholeBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) throw FileError(FileError::Kind::WriteFailed, "cannot create a file beside " + path.string() + ": " + std::strerror(errno), errno);

@@ -90,5 +90,7 @@ void appendLines(const std::filesystem::path& path, const QStringList& lines);
 // wins, whole.
 inline constexpr std::chrono::minutes kAbandonedAfter{10};
 void writeWholeFile(const std::filesystem::path& path, const QStringList& lines);
+// The same for bytes as they are (a file copied back).
+void writeWholeBytes(const std::filesystem::path& path, const std::string& bytes);
 
 }  // namespace contalino

@@ -467,14 +467,34 @@ void ClassView::askAddChildren() {
     emit messages(addChildren(text.split(QLatin1Char('\n'))));
 }
 
+QString ClassView::changesSummary(const std::vector<int>& rows, const std::vector<Target>& targets) const {
+    QStringList lines;
+    int removing = 0;
+    for (int row : rows) {
+        if (row < 0 || row >= int(report_.children.size())) continue;
+        const ChildReport& c = report_.children[std::size_t(row)];
+        if (!c.child.problem.isEmpty()) continue;
+        const TargetChanges changes = changesBetween(targetsOf(c.disk), targets);
+        removing += changes.removed > 0 ? 1 : 0;
+        lines << QStringLiteral("%1: %2").arg(oneLine(c.child.name, 40), describeChanges(changes));
+    }
+    QString text = lines.join(QLatin1Char('\n'));
+    if (removing > 0)
+        text += QStringLiteral("\n\nAttenzione: %1. I risultati restano; con «Annulla l'ultima modifica degli obiettivi» si torna "
+                               "agli obiettivi di prima.")
+                    .arg(byCount(removing, "a 1 bambino si tolgono esercizi dal percorso", "a %1 bambini si tolgono esercizi dal percorso"));
+    return text;
+}
+
 void ClassView::askApplyTargets() {
     const std::vector<int> rows = selectedRows();
     if (rows.empty()) {
         emit messages({QStringLiteral("Seleziona prima i bambini nella tabella (clic, Maiusc+clic o Ctrl+clic sulle righe).")});
         return;
     }
-    QStringList sources;
-    std::vector<std::vector<Target>> choices;
+    // No source is chosen for the teacher: the first item only asks.
+    QStringList sources{QStringLiteral("— Scegli da dove prendere gli obiettivi —")};
+    std::vector<std::vector<Target>> choices{{}};
     if (tabTargets)
         if (auto t = tabTargets()) {
             sources << QStringLiteral("Gli obiettivi della scheda «Obiettivi»");
@@ -487,10 +507,20 @@ void ClassView::askApplyTargets() {
     }
     bool ok = false;
     const QString chosen = QInputDialog::getItem(this, QStringLiteral("Obiettivi ai selezionati"),
-                                                 byCount(qsizetype(rows.size()), "Quali obiettivi do al bambino selezionato?", "Quali obiettivi do ai %1 bambini selezionati?"), sources, 0, false, &ok);
+                                                 byCount(qsizetype(rows.size()), "Quali obiettivi do al bambino selezionato?",
+                                                         "Quali obiettivi do ai %1 bambini selezionati?"),
+                                                 sources, 0, false, &ok);
+    const qsizetype at = sources.indexOf(chosen);
     if (!ok) return;
-    const QStringList failures = applyTargets(rows, choices[std::size_t(sources.indexOf(chosen))]);
-    emit messages(failures.isEmpty() ? QStringList{byCount(qsizetype(rows.size()), "Obiettivi scritti per %1 bambino.", "Obiettivi scritti per %1 bambini.")} : failures);
+    if (at <= 0) {
+        emit messages({QStringLiteral("Nessun obiettivo cambiato: scegli da dove prendere gli obiettivi.")});
+        return;
+    }
+    const std::vector<Target>& targets = choices[std::size_t(at)];
+    if (confirm && !confirm(QStringLiteral("Ecco che cosa cambia:\n\n%1\n\nScrivo questi obiettivi?").arg(changesSummary(rows, targets)))) return;
+    const QStringList failures = applyTargets(rows, targets);
+    emit messages(failures.isEmpty() ? QStringList{byCount(qsizetype(rows.size()), "Obiettivi scritti per %1 bambino.", "Obiettivi scritti per %1 bambini.")}
+                                     : failures);
 }
 
 }  // namespace contalino::teacher

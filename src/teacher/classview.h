@@ -76,6 +76,8 @@ public:
     // Starts a new week for the children of these rows (each one's results into its archive);
     // a child working right now is skipped and named. Returns what the teacher should read.
     QStringList startNewWeek(const std::vector<int>& rows, const QDate& today);
+    // What giving these rows the targets would change, child by child, with removals called out.
+    QString changesSummary(const std::vector<int>& rows, const std::vector<Target>& targets) const;
     // The rows the teacher selected.
     std::vector<int> selectedRows() const;
 

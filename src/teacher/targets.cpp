@@ -3,7 +3,11 @@
 #include "platform/cp1252.h"
 #include "platform/textfile.h"
 
+#include <QDateTime>
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <map>
 
 namespace contalino::teacher {
 
@@ -70,13 +74,24 @@ std::vector<std::size_t> changedSinceRead(const Drive& drive, const DiskReport& 
 
 QStringList saveTargets(const Drive& drive, const DiskReport& read, const std::vector<Target>& wanted, bool overwriteChanged) {
     QStringList failures;
+    std::filesystem::path root;
     try {
-        drive.resolve(disk::studentPath());
+        root = drive.resolve(QStringLiteral("a:\\"));
     } catch (const DriveNotReady&) {
         return {QStringLiteral("Il dischetto non è più raggiungibile: gli obiettivi non sono stati salvati. "
                                "Inserisci di nuovo il dischetto e salva ancora.")};
     }
     const std::vector<Target> before = targetsOf(read);
+    // What is there now is kept first, so that the change can be undone.
+    bool anyEdit = false;
+    for (std::size_t i = 0; i < wanted.size() && i < read.exercises.size(); ++i) anyEdit = anyEdit || edited(read.exercises[i], before[i], wanted[i]);
+    if (anyEdit) {
+        try {
+            keepPreviousTargets(root);
+        } catch (const std::exception& e) {
+            return {QStringLiteral("Non riesco a conservare gli obiettivi di prima (%1): non ho cambiato niente.").arg(failureReason(e))};
+        }
+    }
     for (std::size_t i = 0; i < wanted.size() && i < read.exercises.size(); ++i) {
         const ExerciseReport& r = read.exercises[i];
         if (!edited(r, before[i], wanted[i])) continue;
@@ -109,6 +124,97 @@ QStringList saveTargets(const Drive& drive, const DiskReport& read, const std::v
         }
     }
     return failures;
+}
+
+namespace {
+namespace fs = std::filesystem;
+
+// The settings files of a settings folder: "impostazioniNN.kvr" in any letter case.
+std::vector<fs::path> settingsFiles(const fs::path& settingsFolder) {
+    static const QRegularExpression name(QStringLiteral("^impostazioni[0-4][0-9]\\.kvr$"), QRegularExpression::CaseInsensitiveOption);
+    std::vector<fs::path> files;
+    for (const FolderEntry& e : listFolder(settingsFolder).entries)
+        if (e.kind == FolderEntry::Kind::File && name.match(QString::fromStdString(e.name)).hasMatch()) files.push_back(settingsFolder / e.name);
+    return files;
+}
+
+fs::path settingsFolderOf(const fs::path& childFolder) { return Drive::at(childFolder).resolve(QStringLiteral("a:\\Impostazionikvr")); }
+}  // namespace
+
+void keepPreviousTargets(const fs::path& childFolder) {
+    const fs::path settings = settingsFolderOf(childFolder);
+    const fs::path previous = settings / kPreviousTargets;
+    std::error_code ec;
+    fs::create_directories(previous, ec);
+    if (ec) throw FileError(FileError::Kind::WriteFailed, "cannot make " + previous.string(), ec.value());
+    const std::string stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss")).toStdString();
+    fs::path kept = previous / stamp;
+    for (int n = 2; !fs::create_directory(kept, ec); ++n) {
+        if (ec || n > 99) throw FileError(FileError::Kind::WriteFailed, "cannot make " + kept.string(), ec.value());
+        kept = previous / (stamp + "-" + std::to_string(n));
+    }
+    for (const fs::path& file : settingsFiles(settings)) {
+        const std::optional<std::string> bytes = readSmallFile(file, disk::kMaxSmallFileBytes);
+        if (bytes) writeWholeBytes(kept / file.filename(), *bytes);
+    }
+}
+
+bool undoLastTargets(const fs::path& childFolder, QString* why) {
+    const fs::path settings = settingsFolderOf(childFolder);
+    std::vector<std::string> names;
+    for (const FolderEntry& e : listFolder(settings / kPreviousTargets).entries)
+        if (e.kind == FolderEntry::Kind::Folder && !e.name.starts_with('.')) names.push_back(e.name);
+    if (names.empty()) {
+        if (why) *why = QStringLiteral("Non c'è nessuna modifica degli obiettivi da annullare.");
+        return false;
+    }
+    // "AAAA-MM-GG_hhmmss" in time order; several in one second are "-2", "-3", ... after it.
+    auto order = [](const std::string& name) {
+        const std::size_t dash = name.find('-', 17);
+        return std::pair(name.substr(0, std::min<std::size_t>(dash, name.size())), dash == std::string::npos ? 1 : std::atoi(name.c_str() + dash + 1));
+    };
+    std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) { return order(a) < order(b); });
+    const fs::path kept = settings / kPreviousTargets / names.back();
+    std::map<QString, fs::path> before;  // by lower-case name
+    for (const fs::path& file : settingsFiles(kept)) before[QString::fromStdString(file.filename().string()).toLower()] = file;
+    try {
+        for (const fs::path& file : settingsFiles(settings))
+            if (!before.count(QString::fromStdString(file.filename().string()).toLower())) {
+                std::error_code ec;
+                fs::remove(file, ec);
+                if (ec) throw FileError(FileError::Kind::WriteFailed, "cannot remove " + file.string(), ec.value());
+            }
+        const Drive drive = Drive::at(childFolder);
+        for (const auto& [lower, file] : before) {
+            const std::optional<std::string> bytes = readSmallFile(file, disk::kMaxSmallFileBytes);
+            if (!bytes) throw FileError(FileError::Kind::CannotOpen, "cannot read " + file.string());
+            writeWholeBytes(drive.resolve(QStringLiteral("a:\\Impostazionikvr\\") + QString::fromStdString(file.filename().string())), *bytes);
+        }
+    } catch (const std::exception& e) {
+        if (why) *why = QStringLiteral("Non sono riuscito a rimettere gli obiettivi di prima (%1).").arg(failureReason(e));
+        return false;
+    }
+    std::error_code ec;
+    fs::remove_all(kept, ec);
+    return true;
+}
+
+TargetChanges changesBetween(const std::vector<Target>& now, const std::vector<Target>& wanted) {
+    TargetChanges c;
+    for (std::size_t i = 0; i < now.size() && i < wanted.size(); ++i) {
+        if (now[i].onPath && !wanted[i].onPath) ++c.removed;
+        else if (!now[i].onPath && wanted[i].onPath) ++c.added;
+        else if (now[i].onPath && now[i] != wanted[i]) ++c.changed;
+    }
+    return c;
+}
+
+QString describeChanges(const TargetChanges& c) {
+    QStringList parts;
+    if (c.removed) parts << byCount(c.removed, "1 esercizio tolto dal percorso", "%1 esercizi tolti dal percorso");
+    if (c.added) parts << byCount(c.added, "1 aggiunto", "%1 aggiunti");
+    if (c.changed) parts << byCount(c.changed, "1 cambiato", "%1 cambiati");
+    return parts.isEmpty() ? QStringLiteral("nessun cambiamento") : parts.join(QStringLiteral(", "));
 }
 
 }  // namespace contalino::teacher

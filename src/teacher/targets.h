@@ -36,4 +36,24 @@ std::vector<std::size_t> changedSinceRead(const Drive& drive, const DiskReport& 
 // when all went well.
 QStringList saveTargets(const Drive& drive, const DiskReport& read, const std::vector<Target>& wanted, bool overwriteChanged);
 
+// Every change of a child's targets (one child or many, the window or contalino-disco) first keeps
+// the settings files as they were in a folder of their own, "Impostazionikvr/precedenti/
+// AAAA-MM-GG_hhmmss", which no reader of the disk looks into; "Annulla l'ultima modifica degli
+// obiettivi" puts the newest back.
+inline constexpr const char* kPreviousTargets = "precedenti";
+// Keeps the targets of a child's folder (or disk) as they are now. Throws FileError.
+void keepPreviousTargets(const std::filesystem::path& childFolder);
+// Puts back the targets as they were before the last change (and forgets that copy); says why not
+// when there is nothing to put back or it could not be written.
+bool undoLastTargets(const std::filesystem::path& childFolder, QString* why);
+
+// What a set of targets would change for a child: exercises taken off the path, put on it, changed.
+struct TargetChanges {
+    int removed = 0, added = 0, changed = 0;
+    bool any() const { return removed + added + changed > 0; }
+};
+TargetChanges changesBetween(const std::vector<Target>& now, const std::vector<Target>& wanted);
+// "4 esercizi tolti, 2 cambiati", "nessun cambiamento".
+QString describeChanges(const TargetChanges& c);
+
 }  // namespace contalino::teacher

@@ -167,6 +167,7 @@ void TeacherWindow::buildMenus() {
     file->addSeparator();
     diskActions_.push_back(file->addAction(QStringLiteral("&Salva gli obiettivi"), QKeySequence::Save, this, [this] { saveTargets(); }));
     diskActions_.push_back(file->addAction(QStringLiteral("Resoconto in &PDF…"), this, &TeacherWindow::askPdf));
+    undoTargets_ = file->addAction(QStringLiteral("Ann&ulla l'ultima modifica degli obiettivi"), this, [this] { undoTargets(); });
     diskActions_.push_back(file->addAction(QStringLiteral("Nuova setti&mana…"), this, [this] { startNewWeek(); }));
     file->addAction(QStringLiteral("Esporta per il &foglio di calcolo…"), this, &TeacherWindow::askSpreadsheet);
     diskActions_.push_back(file->addAction(QStringLiteral("S&tampa il resoconto…"), QKeySequence::Print, this, &TeacherWindow::print));
@@ -428,9 +429,23 @@ void TeacherWindow::updateActions() {
     diskActions_[0]->setEnabled(open && targets_->modified());
     diskActions_[1]->setEnabled(open);
     diskActions_[2]->setEnabled(open);
+    if (undoTargets_) undoTargets_->setEnabled(open);
     diskActions_[3]->setEnabled(open);
     newWeek_->setEnabled(open);
     table_->setEnabled(open);
+}
+
+bool TeacherWindow::undoTargets() {
+    if (folder_.isEmpty() || !leaveUnsavedTargets()) return false;
+    QString why;
+    const bool undone = undoLastTargets(folder_.toStdString(), &why);
+    display(readDisk(Drive::listed(folder_.toStdString()), folder_));
+    if (!undone) {
+        setMessages({why});
+        return false;
+    }
+    statusBar()->showMessage(QStringLiteral("Sono tornati gli obiettivi di prima."), 5000);
+    return true;
 }
 
 bool TeacherWindow::saveTargets() {

@@ -44,6 +44,8 @@ public:
     bool exportSpreadsheet(const QString& file);
     // The report of the open disk as a PDF file.
     bool exportPdf(const QString& file);
+    // "Annulla l'ultima modifica degli obiettivi": the open child's targets as before the last change.
+    bool undoTargets();
     // The open disk read again now (what was read before when it cannot be reached).
     DiskReport freshReport() const;
     // Looks for student disks among the removable volumes; opens the first when none is open.
@@ -109,6 +111,7 @@ private:
     QPushButton* print_;
     QTimer* watch_;
     std::vector<QAction*> diskActions_;
+    QAction* undoTargets_ = nullptr;
 };
 
 }  // namespace contalino::teacher

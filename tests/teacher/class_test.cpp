@@ -179,6 +179,32 @@ TEST_F(ClassTableTest, OneSetOfTargetsForTheSelectedChildren) {
     EXPECT_TRUE(working->isOurs()) << "the working child's lock is untouched";
 }
 
+// Giving the selected children one set of targets says first, child by child, what changes (an
+// exercise taken off the path called out), and every change can be undone, file for file.
+TEST_F(ClassTableTest, TargetsForManyAreSummedUpAndCanBeUndone) {
+    TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
+    w.openFolder(dir.path());
+    ClassView& v = w.classView();
+    ASSERT_TRUE(v.waitUntilRead());
+    const std::vector<Target> anna = targetsOf(v.report().children[0].disk);  // nothing on her path
+    const QString summary = v.changesSummary({0, 2}, anna);
+    EXPECT_TRUE(summary.contains(QStringLiteral("Anna: nessun cambiamento"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("Luca: 2 esercizi tolti dal percorso"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("Attenzione"))) << summary.toStdString();
+
+    const auto before = test::filesIn(QString::fromStdString((folder / "Luca" / "Impostazionikvr").string()));
+    EXPECT_TRUE(v.applyTargets({2}, anna).isEmpty());
+    EXPECT_FALSE(Drive::at(folder / "Luca").fileExists(disk::settingsPath(disk::fileKey(0, 0))));
+    // The window's File menu, on Luca's folder: his targets come back byte for byte.
+    ASSERT_TRUE(w.openFolder(QString::fromStdString((folder / "Luca").string())));
+    ASSERT_TRUE(w.undoTargets());
+    auto now = test::filesIn(QString::fromStdString((folder / "Luca" / "Impostazionikvr").string()));
+    std::erase_if(now, [](const auto& f) { return f.first.contains(QStringLiteral("precedenti")); });
+    EXPECT_EQ(now, before);
+    EXPECT_EQ(w.report().exercises[21].settings.requiredCount, 10);
+    EXPECT_FALSE(w.undoTargets()) << "nothing more to undo";
+}
+
 TEST_F(ClassTableTest, AddingAClassFromAPastedList) {
     QTemporaryDir empty;
     TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });

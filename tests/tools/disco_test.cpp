@@ -86,6 +86,27 @@ TEST(Disco, SaysWhyInItalian) {
     EXPECT_EQ(said.find("Directory"), std::string::npos) << said;
 }
 
+TEST(Disco, EveryChangeOfTargetsCanBeUndone) {
+    test::TestApp t;
+    const QString folder = t.disk.path();
+    ASSERT_EQ(disco({QStringLiteral("crea"), folder, QStringLiteral("Zoë")}).exitCode, 0);
+    ASSERT_EQ(disco({QStringLiteral("imposta"), folder, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("80")}).exitCode, 0);
+    ASSERT_EQ(disco({QStringLiteral("imposta"), folder, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("60")}).exitCode, 0);
+    ASSERT_EQ(disco({QStringLiteral("togli"), folder, QStringLiteral("1"), QStringLiteral("0")}).exitCode, 0);
+    EXPECT_FALSE(t.drive->fileExists(disk::settingsPath(disk::fileKey(0, 0))));
+    EXPECT_EQ(disco({QStringLiteral("annulla"), folder}).exitCode, 0);
+    EXPECT_EQ(disk::readSettings(*t.drive, disk::fileKey(0, 0), true).requiredCount, 5);
+    EXPECT_EQ(disco({QStringLiteral("annulla"), folder}).exitCode, 0);
+    EXPECT_EQ(disk::readSettings(*t.drive, disk::fileKey(0, 0), true).requiredCount, 10);
+    EXPECT_EQ(disco({QStringLiteral("annulla"), folder}).exitCode, 0);
+    EXPECT_FALSE(t.drive->fileExists(disk::settingsPath(disk::fileKey(0, 0))));
+    const ToolRun nothing = disco({QStringLiteral("annulla"), folder});
+    EXPECT_NE(nothing.exitCode, 0);
+    EXPECT_TRUE(nothing.err.contains(QStringLiteral("nessuna modifica"))) << nothing.err.toStdString();
+    // The program and the teacher's readers never look into the kept copies.
+    EXPECT_TRUE(disk::readStudent(*t.drive).name == QStringLiteral("Zoë"));
+}
+
 TEST(Disco, PreparesADiskTheProgramReads) {
     test::TestApp t;
     const QString folder = t.disk.path();

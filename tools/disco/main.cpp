@@ -10,6 +10,7 @@
 #include "teacher/diskreport.h"
 #include "teacher/reportpdf.h"
 #include "teacher/spreadsheet.h"
+#include "teacher/targets.h"
 #include "teacher/week.h"
 
 #include <QDate>
@@ -41,6 +42,9 @@ const char* const kHelp =
     "      risposte esatte richieste, percentuale per superarlo, tempo massimo facoltativo\n"
     "  contalino-disco togli CARTELLA PAGINA INDICE\n"
     "      toglie un esercizio dal percorso\n"
+    "  contalino-disco annulla CARTELLA\n"
+    "      rimette gli obiettivi com'erano prima dell'ultima modifica (ogni modifica, anche\n"
+    "      dalla finestra dell'insegnante, conserva quelli di prima in Impostazionikvr/precedenti)\n"
     "  contalino-disco resoconto CARTELLA [--pdf FILE] [--csv FILE]\n"
     "      mostra per ogni esercizio del percorso obiettivo, ultimo risultato e barra;\n"
     "      con --pdf scrive anche il resoconto da stampare (una pagina), con --csv i risultati\n"
@@ -109,6 +113,7 @@ int set(const QStringList& a) {
     settings.timeLimitSeconds = std::int16_t(seconds);
     settings.requiredCount = std::int16_t(required);
     settings.passPercentage = std::int16_t(pass);
+    teacher::keepPreviousTargets(folderArg(a[0]));
     disk::writeSettings(Drive::at(folderArg(a[0])), disk::fileKey(page - 1, index), settings);
     std::printf("Impostato: %s\n", teacher::title(catalogue::exercise(page, index)).toLocal8Bit().constData());
     return 0;
@@ -118,6 +123,7 @@ int unset(const QStringList& a) {
     if (a.size() != 3) return fail(QStringLiteral("togli vuole CARTELLA PAGINA INDICE"));
     int page = 0, index = 0;
     if (!exerciseArgs(a, page, index)) return fail(QStringLiteral("pagina o indice non validi"));
+    teacher::keepPreviousTargets(folderArg(a[0]));
     disk::removeSettings(Drive::at(folderArg(a[0])), disk::fileKey(page - 1, index));
     std::printf("Tolto dal percorso.\n");
     return 0;
@@ -131,6 +137,14 @@ bool takeOption(QStringList& a, const QString& name, QString& value) {
     value = a[at + 1];
     a.remove(at, 2);
     return true;
+}
+
+int undo(const QStringList& a) {
+    if (a.size() != 1) return fail(QStringLiteral("annulla vuole CARTELLA"));
+    QString why;
+    if (!teacher::undoLastTargets(folderArg(a[0]), &why)) return fail(why);
+    std::printf("Sono tornati gli obiettivi di prima.\n");
+    return 0;
 }
 
 int report(const QStringList& args) {
@@ -252,6 +266,7 @@ int main(int argc, char** argv) {
         if (command == QLatin1String("crea")) return create(args);
         if (command == QLatin1String("imposta")) return set(args);
         if (command == QLatin1String("togli")) return unset(args);
+        if (command == QLatin1String("annulla")) return undo(args);
         if (command == QLatin1String("resoconto")) return report(args);
         if (command == QLatin1String("classe")) return showClass(args);
         if (command == QLatin1String("aggiungi")) return addToClass(args);
