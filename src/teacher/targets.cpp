@@ -153,9 +153,16 @@ void keepPreviousTargets(const fs::path& childFolder) {
         if (ec || n > 99) throw FileError(FileError::Kind::WriteFailed, "cannot make " + kept.string(), ec.value());
         kept = previous / (stamp + "-" + std::to_string(n));
     }
-    for (const fs::path& file : settingsFiles(settings)) {
-        const std::optional<std::string> bytes = readSmallFile(file, disk::kMaxSmallFileBytes);
-        if (bytes) writeWholeBytes(kept / file.filename(), *bytes);
+    // A copy that is not whole is no copy: undoing to it would take exercises off the path.
+    try {
+        for (const fs::path& file : settingsFiles(settings)) {
+            const std::optional<std::string> bytes = readSmallFile(file, disk::kMaxSmallFileBytes);
+            if (!bytes) throw FileError(FileError::Kind::CannotOpen, "cannot read " + file.string());
+            writeWholeBytes(kept / file.filename(), *bytes);
+        }
+    } catch (...) {
+        fs::remove_all(kept, ec);
+        throw;
     }
 }
 

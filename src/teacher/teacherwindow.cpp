@@ -438,12 +438,11 @@ void TeacherWindow::updateActions() {
 bool TeacherWindow::undoTargets() {
     if (folder_.isEmpty() || !leaveUnsavedTargets()) return false;
     QString why;
-    const bool undone = undoLastTargets(folder_.toStdString(), &why);
-    display(readDisk(Drive::listed(folder_.toStdString()), folder_));
-    if (!undone) {
+    if (!undoLastTargets(folder_.toStdString(), &why)) {
         setMessages({why});
         return false;
     }
+    display(readDisk(Drive::listed(folder_.toStdString()), folder_));
     statusBar()->showMessage(QStringLiteral("Sono tornati gli obiettivi di prima."), 5000);
     return true;
 }

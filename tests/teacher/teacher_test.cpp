@@ -261,10 +261,13 @@ TEST_F(TeacherTest, ASettingsFileWhoseWriteFailsKeepsItsOldContent) {
     EXPECT_EQ(QDir(t.disk.path() + QStringLiteral("/Impostazionikvr")).entryList(QDir::Files | QDir::Hidden).size(), 2)
         << "no temporary file left";
     EXPECT_TRUE(window->messages().isVisibleTo(window.get()));
-    EXPECT_TRUE(window->messages().text().contains(QStringLiteral("non sono riuscito a scrivere Impostazionikvr/impostazioni00.kvr")))
-        << window->messages().text().toStdString();
+    // Not even the copy of the targets before the change could be written: nothing was changed.
+    EXPECT_TRUE(window->messages().text().contains(QStringLiteral("non ho cambiato niente"))) << window->messages().text().toStdString();
     EXPECT_TRUE(window->targets().modified()) << "the teacher's edit is still there to save again";
     EXPECT_EQ(window->targets().targets()[0].required, 20);
+    window->targets().setTargets(window->targets().targets());
+    EXPECT_FALSE(window->undoTargets()) << "no half copy to undo to";
+    EXPECT_EQ(t.readDiskFile(kSettings00), before);
 }
 
 TEST_F(TeacherTest, ADiskPulledOutBeforeSavingIsSaidOnce) {
