@@ -3,7 +3,7 @@
 #include <QBrush>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSpinBox>
+#include <QRegularExpressionValidator>
 
 namespace contalino::teacher {
 
@@ -143,41 +143,53 @@ void TargetsModel::changed(int row) {
     emit modifiedChanged(modified());
 }
 
+QString outOfRange(const QString& field, long long value, int lo, int hi) {
+    if (value >= lo && value <= hi) return {};
+    return QStringLiteral("«%1» va da %2 a %3: %4 non va bene.").arg(field).arg(lo).arg(hi).arg(value);
+}
+
 namespace {
-// A cell's number editor: the first digit typed replaces the number, as in a spreadsheet.
-class TargetSpinBox : public QSpinBox {
-public:
-    using QSpinBox::QSpinBox;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (fresh_ && !event->text().isEmpty() && event->text().front().isDigit()) lineEdit()->selectAll();
-        fresh_ = false;
-        QSpinBox::keyPressEvent(event);
-    }
-
-private:
-    bool fresh_ = true;
-};
+// A cell's number editor: digits only, as many as a target can need; the first digit typed
+// replaces the number, as in a spreadsheet.
+QLineEdit* numberEditor(QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), edit));
+    edit->setFrame(false);
+    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return edit;
+}
 }  // namespace
 
 QWidget* TargetDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const QVariant lo = index.data(TargetsModel::MinimumRole), hi = index.data(TargetsModel::MaximumRole);
+    const QVariant lo = index.data(TargetsModel::MinimumRole);
     if (!lo.isValid()) return QStyledItemDelegate::createEditor(parent, option, index);
-    auto* spin = new TargetSpinBox(parent);
-    spin->setRange(lo.toInt(), hi.toInt());
-    spin->setFrame(false);
-    spin->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString());
-    return spin;
+    QLineEdit* edit = numberEditor(parent);
+    edit->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString());
+    return edit;
 }
 
-}  // namespace contalino::teacher
-
-namespace contalino::teacher {
-
 void TargetDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && index.data(TargetsModel::MinimumRole).isValid()) {
+        edit->setText(index.data(Qt::EditRole).toString());
+        edit->selectAll();
+        return;
+    }
     QStyledItemDelegate::setEditorData(editor, index);
-    if (auto* spin = qobject_cast<QSpinBox*>(editor)) spin->selectAll();
+}
+
+void TargetDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    auto* edit = qobject_cast<QLineEdit*>(editor);
+    const QVariant lo = index.data(TargetsModel::MinimumRole), hi = index.data(TargetsModel::MaximumRole);
+    if (!edit || !lo.isValid()) return QStyledItemDelegate::setModelData(editor, model, index);
+    const QString text = edit->text().trimmed();
+    if (text.isEmpty() || text == index.data(Qt::EditRole).toString()) return;
+    const long long value = text.toLongLong();
+    const QString field = model->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString();
+    if (const QString why = outOfRange(field, value, lo.toInt(), hi.toInt()); !why.isEmpty()) {
+        if (refused) refused(why + QStringLiteral(" È rimasto %1.").arg(index.data(Qt::EditRole).toString()));
+        return;
+    }
+    model->setData(index, int(value), Qt::EditRole);
 }
 
 }  // namespace contalino::teacher

@@ -2,6 +2,8 @@
 // program's captions; the teacher ticks the exercises of the path and types their targets.
 #pragma once
 
+#include <functional>
+
 #include "teacher/targets.h"
 
 #include <QAbstractTableModel>
@@ -44,13 +46,19 @@ private:
     std::vector<QStringList> problems_;
 };
 
-// The editor of a number cell: a spin box kept to the cell's range.
+// The editor of a number cell: it takes any number typed, whole ("150" is not cut to "15"); a
+// number outside the cell's range is refused when the cell is left, the old value stays and
+// `refused` is told why, with the range.
 class TargetDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // The value shown whole and selected, so that typing replaces it.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    std::function<void(const QString&)> refused;
 };
+// Why a number does not fit a target ("«Soglia %» va da 0 a 100: 150 non va bene."), empty when it does.
+QString outOfRange(const QString& field, long long value, int lo, int hi);
 
 }  // namespace contalino::teacher

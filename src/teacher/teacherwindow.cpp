@@ -187,7 +187,9 @@ QWidget* TeacherWindow::buildTargetsTab() {
     layout->addWidget(hint);
     table_ = new QTableView;
     table_->setModel(targets_);
-    table_->setItemDelegate(new TargetDelegate(table_));
+    auto* delegate = new TargetDelegate(table_);
+    delegate->refused = [this](const QString& why) { setMessages({why}); };
+    table_->setItemDelegate(delegate);
     table_->setAccessibleName(QStringLiteral("Obiettivi degli esercizi"));
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);

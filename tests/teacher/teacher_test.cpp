@@ -655,6 +655,42 @@ TEST_F(TeacherTest, TargetsCanBeSetWithTheKeyboardAlone) {
     EXPECT_EQ(t.readDiskFile(QStringLiteral("Impostazionikvr/impostazioni03.kvr")), QByteArray("\"Tempo non attivato\"\r\n15\r\n80\r\n"));
 }
 
+// A number outside a target's range is refused whole, with the range, and the old value stays:
+// "150" typed as the threshold is never cut to "15".
+TEST_F(TeacherTest, ANumberOutOfRangeIsRefusedWithTheRange) {
+    t.makeStudentDisk();
+    t.writeSettings(0, 3, QStringLiteral("Tempo non attivato"), 10, 80);
+    open();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTableView& table = window->targetsTable();
+    const struct {
+        int column;
+        const char* typed;
+        int kept;
+        const char* said;
+    } cases[] = {
+        {TargetsModel::Pass, "150", 80, "«Soglia %» va da 0 a 100: 150 non va bene. È rimasto 80."},
+        {TargetsModel::Required, "400", 10, "«Esatte richieste» va da 1 a 327: 400 non va bene. È rimasto 10."},
+        {TargetsModel::Required, "0", 10, "«Esatte richieste» va da 1 a 327: 0 non va bene. È rimasto 10."},
+    };
+    for (const auto& c : cases) {
+        table.setFocus();
+        table.setCurrentIndex(window->targets().index(3, c.column));
+        QTest::keyClicks(&table, QString::fromLatin1(c.typed).left(1));
+        QCoreApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed).mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        const Target& now = window->targets().targets()[3];
+        EXPECT_EQ(c.column == TargetsModel::Pass ? now.pass : now.required, c.kept) << c.typed;
+        EXPECT_EQ(window->messages().text(), QString::fromUtf8(c.said));
+    }
+    EXPECT_FALSE(window->targets().modified());
+}
+
 TEST_F(TeacherTest, EveryControlHasANameForKeyboardAndScreenReaderUsers) {
     t.makeStudentDisk();
     open();
