@@ -301,8 +301,9 @@ void TeacherWindow::display(DiskReport report) {
     targets_->load(targetsOf(report_), problems);
     if (!report_.reachable && class_->isOpen()) student_->setText(QStringLiteral("Classe"));
     else if (!report_.reachable) student_->setText(QStringLiteral("Nessun dischetto aperto"));
-    else if (report_.studentName.isEmpty()) student_->setText(QStringLiteral("Dischetto senza nome"));
-    else student_->setText(QStringLiteral("Dischetto di %1").arg(oneLine(report_.studentName)));
+    else if (report_.studentName.isEmpty()) student_->setText(inClass() ? QStringLiteral("Cartella senza nome") : QStringLiteral("Dischetto senza nome"));
+    else student_->setText(inClass() ? QStringLiteral("Cartella di %1").arg(oneLine(report_.studentName))
+                                     : QStringLiteral("Dischetto di %1").arg(oneLine(report_.studentName)));
     setWindowTitle(report_.reachable ? QStringLiteral("%1 — Contalino per l'insegnante").arg(report_.folder)
                                      : QStringLiteral("Contalino per l'insegnante"));
     shown_ = report_;
@@ -437,6 +438,13 @@ void TeacherWindow::updateActions() {
     table_->setEnabled(open);
 }
 
+bool TeacherWindow::inClass() const {
+    // A child of a class: the folder's parent is the class folder.
+    if (folder_.isEmpty()) return false;
+    const std::filesystem::path parent = std::filesystem::path(folder_.toStdString()).parent_path();
+    return (class_->isOpen() && parent == class_->report().folder) || classroom::isClassFolder(parent);
+}
+
 bool TeacherWindow::undoTargets() {
     if (folder_.isEmpty() || !leaveUnsavedTargets()) return false;
     QString why;
@@ -460,8 +468,9 @@ bool TeacherWindow::saveTargets() {
     if (!clashes.empty()) {
         QStringList names;
         for (std::size_t i : clashes) names << QStringLiteral("«%1»").arg(title(*report_.exercises[i].exercise));
-        overwrite = confirm && confirm(QStringLiteral("Dopo che hai aperto il dischetto, un altro programma ha cambiato gli obiettivi di %1.\n\n"
-                                                      "Vuoi sostituirli con i tuoi? Se rispondi No, restano quelli del dischetto.")
+        overwrite = confirm && confirm(QStringLiteral("Dopo che hai aperto %1, un altro programma ha cambiato gli obiettivi di %2.\n\n"
+                                                      "Vuoi sostituirli con i tuoi? Se rispondi No, restano quelli di prima.")
+                                           .arg(inClass() ? QStringLiteral("la cartella") : QStringLiteral("il dischetto"))
                                            .arg(names.join(QStringLiteral(", "))));
         if (!overwrite) {
             // Left as read, those exercises are not saved; the reading below shows the disk's.
@@ -478,7 +487,9 @@ bool TeacherWindow::saveTargets() {
         setMessages(QStringList{QStringLiteral("Alcuni obiettivi non sono stati salvati:")} + failures);
         return false;
     }
-    statusBar()->showMessage(QStringLiteral("Obiettivi salvati sul dischetto."), 5000);
+    statusBar()->showMessage(inClass() ? QStringLiteral("Obiettivi salvati nella cartella di %1.").arg(oneLine(report_.studentName))
+                                       : QStringLiteral("Obiettivi salvati sul dischetto."),
+                             5000);
     return true;
 }
 

@@ -46,6 +46,8 @@ public:
     bool exportPdf(const QString& file);
     // "Annulla l'ultima modifica degli obiettivi": the open child's targets as before the last change.
     bool undoTargets();
+    // Whether the open folder is a child of a class (a "cartella"), not a child's own disk.
+    bool inClass() const;
     // The open disk read again now (what was read before when it cannot be reached).
     DiskReport freshReport() const;
     // Looks for student disks among the removable volumes; opens the first when none is open.

@@ -197,6 +197,7 @@ TEST_F(ClassTableTest, TargetsForManyAreSummedUpAndCanBeUndone) {
     EXPECT_FALSE(Drive::at(folder / "Luca").fileExists(disk::settingsPath(disk::fileKey(0, 0))));
     // The window's File menu, on Luca's folder: his targets come back byte for byte.
     ASSERT_TRUE(w.openFolder(QString::fromStdString((folder / "Luca").string())));
+    EXPECT_EQ(w.student().text(), QStringLiteral("Cartella di Luca")) << "a child of a class has a folder, not a disk";
     ASSERT_TRUE(w.undoTargets());
     auto now = test::filesIn(QString::fromStdString((folder / "Luca" / "Impostazionikvr").string()));
     std::erase_if(now, [](const auto& f) { return f.first.contains(QStringLiteral("precedenti")); });
