@@ -9,6 +9,7 @@
 #include "teacher/teacherwindow.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTableView>
