@@ -439,10 +439,12 @@ void TeacherWindow::updateActions() {
 }
 
 bool TeacherWindow::inClass() const {
-    // A child of a class: the folder's parent is the class folder.
+    // A child of the open class, or a folder made for a class (it names the child's picture).
     if (folder_.isEmpty()) return false;
-    const std::filesystem::path parent = std::filesystem::path(folder_.toStdString()).parent_path();
-    return (class_->isOpen() && parent == class_->report().folder) || classroom::isClassFolder(parent);
+    const std::filesystem::path folder = folder_.toStdString();
+    std::error_code ec;
+    return (class_->isOpen() && folder.parent_path() == class_->report().folder) ||
+           std::filesystem::is_regular_file(folder / classroom::kPictureFile, ec);
 }
 
 bool TeacherWindow::undoTargets() {
