@@ -18,12 +18,24 @@ Cell cellOf(const ExerciseReport& r) {
     if (!r.onPath) return Cell::OffPath;
     if (!r.standingKnown) return Cell::Problem;
     if (r.standing.done) return Cell::Done;
-    return r.standing.passed ? Cell::Passed : Cell::ToDo;
+    if (r.standing.passed) return Cell::Passed;
+    return r.runCount > 0 ? Cell::ToDo : Cell::NotTried;
+}
+
+QStringList ChildReport::helpNeeded() const {
+    QStringList lines;
+    if (!child.problem.isEmpty()) lines << child.problem;
+    for (std::size_t i : stuck) {
+        const ExerciseReport& r = disk.exercises[i];
+        lines << QStringLiteral("%1: %2, %3%").arg(title(*r.exercise), runsText(r.runCount)).arg(barPercent(r));
+    }
+    return lines;
 }
 
 QColor cellColour(Cell c) {
     switch (c) {
     case Cell::OffPath: return QColor(0xE0, 0xE0, 0xE0);
+    case Cell::NotTried: return QColor(0xFF, 0xFF, 0xFF);
     case Cell::ToDo: return QColor(0x80, 0xFF, 0x80);
     case Cell::Passed:
     case Cell::Done: return QColor(0x00, 0xC0, 0x00);
@@ -38,7 +50,8 @@ QString cellText(const ExerciseReport& r) {
     case Cell::Problem: return QStringLiteral("!");
     case Cell::Done: return QStringLiteral("fatto");
     case Cell::Passed: return QStringLiteral("superato %1%").arg(barPercent(r));
-    case Cell::ToDo: return QStringLiteral("da fare %1%").arg(barPercent(r));
+    case Cell::NotTried: return QStringLiteral("da fare");
+    case Cell::ToDo: return QStringLiteral("da superare %1%").arg(barPercent(r));
     }
     return {};
 }
@@ -226,9 +239,8 @@ QStringList classTableLines(const ClassReport& report, bool all) {
             lines << row.join(QStringLiteral(" | "));
             continue;
         }
-        QStringList stuck;
-        for (std::size_t i : c.stuck) stuck << title(catalogue::all()[i]);
-        row << (stuck.isEmpty() ? QStringLiteral("no") : QStringLiteral("sì: ") + stuck.join(QStringLiteral(", ")));
+        const QStringList help = c.helpNeeded();
+        row << (help.isEmpty() ? QStringLiteral("no") : QStringLiteral("sì: ") + help.join(QStringLiteral("; ")));
         for (std::size_t i : columns) row << cellText(c.disk.exercises[i]);
         lines << row.join(QStringLiteral(" | "));
     }

@@ -14,11 +14,12 @@
 
 namespace contalino::teacher {
 
-// How an exercise stands for a child, as the progress page colours its button.
-enum class Cell { OffPath, ToDo, Passed, Done, Problem };
+// How an exercise stands for a child, as the progress page colours its button, with never tried
+// told apart from tried and not passed yet.
+enum class Cell { OffPath, NotTried, ToDo, Passed, Done, Problem };
 Cell cellOf(const ExerciseReport& r);
-// The progress page's colours: grey off the path, light green still to pass, green passed or done;
-// pink for a problem (also the colour of a child to help).
+// The progress page's colours: grey off the path, light green tried and still to pass, green
+// passed or done; white never tried; pink for a problem (also the colour of a child to help).
 QColor cellColour(Cell c);
 
 // What a poll compares to tell that a child's files may have changed, without opening any: the
@@ -45,6 +46,9 @@ struct ChildReport {
     // The exercises still not passed after 3 runs or more: where the child is stuck.
     std::vector<std::size_t> stuck;
     bool needsHelp() const { return !stuck.empty() || !child.problem.isEmpty(); }
+    // The exercises where the child is stuck, with their runs and bar: "Dalla voce al grafema - 1:
+    // 3 volte, 0%"; or the folder's problem.
+    QStringList helpNeeded() const;
 };
 
 struct ClassReport {
@@ -98,7 +102,8 @@ std::vector<std::size_t> pollAndApply(ClassReport& report);
 // The rows in "Chi sei?" order.
 void sortChildren(ClassReport& report);
 
-// One cell's words: "fatto", "superato 80%", "da fare 40%", "—" off the path, "!" for a problem.
+// One cell's words: "fatto", "superato 80%", "da superare 40%" (tried), "da fare" (never tried),
+// "—" off the path, "!" for a problem.
 QString cellText(const ExerciseReport& r);
 // The class table as plain text, one line per child (for contalino-disco).
 QStringList classTableLines(const ClassReport& report, bool all);

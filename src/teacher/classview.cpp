@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -75,6 +77,11 @@ public:
         endResetModel();
     }
     void rowChanged(int row) { emit dataChanged(index(row, 0), index(row, columnCount() - 1)); }
+    // The exercise (catalogue index) of a column, none for the column of the children to help.
+    std::optional<std::size_t> exerciseOf(int column) const {
+        if (column < 1 || column > int(columns_.size())) return std::nullopt;
+        return columns_[std::size_t(column - 1)];
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(report_.children.size()); }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(columns_.size()) + 1; }
@@ -100,13 +107,11 @@ public:
         const ChildReport& c = report_.children[std::size_t(index.row())];
         if (index.column() == 0) {
             switch (role) {
-            case Qt::DisplayRole: return c.needsHelp() ? QStringLiteral("sì") : QString();
+            case Qt::DisplayRole: return c.helpNeeded().join(QStringLiteral("; "));
             case Qt::BackgroundRole: return c.needsHelp() ? QVariant(cellColour(Cell::Problem)) : QVariant();
             case Qt::ToolTipRole: {
-                QStringList stuck;
-                for (std::size_t i : c.stuck) stuck << title(catalogue::all()[i]);
-                if (!c.child.problem.isEmpty()) stuck << c.child.problem;
-                return stuck.isEmpty() ? QStringLiteral("Nessun esercizio fermo") : stuck.join(QLatin1Char('\n'));
+                const QStringList help = c.helpNeeded();
+                return help.isEmpty() ? QStringLiteral("Nessun esercizio fermo") : help.join(QLatin1Char('\n'));
             }
             default: return {};
             }
@@ -170,8 +175,11 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    table_->horizontalHeader()->setDefaultSectionSize(92);
+    // A cell's longest words whole: "da superare 100%".
+    table_->horizontalHeader()->setDefaultSectionSize(std::max(92, table_->fontMetrics().horizontalAdvance(QStringLiteral("da superare 100%")) + 14));
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->setWordWrap(false);
+    table_->setTextElideMode(Qt::ElideRight);
     // Rows of one height, never measured: a class of 600 draws as fast as one of 6.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
@@ -188,7 +196,8 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
                                .arg(shownPath(std::filesystem::path(folder).filename()))});
             return;
         }
-        emit childChosen(QString::fromUtf8(folder));
+        const std::optional<std::size_t> exercise = model_->exerciseOf(index.column());
+        emit childChosen(QString::fromUtf8(folder), exercise ? int(*exercise) : -1);
     });
 
     auto* row = new QHBoxLayout;
@@ -261,6 +270,7 @@ void ClassView::open(const std::filesystem::path& folder) {
     report_ = {};
     report_.folder = folder;
     model_->end(all_->isChecked());
+    table_->setColumnWidth(0, 220);  // the children to help: what and how many runs, cut; the tooltip has it all
     reload();
     poll_->start();
 }

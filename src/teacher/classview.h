@@ -89,7 +89,9 @@ public:
     static constexpr int kPollMilliseconds = 15000;
 
 signals:
-    void childChosen(const QString& folder);
+    // A double click on a child: on one of the exercise columns, `exercise` is its catalogue index
+    // (the window opens the child's results there), else -1.
+    void childChosen(const QString& folder, int exercise);
     void messages(const QStringList& lines);
     // A reading of the whole class ended (read, stopped or failed) and the table shows it.
     void classRead();

@@ -235,8 +235,12 @@ void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, 
         p.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(oneLine(child.child.name, 60), Qt::ElideRight, int(nameBox.width())));
         const QRectF help(page.left() + nameWidth, y, helpWidth - mm(1), rowHeight);
         if (child.needsHelp()) {
+            // Which exercises, by page and place as the column titles name them ("1.0 2.3").
+            QStringList which;
+            for (std::size_t i : child.stuck) which << QStringLiteral("%1.%2").arg(catalogue::all()[i].page).arg(catalogue::all()[i].index);
+            if (!child.child.problem.isEmpty()) which << QStringLiteral("cartella");
             p.fillRect(help.adjusted(0, mm(0.3), 0, -mm(0.3)), cellColour(Cell::Problem));
-            p.drawText(help, Qt::AlignCenter, QStringLiteral("sì"));
+            p.drawText(help, Qt::AlignCenter, p.fontMetrics().elidedText(which.join(QLatin1Char(' ')), Qt::ElideRight, int(help.width())));
         }
         for (std::size_t c = 0; c < columns.size() && child.child.problem.isEmpty(); ++c) {
             const ExerciseReport& r = child.disk.exercises[columns[c]];
@@ -246,6 +250,7 @@ void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, 
             p.fillRect(cell.adjusted(mm(0.2), mm(0.2), -mm(0.2), -mm(0.2)), fill);
             const QString text = state == Cell::Done ? QStringLiteral("fatto")
                                  : state == Cell::ToDo || state == Cell::Passed ? QStringLiteral("%1%").arg(barPercent(r))
+                                 : state == Cell::NotTried ? QStringLiteral("—")
                                  : state == Cell::Problem ? QStringLiteral("!") : QString();
             p.setFont(font(std::max(4.5, 7 * scale)));
             p.drawText(cell, Qt::AlignCenter, text);

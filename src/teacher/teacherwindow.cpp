@@ -135,8 +135,10 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
         if (!report_.reachable || !report_.studentFile) return std::nullopt;
         return targets_->targets();
     };
-    connect(class_, &ClassView::childChosen, this, [this](const QString& child) {
-        if (openFolder(child)) tabs_->setCurrentIndex(tabs_->indexOf(results_->parentWidget()));
+    connect(class_, &ClassView::childChosen, this, [this](const QString& child, int exercise) {
+        if (!openFolder(child)) return;
+        tabs_->setCurrentIndex(tabs_->indexOf(results_->parentWidget()));
+        if (exercise >= 0) showResultsOf(std::size_t(exercise));
     });
     connect(class_, &ClassView::messages, this, &TeacherWindow::setMessages);
     class_->confirm = [this](const QString& question) { return confirm(question); };
@@ -353,6 +355,20 @@ void TeacherWindow::startNewWeek() {
     display(readDisk(Drive::at(folder_.toStdString()), folder_));
     setMessages({week.message});
     if (class_->isOpen()) class_->reload();
+}
+
+void TeacherWindow::showResultsOf(std::size_t exercise) {
+    if (exercise >= catalogue::all().size()) return;
+    const QString wanted = title(catalogue::all()[exercise]);
+    for (int p = 0; p < results_->topLevelItemCount(); ++p) {
+        QTreeWidgetItem* page = results_->topLevelItem(p);
+        for (int i = 0; i < page->childCount(); ++i)
+            if (page->child(i)->text(RTitle) == wanted) {
+                results_->setCurrentItem(page->child(i));
+                results_->scrollToItem(page->child(i));
+                return;
+            }
+    }
 }
 
 void TeacherWindow::fillResults() {

@@ -48,6 +48,8 @@ public:
     bool undoTargets();
     // Whether the open folder is a child of a class (a "cartella"), not a child's own disk.
     bool inClass() const;
+    // The "Risultati" tab's row of an exercise (catalogue index) made current.
+    void showResultsOf(std::size_t exercise);
     // The open disk read again now (what was read before when it cannot be reached).
     DiskReport freshReport() const;
     // Looks for student disks among the removable volumes; opens the first when none is open.

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,7 +63,7 @@ TEST_F(ClassTableTest, TheTableShowsEachChildAsTheirPagesWouldAndWhoIsStuck) {
     const ExerciseReport& luca21 = r.children[2].disk.exercises[21];
     EXPECT_EQ(cellOf(giulia), Cell::Done);
     EXPECT_EQ(cellOf(luca0), Cell::ToDo);
-    EXPECT_EQ(cellText(luca0), QStringLiteral("da fare 40%"));
+    EXPECT_EQ(cellText(luca0), QStringLiteral("da superare 40%")) << "tried three times, not passed";
     EXPECT_EQ(cellOf(luca21), Cell::Passed);
     EXPECT_EQ(cellOf(r.children[0].disk.exercises[0]), Cell::OffPath);
     EXPECT_FALSE(r.children[0].needsHelp());
@@ -78,8 +79,10 @@ TEST_F(ClassTableTest, TheTableShowsEachChildAsTheirPagesWouldAndWhoIsStuck) {
     ASSERT_EQ(t.rows(), 4);
     ASSERT_EQ(t.columns(), 3);
     EXPECT_EQ(t.rowName(2), QStringLiteral("Luca"));
-    EXPECT_EQ(t.cellShown(2, 0), QStringLiteral("sì"));
+    // Who needs help, and where: the exercise, its runs and its bar.
+    EXPECT_EQ(t.cellShown(2, 0), title(catalogue::all()[0]) + QStringLiteral(": 3 volte, 40%"));
     EXPECT_TRUE(t.cellTip(2, 0).contains(title(catalogue::all()[0])));
+    EXPECT_EQ(t.cellShown(0, 0), QString());
     EXPECT_EQ(t.cellColourShown(1, 1), QColor(0x00, 0xC0, 0x00));
     EXPECT_EQ(t.cellColourShown(2, 1), QColor(0x80, 0xFF, 0x80));
     EXPECT_EQ(t.cellColourShown(0, 1), QColor(0xE0, 0xE0, 0xE0));
@@ -88,8 +91,10 @@ TEST_F(ClassTableTest, TheTableShowsEachChildAsTheirPagesWouldAndWhoIsStuck) {
     w.classView().allExercises().setChecked(true);
     EXPECT_EQ(t.columns(), 49);
 
-    // A double click opens the child as the window opens a disk.
-    emit t.table().doubleClicked(t.table().model()->index(2, 1));
+    // A double click on a cell opens the child's results at that exercise.
+    emit t.table().doubleClicked(t.table().model()->index(2, 22));
+    ASSERT_NE(w.results().currentItem(), nullptr);
+    EXPECT_EQ(w.results().currentItem()->text(0), title(catalogue::all()[21]));
     EXPECT_EQ(w.report().studentName, QStringLiteral("Luca"));
     EXPECT_EQ(w.targets().targets()[21].required, 10);
 }
@@ -100,7 +105,7 @@ TEST_F(ClassTableTest, TheTableRedrawsTheRowOfAChildWhoWorksAndRestsOtherwise) {
     w.show();
     ClassView& t = w.classView();
     ASSERT_TRUE(t.waitUntilRead());
-    ASSERT_EQ(t.cellShown(2, 1), QStringLiteral("da fare 40%"));
+    ASSERT_EQ(t.cellShown(2, 1), QStringLiteral("da superare 40%"));
     // Luca's PC takes his folder, keeps the lock alive, gives it back: nothing the table shows.
     {
         ChildLock::Outcome outcome;
@@ -121,7 +126,8 @@ TEST_F(ClassTableTest, TheTableRedrawsTheRowOfAChildWhoWorksAndRestsOtherwise) {
     EXPECT_EQ(t.childrenReread(), 1);
     // A new target set from another window: the settings folder moves, the row follows.
     disk::writeSettings(Drive::at(folder / "Anna"), disk::fileKey(0, 0), {.requiredCount = 5, .passPercentage = 80});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return t.cellShown(0, 1) == QStringLiteral("da fare 0%"); }, 5000)) << t.cellShown(0, 1).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t.cellShown(0, 1) == QStringLiteral("da fare"); }, 5000)) << t.cellShown(0, 1).toStdString();
+    EXPECT_EQ(t.cellColourShown(0, 1), QColor(Qt::white)) << "never tried is not tried and not passed";
     EXPECT_EQ(t.childrenReread(), 2);
 }
 
@@ -273,7 +279,7 @@ TEST(DiscoClass, PrintsTheTableAndAddsChildren) {
     const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3) << out.toStdString();
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Giulia | no | —"))) << lines[1].toStdString();
-    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Luca | no | da fare 0%"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Luca | no | da fare"))) << lines[2].toStdString();
     p.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("aggiungi"), dir.path(), QStringLiteral("Luca")});
     p.waitForFinished(20000);
     EXPECT_NE(p.exitCode(), 0) << "an existing child is not added twice";
