@@ -142,6 +142,10 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
     });
     connect(class_, &ClassView::messages, this, &TeacherWindow::setMessages);
     class_->confirm = [this](const QString& question) { return confirm(question); };
+    diskPoll_ = new QTimer(this);
+    diskPoll_->setInterval(kDiskPollMilliseconds);
+    connect(diskPoll_, &QTimer::timeout, this, &TeacherWindow::refreshIfChanged);
+    diskPoll_->start();
     layout->addWidget(tabs_, 1);
     setCentralWidget(central);
     buildMenus();
@@ -314,6 +318,37 @@ void TeacherWindow::display(DiskReport report) {
     fillResults();
     setMessages(report_.allProblems());
     updateActions();
+    seenStamps_ = openDiskStamps();
+}
+
+std::pair<FolderStamp, FolderStamp> TeacherWindow::openDiskStamps() const {
+    if (folder_.isEmpty()) return {};
+    const std::filesystem::path folder = folder_.toStdString();
+    FolderStamp settings;
+    try {
+        settings = stampOf(Drive::at(folder).resolve(QStringLiteral("a:\\Impostazionikvr")));
+    } catch (const std::exception&) {
+    }
+    return {stampOf(folder), settings};
+}
+
+void TeacherWindow::refreshIfChanged() {
+    // The open child's folder as the class tab watches a class: its two folder times, no file
+    // opened. A record renews the change marker in the folder; a save renames into the settings.
+    if (folder_.isEmpty() || !isVisible() || !weeks_->currentData().toString().isEmpty()) return;
+    const auto now = openDiskStamps();
+    if (now == seenStamps_) return;
+    seenStamps_ = now;
+    DiskReport fresh = readDisk(Drive::listed(folder_.toStdString()), folder_);
+    if (!fresh.reachable) return;
+    if (targets_->modified()) {
+        // The teacher's unsaved targets stay; the results show what the disk holds now, and a save
+        // still asks about targets someone else changed since the first reading.
+        shown_ = std::move(fresh);
+        fillResults();
+        return;
+    }
+    display(std::move(fresh));
 }
 
 void TeacherWindow::setMessages(const QStringList& lines) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "teacher/classview.h"
+#include "teacher/classreport.h"
 #include "teacher/diskreport.h"
 #include "teacher/targetsmodel.h"
 
@@ -48,6 +49,10 @@ public:
     bool undoTargets();
     // Whether the open folder is a child of a class (a "cartella"), not a child's own disk.
     bool inClass() const;
+    // Reads the open disk again when its folder times moved (a child's run, another window's
+    // save) and shows it: the "Obiettivi" tab too unless the teacher has unsaved edits there.
+    void refreshIfChanged();
+    static constexpr int kDiskPollMilliseconds = 5000;
     // The "Risultati" tab's row of an exercise (catalogue index) made current.
     void showResultsOf(std::size_t exercise);
     // The open disk read again now (what was read before when it cannot be reached).
@@ -116,6 +121,9 @@ private:
     QTimer* watch_;
     std::vector<QAction*> diskActions_;
     QAction* undoTargets_ = nullptr;
+    QTimer* diskPoll_ = nullptr;
+    std::pair<FolderStamp, FolderStamp> seenStamps_;
+    std::pair<FolderStamp, FolderStamp> openDiskStamps() const;
 };
 
 }  // namespace contalino::teacher

@@ -563,6 +563,31 @@ TEST_F(TeacherTest, TheReportFitsThePaperThePrinterHas) {
     }
 }
 
+// The open child's tabs follow the disk while a child works: a run shows by itself, and what is
+// printed or exported is read at that moment.
+TEST_F(TeacherTest, TheOpenChildFollowsTheDisk) {
+    t.makeStudentDisk(QStringLiteral("Anna"));
+    t.writeSettings(0, 0, QStringLiteral("Tempo non attivato"), 2, 80);
+    open();
+    window->show();
+    ASSERT_EQ(window->report().exercises[0].runCount, 0u);
+    QTemporaryDir out;
+    const QString early = out.filePath(QStringLiteral("prima.pdf"));
+    disk::appendResult(*t.drive, disk::fileKey(0, 0), {2, 0, 30, QStringLiteral("16/12/2026")});
+    // Printed before the window looked again: still what the disk holds now.
+    ASSERT_TRUE(window->exportPdf(early));
+    EXPECT_TRUE(pdfText(early).contains(QStringLiteral("ha superato l'esercizio"))) << pdfText(early).toStdString();
+    window->refreshIfChanged();
+    EXPECT_EQ(window->report().exercises[0].runCount, 1u);
+    EXPECT_TRUE(window->report().exercises[0].standing.passed);
+    // Unsaved edits of the targets stay while the results follow.
+    set(0, TargetsModel::Required, 5);
+    disk::appendResult(*t.drive, disk::fileKey(0, 0), {1, 1, 30, QStringLiteral("17/12/2026")});
+    window->refreshIfChanged();
+    EXPECT_EQ(window->targets().targets()[0].required, 5);
+    EXPECT_TRUE(window->targets().modified());
+}
+
 TEST_F(TeacherTest, AReportThatCannotBeWrittenIsSaid) {
     t.makeStudentDisk();
     open();
