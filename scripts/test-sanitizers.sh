@@ -14,6 +14,9 @@ export QT_QPA_PLATFORM=offscreen
 # dynamic thread-local storage GLib leaves behind (the scan reads a bogus DTLS range).
 export QT_NO_GLIB=1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
+# use_tls=0: GLib 2.74.6-2+deb12u9 leaves a dynamic TLS block whose bounds LeakSanitizer misreads
+# (its tracer then crashes); without TLS as a root, only GLib's per-thread allocations would look
+# lost, and they are suppressed. A pointer of ours held only in TLS would be reported, not hidden.
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0:use_tls=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"

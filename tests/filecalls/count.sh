@@ -11,7 +11,8 @@ set -euo pipefail
 probe=$1 op=$2 folder=$(realpath "$3")
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-summary=$(strace -f -qq -y -s 4096 -o "$log" "$probe" "$op" "$folder")
+# LeakSanitizer cannot work under a tracer: a sanitizer build counts with it off.
+summary=$(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -y -s 4096 -o "$log" "$probe" "$op" "$folder")
 first=$(grep -o '^children.*' <<<"$summary" >/dev/null; ls "$folder" | LC_ALL=C sort | head -n1)
 awk -v folder="$folder" -v first="$folder/$first" -v summary="$summary" '
   /contalino-fscalls-begin/ { inside = 1; next }

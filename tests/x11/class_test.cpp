@@ -175,6 +175,8 @@ TEST(TwoPcs, AWokenPcWritesNothingForAChildTakenOver) {
     Pc first(x1, dir.path());
     first.keys({{"Return", nullptr}, {"p", "Alt_L"}, {"Return", nullptr}, {"Return", nullptr}});  // Anna's progress page
     ASSERT_TRUE(lockOf(folder / "Anna").contains(QString::number(first.pid())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.windowsShown() == 1; }, 8000)) << "the greeting closed";
+    QTest::qWait(1000);  // the page drawn, its first button focused
     first.signal(SIGSTOP);
     const std::string lock = (folder / "Anna" / ChildLock::kFileName).string();
     struct stat st {};
@@ -186,14 +188,16 @@ TEST(TwoPcs, AWokenPcWritesNothingForAChildTakenOver) {
     ASSERT_TRUE(lockOf(folder / "Anna").contains(QString::number(second.pid())));
     const auto before = test::filesIn(dir.path());
     first.signal(SIGCONT);
-    QTest::qWait(500);
+    QTest::qWait(1500);  // the woken program catches up with what queued while it slept
+    // Each step waits for the windows it should bring (a sanitizer build answers slowly).
+    auto shows = [&](int windows) { return QTest::qWaitFor([&] { return first.windowsShown() == windows; }, 8000); };
     first.keys({{"Return", nullptr}});  // the first exercise's button has the focus: Enter opens it
-    EXPECT_EQ(first.windowsShown(), 2) << "the box that tells the child";
+    EXPECT_TRUE(shows(2)) << "the box that tells the child";
     first.keys({{"Return", nullptr}});
-    EXPECT_EQ(first.windowsShown(), 1);
+    EXPECT_TRUE(shows(1));
     // Back on "Chi sei?", Anna's name is refused there too: she works on the other PC.
     first.keys({{"Return", nullptr}});
-    EXPECT_EQ(first.windowsShown(), 2) << "\"Anna sta già lavorando su un altro computer.\"";
+    EXPECT_TRUE(shows(2)) << "\"Anna sta già lavorando su un altro computer.\"";
     first.keys({{"Return", nullptr}});
     EXPECT_EQ(test::filesIn(dir.path()), before) << "the woken PC wrote nothing";
     EXPECT_TRUE(lockOf(folder / "Anna").contains(QString::number(second.pid())));

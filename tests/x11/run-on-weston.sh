@@ -35,4 +35,8 @@ done
 [ -S "$runtime/$socket" ] || { echo "weston did not start" >&2; exit 1; }
 export WAYLAND_DISPLAY=$socket
 export QT_QPA_PLATFORM=wayland
+# In a sanitizer build: Qt's Wayland client and libwayland keep allocations past the end (the
+# platform plugin is unloaded first, so its leaks cannot be suppressed by name). Leaks are checked
+# on the same tests in the X run; here AddressSanitizer and UndefinedBehaviorSanitizer still watch.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 "$@"
