@@ -29,6 +29,14 @@ bool isClassFolder(const fs::path& folder) {
     return false;
 }
 
+std::vector<fs::path> classesIn(const fs::path& folder) {
+    std::vector<fs::path> classes;
+    for (const FolderEntry& e : listFolder(folder).entries)
+        if (e.kind == FolderEntry::Kind::Folder && !e.name.starts_with('.') && isClassFolder(folder / e.name)) classes.push_back(folder / e.name);
+    std::sort(classes.begin(), classes.end());
+    return classes;
+}
+
 std::optional<fs::path> configuredClass() {
     const QByteArray disk = qgetenv("CONTALINO_DISK");
     if (!disk.isEmpty() && isClassFolder(disk.toStdString())) return fs::path(disk.toStdString());

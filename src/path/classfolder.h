@@ -28,6 +28,9 @@ struct Child {
 // Whether a folder is a class: it holds no student file of its own, but sub-folders that do.
 bool isClassFolder(const std::filesystem::path& folder);
 
+// The classes a school's folder holds: its sub-folders that are classes, in name order.
+std::vector<std::filesystem::path> classesIn(const std::filesystem::path& folder);
+
 // The class this PC works with: the folder named by CONTALINO_DISK when it is a class, else the
 // folder the settings name (organisation "Contalino", key "classe/cartella"; a technician sets it
 // once for every user in /etc/xdg/Contalino/Contalino.conf) when it is a class; none otherwise.

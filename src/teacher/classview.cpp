@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QAbstractTableModel>
 #include <QElapsedTimer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTimer>
@@ -216,9 +218,23 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     connect(classPdf, &QPushButton::clicked, this, [this] {
         if (!isOpen()) return;
         const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Resoconto della classe in PDF"),
-                                                          QDir::home().filePath(QStringLiteral("Resoconto della classe.pdf")), QStringLiteral("PDF (*.pdf)"));
+                                                          QDir::home().filePath(suggestedFileName(QStringLiteral("Resoconto"), shownPath(report_.folder.filename()), QDate::currentDate(), QStringLiteral("pdf"))), QStringLiteral("PDF (*.pdf)"));
         QString error;
         if (!file.isEmpty() && !writeClassPdf(file, readNow(), QDate::currentDate(), &error, all_->isChecked())) emit messages({error});
+    });
+    auto* classPrint = new QPushButton(QStringLiteral("Stam&pa la classe…"));
+    classPrint->setAccessibleName(QStringLiteral("Stampa il resoconto della classe"));
+    row->addWidget(classPrint);
+    connect(classPrint, &QPushButton::clicked, this, [this] {
+        if (!isOpen()) return;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageLayout(classReportLayout());
+        printer.setDocName(QStringLiteral("Resoconto della classe"));
+        QPrintDialog dialog(&printer, this);
+        dialog.setWindowTitle(QStringLiteral("Stampa il resoconto della classe"));
+        if (dialog.exec() != QDialog::Accepted) return;
+        if (!paintClassReport(printer, readNow(), QDate::currentDate(), all_->isChecked()))
+            emit messages({QStringLiteral("La stampante non risponde: il resoconto della classe non è stato stampato.")});
     });
     row->addWidget(reloadButton);
     row->addWidget(week);

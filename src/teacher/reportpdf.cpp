@@ -271,6 +271,13 @@ QString plainTitle(const Exercise& e) {
     return t;
 }
 
+QString suggestedFileName(const QString& what, const QString& who, const QDate& date, const QString& extension) {
+    QString name = QStringLiteral("%1 %2 %3").arg(what, oneLine(who, 40), date.toString(QStringLiteral("yyyy-MM-dd"))).simplified();
+    for (QChar& c : name)
+        if (QStringLiteral("/\\:*?\"<>|").contains(c) || !c.isPrint()) c = QLatin1Char('-');
+    return name + QLatin1Char('.') + extension;
+}
+
 QString barRule() {
     return QStringLiteral("Come si calcola la barra: ogni errore cancella una risposta esatta; oltre il tempo massimo le risposte "
                           "esatte contano in proporzione al tempo, e la barra si accorcia.");

@@ -37,6 +37,9 @@ bool writeClassPdf(const QString& file, const ClassReport& report, const QDate& 
 QString parentsSentence(const DiskReport& report);
 // How a bar is computed, in one line.
 QString barRule();
+// A file name a teacher can keep: what, whose and the day ("Resoconto 1A 2026-12-16.pdf"), so that
+// next week's does not replace this week's; characters no file system takes become "-".
+QString suggestedFileName(const QString& what, const QString& who, const QDate& date, const QString& extension);
 // An exercise's title without its catalogue digit: "Numero precedente".
 QString plainTitle(const Exercise& e);
 

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -21,6 +22,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -142,6 +144,11 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
     });
     connect(class_, &ClassView::messages, this, &TeacherWindow::setMessages);
     class_->confirm = [this](const QString& question) { return confirm(question); };
+    chooseOne = [this](const QString& question, const QStringList& choices) {
+        bool ok = false;
+        const QString chosen = QInputDialog::getItem(this, QStringLiteral("Contalino per l'insegnante"), question, choices, 0, false, &ok);
+        return ok ? chosen : QString();
+    };
     diskPoll_ = new QTimer(this);
     diskPoll_->setInterval(kDiskPollMilliseconds);
     connect(diskPoll_, &QTimer::timeout, this, &TeacherWindow::refreshIfChanged);
@@ -277,6 +284,19 @@ bool TeacherWindow::openFolder(const QString& folder) {
         openClass(folder);
         return true;
     }
+    // A school's folder: its classes are offered, not an empty disk.
+    if (!holdsStudentFile(folder.toStdString())) {
+        const std::vector<std::filesystem::path> classes = classroom::classesIn(folder.toStdString());
+        if (!classes.empty()) {
+            QStringList names;
+            for (const auto& c : classes) names << shownPath(c.filename());
+            const QString chosen = chooseOne ? chooseOne(QStringLiteral("Questa cartella contiene delle classi: quale apro?"), names) : QString();
+            const qsizetype at = names.indexOf(chosen);
+            if (at < 0) return false;
+            openClass(QString::fromStdString(classes[std::size_t(at)].string()));
+            return true;
+        }
+    }
     if (!leaveUnsavedTargets()) return false;
     folder_ = QDir::cleanPath(QDir(folder).absolutePath());
     display(readDisk(Drive::at(folder_.toStdString()), folder_));
@@ -288,7 +308,9 @@ bool TeacherWindow::openFolder(const QString& folder) {
 }
 
 void TeacherWindow::openClass(const QString& folder) {
-    class_->open(QDir::cleanPath(QDir(folder).absolutePath()).toStdString());
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    class_->open(clean.toStdString());
+    QSettings(QStringLiteral("Contalino"), QStringLiteral("insegnante")).setValue(QStringLiteral("ultima/classe"), clean);
     if (tabs_->indexOf(class_) < 0) tabs_->insertTab(0, class_, QStringLiteral("&Classe"));
     tabs_->setCurrentWidget(class_);
     if (!report_.reachable) student_->setText(QStringLiteral("Classe"));
@@ -489,6 +511,12 @@ void TeacherWindow::updateActions() {
     table_->setEnabled(open);
 }
 
+std::optional<std::filesystem::path> TeacherWindow::lastClass() {
+    const QString last = QSettings(QStringLiteral("Contalino"), QStringLiteral("insegnante")).value(QStringLiteral("ultima/classe")).toString();
+    if (last.isEmpty() || !classroom::isClassFolder(last.toStdString())) return std::nullopt;
+    return std::filesystem::path(last.toStdString());
+}
+
 bool TeacherWindow::inClass() const {
     // A child of the open class, or a folder made for a class (it names the child's picture).
     if (folder_.isEmpty()) return false;
@@ -587,15 +615,18 @@ bool TeacherWindow::exportSpreadsheet(const QString& file) {
 
 void TeacherWindow::askSpreadsheet() {
     if (!report_.reachable && !class_->isOpen()) return;
+    const bool wholeClass = class_->isOpen() && (tabs_->currentWidget() == class_ || !report_.reachable);
+    const QString who = wholeClass ? shownPath(class_->report().folder.filename()) : report_.studentName;
     const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Esporta per il foglio di calcolo"),
-                                                      QDir::home().filePath(QStringLiteral("Contalino.csv")), QStringLiteral("CSV (*.csv)"));
+                                                      QDir::home().filePath(suggestedFileName(QStringLiteral("Contalino"), who, QDate::currentDate(), QStringLiteral("csv"))),
+                                                      QStringLiteral("CSV (*.csv)"));
     if (!file.isEmpty()) exportSpreadsheet(file);
 }
 
 void TeacherWindow::askPdf() {
     if (!report_.reachable) return;
-    QString suggested = QStringLiteral("Resoconto %1.pdf").arg(report_.studentName.isEmpty() ? QStringLiteral("alunno") : oneLine(report_.studentName, 40));
-    suggested.replace(QLatin1Char('/'), QLatin1Char('-'));
+    const QString suggested = suggestedFileName(QStringLiteral("Resoconto"), report_.studentName.isEmpty() ? QStringLiteral("alunno") : report_.studentName,
+                                                QDate::currentDate(), QStringLiteral("pdf"));
     const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Resoconto in PDF"), QDir::home().filePath(suggested),
                                                       QStringLiteral("PDF (*.pdf)"));
     if (!file.isEmpty()) exportPdf(file);

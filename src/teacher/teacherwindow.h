@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -49,6 +50,10 @@ public:
     bool undoTargets();
     // Whether the open folder is a child of a class (a "cartella"), not a child's own disk.
     bool inClass() const;
+    // Asks the teacher to pick one of several (a class of a school's folder); empty when none.
+    std::function<QString(const QString& question, const QStringList& choices)> chooseOne;
+    // The class the window opened last (kept for the next start), when it is still a class.
+    static std::optional<std::filesystem::path> lastClass();
     // Reads the open disk again when its folder times moved (a child's run, another window's
     // save) and shows it: the "Obiettivi" tab too unless the teacher has unsaved edits there.
     void refreshIfChanged();

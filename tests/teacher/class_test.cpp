@@ -6,6 +6,7 @@
 #include "support/fakes.h"
 #include "teacher/classreport.h"
 #include "teacher/classview.h"
+#include "teacher/reportpdf.h"
 #include "teacher/teacherwindow.h"
 
 #include <QCheckBox>
@@ -211,6 +212,33 @@ TEST_F(ClassTableTest, TargetsForManyAreSummedUpAndCanBeUndone) {
     EXPECT_EQ(now, before);
     EXPECT_EQ(w.report().exercises[21].settings.requiredCount, 10);
     EXPECT_FALSE(w.undoTargets()) << "nothing more to undo";
+}
+
+// A school's folder offers its classes; the class opened last opens at the next start.
+TEST_F(ClassTableTest, ASchoolFolderOffersItsClassesAndTheLastClassIsKept) {
+    QTemporaryDir school;
+    const fs::path root = school.path().toStdString();
+    for (const char* name : {"1A", "1B"}) {
+        fs::create_directory(root / name);
+        classroom::addChildren(root / name, {QStringLiteral("Marta")});
+    }
+    fs::create_directory(root / "documenti");
+    TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
+    QStringList offered;
+    w.chooseOne = [&](const QString&, const QStringList& choices) {
+        offered = choices;
+        return QStringLiteral("1B");
+    };
+    ASSERT_TRUE(w.openFolder(school.path()));
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("1A"), QStringLiteral("1B")}));
+    ASSERT_TRUE(w.classView().waitUntilRead());
+    EXPECT_EQ(w.classView().report().folder, root / "1B");
+    EXPECT_EQ(TeacherWindow::lastClass(), std::optional<fs::path>(root / "1B"));
+    // Names a teacher can keep, week after week.
+    EXPECT_EQ(suggestedFileName(QStringLiteral("Resoconto"), QStringLiteral("1B"), QDate(2026, 12, 16), QStringLiteral("pdf")),
+              QStringLiteral("Resoconto 1B 2026-12-16.pdf"));
+    EXPECT_EQ(suggestedFileName(QStringLiteral("Contalino"), QStringLiteral("Anna/Luca: 2"), QDate(2026, 12, 16), QStringLiteral("csv")),
+              QStringLiteral("Contalino Anna-Luca- 2 2026-12-16.csv"));
 }
 
 TEST_F(ClassTableTest, AddingAClassFromAPastedList) {

@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
     if (folder.isEmpty()) folder = qEnvironmentVariable("CONTALINO_DISK");
     if (folder.isEmpty())
         if (const auto configured = contalino::classroom::configuredClass()) folder = QString::fromStdString(configured->string());
+    if (folder.isEmpty())
+        if (const auto last = contalino::teacher::TeacherWindow::lastClass()) folder = QString::fromStdString(last->string());
     if (!folder.isEmpty()) window.openFolder(folder);
     else window.refreshVolumes();
     window.show();
