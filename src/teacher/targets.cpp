@@ -147,10 +147,11 @@ void keepPreviousTargets(const fs::path& childFolder) {
     std::error_code ec;
     fs::create_directories(previous, ec);
     if (ec) throw FileError(FileError::Kind::WriteFailed, "cannot make " + previous.string(), ec.value());
-    const std::string stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss")).toStdString();
+    // Made exclusively: two programs changing the same child at once each keep a copy of their own.
+    const std::string stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss.zzz")).toStdString();
     fs::path kept = previous / stamp;
     for (int n = 2; !fs::create_directory(kept, ec); ++n) {
-        if (ec || n > 99) throw FileError(FileError::Kind::WriteFailed, "cannot make " + kept.string(), ec.value());
+        if (ec || n > 9999) throw FileError(FileError::Kind::WriteFailed, "cannot make " + kept.string(), ec.value());
         kept = previous / (stamp + "-" + std::to_string(n));
     }
     // A copy that is not whole is no copy: undoing to it would take exercises off the path.
@@ -175,10 +176,11 @@ bool undoLastTargets(const fs::path& childFolder, QString* why) {
         if (why) *why = QStringLiteral("Non c'è nessuna modifica degli obiettivi da annullare.");
         return false;
     }
-    // "AAAA-MM-GG_hhmmss" in time order; several in one second are "-2", "-3", ... after it.
+    // "AAAA-MM-GG_hhmmss.zzz" in time order; several in one millisecond are "-2", "-3", ... after it.
+    static constexpr std::size_t kStamp = 21;
     auto order = [](const std::string& name) {
-        const std::size_t dash = name.find('-', 17);
-        return std::pair(name.substr(0, std::min<std::size_t>(dash, name.size())), dash == std::string::npos ? 1 : std::atoi(name.c_str() + dash + 1));
+        const bool numbered = name.size() > kStamp + 1 && name[kStamp] == '-';
+        return std::pair(name.substr(0, std::min(kStamp, name.size())), numbered ? std::atoi(name.c_str() + kStamp + 1) : 1);
     };
     std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) { return order(a) < order(b); });
     const fs::path kept = settings / kPreviousTargets / names.back();

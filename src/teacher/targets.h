@@ -38,7 +38,7 @@ QStringList saveTargets(const Drive& drive, const DiskReport& read, const std::v
 
 // Every change of a child's targets (one child or many, the window or contalino-disco) first keeps
 // the settings files as they were in a folder of their own, "Impostazionikvr/precedenti/
-// AAAA-MM-GG_hhmmss", which no reader of the disk looks into; "Annulla l'ultima modifica degli
+// AAAA-MM-GG_hhmmss.zzz", which no reader of the disk looks into; "Annulla l'ultima modifica degli
 // obiettivi" puts the newest back.
 inline constexpr const char* kPreviousTargets = "precedenti";
 // Keeps the targets of a child's folder (or disk) as they are now. Throws FileError.
