@@ -173,10 +173,17 @@ TEST(TwoPcs, AWokenPcWritesNothingForAChildTakenOver) {
     disk::writeSettings(Drive::at(folder / "Anna"), disk::fileKey(0, 0), {.requiredCount = 1, .passPercentage = 100});
     XServer x1, x2;
     Pc first(x1, dir.path());
-    first.keys({{"Return", nullptr}, {"p", "Alt_L"}, {"Return", nullptr}, {"Return", nullptr}});  // Anna's progress page
+    // Each step waits for the windows it should bring (a sanitizer build answers slowly).
+    auto shows = [](Pc& pc, int windows) { return QTest::qWaitFor([&] { return pc.windowsShown() == windows; }, 10000); };
+    auto enterAsAnna = [&](Pc& pc) {
+        pc.keys({{"Return", nullptr}, {"p", "Alt_L"}, {"Return", nullptr}});  // start, "Percorso", Anna on "Chi sei?"
+        ASSERT_TRUE(shows(pc, 2)) << "the greeting";
+        pc.keys({{"Return", nullptr}});
+        ASSERT_TRUE(shows(pc, 1)) << "the progress page";
+        QTest::qWait(1000);  // the page drawn, its first button focused
+    };
+    enterAsAnna(first);
     ASSERT_TRUE(lockOf(folder / "Anna").contains(QString::number(first.pid())));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first.windowsShown() == 1; }, 8000)) << "the greeting closed";
-    QTest::qWait(1000);  // the page drawn, its first button focused
     first.signal(SIGSTOP);
     const std::string lock = (folder / "Anna" / ChildLock::kFileName).string();
     struct stat st {};
@@ -184,20 +191,18 @@ TEST(TwoPcs, AWokenPcWritesNothingForAChildTakenOver) {
     utimbuf old{st.st_atime - 200, st.st_mtime - 200};
     ASSERT_EQ(::utime(lock.c_str(), &old), 0);
     Pc second(x2, dir.path());
-    second.keys({{"Return", nullptr}, {"p", "Alt_L"}, {"Return", nullptr}, {"Return", nullptr}});
+    enterAsAnna(second);
     ASSERT_TRUE(lockOf(folder / "Anna").contains(QString::number(second.pid())));
     const auto before = test::filesIn(dir.path());
     first.signal(SIGCONT);
     QTest::qWait(1500);  // the woken program catches up with what queued while it slept
-    // Each step waits for the windows it should bring (a sanitizer build answers slowly).
-    auto shows = [&](int windows) { return QTest::qWaitFor([&] { return first.windowsShown() == windows; }, 8000); };
     first.keys({{"Return", nullptr}});  // the first exercise's button has the focus: Enter opens it
-    EXPECT_TRUE(shows(2)) << "the box that tells the child";
+    EXPECT_TRUE(shows(first, 2)) << "the box that tells the child";
     first.keys({{"Return", nullptr}});
-    EXPECT_TRUE(shows(1));
+    EXPECT_TRUE(shows(first, 1));
     // Back on "Chi sei?", Anna's name is refused there too: she works on the other PC.
     first.keys({{"Return", nullptr}});
-    EXPECT_TRUE(shows(2)) << "\"Anna sta già lavorando su un altro computer.\"";
+    EXPECT_TRUE(shows(first, 2)) << "\"Anna sta già lavorando su un altro computer.\"";
     first.keys({{"Return", nullptr}});
     EXPECT_EQ(test::filesIn(dir.path()), before) << "the woken PC wrote nothing";
     EXPECT_TRUE(lockOf(folder / "Anna").contains(QString::number(second.pid())));
