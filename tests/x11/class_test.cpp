@@ -174,13 +174,17 @@ TEST(TwoPcs, AWokenPcWritesNothingForAChildTakenOver) {
     XServer x1, x2;
     Pc first(x1, dir.path());
     // Each step waits for the windows it should bring (a sanitizer build answers slowly).
-    auto shows = [](Pc& pc, int windows) { return QTest::qWaitFor([&] { return pc.windowsShown() == windows; }, 10000); };
+    // A window just mapped takes the keyboard a moment later: the next key waits for that too.
+    auto shows = [](Pc& pc, int windows) {
+        const bool shown = QTest::qWaitFor([&] { return pc.windowsShown() == windows; }, 10000);
+        QTest::qWait(1000);
+        return shown;
+    };
     auto enterAsAnna = [&](Pc& pc) {
         pc.keys({{"Return", nullptr}, {"p", "Alt_L"}, {"Return", nullptr}});  // start, "Percorso", Anna on "Chi sei?"
         ASSERT_TRUE(shows(pc, 2)) << "the greeting";
         pc.keys({{"Return", nullptr}});
-        ASSERT_TRUE(shows(pc, 1)) << "the progress page";
-        QTest::qWait(1000);  // the page drawn, its first button focused
+        ASSERT_TRUE(shows(pc, 1)) << "the progress page; windows: " << pc.windowsShown();
     };
     enterAsAnna(first);
     ASSERT_TRUE(lockOf(folder / "Anna").contains(QString::number(first.pid())));
