@@ -74,7 +74,12 @@ public:
     virtual bool clicksByItself() const { return false; }
 
     // Automatic drag and drop: pressing drags the outline; a drop raises the target's handler.
-    void setDragAutomatic(bool on) { dragAutomatic_ = on; }
+    // A control that drags takes touches itself, so that a finger drags it whatever other points
+    // (a hand resting on the board) are down.
+    void setDragAutomatic(bool on) {
+        dragAutomatic_ = on;
+        widget_->setAttribute(Qt::WA_AcceptTouchEvents, on);
+    }
     bool dragAutomatic() const { return dragAutomatic_; }
     std::function<void(Control& source, int xTwips, int yTwips)> onDragDrop;
 

@@ -257,6 +257,12 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
         if (c->dragAutomatic() || dragSource_ == c) return handleDragMouse(*c, event);
         if (event->type() == QEvent::MouseButtonRelease) handleClick(*c, static_cast<QMouseEvent*>(event));
         break;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (c->dragAutomatic() || dragSource_ == c) return handleDragTouch(*c, static_cast<QTouchEvent*>(event));
+        break;
     default: break;
     }
     return QWidget::eventFilter(watched, event);
@@ -270,38 +276,78 @@ void Screen::handleClick(Control& c, QMouseEvent* e) {
     c.onClick();
 }
 
+void Screen::beginDrag(Control& c, const QPoint& global) {
+    dragSource_ = &c;
+    dragOffset_ = c.widget().mapFromGlobal(global);
+    if (!outline_) {
+        outline_ = new DragOutline(client_);
+        outline_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    outline_->setGeometry(QRect(c.widget().mapTo(client_, QPoint(0, 0)), c.widget().size()));
+    outline_->show();
+    outline_->raise();
+}
+
+void Screen::moveDrag(const QPoint& global) {
+    if (outline_) outline_->move(client_->mapFromGlobal(global) - dragOffset_);
+}
+
+void Screen::endDrag(Control& c, const QPoint& global) {
+    dragSource_ = nullptr;
+    dragTouch_ = -1;
+    if (outline_) outline_->hide();
+    Control* target = dropTargetAt(global);
+    if (target && target->onDragDrop) {
+        const QPoint local = target->widget().mapFromGlobal(global);
+        target->onDragDrop(c, int(local.x() * 15 / zoom::value()), int(local.y() * 15 / zoom::value()));
+    }
+}
+
 bool Screen::handleDragMouse(Control& c, QEvent* event) {
     auto* me = static_cast<QMouseEvent*>(event);
     const QPoint global = me->globalPosition().toPoint();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (me->button() != Qt::LeftButton || !c.isEnabled()) return true;
-        dragSource_ = &c;
-        dragOffset_ = c.widget().mapFromGlobal(global);
-        if (!outline_) {
-            outline_ = new DragOutline(client_);
-            outline_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        }
-        outline_->setGeometry(QRect(c.widget().mapTo(client_, QPoint(0, 0)), c.widget().size()));
-        outline_->show();
-        outline_->raise();
+        if (me->button() != Qt::LeftButton || !c.isEnabled() || dragTouch_ >= 0) return true;
+        beginDrag(c, global);
         return true;
     case QEvent::MouseMove:
-        if (dragSource_ == &c && outline_) outline_->move(client_->mapFromGlobal(global) - dragOffset_);
+        if (dragSource_ == &c && dragTouch_ < 0) moveDrag(global);
         return true;
-    case QEvent::MouseButtonRelease: {
-        if (dragSource_ != &c) return true;
-        dragSource_ = nullptr;
-        if (outline_) outline_->hide();
-        Control* target = dropTargetAt(global);
-        if (target && target->onDragDrop) {
-            const QPoint local = target->widget().mapFromGlobal(global);
-            target->onDragDrop(c, int(local.x() * 15 / zoom::value()), int(local.y() * 15 / zoom::value()));
+    case QEvent::MouseButtonRelease:
+        if (dragSource_ == &c && dragTouch_ < 0) endDrag(c, global);
+        return true;
+    default: break;
+    }
+    return true;
+}
+
+bool Screen::handleDragTouch(Control& c, QTouchEvent* e) {
+    // The finger that began on the card drags it; other points (a hand resting on the board,
+    // another child's finger) are not looked at.
+    e->accept();
+    if (e->type() == QEvent::TouchCancel) {
+        if (dragSource_ == &c) {
+            dragSource_ = nullptr;
+            dragTouch_ = -1;
+            if (outline_) outline_->hide();
         }
         return true;
     }
-    default: break;
+    for (const QEventPoint& p : e->points()) {
+        const QPoint global = p.globalPosition().toPoint();
+        if (dragTouch_ < 0 && !dragSource_ && p.state() == QEventPoint::Pressed && c.isEnabled() &&
+            c.widget().rect().contains(c.widget().mapFromGlobal(global))) {
+            dragTouch_ = p.id();
+            beginDrag(c, global);
+            continue;
+        }
+        if (dragSource_ != &c || p.id() != dragTouch_) continue;
+        if (p.state() == QEventPoint::Released)
+            endDrag(c, global);
+        else
+            moveDrag(global);
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTouchEvent>
 #include <QWidget>
 
 #include <functional>
@@ -83,6 +84,10 @@ private:
     bool handleKeyRelease(Control* target, QKeyEvent* e);
     void handleClick(Control& c, QMouseEvent* e);
     bool handleDragMouse(Control& c, QEvent* e);
+    bool handleDragTouch(Control& c, QTouchEvent* e);
+    void beginDrag(Control& c, const QPoint& global);
+    void moveDrag(const QPoint& global);
+    void endDrag(Control& c, const QPoint& global);
     Control* dropTargetAt(const QPoint& globalPos) const;
 
     QString name_;
@@ -98,6 +103,7 @@ private:
     Pointer pointer_ = Pointer::Default;
     Control* dragSource_ = nullptr;
     QPoint dragOffset_;
+    int dragTouch_ = -1;  // the touch point that drags, when a finger drags
     QWidget* outline_ = nullptr;
 };
 

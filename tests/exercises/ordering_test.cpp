@@ -2,6 +2,8 @@
 #include "support/fakes.h"
 #include "support/gui.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace contalino {
@@ -77,6 +79,31 @@ TEST_F(OrderingTest, RightAndWrongDropsWithTheRealMouse) {
     EXPECT_EQ(t.state().errorCount, 2);
     test::drag(s.Image1(1), s.Image2(1));  // a placed card does not drag again
     EXPECT_EQ(t.state().errorCount, 2);
+}
+
+// On a whiteboard: a finger drags a card even while a hand rests on the board elsewhere (a first
+// touch point that is not on the card), and a drop anywhere inside a slot counts as the mouse's.
+TEST_F(OrderingTest, AFingerDragsACardWhileAHandRestsOnTheBoard) {
+    task({4, 0, 8, 2, 6}, 0, 1, {0, 0, 0, 0, 0});
+    auto& s = open(ScreenId::Form19);
+    static QPointingDevice* const board = QTest::createTouchDevice();
+    QWidget* window = s.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto at = [&](Control& c, QPoint offset = {}) { return c.widget().mapTo(window, c.widget().rect().center() + offset); };
+    const QPoint hand(5, 5);  // the screen's own background
+    QTest::touchEvent(window, board).press(0, hand);
+    QTest::touchEvent(window, board).stationary(0).press(1, at(s.Image1(1)));
+    QTest::touchEvent(window, board).stationary(0).move(1, at(s.Image2(3)));
+    QTest::touchEvent(window, board).stationary(0).release(1, at(s.Image2(3)));
+    EXPECT_EQ(t.state().errorCount, 1) << "a wrong slot, as with the mouse";
+    const QPoint corner(s.Image2(1).widget().width() / 2 - 3, s.Image2(1).widget().height() / 2 - 3);
+    QTest::touchEvent(window, board).stationary(0).press(2, at(s.Image1(1)));
+    QTest::touchEvent(window, board).stationary(0).move(2, at(s.Image2(1), corner));
+    QTest::touchEvent(window, board).stationary(0).release(2, at(s.Image2(1), corner));
+    QTest::touchEvent(window, board).release(0, hand);
+    EXPECT_TRUE(s.Image2(1).hasPicture()) << "dropped near the slot's corner";
+    EXPECT_FALSE(s.Image1(1).hasPicture());
+    EXPECT_EQ(t.state().errorCount, 1);
 }
 
 TEST_F(OrderingTest, NumberBoxesJudgeEveryKeyRelease) {
