@@ -137,6 +137,7 @@ private:
 
 // A reading under way on a thread of its own: the whole class, or a poll.
 struct ClassView::Job {
+    int serial = 0;  // which reading it is
     bool whole = true;
     std::filesystem::path folder;
     FolderStamp classStamp;
@@ -323,6 +324,7 @@ bool ClassView::pollNow() {
 }
 
 void ClassView::startJob(std::unique_ptr<Job> job) {
+    job->serial = ++jobs_;
     job_ = std::move(job);
     Job* j = job_.get();
     j->thread = std::thread([this, j] {
@@ -338,8 +340,11 @@ void ClassView::startJob(std::unique_ptr<Job> job) {
         } else {
             j->poll = pollClass(j->folder, j->classStamp, j->onFat, j->watch);
         }
-        // Back on the window's thread; dropped with the view if it is gone by then.
-        QMetaObject::invokeMethod(this, [this] { finishJob(); }, Qt::QueuedConnection);
+        // Back on the window's thread; dropped with the view if it is gone by then, and ignored
+        // when another reading replaced this one meanwhile (a class opened in its place).
+        QMetaObject::invokeMethod(this, [this, serial = j->serial] {
+            if (job_ && job_->serial == serial) finishJob();
+        }, Qt::QueuedConnection);
     });
 }
 

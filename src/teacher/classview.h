@@ -118,6 +118,7 @@ private:
     QTimer* poll_;
     QTimer* tick_;
     std::unique_ptr<Job> job_;
+    int jobs_ = 0;  // readings started
     bool pollAgain_ = false;
     int reread_ = 0;
 };
