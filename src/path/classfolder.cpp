@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <set>
 
-#include <linux/msdos_fs.h>
-#include <sys/vfs.h>
 
 namespace contalino::classroom {
 
@@ -69,8 +67,7 @@ ClassListing listClass(const fs::path& classFolder) {
         return out;
     }
     out.reachable = true;
-    struct statfs fsInfo {};
-    out.onFat = ::statfs(classFolder.c_str(), &fsInfo) == 0 && fsInfo.f_type == MSDOS_SUPER_MAGIC;
+    out.onFat = onFatFileSystem(classFolder);
     // Each child once: a link to a folder listed already (or linked already) is the same child.
     std::set<unsigned long long> plain, linked;
     for (const FolderEntry& e : listing.entries)
@@ -114,17 +111,17 @@ Child readChild(const fs::path& folder, const Drive& listed) {
     return c;
 }
 
-void sortChildren(std::vector<Child>& children) {
+std::function<bool(const Child&, const Child&)> childOrder() {
     // As a teacher's register orders them: letters in Italian order, "Bimbo2" before "Bimbo10";
     // folders that cannot be used after the others.
-    QCollator collator{QLocale(QLocale::Italian, QLocale::Italy)};
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(children.begin(), children.end(), [&collator](const Child& a, const Child& b) {
+    auto collator = std::make_shared<QCollator>(QLocale(QLocale::Italian, QLocale::Italy));
+    collator->setNumericMode(true);
+    collator->setCaseSensitivity(Qt::CaseInsensitive);
+    return [collator](const Child& a, const Child& b) {
         if (a.problem.isEmpty() != b.problem.isEmpty()) return a.problem.isEmpty();
-        const int order = collator.compare(a.name, b.name);
+        const int order = collator->compare(a.name, b.name);
         return order != 0 ? order < 0 : a.folder < b.folder;
-    });
+    };
 }
 
 std::vector<Child> readClass(const fs::path& classFolder, QString* problem) {
@@ -132,7 +129,7 @@ std::vector<Child> readClass(const fs::path& classFolder, QString* problem) {
     if (problem) *problem = listing.problem;
     std::vector<Child> children;
     for (const fs::path& folder : listing.folders) children.push_back(readChild(folder, Drive::listed(folder, listing.onFat)));
-    sortChildren(children);
+    std::stable_sort(children.begin(), children.end(), childOrder());
     return children;
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,7 +49,7 @@ ClassListing listClass(const std::filesystem::path& classFolder);
 // A child from a drive listed over the child's folder: name and picture, or the problem.
 Child readChild(const std::filesystem::path& folder, const Drive& listed);
 // "Chi sei?" and the table's order: names in Italian order, folders with a problem last.
-void sortChildren(std::vector<Child>& children);
+std::function<bool(const Child&, const Child&)> childOrder();
 
 // The children of a class in alphabetical order of their names; a folder whose student file
 // is missing, unreadable or not signed is listed after them with its problem. `problem` is told

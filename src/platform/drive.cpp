@@ -100,10 +100,7 @@ struct Drive::Listings {
         return it->second;
     }
     bool fat() {
-        if (!onFat) {
-            struct statfs fs {};
-            onFat = ::statfs(root.c_str(), &fs) == 0 && fs.f_type == MSDOS_SUPER_MAGIC;
-        }
+        if (!onFat) onFat = onFatFileSystem(root);
         return *onFat;
     }
 };
@@ -308,6 +305,11 @@ QString failureReason(const std::exception& failure) {
 }
 
 QString shownPath(const fs::path& path) { return QString::fromUtf8(path.string()); }
+
+bool onFatFileSystem(const fs::path& folder) {
+    struct statfs fs {};
+    return ::statfs(folder.c_str(), &fs) == 0 && fs.f_type == MSDOS_SUPER_MAGIC;
+}
 
 bool hasHiddenAttribute(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);

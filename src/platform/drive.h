@@ -115,6 +115,9 @@ QString failureReason(const std::exception& failure);
 // replacement character (for showing only: the path itself stays bytes).
 QString shownPath(const std::filesystem::path& path);
 
+// Whether a folder lies on a FAT file system (a stick), whose files carry hidden and system marks.
+bool onFatFileSystem(const std::filesystem::path& folder);
+
 // Whether a file system marks the file hidden or system (FAT attributes); false where the file
 // system has no such attributes.
 bool hasHiddenAttribute(const std::filesystem::path& file);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <map>
 #include <optional>
 #include <thread>
 
@@ -131,10 +130,16 @@ ClassReport readClassReport(const std::filesystem::path& folder, const std::func
     std::atomic<std::size_t> next{0};
     std::atomic<int> done{0};
     std::atomic<bool> stop{false};
+    // The next child not taken yet, read; false when none is left or the reading stops.
+    auto readNext = [&] {
+        const std::size_t i = stop ? read.size() : next++;
+        if (i >= read.size()) return false;
+        read[i] = readChildReport(listing.folders[i], listing.onFat);
+        ++done;
+        return true;
+    };
     auto work = [&] {
-        for (std::size_t i; !stop && (i = next++) < read.size();) {
-            read[i] = readChildReport(listing.folders[i], listing.onFat);
-            ++done;
+        while (readNext()) {
         }
     };
     const std::size_t workers = std::min<std::size_t>(kReaders, read.size());
@@ -142,11 +147,8 @@ ClassReport readClassReport(const std::filesystem::path& folder, const std::func
     for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);
     if (workers > 0) {
         // This thread reads too, telling the progress between children.
-        for (std::size_t i; !stop && (i = next++) < read.size();) {
-            read[i] = readChildReport(listing.folders[i], listing.onFat);
-            ++done;
+        while (readNext())
             if (progress && !progress(done.load(), total)) stop = true;
-        }
     }
     for (std::thread& t : pool) t.join();
     if (progress && !stop) progress(done.load(), total);
@@ -157,15 +159,9 @@ ClassReport readClassReport(const std::filesystem::path& folder, const std::func
 }
 
 void sortChildren(ClassReport& report) {
-    std::vector<classroom::Child> order;
-    for (const ChildReport& c : report.children) order.push_back(c.child);
-    classroom::sortChildren(order);
-    std::vector<ChildReport> sorted;
-    sorted.reserve(report.children.size());
-    std::map<std::filesystem::path, std::size_t> at;
-    for (std::size_t i = 0; i < report.children.size(); ++i) at[report.children[i].child.folder] = i;
-    for (const classroom::Child& c : order) sorted.push_back(std::move(report.children[at[c.folder]]));
-    report.children = std::move(sorted);
+    const auto order = classroom::childOrder();
+    std::stable_sort(report.children.begin(), report.children.end(),
+                     [&order](const ChildReport& a, const ChildReport& b) { return order(a.child, b.child); });
 }
 
 ChildWatch watchOf(const ChildReport& c) {

@@ -1,27 +1,21 @@
 #!/usr/bin/env bash
-# Runs a program as a Wayland client of weston, with real input: weston runs with its X11 back end
-# (one output filling an Xvfb of its own, 1280x1024, the kiosk shell: every window full screen),
-# and what XTEST presses on that X server reaches the program as Wayland keyboard and pointer
-# input. Tests that run here drive the Xvfb exactly as under run-on-xvfb.sh.
+# Runs a program as a Wayland client of weston, with real input: on an Xvfb of its own
+# (run-on-xvfb.sh), weston runs with its X11 back end (one output filling the X screen, the kiosk
+# shell: every window full screen), and what XTEST presses on that X server reaches the program as
+# Wayland keyboard and pointer input. Tests that run here drive the Xvfb exactly as under X.
 set -euo pipefail
+here=$(dirname "$0")
+if [ -z "${CONTALINO_WESTON_ON_XVFB:-}" ]; then
+  export CONTALINO_WESTON_ON_XVFB=1
+  exec "$here/run-on-xvfb.sh" "$0" "$@"
+fi
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
-displayfile="$runtime/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
-server=$!
 cleanup() {
   [ -n "${compositor:-}" ] && kill "$compositor" 2>/dev/null && wait "$compositor" 2>/dev/null
-  kill "$server" 2>/dev/null; wait "$server" 2>/dev/null
   rm -rf "$runtime"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-  [ -s "$displayfile" ] && break
-  kill -0 "$server" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
-  sleep 0.05
-done
-[ -s "$displayfile" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$displayfile")"
 export XDG_RUNTIME_DIR="$runtime"
 socket=wayland-contalino
 weston --backend=x11-backend.so --width=1280 --height=1024 --use-pixman --shell=kiosk-shell.so --socket="$socket" --idle-time=0 --no-config \
