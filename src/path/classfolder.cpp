@@ -1,6 +1,7 @@
 #include "path/classfolder.h"
 
 #include "path/childlock.h"
+#include "path/classchanges.h"
 #include "path/studentdisk.h"
 #include "platform/drive.h"
 #include "platform/textfile.h"
@@ -59,6 +60,19 @@ void writePicture(const fs::path& childFolder, int picture) {
     writeWholeFile(childFolder / kPictureFile, {QString::number(std::clamp(picture, 1, kPictureCount))});
 }
 
+QString pictureAsset(int picture) { return QStringLiteral("\\gif\\contrassegni\\%1.gif").arg(picture); }
+
+QString pictureName(int picture) {
+    return picture >= 1 && picture <= kPictureCount ? QString::fromUtf8(kChildPictures[std::size_t(picture - 1)].name) : QString();
+}
+
+int freePicture(const std::set<int>& taken, int wanted) {
+    if (wanted >= 1 && wanted <= kPictureCount && !taken.count(wanted)) return wanted;
+    for (int p = 1; p <= kPictureCount; ++p)
+        if (!taken.count(p)) return p;
+    return wanted >= 1 && wanted <= kPictureCount ? wanted : 1;
+}
+
 ClassListing listClass(const fs::path& classFolder) {
     ClassListing out;
     const FolderListing listing = listFolder(classFolder);
@@ -73,7 +87,7 @@ ClassListing listClass(const fs::path& classFolder) {
     for (const FolderEntry& e : listing.entries)
         if (e.kind == FolderEntry::Kind::Folder && !e.viaLink) plain.insert(e.inode);
     for (const FolderEntry& e : listing.entries) {
-        if (e.kind != FolderEntry::Kind::Folder || e.name.starts_with('.')) continue;
+        if (e.kind != FolderEntry::Kind::Folder || e.name.starts_with('.') || e.name == kRemovedFolder) continue;
         if (e.viaLink && (plain.count(e.inode) || !linked.insert(e.inode).second)) continue;
         out.folders.push_back(classFolder / e.name);
     }
@@ -187,9 +201,9 @@ Added addChildren(const fs::path& classFolder, const QStringList& names) {
         try {
             if (!fs::create_directory(folder)) throw std::runtime_error("the folder is there already");
             disk::writeStudent(Drive::at(folder), name);
-            int picture = 1;
-            while (taken.count(picture) && picture < kPictureCount) ++picture;
-            if (taken.size() >= std::size_t(kPictureCount)) picture = int(children.size() % kPictureCount) + 1;
+            // Every picture taken: they go round again, so neighbours still differ.
+            int picture = freePicture(taken);
+            if (taken.count(picture)) picture = int(children.size() % kPictureCount) + 1;
             writePicture(folder, picture);
             taken.insert(picture);
             children.push_back({folder, name, picture, {}});

@@ -4,12 +4,15 @@
 // reliably: listing, reading, creating, renaming a file over another.
 #pragma once
 
+#include "core/childpictures.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace contalino {
@@ -22,7 +25,7 @@ namespace contalino::classroom {
 struct Child {
     std::filesystem::path folder;
     QString name;         // as the student file holds it
-    int picture = 0;      // 1..20: the child's own picture (gif/N.gif); 0 for none
+    int picture = 0;      // 1..kPictureCount: the child's own picture; 0 for none
     QString problem;      // why the child's folder cannot be used (Italian), empty when it can
 };
 
@@ -59,9 +62,15 @@ std::vector<Child> readClass(const std::filesystem::path& classFolder, QString* 
 // The small file in a child's folder that names the child's picture; the program's other
 // readers never look at it.
 inline constexpr const char* kPictureFile = "figura.txt";
-inline constexpr int kPictureCount = 20;
+inline constexpr int kPictureCount = kChildPictureCount;
 int readPicture(const std::filesystem::path& childFolder);
 void writePicture(const std::filesystem::path& childFolder, int picture);
+// A picture's file among the program's assets, and its name for the teacher ("la figura 3").
+QString pictureAsset(int picture);
+QString pictureName(int picture);
+// A picture for a child joining children who have `taken`: `wanted` when it is free (and one),
+// else the first free one; when every picture is taken, `wanted` (or the first) again.
+int freePicture(const std::set<int>& taken, int wanted = 0);
 
 // A folder name made from a child's name: letters, digits, blanks, '-' and '_' kept, anything a
 // file server or a stick could refuse or misread dropped; never empty, never "." or "..".

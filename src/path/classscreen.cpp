@@ -72,7 +72,7 @@ void ClassScreen::showPage(int page) {
         QString caption = c.name;
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));  // the name as it is, no access key
         b.setCaption(caption);
-        b.setPicture(c.picture > 0 ? loadPicture(app_.asset(QStringLiteral("\\gif\\%1.gif").arg(c.picture))) : QPixmap());
+        b.setPicture(c.picture > 0 ? loadPicture(app_.asset(classroom::pictureAsset(c.picture))) : QPixmap());
         b.setBackColour(c.problem.isEmpty() ? 0xFFFFFF : 0xE0E0E0);
     }
     previous_->setVisible(pageCount() > 1);

@@ -20,6 +20,8 @@
 
 #include <gif_lib.h>
 
+#include "core/childpictures.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -617,6 +619,11 @@ int main(int argc, char** argv) {
     const char* objects[20] = {"🍎", "🐱", "🐶", "⭐", "🚗", "🎈", "🐟", "🌸", "🍌", "🐸",
                                "⚽", "🍓", "🦋", "🐤", "🍄", "🐢", "🚀", "🍦", "🐘", "☂️"};
     for (int i = 0; i < 20; ++i) saveGif(emoji(u(objects[i]), 160), gif + QStringLiteral("/%1.gif").arg(i + 1));
+
+    // The children's own pictures on "Chi sei?".
+    const QString signs = mkdir(gif, QStringLiteral("contrassegni"));
+    for (int i = 0; i < contalino::kChildPictureCount; ++i)
+        saveGif(emoji(u(contalino::kChildPictures[std::size_t(i)].glyph), 160), signs + QStringLiteral("/%1.gif").arg(i + 1));
 
     // Hands with 0..9 raised fingers.
     for (int f = 0; f <= 9; ++f) saveGif(handsPicture(f), gif + QStringLiteral("/m%1.gif").arg(f));

@@ -2,6 +2,7 @@
 // stick) and reports what the child has done, with the same reading and bar arithmetic as the
 // program's progress pages.
 #include "core/catalogue.h"
+#include "path/classchanges.h"
 #include "path/classfolder.h"
 #include "path/studentdisk.h"
 #include "platform/drive.h"
@@ -42,6 +43,18 @@ const char* const kHelp =
     "      risposte esatte richieste, percentuale per superarlo, tempo massimo facoltativo\n"
     "  contalino-disco togli CARTELLA PAGINA INDICE\n"
     "      toglie un esercizio dal percorso\n"
+    "  contalino-disco togli CARTELLA\n"
+    "      toglie dalla classe il bambino di questa cartella: la cartella va, con la data, in\n"
+    "      «Bambini tolti» della classe (non si cancella niente) e si può rimettere\n"
+    "  contalino-disco rimetti CLASSE [NOME]\n"
+    "      rimette nella classe il bambino tolto con questo nome; senza NOME elenca i tolti\n"
+    "  contalino-disco rinomina CARTELLA NOME\n"
+    "      cambia il nome del bambino (la cartella resta com'è)\n"
+    "  contalino-disco sposta CARTELLA CLASSE\n"
+    "      sposta il bambino, con tutto il suo lavoro, in un'altra classe\n"
+    "  contalino-disco figura CARTELLA [N]\n"
+    "      sceglie la figura del bambino (1..56), quella che trova su «Chi sei?»; senza N\n"
+    "      mostra la sua e quelle ancora libere nella classe\n"
     "  contalino-disco annulla CARTELLA\n"
     "      rimette gli obiettivi com'erano prima dell'ultima modifica (ogni modifica, anche\n"
     "      dalla finestra dell'insegnante, conserva quelli di prima in Impostazionikvr/precedenti)\n"
@@ -119,8 +132,32 @@ int set(const QStringList& a) {
     return 0;
 }
 
+// Prints what was done, or fails with why it was not.
+int outcome(const QStringList& done, const QString& why) {
+    if (!why.isEmpty()) return fail(why);
+    for (const QString& line : done) std::printf("%s\n", line.toLocal8Bit().constData());
+    return 0;
+}
+
+QString childName(const fs::path& folder) {
+    try {
+        return disk::readStudent(Drive::at(folder)).name;
+    } catch (const std::exception&) {
+        return shownPath(folder.filename());
+    }
+}
+
+int removeChild(const QStringList& a) {
+    const fs::path folder = folderArg(a[0]);
+    const QString name = childName(folder);
+    fs::path to;
+    const QString why = classroom::removeChild(folder, QDate::currentDate(), &to);
+    return outcome({QStringLiteral("%1 non è più nella classe: la sua cartella ora è %2 (con «contalino-disco rimetti» torna nella classe).").arg(name, shownPath(to))}, why);
+}
+
 int unset(const QStringList& a) {
-    if (a.size() != 3) return fail(QStringLiteral("togli vuole CARTELLA PAGINA INDICE"));
+    if (a.size() == 1) return removeChild(a);
+    if (a.size() != 3) return fail(QStringLiteral("togli vuole CARTELLA PAGINA INDICE (un esercizio) o CARTELLA (un bambino della classe)"));
     int page = 0, index = 0;
     if (!exerciseArgs(a, page, index)) return fail(QStringLiteral("pagina o indice non validi"));
     teacher::keepPreviousTargets(folderArg(a[0]));
@@ -219,6 +256,60 @@ int addToClass(const QStringList& a) {
     return added.skipped.isEmpty() ? 0 : 1;
 }
 
+int restore(const QStringList& a) {
+    if (a.isEmpty()) return fail(QStringLiteral("rimetti vuole CLASSE [NOME]"));
+    const fs::path folder = folderArg(a[0]);
+    if (a.size() == 1) {
+        const auto removed = classroom::removedChildren(folder);
+        if (removed.empty()) std::printf("Nessun bambino tolto da questa classe.\n");
+        for (const classroom::RemovedChild& r : removed)
+            std::printf("%s (tolto il %s)\n", (r.name.isEmpty() ? shownPath(r.folder.filename()) : r.name).toLocal8Bit().constData(),
+                        r.removedOn.toString(QStringLiteral("dd/MM/yyyy")).toLocal8Bit().constData());
+        return 0;
+    }
+    const QString name = a.mid(1).join(QLatin1Char(' '));
+    fs::path to;
+    const QString why = classroom::restoreChild(folder, name, &to);
+    return outcome({QStringLiteral("%1 è di nuovo nella classe (%2).").arg(why.isEmpty() ? childName(to) : name, shownPath(to))}, why);
+}
+
+int rename(const QStringList& a) {
+    if (a.size() < 2) return fail(QStringLiteral("rinomina vuole CARTELLA e NOME"));
+    const QString name = a.mid(1).join(QLatin1Char(' ')).trimmed();
+    return outcome({QStringLiteral("Ora si chiama %1.").arg(name)}, classroom::renameChild(folderArg(a[0]), name));
+}
+
+int move(const QStringList& a) {
+    if (a.size() != 2) return fail(QStringLiteral("sposta vuole CARTELLA e CLASSE"));
+    const fs::path folder = folderArg(a[0]);
+    const QString name = childName(folder);
+    fs::path to;
+    const QString why = classroom::moveChild(folder, folderArg(a[1]), &to);
+    return outcome({QStringLiteral("%1 ora è nella classe %2 (%3).").arg(name, shownPath(to.parent_path().filename()), shownPath(to))}, why);
+}
+
+int picture(const QStringList& a) {
+    if (a.size() != 1 && a.size() != 2) return fail(QStringLiteral("figura vuole CARTELLA [N]"));
+    const fs::path folder = folderArg(a[0]);
+    if (a.size() == 2) {
+        int n = 0;
+        if (!toInt(a[1], 1, classroom::kPictureCount, n)) return fail(QStringLiteral("le figure vanno da 1 a %1").arg(classroom::kPictureCount));
+        return outcome({QStringLiteral("La figura di %1 ora è %2 (%3).").arg(childName(folder)).arg(n).arg(classroom::pictureName(n))},
+                      classroom::choosePicture(folder, n));
+    }
+    if (!holdsStudentFile(folder)) return fail(QStringLiteral("%1 non è la cartella di un bambino").arg(a[0]));
+    const int now = classroom::readPicture(folder);
+    std::printf("%s\n", (now > 0 ? QStringLiteral("La figura di %1 è %2 (%3).").arg(childName(folder)).arg(now).arg(classroom::pictureName(now))
+                                  : QStringLiteral("%1 non ha ancora una figura.").arg(childName(folder)))
+                           .toLocal8Bit().constData());
+    const std::vector<QString> owners = classroom::pictureOwners(folder.parent_path());
+    QStringList free;
+    for (int p = 1; p <= classroom::kPictureCount; ++p)
+        if (owners[std::size_t(p)].isEmpty()) free << QStringLiteral("%1 %2").arg(p).arg(classroom::pictureName(p));
+    std::printf("Libere nella classe: %s\n", free.join(QStringLiteral(", ")).toLocal8Bit().constData());
+    return 0;
+}
+
 int newWeek(const QStringList& a) {
     if (a.size() != 1) return fail(QStringLiteral("nuova-settimana vuole CARTELLA"));
     const fs::path folder = folderArg(a[0]);
@@ -271,6 +362,10 @@ int main(int argc, char** argv) {
         if (command == QLatin1String("classe")) return showClass(args);
         if (command == QLatin1String("aggiungi")) return addToClass(args);
         if (command == QLatin1String("nuova-settimana")) return newWeek(args);
+        if (command == QLatin1String("rimetti")) return restore(args);
+        if (command == QLatin1String("rinomina")) return rename(args);
+        if (command == QLatin1String("sposta")) return move(args);
+        if (command == QLatin1String("figura")) return picture(args);
     } catch (const std::exception& e) {
         return fail(QStringLiteral("non riesco a scrivere sul dischetto (%1)").arg(failureReason(e)));
     }

@@ -1,0 +1,249 @@
+#include "path/classchanges.h"
+
+#include "path/childlock.h"
+#include "path/studentdisk.h"
+#include "platform/drive.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <set>
+
+namespace contalino::classroom {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString nameOf(const fs::path& childFolder) {
+    try {
+        return disk::readStudent(Drive::at(childFolder)).name;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+QString shownName(const fs::path& childFolder) {
+    const QString name = nameOf(childFolder);
+    return name.isEmpty() ? shownPath(childFolder.filename()) : name;
+}
+
+// The children of a class other than the one in `except`.
+std::vector<Child> othersIn(const fs::path& classFolder, const fs::path& except, QString* problem) {
+    std::vector<Child> children = readClass(classFolder, problem);
+    std::error_code ec;
+    std::erase_if(children, [&](const Child& c) { return fs::equivalent(c.folder, except, ec); });
+    return children;
+}
+
+const Child* withName(const std::vector<Child>& children, const QString& name) {
+    for (const Child& c : children)
+        if (c.problem.isEmpty() && c.name.compare(name, Qt::CaseInsensitive) == 0) return &c;
+    return nullptr;
+}
+
+// A folder name not taken in `parent`: "base", "base 2", "base 3", ...
+// Names stay bytes: a folder name that is not UTF-8 keeps its bytes.
+fs::path freeFolder(const fs::path& parent, const std::string& base) {
+    fs::path folder = parent / base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(fs::symlink_status(folder, ec)); ++n) folder = parent / (base + ' ' + std::to_string(n));
+    return folder;
+}
+
+// A removed child's folder is named "yyyy-MM-dd " and the folder's name in the class.
+constexpr std::size_t kDatePrefix = 11;
+QDate removedOn(const fs::path& removed) {
+    const std::string name = removed.filename().string();
+    if (name.size() <= kDatePrefix || name[kDatePrefix - 1] != ' ') return {};
+    return QDate::fromString(QString::fromLatin1(name.substr(0, kDatePrefix - 1)), Qt::ISODate);
+}
+std::string classFolderName(const fs::path& removed) {
+    const std::string name = removed.filename().string();
+    return removedOn(removed).isValid() ? name.substr(kDatePrefix) : name;
+}
+
+// Holds a child's folder for the teacher while it moves: no PC starts on the child meanwhile,
+// and a child working now is left alone.
+struct Held {
+    std::unique_ptr<ChildLock> lock;
+    QString refusal;
+};
+Held holdChild(const fs::path& childFolder) {
+    Held h;
+    ChildLock::Outcome outcome = ChildLock::Outcome::Failed;
+    h.lock = ChildLock::take(childFolder, outcome);
+    if (outcome == ChildLock::Outcome::HeldElsewhere)
+        h.refusal = QStringLiteral("%1 sta usando Contalino proprio adesso: riprova quando ha finito.").arg(shownName(childFolder));
+    else if (outcome == ChildLock::Outcome::Failed)
+        h.refusal = ChildLock::lastProblem();
+    return h;
+}
+
+// Moves a whole folder to `to` (which must not exist): a rename where the file system allows it,
+// else a copy under a hidden name beside `to`, renamed into place, and only then the original
+// removed. The teacher's lock, which moved along, is given back at the new place.
+QString moveFolder(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec == std::errc::cross_device_link) {
+        const fs::path arriving = to.parent_path() / QStringLiteral(".contalino-arrivo-%1").arg(QRandomGenerator::system()->generate(), 0, 16).toStdString();
+        ec.clear();
+        fs::copy(from, arriving, fs::copy_options::recursive, ec);
+        if (!ec) fs::rename(arriving, to, ec);
+        if (ec) {
+            std::error_code ignored;
+            fs::remove_all(arriving, ignored);
+        } else {
+            fs::remove_all(from, ec);
+            if (ec) {
+                fs::remove(to / ChildLock::kFileName, ec);
+                return QStringLiteral("La cartella è stata copiata in %1 ma quella di prima (%2) non si è potuta togliere (%3): "
+                                      "cancellala a mano dopo aver controllato la copia.")
+                    .arg(shownPath(to), shownPath(from), systemReason(ec.value()));
+            }
+        }
+    }
+    if (ec) return QStringLiteral("Non riesco a spostare la cartella %1 (%2).").arg(shownPath(from), systemReason(ec.value()));
+    fs::remove(to / ChildLock::kFileName, ec);
+    return {};
+}
+
+// A picture for a child joining `children`: `wanted` when nobody there has it, else the first
+// free one, else (every picture taken) `wanted` again.
+int pictureAmong(const std::vector<Child>& children, int wanted) {
+    std::set<int> taken;
+    for (const Child& c : children) taken.insert(c.picture);
+    return freePicture(taken, wanted);
+}
+
+QString keepPicture(const fs::path& childFolder, const std::vector<Child>& others) {
+    const int now = readPicture(childFolder);
+    const int picture = pictureAmong(others, now);
+    if (picture == now) return {};
+    try {
+        writePicture(childFolder, picture);
+    } catch (const std::exception& e) {
+        return QStringLiteral("Non riesco a scrivere la figura di %1 (%2).").arg(shownName(childFolder), failureReason(e));
+    }
+    return {};
+}
+
+}  // namespace
+
+QString renameChild(const fs::path& childFolder, const QString& newName) {
+    const QString name = newName.trimmed();
+    if (const QString problem = disk::nameProblem(name); !problem.isEmpty()) return problem;
+    if (!holdsStudentFile(childFolder)) return QStringLiteral("%1 non è la cartella di un bambino.").arg(shownPath(childFolder));
+    const fs::path classFolder = childFolder.parent_path();
+    if (isClassFolder(classFolder)) {
+        QString problem;
+        const std::vector<Child> others = othersIn(classFolder, childFolder, &problem);
+        if (!problem.isEmpty()) return problem;
+        if (withName(others, name)) return QStringLiteral("Nella classe c'è già un bambino che si chiama %1.").arg(name);
+    }
+    try {
+        disk::writeStudent(Drive::at(childFolder), name);
+    } catch (const std::exception& e) {
+        return QStringLiteral("Non riesco a scrivere il nome nella cartella %1 (%2).").arg(shownPath(childFolder), failureReason(e));
+    }
+    return {};
+}
+
+std::vector<QString> pictureOwners(const fs::path& classFolder) {
+    std::vector<QString> owners(std::size_t(kPictureCount) + 1);
+    for (const Child& c : readClass(classFolder))
+        if (c.picture >= 1 && c.picture <= kPictureCount && owners[std::size_t(c.picture)].isEmpty())
+            owners[std::size_t(c.picture)] = c.name.isEmpty() ? shownPath(c.folder.filename()) : c.name;
+    return owners;
+}
+
+QString choosePicture(const fs::path& childFolder, int picture) {
+    if (picture < 1 || picture > kPictureCount) return QStringLiteral("Le figure vanno da 1 a %1.").arg(kPictureCount);
+    if (!holdsStudentFile(childFolder)) return QStringLiteral("%1 non è la cartella di un bambino.").arg(shownPath(childFolder));
+    QString problem;
+    for (const Child& c : othersIn(childFolder.parent_path(), childFolder, &problem))
+        if (c.picture == picture) return QStringLiteral("La figura %1 (%2) è già di %3.").arg(picture).arg(pictureName(picture), c.name);
+    if (!problem.isEmpty()) return problem;
+    try {
+        writePicture(childFolder, picture);
+    } catch (const std::exception& e) {
+        return QStringLiteral("Non riesco a scrivere la figura nella cartella %1 (%2).").arg(shownPath(childFolder), failureReason(e));
+    }
+    return {};
+}
+
+QString removeChild(const fs::path& childFolder, const QDate& today, fs::path* removedTo) {
+    const fs::path classFolder = childFolder.parent_path();
+    if (!holdsStudentFile(childFolder) || !isClassFolder(classFolder))
+        return QStringLiteral("%1 non è la cartella di un bambino di una classe.").arg(shownPath(childFolder));
+    const Held held = holdChild(childFolder);
+    if (!held.lock) return held.refusal;
+    const fs::path removed = classFolder / kRemovedFolder;
+    std::error_code ec;
+    fs::create_directory(removed, ec);
+    if (ec) return QStringLiteral("Non riesco a creare la cartella «%1» nella classe (%2).").arg(QString::fromUtf8(kRemovedFolder), systemReason(ec.value()));
+    const fs::path to = freeFolder(removed, today.toString(Qt::ISODate).toStdString() + ' ' + childFolder.filename().string());
+    if (QString why = moveFolder(childFolder, to); !why.isEmpty()) return why;
+    if (removedTo) *removedTo = to;
+    return {};
+}
+
+std::vector<RemovedChild> removedChildren(const fs::path& classFolder) {
+    std::vector<RemovedChild> out;
+    const fs::path removed = classFolder / kRemovedFolder;
+    for (const FolderEntry& e : listFolder(removed).entries) {
+        if (e.kind != FolderEntry::Kind::Folder || e.name.starts_with('.')) continue;
+        const fs::path folder = removed / e.name;
+        out.push_back({folder, nameOf(folder), removedOn(folder)});
+    }
+    // Latest first; on the same day, the folder names' order.
+    std::sort(out.begin(), out.end(), [](const RemovedChild& a, const RemovedChild& b) {
+        return a.removedOn != b.removedOn ? a.removedOn > b.removedOn : a.folder.filename() > b.folder.filename();
+    });
+    return out;
+}
+
+QString restoreChild(const fs::path& classFolder, const QString& nameOrFolder, fs::path* restoredTo) {
+    const QString wanted = nameOrFolder.trimmed();
+    const std::vector<RemovedChild> removed = removedChildren(classFolder);
+    const auto found = std::find_if(removed.begin(), removed.end(), [&](const RemovedChild& r) {
+        return r.name.compare(wanted, Qt::CaseInsensitive) == 0 || shownPath(r.folder.filename()).compare(wanted, Qt::CaseInsensitive) == 0 ||
+               shownPath(classFolderName(r.folder)).compare(wanted, Qt::CaseInsensitive) == 0;
+    });
+    if (found == removed.end()) return QStringLiteral("Tra i bambini tolti dalla classe non c'è %1.").arg(wanted);
+    QString problem;
+    const std::vector<Child> children = readClass(classFolder, &problem);
+    if (!problem.isEmpty()) return problem;
+    if (!found->name.isEmpty() && withName(children, found->name))
+        return QStringLiteral("Nella classe c'è già un bambino che si chiama %1: cambiagli nome prima.").arg(found->name);
+    const Held held = holdChild(found->folder);
+    if (!held.lock) return held.refusal;
+    const fs::path to = freeFolder(classFolder, classFolderName(found->folder));
+    if (QString why = moveFolder(found->folder, to); !why.isEmpty()) return why;
+    if (restoredTo) *restoredTo = to;
+    std::error_code ec;
+    if (fs::is_empty(classFolder / kRemovedFolder, ec)) fs::remove(classFolder / kRemovedFolder, ec);
+    return keepPicture(to, children);
+}
+
+QString moveChild(const fs::path& childFolder, const fs::path& otherClass, fs::path* movedTo) {
+    std::error_code ec;
+    if (!holdsStudentFile(childFolder)) return QStringLiteral("%1 non è la cartella di un bambino.").arg(shownPath(childFolder));
+    if (!fs::is_directory(otherClass, ec)) return QStringLiteral("La classe %1 non c'è.").arg(shownPath(otherClass));
+    if (holdsStudentFile(otherClass)) return QStringLiteral("%1 è la cartella di un bambino, non una classe.").arg(shownPath(otherClass));
+    if (fs::equivalent(childFolder.parent_path(), otherClass, ec)) return QStringLiteral("%1 è già in quella classe.").arg(shownName(childFolder));
+    QString problem;
+    const std::vector<Child> there = readClass(otherClass, &problem);
+    if (!problem.isEmpty()) return problem;
+    const QString name = nameOf(childFolder);
+    if (!name.isEmpty() && withName(there, name)) return QStringLiteral("Nella classe %1 c'è già un bambino che si chiama %2.").arg(shownPath(otherClass.filename()), name);
+    const Held held = holdChild(childFolder);
+    if (!held.lock) return held.refusal;
+    const fs::path to = freeFolder(otherClass, childFolder.filename().string());
+    if (QString why = moveFolder(childFolder, to); !why.isEmpty()) return why;
+    if (movedTo) *movedTo = to;
+    return keepPicture(to, there);
+}
+
+}  // namespace contalino::classroom
