@@ -1,5 +1,7 @@
 #include "teacher/classview.h"
 
+#include "teacher/childactions.h"
+#include "teacher/childpicture.h"
 #include "teacher/reportpdf.h"
 #include "teacher/week.h"
 
@@ -21,6 +23,7 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -94,6 +97,7 @@ public:
             const ChildReport& c = report_.children[std::size_t(section)];
             if (role == Qt::DisplayRole) return oneLine(c.child.name, 40);
             if (role == Qt::ToolTipRole) return c.child.name;
+            if (role == Qt::DecorationRole) return childPicture(c.child.picture, 20);
             return {};
         }
         if (role != Qt::DisplayRole) return {};
@@ -240,6 +244,9 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     row->addWidget(reloadButton);
     row->addWidget(week);
     row->addWidget(add);
+    childActions_ = new ChildActions(*this);
+    connect(childActions_, &ChildActions::messages, this, &ClassView::messages);
+    row->addWidget(&childActions_->button());
     row->addWidget(apply);
     layout->addLayout(row);
     connect(all_, &QCheckBox::toggled, this, [this](bool all) { model_->reset(all); });

@@ -31,6 +31,7 @@ class QTimer;
 
 namespace contalino::teacher {
 
+class ChildActions;
 class ClassTableModel;
 
 class ClassView : public QWidget {
@@ -54,6 +55,8 @@ public:
     QCheckBox& allExercises() const { return *all_; }
     QProgressBar& progressBar() const { return *progress_; }
     QPushButton& stopButton() const { return *stop_; }
+    // The "Bambino" menu: rename, picture, move, remove, put back.
+    ChildActions& childActions() const { return *childActions_; }
     // A cell's text and colour as the table shows it (column 0: who needs help).
     QString cellShown(int row, int column) const;
     QColor cellColourShown(int row, int column) const;
@@ -113,6 +116,7 @@ private:
     QLabel* summary_;
     QProgressBar* progress_;
     QPushButton* stop_;
+    ChildActions* childActions_;
     QFileSystemWatcher* watcher_;
     QTimer* settle_;
     QTimer* poll_;

@@ -1,6 +1,9 @@
 #include "teacher/teacherwindow.h"
 
+#include "teacher/childactions.h"
 #include "teacher/newdiskdialog.h"
+#include "teacher/resultstab.h"
+#include "teacher/targetstab.h"
 #include "teacher/reportpdf.h"
 #include "teacher/spreadsheet.h"
 #include "teacher/week.h"
@@ -12,19 +15,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -34,32 +34,6 @@
 namespace contalino::teacher {
 
 namespace {
-
-enum ResultColumn { RTitle, RTarget, RRuns, RLast, RBar, RVerdict, RColumns };
-constexpr int kPercentRole = Qt::UserRole + 1;  // the bar's green share; unset: no bar
-constexpr int kEarlierRole = Qt::UserRole + 2;  // on the row that stands for earlier runs: the exercise's index
-constexpr std::size_t kEarlierStep = 1000;       // earlier runs shown at a time
-
-// Paints the bar column as the progress page does: red for the whole, green for what is done.
-class BarDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QVariant percent = index.data(kPercentRole);
-        if (!percent.isValid()) return QStyledItemDelegate::paint(p, option, index);
-        QStyleOptionViewItem o = option;
-        initStyleOption(&o, index);
-        o.text.clear();
-        QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
-        const QRect text = o.rect.adjusted(0, 0, -4, 0);
-        const int labelWidth = o.fontMetrics.horizontalAdvance(QStringLiteral("100%")) + 8;
-        const QRect bar = o.rect.adjusted(4, 4, -labelWidth, -4);
-        p->fillRect(bar, QColor(0xFF, 0x00, 0x00));
-        p->fillRect(QRect(bar.topLeft(), QSize(bar.width() * percent.toInt() / 100, bar.height())), QColor(0x00, 0xC0, 0x00));
-        p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        p->drawText(text, Qt::AlignRight | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
-    }
-};
 
 QPushButton* button(const QString& caption, const QString& accessible) {
     auto* b = new QPushButton(caption);
@@ -128,8 +102,17 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
     layout->addWidget(messages_);
 
     tabs_ = new QTabWidget;
-    tabs_->addTab(buildTargetsTab(), QStringLiteral("&Obiettivi"));
-    tabs_->addTab(buildResultsTab(), QStringLiteral("&Risultati"));
+    targetsTab_ = new TargetsTab(*targets_);
+    connect(targetsTab_, &TargetsTab::saveRequested, this, [this] { saveTargets(); });
+    connect(targetsTab_, &TargetsTab::refused, this, [this](const QString& why) { setMessages({why}); });
+    tabs_->addTab(targetsTab_, QStringLiteral("&Obiettivi"));
+    resultsTab_ = new ResultsTab;
+    connect(resultsTab_, &ResultsTab::weekChosen, this, &TeacherWindow::showWeek);
+    connect(resultsTab_, &ResultsTab::newWeekRequested, this, [this] { startNewWeek(); });
+    connect(resultsTab_, &ResultsTab::pdfRequested, this, &TeacherWindow::askPdf);
+    connect(resultsTab_, &ResultsTab::printRequested, this, &TeacherWindow::print);
+    connect(resultsTab_, &ResultsTab::messages, this, &TeacherWindow::setMessages);
+    tabs_->addTab(resultsTab_, QStringLiteral("&Risultati"));
     // The class's tab joins the others when a class is opened; until then the window owns it.
     class_ = new ClassView(this);
     class_->hide();
@@ -139,10 +122,22 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
     };
     connect(class_, &ClassView::childChosen, this, [this](const QString& child, int exercise) {
         if (!openFolder(child)) return;
-        tabs_->setCurrentIndex(tabs_->indexOf(results_->parentWidget()));
+        tabs_->setCurrentWidget(resultsTab_);
         if (exercise >= 0) showResultsOf(std::size_t(exercise));
     });
     connect(class_, &ClassView::messages, this, &TeacherWindow::setMessages);
+    // The open child removed from the class or moved to another: the window follows.
+    connect(&class_->childActions(), &ChildActions::childMoved, this, [this](const QString& from, const QString& to) {
+        if (folder_.isEmpty() || QDir::cleanPath(from) != folder_) return;
+        if (to.isEmpty()) {
+            folder_.clear();
+            display(noDisk());
+            refreshVolumes();
+        } else {
+            folder_ = QDir::cleanPath(to);
+            display(readDisk(Drive::at(folder_.toStdString()), folder_));
+        }
+    });
     class_->confirm = [this](const QString& question) { return confirm(question); };
     chooseOne = [this](const QString& question, const QStringList& choices) {
         bool ok = false;
@@ -190,90 +185,6 @@ void TeacherWindow::buildMenus() {
     helpMenu->addAction(QStringLiteral("&Come si usa"), QKeySequence::HelpContents, this, &TeacherWindow::help);
 }
 
-QWidget* TeacherWindow::buildTargetsTab() {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    auto* hint = new QLabel(QStringLiteral("Spunta «Nel percorso» per gli esercizi che il bambino deve fare, poi scrivi quante risposte "
-                                           "esatte servono, la soglia per passare alla pagina dopo e, se vuoi, il tempo massimo. "
-                                           "Alla fine premi «Salva gli obiettivi»."));
-    hint->setWordWrap(true);
-    layout->addWidget(hint);
-    table_ = new QTableView;
-    table_->setModel(targets_);
-    auto* delegate = new TargetDelegate(table_);
-    delegate->refused = [this](const QString& why) { setMessages({why}); };
-    table_->setItemDelegate(delegate);
-    table_->setAccessibleName(QStringLiteral("Obiettivi degli esercizi"));
-    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Arrows move between cells; typing a number, F2, or a click on the chosen cell edits it.
-    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
-                            QAbstractItemView::AnyKeyPressed);
-    table_->setTabKeyNavigation(false);
-    table_->setAlternatingRowColors(true);
-    table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setSectionResizeMode(TargetsModel::Title, QHeaderView::Stretch);
-    table_->horizontalHeader()->setSectionResizeMode(TargetsModel::Note, QHeaderView::Stretch);
-    layout->addWidget(table_, 1);
-    auto* row = new QHBoxLayout;
-    save_ = button(QStringLiteral("&Salva gli obiettivi"), QStringLiteral("Salva gli obiettivi sul dischetto"));
-    revert_ = button(QStringLiteral("Annulla le &modifiche"), QStringLiteral("Annulla le modifiche agli obiettivi"));
-    row->addStretch(1);
-    row->addWidget(revert_);
-    row->addWidget(save_);
-    layout->addLayout(row);
-    connect(save_, &QPushButton::clicked, this, [this] { saveTargets(); });
-    connect(revert_, &QPushButton::clicked, targets_, &TargetsModel::revert);
-    return page;
-}
-
-QWidget* TeacherWindow::buildResultsTab() {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    results_ = new QTreeWidget;
-    results_->setAccessibleName(QStringLiteral("Risultati degli esercizi"));
-    results_->setHeaderLabels({QStringLiteral("Esercizio"), QStringLiteral("Obiettivo"), QStringLiteral("Volte"),
-                               QStringLiteral("Ultima volta"), QStringLiteral("Barra"), QStringLiteral("Esito")});
-    results_->setItemDelegateForColumn(RBar, new BarDelegate(results_));
-    results_->setAlternatingRowColors(true);
-    connect(results_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { showEarlierRuns(item); });
-    results_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    results_->header()->setSectionResizeMode(RTitle, QHeaderView::Stretch);
-    results_->header()->setStretchLastSection(false);
-    results_->header()->setMinimumSectionSize(60);
-    results_->header()->setSectionResizeMode(RBar, QHeaderView::Fixed);
-    results_->header()->resizeSection(RBar, 180);
-    results_->headerItem()->setToolTip(RBar, barRule());
-    auto* weekRow = new QHBoxLayout;
-    weeks_ = new QComboBox;
-    weeks_->setAccessibleName(QStringLiteral("Settimana"));
-    auto* weekLabel = new QLabel(QStringLiteral("Setti&mana:"));
-    weekLabel->setBuddy(weeks_);
-    newWeek_ = button(QStringLiteral("N&uova settimana…"), QStringLiteral("Metti in archivio i risultati e comincia una nuova settimana"));
-    weekRow->addWidget(weekLabel);
-    weekRow->addWidget(weeks_, 1);
-    weekRow->addWidget(newWeek_);
-    layout->addLayout(weekRow);
-    connect(weeks_, &QComboBox::activated, this, [this] { showWeek(); });
-    connect(newWeek_, &QPushButton::clicked, this, [this] { startNewWeek(); });
-    layout->addWidget(results_, 1);
-    auto* rule = new QLabel(barRule());
-    rule->setWordWrap(true);
-    rule->setTextFormat(Qt::PlainText);
-    layout->addWidget(rule);
-    auto* row = new QHBoxLayout;
-    pdf_ = button(QStringLiteral("Resoconto in &PDF…"), QStringLiteral("Salva il resoconto in un file PDF"));
-    print_ = button(QStringLiteral("S&tampa il resoconto…"), QStringLiteral("Stampa il resoconto"));
-    row->addStretch(1);
-    row->addWidget(pdf_);
-    row->addWidget(print_);
-    layout->addLayout(row);
-    connect(pdf_, &QPushButton::clicked, this, &TeacherWindow::askPdf);
-    connect(print_, &QPushButton::clicked, this, &TeacherWindow::print);
-    return page;
-}
-
 bool TeacherWindow::leaveUnsavedTargets() {
     if (!targets_->modified()) return true;
     return confirm(QStringLiteral("Gli obiettivi cambiati non sono ancora salvati. Vuoi lasciarli perdere?"));
@@ -302,7 +213,7 @@ bool TeacherWindow::openFolder(const QString& folder) {
     display(readDisk(Drive::at(folder_.toStdString()), folder_));
     // A disk with results opens on them.
     if (std::any_of(report_.exercises.begin(), report_.exercises.end(), [](const ExerciseReport& e) { return e.runCount > 0; }))
-        tabs_->setCurrentWidget(results_->parentWidget());
+        tabs_->setCurrentWidget(resultsTab_);
     refreshVolumes();
     return true;
 }
@@ -337,7 +248,7 @@ void TeacherWindow::display(DiskReport report) {
     shown_ = report_;
     resultsFolder_ = folder_;
     fillWeeks();
-    fillResults();
+    resultsTab_->showResults(shown_, resultsFolder_);
     setMessages(report_.allProblems());
     updateActions();
     seenStamps_ = openDiskStamps();
@@ -357,7 +268,7 @@ std::pair<FolderStamp, FolderStamp> TeacherWindow::openDiskStamps() const {
 void TeacherWindow::refreshIfChanged() {
     // The open child's folder as the class tab watches a class: its two folder times, no file
     // opened. A record renews the change marker in the folder; a save renames into the settings.
-    if (folder_.isEmpty() || !isVisible() || !weeks_->currentData().toString().isEmpty()) return;
+    if (folder_.isEmpty() || !isVisible() || !resultsTab_->chosenWeek().isEmpty()) return;
     const auto now = openDiskStamps();
     if (now == seenStamps_) return;
     seenStamps_ = now;
@@ -367,7 +278,7 @@ void TeacherWindow::refreshIfChanged() {
         // The teacher's unsaved targets stay; the results show what the disk holds now, and a save
         // still asks about targets someone else changed since the first reading.
         shown_ = std::move(fresh);
-        fillResults();
+        resultsTab_->showResults(shown_, resultsFolder_);
         return;
     }
     display(std::move(fresh));
@@ -378,17 +289,10 @@ void TeacherWindow::setMessages(const QStringList& lines) {
     messages_->setVisible(!lines.isEmpty());
 }
 
-void TeacherWindow::fillWeeks() {
-    weeks_->clear();
-    weeks_->addItem(QStringLiteral("Questa settimana"), QString());
-    if (report_.reachable)
-        for (const auto& week : pastWeeks(folder_.toStdString()))
-            weeks_->addItem(QStringLiteral("Archivio: %1").arg(weekTitle(week)), QString::fromStdString(week.string()));
-    weeks_->setEnabled(weeks_->count() > 1);
-}
+void TeacherWindow::fillWeeks() { resultsTab_->setWeeks(folder_, report_.reachable); }
 
 void TeacherWindow::showWeek() {
-    const QString week = weeks_->currentData().toString();
+    const QString week = resultsTab_->chosenWeek();
     if (week.isEmpty() || folder_.isEmpty()) {
         shown_ = report_;
         resultsFolder_ = folder_;
@@ -398,7 +302,7 @@ void TeacherWindow::showWeek() {
         shown_ = readDisk(Drive::at(folder_.toStdString()), folder_, &archive);
         resultsFolder_ = week;
     }
-    fillResults();
+    resultsTab_->showResults(shown_, resultsFolder_);
 }
 
 void TeacherWindow::startNewWeek() {
@@ -414,101 +318,20 @@ void TeacherWindow::startNewWeek() {
     if (class_->isOpen()) class_->reload();
 }
 
-void TeacherWindow::showResultsOf(std::size_t exercise) {
-    if (exercise >= catalogue::all().size()) return;
-    const QString wanted = title(catalogue::all()[exercise]);
-    for (int p = 0; p < results_->topLevelItemCount(); ++p) {
-        QTreeWidgetItem* page = results_->topLevelItem(p);
-        for (int i = 0; i < page->childCount(); ++i)
-            if (page->child(i)->text(RTitle) == wanted) {
-                results_->setCurrentItem(page->child(i));
-                results_->scrollToItem(page->child(i));
-                return;
-            }
-    }
-}
+QTableView& TeacherWindow::targetsTable() const { return targetsTab_->table(); }
+QTreeWidget& TeacherWindow::results() const { return resultsTab_->tree(); }
+QComboBox& TeacherWindow::weeks() const { return resultsTab_->weeks(); }
 
-void TeacherWindow::fillResults() {
-    results_->clear();
-    for (int page = 1; page <= 5; ++page) {
-        auto* pageItem = new QTreeWidgetItem(results_, {QStringLiteral("Pagina %1").arg(page)});
-        QFont bold = pageItem->font(RTitle);
-        bold.setBold(true);
-        pageItem->setFont(RTitle, bold);
-        for (const ExerciseReport& r : shown_.exercises) {
-            if (r.exercise->page != page) continue;
-            auto* item = new QTreeWidgetItem(pageItem);
-            item->setText(RTitle, title(*r.exercise));
-            item->setText(RTarget, r.onPath ? targetText(r) : QStringLiteral("non nel percorso"));
-            item->setText(RRuns, QString::number(r.runCount));
-            if (!r.records.empty()) item->setText(RLast, resultText(r.records.back()) + QStringLiteral(" — ") + r.records.back().date);
-            if (r.onPath && r.standingKnown) {
-                item->setText(RBar, QStringLiteral("%1%").arg(barPercent(r)));
-                item->setData(RBar, kPercentRole, barPercent(r));
-            }
-            item->setText(RVerdict, r.onPath ? verdict(r) : QString());
-            if (!r.problems.isEmpty()) item->setToolTip(RVerdict, r.problems.join(QLatin1Char('\n')));
-            const QColor ink = !r.onPath ? QColor(0x80, 0x80, 0x80)
-                               : !r.standingKnown ? QColor(0xB0, 0x00, 0x00)
-                               : r.standing.passed ? QColor(0x00, 0x80, 0x00)
-                                                   : QColor(0xA0, 0x50, 0x00);
-            item->setForeground(RVerdict, ink);
-            if (!r.onPath) item->setForeground(RTitle, ink);
-            addRuns(item, r.records, r.runCount - r.records.size(), std::size_t(&r - shown_.exercises.data()));
-        }
-        pageItem->setExpanded(true);
-    }
-}
-
-void TeacherWindow::addRuns(QTreeWidgetItem* item, const std::vector<disk::Result>& runs, std::size_t before, std::size_t exercise) {
-    // The runs shown follow the ones not shown; a first row stands for those, to be opened on demand.
-    if (before > 0) {
-        auto* earlier = new QTreeWidgetItem(item, {QStringLiteral("… %1 prima: doppio clic per vederne altre").arg(runsText(before))});
-        earlier->setData(RTitle, kEarlierRole, qulonglong(exercise));
-        earlier->setForeground(RTitle, QColor(0x40, 0x40, 0xA0));
-    }
-    for (std::size_t n = 0; n < runs.size(); ++n) {
-        const disk::Result& rec = runs[n];
-        new QTreeWidgetItem(item, {QStringLiteral("%1ª volta").arg(before + n + 1), QString(), QString(),
-                                   resultText(rec) + QStringLiteral(" — ") + rec.date});
-    }
-}
-
-void TeacherWindow::showEarlierRuns(QTreeWidgetItem* earlier) {
-    const QVariant index = earlier->data(RTitle, kEarlierRole);
-    if (!index.isValid() || resultsFolder_.isEmpty()) return;
-    const ExerciseReport& r = shown_.exercises.at(std::size_t(index.toULongLong()));
-    QTreeWidgetItem* item = earlier->parent();
-    const int shown = item->childCount() - 1;
-    try {
-        const disk::RecentResults more =
-            disk::readRecentResults(Drive::at(resultsFolder_.toStdString()), r.key, std::size_t(shown) + kEarlierStep);
-        if (more.count != r.runCount) return;  // the file changed: "Rileggi" shows it anew
-        const std::size_t added = more.last.size() - std::size_t(shown);
-        std::vector<disk::Result> earlierRuns(more.last.begin(), more.last.begin() + std::ptrdiff_t(added));
-        // Rebuild the exercise's rows: the new earlier ones, then those already there.
-        QList<QTreeWidgetItem*> kept = item->takeChildren();
-        delete kept.takeFirst();
-        addRuns(item, earlierRuns, more.count - more.last.size(), std::size_t(index.toULongLong()));
-        item->addChildren(kept);
-    } catch (const std::exception& e) {
-        setMessages({describeFailure(e, QStringLiteral("eseguito") + r.key)});
-    }
-}
+void TeacherWindow::showResultsOf(std::size_t exercise) { resultsTab_->showResultsOf(exercise); }
 
 void TeacherWindow::updateActions() {
     const bool open = report_.reachable;
-    save_->setEnabled(open && targets_->modified());
-    revert_->setEnabled(targets_->modified());
-    pdf_->setEnabled(open);
-    print_->setEnabled(open);
+    targetsTab_->setDiskOpen(open);
     diskActions_[0]->setEnabled(open && targets_->modified());
     diskActions_[1]->setEnabled(open);
     diskActions_[2]->setEnabled(open);
     if (undoTargets_) undoTargets_->setEnabled(open);
     diskActions_[3]->setEnabled(open);
-    newWeek_->setEnabled(open);
-    table_->setEnabled(open);
 }
 
 std::optional<std::filesystem::path> TeacherWindow::lastClass() {

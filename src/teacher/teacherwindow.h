@@ -16,14 +16,15 @@
 
 class QComboBox;
 class QLabel;
-class QPushButton;
 class QTabWidget;
 class QTableView;
 class QTimer;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace contalino::teacher {
+
+class ResultsTab;
+class TargetsTab;
 
 class TeacherWindow : public QMainWindow {
     Q_OBJECT
@@ -71,12 +72,12 @@ public:
     QString folder() const { return folder_; }
     const DiskReport& report() const { return report_; }
     TargetsModel& targets() const { return *targets_; }
-    QTableView& targetsTable() const { return *table_; }
-    QTreeWidget& results() const { return *results_; }
+    QTableView& targetsTable() const;
+    QTreeWidget& results() const;
     QLabel& student() const { return *student_; }
     QLabel& messages() const { return *messages_; }
     QComboBox& disks() const { return *disks_; }
-    QComboBox& weeks() const { return *weeks_; }
+    QComboBox& weeks() const;
     ClassView& classView() const { return *class_; }
     QTabWidget& tabs() const { return *tabs_; }
 
@@ -85,12 +86,7 @@ protected:
 
 private:
     void buildMenus();
-    QWidget* buildTargetsTab();
-    void addRuns(QTreeWidgetItem* item, const std::vector<disk::Result>& runs, std::size_t before, std::size_t exercise);
-    void showEarlierRuns(QTreeWidgetItem* earlier);
-    QWidget* buildResultsTab();
     void display(DiskReport report);
-    void fillResults();
     void fillWeeks();
     void showWeek();
     void setMessages(const QStringList& lines);
@@ -114,15 +110,9 @@ private:
     QLabel* student_;
     QLabel* messages_;
     QTabWidget* tabs_;
-    QTableView* table_;
-    QTreeWidget* results_;
+    TargetsTab* targetsTab_;
+    ResultsTab* resultsTab_;
     ClassView* class_;
-    QPushButton* save_;
-    QComboBox* weeks_;
-    QPushButton* newWeek_;
-    QPushButton* revert_;
-    QPushButton* pdf_;
-    QPushButton* print_;
     QTimer* watch_;
     std::vector<QAction*> diskActions_;
     QAction* undoTargets_ = nullptr;

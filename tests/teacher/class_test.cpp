@@ -4,12 +4,17 @@
 #include "path/classfolder.h"
 #include "path/studentdisk.h"
 #include "support/fakes.h"
+#include "path/classchanges.h"
+#include "teacher/childactions.h"
+#include "teacher/childpicture.h"
 #include "teacher/classreport.h"
 #include "teacher/classview.h"
 #include "teacher/reportpdf.h"
 #include "teacher/teacherwindow.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
@@ -259,6 +264,70 @@ TEST_F(ClassTableTest, AddingAClassFromAPastedList) {
 
 // A class larger than a sheet: every child on some page, the column titles on each, and all 48
 // exercises when asked.
+TEST_F(ClassTableTest, TheTeacherManagesTheClassFromTheChildMenu) {
+    TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
+    w.confirm = [](const QString&) { return true; };
+    ASSERT_TRUE(w.openFolder(dir.path()));
+    ClassView& t = w.classView();
+    ASSERT_TRUE(t.waitUntilRead());
+    ChildActions& menu = t.childActions();
+    auto rowOf = [&](const QString& name) {
+        for (int r = 0; r < t.rows(); ++r)
+            if (t.rowName(r) == name) return r;
+        return -1;
+    };
+
+    // A new name: the table shows it at once, the folder stays.
+    EXPECT_EQ(menu.rename(rowOf(QStringLiteral("Anna")), QStringLiteral("Anna Maria")), QString());
+    ASSERT_TRUE(t.waitUntilRead());
+    EXPECT_GE(rowOf(QStringLiteral("Anna Maria")), 0);
+    EXPECT_TRUE(fs::exists(folder / "Anna"));
+    EXPECT_FALSE(menu.rename(rowOf(QStringLiteral("Anna Maria")), QStringLiteral("luca")).isEmpty()) << "another child's name";
+
+    // The grid of pictures: the others' are taken, the child's own is marked, a free one chosen.
+    const std::vector<QString> owners = classroom::pictureOwners(folder);
+    const int lucas = classroom::readPicture(folder / "Luca");
+    PictureChooser chooser(QStringLiteral("Giulia"), classroom::readPicture(folder / "Giulia"), owners);
+    EXPECT_FALSE(chooser.button(lucas)->isEnabled());
+    EXPECT_TRUE(chooser.button(lucas)->toolTip().contains(QStringLiteral("Luca")));
+    EXPECT_TRUE(chooser.button(classroom::readPicture(folder / "Giulia"))->isChecked());
+    chooser.button(40)->click();
+    EXPECT_EQ(chooser.chosen(), 40);
+    EXPECT_EQ(menu.choosePicture(rowOf(QStringLiteral("Giulia")), 40), QString());
+    EXPECT_EQ(classroom::readPicture(folder / "Giulia"), 40);
+    EXPECT_FALSE(menu.choosePicture(rowOf(QStringLiteral("Anna Maria")), 40).isEmpty());
+
+    // Luca open in the window, then taken out of the class: the window lets go of his folder.
+    emit t.table().doubleClicked(t.table().model()->index(rowOf(QStringLiteral("Luca")), 0));
+    ASSERT_EQ(w.report().studentName, QStringLiteral("Luca"));
+    ASSERT_TRUE(t.waitUntilRead());
+    EXPECT_EQ(menu.remove(rowOf(QStringLiteral("Luca"))), QString());
+    EXPECT_TRUE(w.folder().isEmpty());
+    EXPECT_FALSE(w.report().reachable);
+    ASSERT_TRUE(t.waitUntilRead());
+    EXPECT_EQ(rowOf(QStringLiteral("Luca")), -1);
+    EXPECT_TRUE(w.messages().text().contains(QStringLiteral("Bambini tolti"))) << w.messages().text().toStdString();
+
+    // Put back from the menu's list of removed children.
+    menu.chooseOne = [](const QString&, const QStringList& choices) { return choices.value(0); };
+    const auto removed = classroom::removedChildren(folder);
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_EQ(menu.restore(shownPath(removed[0].folder.filename())), QString());
+    ASSERT_TRUE(t.waitUntilRead());
+    EXPECT_GE(rowOf(QStringLiteral("Luca")), 0);
+    EXPECT_TRUE(w.messages().text().contains(QStringLiteral("Luca è di nuovo nella classe"))) << w.messages().text().toStdString();
+
+    // Moved to another class with the window on him: the window follows his folder.
+    QTemporaryDir other;
+    classroom::addChildren(other.path().toStdString(), {QStringLiteral("Marta")});
+    emit t.table().doubleClicked(t.table().model()->index(rowOf(QStringLiteral("Luca")), 0));
+    ASSERT_TRUE(t.waitUntilRead());
+    EXPECT_EQ(menu.move(rowOf(QStringLiteral("Luca")), other.path().toStdString()), QString());
+    EXPECT_EQ(w.folder(), QDir::cleanPath(other.path() + QStringLiteral("/Luca")));
+    EXPECT_EQ(w.report().studentName, QStringLiteral("Luca"));
+    EXPECT_EQ(w.targets().targets()[21].required, 10) << "his targets came with him";
+}
+
 TEST(ClassPdf, EveryChildIsOnSomePage) {
     QTemporaryDir dir;
     const fs::path folder = dir.path().toStdString();
