@@ -38,6 +38,8 @@ int barPercent(const ExerciseReport& r) {
     return std::clamp(int(std::lround(r.standing.green * 100 / r.standing.full)), 0, 100);
 }
 
+QString columnTitle(const Exercise& e) { return QStringLiteral("%1.%2 %3").arg(e.page).arg(e.index).arg(plainTitle(e)); }
+
 namespace {
 
 const QColor kGreen(0x00, 0xC0, 0x00), kRed(0xFF, 0x00, 0x00), kGrey(0x70, 0x70, 0x70), kRule(0xB0, 0xB0, 0xB0);
@@ -192,10 +194,6 @@ QString classLegend() {
 }
 
 double classRowHeight(const Mm& mm) { return mm(6); }
-
-// A column's title: page and place first ("1.0"), so that columns whose titles start alike
-// ("Dalla voce al grafema - 1", "- 2") stay apart when the title is cut.
-QString columnTitle(const Exercise& e) { return QStringLiteral("%1.%2 %3").arg(e.page).arg(e.index).arg(plainTitle(e)); }
 
 // One page of the class table: the title and the legend on every page (a page handed out alone
 // still says what it is), the column titles, then the rows `first`..`first + count`.

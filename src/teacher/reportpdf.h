@@ -42,6 +42,9 @@ QString barRule();
 QString suggestedFileName(const QString& what, const QString& who, const QDate& date, const QString& extension);
 // An exercise's title without its catalogue digit: "Numero precedente".
 QString plainTitle(const Exercise& e);
+// A class column's title: page and place first ("1.0 Dalla voce al grafema - 1"), so that
+// columns whose titles start alike stay apart when the title is cut.
+QString columnTitle(const Exercise& e);
 
 // The texts of a table row, shared by the report, the window and the command-line tool.
 QString targetText(const ExerciseReport& r);      // "10 esatte in 60 s, soglia 80%"

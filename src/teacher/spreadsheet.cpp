@@ -2,6 +2,7 @@
 
 #include "teacher/classreport.h"
 #include "teacher/reportpdf.h"
+#include "core/catalogue.h"
 
 #include <QDate>
 #include <QLocale>
@@ -21,15 +22,74 @@ QString textCell(QString text) {
     return text;
 }
 
-// The disk's short date in the Italian form, when it can be read as a date.
-QString dateCell(const QString& stored) {
+// A date as the disk stores it, when it can be read as one.
+QDate diskDate(const QString& stored) {
     for (const char* format : {"dd/MM/yyyy", "d/M/yyyy", "dd/MM/yy", "d/M/yy", "yyyy-MM-dd", "dd-MM-yyyy", "dd.MM.yyyy"}) {
         QDate d = QDate::fromString(stored.trimmed(), QString::fromLatin1(format));
         if (!d.isValid()) continue;
         if (d.year() < 1970) d = d.addYears(100);  // two-digit years are this century's
-        return d.toString(QStringLiteral("dd/MM/yyyy"));
+        return d;
     }
-    return textCell(stored.trimmed());
+    return {};
+}
+
+OdsCell dateOrText(const QString& stored) {
+    const QDate d = diskDate(stored);
+    return d.isValid() ? OdsCell(d) : OdsCell(stored.trimmed());
+}
+
+OdsCell number(double n) { return n; }
+
+// The green share of an exercise's bar.
+Percent barShare(const ExerciseReport& r) { return {std::clamp(double(r.standing.green) * 100.0 / r.standing.full, 0.0, 100.0) / 100.0}; }
+
+// A typed cell as a CSV field: numbers and dates in the Italian form.
+QString csvField(const OdsCell& cell) {
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    if (const auto* t = std::get_if<QString>(&cell)) return textCell(*t);
+    if (const auto* n = std::get_if<double>(&cell)) return italian.toString(*n, 'g', 15);
+    if (const auto* p = std::get_if<Percent>(&cell)) return italian.toString(p->share * 100, 'f', 1);
+    if (const auto* d = std::get_if<QDate>(&cell)) return d->toString(QStringLiteral("dd/MM/yyyy"));
+    return {};
+}
+
+const QStringList kExerciseHeader{QStringLiteral("Bambino"), QStringLiteral("Pagina"), QStringLiteral("Esercizio"), QStringLiteral("Nel percorso"),
+                                  QStringLiteral("Esatte richieste"), QStringLiteral("Soglia %"), QStringLiteral("Tempo massimo (s)"),
+                                  QStringLiteral("Volte"), QStringLiteral("Ultime esatte"), QStringLiteral("Ultimi errori"),
+                                  QStringLiteral("Ultimi secondi"), QStringLiteral("Ultima data"), QStringLiteral("Barra %"), QStringLiteral("Esito")};
+
+// One row per child and exercise: the targets, the runs, the last run and the bar.
+std::vector<std::vector<OdsCell>> exerciseRows(const std::vector<SheetChild>& children) {
+    std::vector<std::vector<OdsCell>> rows;
+    for (const SheetChild& child : children) {
+        for (const ExerciseReport& r : child.disk->exercises) {
+            std::vector<OdsCell> cells{child.name, number(r.exercise->page), plainTitle(*r.exercise),
+                                       r.onPath ? QStringLiteral("sì") : QStringLiteral("no")};
+            const bool settings = r.onPath && r.settingsRead;
+            cells.push_back(settings ? number(r.settings.requiredCount) : OdsCell());
+            cells.push_back(settings ? number(r.settings.passPercentage) : OdsCell());
+            cells.push_back(settings && r.settings.timeLimitActive ? number(r.settings.timeLimitSeconds) : OdsCell());
+            cells.push_back(number(double(r.runCount)));
+            if (r.records.empty()) {
+                cells.insert(cells.end(), 4, OdsCell());
+            } else {
+                const disk::Result& last = r.records.back();
+                cells.push_back(number(last.correct));
+                cells.push_back(number(last.errors));
+                cells.push_back(number(last.seconds));
+                cells.push_back(dateOrText(last.date));
+            }
+            const bool bar = r.onPath && r.standingKnown && r.standing.full > 0;
+            cells.push_back(bar ? OdsCell(barShare(r)) : OdsCell());
+            cells.push_back(r.onPath ? OdsCell(verdict(r)) : OdsCell());
+            rows.push_back(std::move(cells));
+        }
+    }
+    return rows;
+}
+
+OdsSheet exerciseSheet(const std::vector<SheetChild>& children) {
+    return {QStringLiteral("Esercizi"), kExerciseHeader, exerciseRows(children), {4.5, 1.6, 6.5, 2.2, 2.6, 1.8, 2.8, 1.4, 2.4, 2.4, 2.4, 2.6, 1.8, 4}};
 }
 
 }  // namespace
@@ -42,31 +102,56 @@ std::vector<SheetChild> sheetOf(const ClassReport& report) {
 }
 
 QByteArray spreadsheetCsv(const std::vector<SheetChild>& children) {
-    const QLocale italian(QLocale::Italian, QLocale::Italy);
-    QStringList lines{QStringLiteral("Bambino;Pagina;Esercizio;Nel percorso;Esatte richieste;Soglia %;Tempo massimo (s);Volte;"
-                                     "Ultime esatte;Ultimi errori;Ultimi secondi;Ultima data;Barra %;Esito")};
-    for (const SheetChild& child : children) {
-        for (const ExerciseReport& r : child.disk->exercises) {
-            QStringList cells{textCell(child.name), QString::number(r.exercise->page), textCell(plainTitle(*r.exercise)),
-                              r.onPath ? QStringLiteral("sì") : QStringLiteral("no")};
-            const bool settings = r.onPath && r.settingsRead;
-            cells << (settings ? QString::number(r.settings.requiredCount) : QString())
-                  << (settings ? QString::number(r.settings.passPercentage) : QString())
-                  << (settings && r.settings.timeLimitActive ? QString::number(r.settings.timeLimitSeconds) : QString())
-                  << QString::number(r.runCount);
-            if (r.records.empty()) {
-                cells << QString() << QString() << QString() << QString();
-            } else {
-                const disk::Result& last = r.records.back();
-                cells << QString::number(last.correct) << QString::number(last.errors) << QString::number(last.seconds) << dateCell(last.date);
-            }
-            const bool bar = r.onPath && r.standingKnown && r.standing.full > 0;
-            cells << (bar ? italian.toString(std::clamp(r.standing.green * 100.0 / r.standing.full, 0.0, 100.0), 'f', 1) : QString());
-            cells << (r.onPath ? verdict(r) : QString());
-            lines << cells.join(QLatin1Char(';'));
-        }
+    QStringList lines{kExerciseHeader.join(QLatin1Char(';'))};
+    for (const auto& row : exerciseRows(children)) {
+        QStringList fields;
+        for (const OdsCell& cell : row) fields << csvField(cell);
+        lines << fields.join(QLatin1Char(';'));
     }
     return QByteArray("\xEF\xBB\xBF") + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+}
+
+std::vector<OdsSheet> classWorkbook(const ClassReport& report, bool all) {
+    // The class as the window's table shows it: one row per child, the bar of each exercise.
+    OdsSheet table{QStringLiteral("Classe"), {QStringLiteral("Bambino"), QStringLiteral("Da aiutare")}, {}, {4.5, 8}};
+    const std::vector<std::size_t> columns = report.columns(all);
+    for (std::size_t e : columns) {
+        table.header << columnTitle(catalogue::all()[e]);
+        table.columnWidthsCm.push_back(3.2);
+    }
+    for (const ChildReport& c : report.children) {
+        std::vector<OdsCell> row{c.child.name, c.child.problem.isEmpty() ? c.helpNeeded().join(QStringLiteral("; ")) : c.child.problem};
+        for (std::size_t e : columns) {
+            if (!c.child.problem.isEmpty()) {
+                row.emplace_back();
+                continue;
+            }
+            const ExerciseReport& r = c.disk.exercises[e];
+            if (!r.onPath) row.emplace_back(QStringLiteral("—"));
+            else if (r.standingKnown && r.standing.full > 0) row.emplace_back(barShare(r));
+            else row.emplace_back(cellText(r));
+        }
+        table.rows.push_back(std::move(row));
+    }
+    return {table, exerciseSheet(sheetOf(report))};
+}
+
+std::vector<OdsSheet> childWorkbook(const DiskReport& disk) {
+    // The exercises, then every run read, oldest first.
+    OdsSheet runs{QStringLiteral("Volte"),
+                  {QStringLiteral("Pagina"), QStringLiteral("Esercizio"), QStringLiteral("Volta"), QStringLiteral("Esatte"), QStringLiteral("Errori"),
+                   QStringLiteral("Secondi"), QStringLiteral("Data")},
+                  {},
+                  {1.6, 6.5, 1.6, 1.8, 1.8, 1.8, 2.6}};
+    for (const ExerciseReport& r : disk.exercises) {
+        const std::size_t before = r.runCount - std::min(r.runCount, r.records.size());
+        for (std::size_t i = 0; i < r.records.size(); ++i) {
+            const disk::Result& run = r.records[i];
+            runs.rows.push_back({number(r.exercise->page), plainTitle(*r.exercise), number(double(before + i + 1)), number(run.correct),
+                                 number(run.errors), number(run.seconds), dateOrText(run.date)});
+        }
+    }
+    return {exerciseSheet({{disk.studentName, &disk}}), runs};
 }
 
 bool writeSpreadsheet(const QString& file, const std::vector<SheetChild>& children, QString* error) {

@@ -10,9 +10,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -416,19 +418,21 @@ bool TeacherWindow::exportPdf(const QString& file) {
 }
 
 bool TeacherWindow::exportSpreadsheet(const QString& file) {
-    // The class when its tab is on show, else the open disk.
-    std::vector<SheetChild> rows;
-    ClassReport classNow;
-    DiskReport diskNow;
-    if (class_->isOpen() && (tabs_->currentWidget() == class_ || !report_.reachable)) {
-        classNow = class_->readNow();
-        rows = sheetOf(classNow);
-    } else if (report_.reachable) {
-        diskNow = freshReport();
-        rows.push_back({diskNow.studentName, &diskNow});
-    }
+    // The class when its tab is on show, else the open disk; LibreOffice's own format unless
+    // the file's name asks for CSV.
+    const bool ods = !file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
     QString error;
-    if (!writeSpreadsheet(file, rows, &error)) {
+    bool written = false;
+    if (class_->isOpen() && (tabs_->currentWidget() == class_ || !report_.reachable)) {
+        const ClassReport now = class_->readNow();
+        written = ods ? writeOds(file, classWorkbook(now, class_->allExercises().isChecked()), &error) : writeSpreadsheet(file, sheetOf(now), &error);
+    } else if (report_.reachable) {
+        const DiskReport now = freshReport();
+        written = ods ? writeOds(file, childWorkbook(now), &error) : writeSpreadsheet(file, {{now.studentName, &now}}, &error);
+    } else {
+        return false;
+    }
+    if (!written) {
         setMessages({error});
         return false;
     }
@@ -440,10 +444,14 @@ void TeacherWindow::askSpreadsheet() {
     if (!report_.reachable && !class_->isOpen()) return;
     const bool wholeClass = class_->isOpen() && (tabs_->currentWidget() == class_ || !report_.reachable);
     const QString who = wholeClass ? shownPath(class_->report().folder.filename()) : report_.studentName;
-    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Esporta per il foglio di calcolo"),
-                                                      QDir::home().filePath(suggestedFileName(QStringLiteral("Contalino"), who, QDate::currentDate(), QStringLiteral("csv"))),
-                                                      QStringLiteral("CSV (*.csv)"));
-    if (!file.isEmpty()) exportSpreadsheet(file);
+    const QString odsFilter = QStringLiteral("Foglio di calcolo (*.ods)"), csvFilter = QStringLiteral("CSV (*.csv)");
+    QString filter = odsFilter;
+    QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Esporta per il foglio di calcolo"),
+                                                QDir::home().filePath(suggestedFileName(QStringLiteral("Contalino"), who, QDate::currentDate(), QStringLiteral("ods"))),
+                                                odsFilter + QStringLiteral(";;") + csvFilter, &filter);
+    if (file.isEmpty()) return;
+    if (QFileInfo(file).suffix().isEmpty()) file += filter == csvFilter ? QStringLiteral(".csv") : QStringLiteral(".ods");
+    exportSpreadsheet(file);
 }
 
 void TeacherWindow::askPdf() {

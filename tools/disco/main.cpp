@@ -58,14 +58,15 @@ const char* const kHelp =
     "  contalino-disco annulla CARTELLA\n"
     "      rimette gli obiettivi com'erano prima dell'ultima modifica (ogni modifica, anche\n"
     "      dalla finestra dell'insegnante, conserva quelli di prima in Impostazionikvr/precedenti)\n"
-    "  contalino-disco resoconto CARTELLA [--pdf FILE] [--csv FILE]\n"
+    "  contalino-disco resoconto CARTELLA [--pdf FILE] [--ods FILE] [--csv FILE]\n"
     "      mostra per ogni esercizio del percorso obiettivo, ultimo risultato e barra;\n"
-    "      con --pdf scrive anche il resoconto da stampare (una pagina), con --csv i risultati\n"
-    "      per il foglio di calcolo\n"
-    "  contalino-disco classe CARTELLA [--tutti] [--pdf FILE] [--csv FILE]\n"
+    "      con --pdf scrive anche il resoconto da stampare, con --ods il foglio di calcolo\n"
+    "      (esercizi e volte, con numeri e date veri), con --csv gli esercizi in CSV\n"
+    "  contalino-disco classe CARTELLA [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]\n"
     "      mostra la tabella della classe: un bambino per riga, un esercizio per colonna\n"
     "      (quelli nel percorso di qualcuno, o tutti e 48 con --tutti) e chi è da aiutare;\n"
-    "      con --pdf la scrive su una pagina da stampare, con --csv per il foglio di calcolo\n"
+    "      con --pdf la scrive in pagine da stampare, con --ods in un foglio di calcolo\n"
+    "      (la tabella e gli esercizi di ogni bambino), con --csv gli esercizi in CSV\n"
     "  contalino-disco aggiungi CARTELLA NOME...\n"
     "      aggiunge alla classe un bambino per nome, ognuno con la sua cartella\n"
     "  contalino-disco --version\n"
@@ -186,10 +187,10 @@ int undo(const QStringList& a) {
 
 int report(const QStringList& args) {
     QStringList a = args;
-    QString pdf, csv;
-    if (!takeOption(a, QStringLiteral("--pdf"), pdf) || !takeOption(a, QStringLiteral("--csv"), csv))
-        return fail(QStringLiteral("--pdf e --csv vogliono il nome del file"));
-    if (a.size() != 1) return fail(QStringLiteral("resoconto vuole CARTELLA [--pdf FILE] [--csv FILE]"));
+    QString pdf, csv, ods;
+    if (!takeOption(a, QStringLiteral("--pdf"), pdf) || !takeOption(a, QStringLiteral("--csv"), csv) || !takeOption(a, QStringLiteral("--ods"), ods))
+        return fail(QStringLiteral("--pdf, --ods e --csv vogliono il nome del file"));
+    if (a.size() != 1) return fail(QStringLiteral("resoconto vuole CARTELLA [--pdf FILE] [--ods FILE] [--csv FILE]"));
     const teacher::DiskReport r = teacher::readDisk(Drive::listed(folderArg(a[0])), a[0]);
     if (!r.reachable || !r.studentFile || !r.signatureOk) return fail(r.studentProblems.value(0));
     std::printf("Alunno: %s\n", r.studentName.toLocal8Bit().constData());
@@ -217,16 +218,21 @@ int report(const QStringList& args) {
         if (!teacher::writeSpreadsheet(csv, {{r.studentName, &r}}, &error)) return fail(error);
         std::printf("Foglio di calcolo scritto in %s\n", csv.toLocal8Bit().constData());
     }
+    if (!ods.isEmpty()) {
+        QString error;
+        if (!teacher::writeOds(ods, teacher::childWorkbook(r), &error)) return fail(error);
+        std::printf("Foglio di calcolo scritto in %s\n", ods.toLocal8Bit().constData());
+    }
     return 0;
 }
 
 int showClass(const QStringList& args) {
     QStringList a = args;
     const bool all = a.removeAll(QStringLiteral("--tutti")) > 0;
-    QString pdf, csv;
-    if (!takeOption(a, QStringLiteral("--pdf"), pdf) || !takeOption(a, QStringLiteral("--csv"), csv))
-        return fail(QStringLiteral("--pdf e --csv vogliono il nome del file"));
-    if (a.size() != 1) return fail(QStringLiteral("classe vuole CARTELLA [--tutti] [--pdf FILE] [--csv FILE]"));
+    QString pdf, csv, ods;
+    if (!takeOption(a, QStringLiteral("--pdf"), pdf) || !takeOption(a, QStringLiteral("--csv"), csv) || !takeOption(a, QStringLiteral("--ods"), ods))
+        return fail(QStringLiteral("--pdf, --ods e --csv vogliono il nome del file"));
+    if (a.size() != 1) return fail(QStringLiteral("classe vuole CARTELLA [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]"));
     const fs::path folder = folderArg(a[0]);
     if (!classroom::isClassFolder(folder)) {
         const FolderListing l = listFolder(folder);
@@ -238,6 +244,7 @@ int showClass(const QStringList& args) {
     QString error;
     if (!pdf.isEmpty() && !teacher::writeClassPdf(pdf, r, QDate::currentDate(), &error, all)) return fail(error);
     if (!csv.isEmpty() && !teacher::writeSpreadsheet(csv, teacher::sheetOf(r), &error)) return fail(error);
+    if (!ods.isEmpty() && !teacher::writeOds(ods, teacher::classWorkbook(r, all), &error)) return fail(error);
     // A child whose folder cannot be used is in the table with the reason; the exit code says so.
     int broken = 0;
     for (const teacher::ChildReport& c : r.children) broken += c.child.problem.isEmpty() ? 0 : 1;
