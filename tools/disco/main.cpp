@@ -33,9 +33,11 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kHelp =
-    "contalino-disco: prepara e legge il dischetto di un alunno di Contalino.\n"
+    "Uso: contalino-disco COMANDO CARTELLA [ARGOMENTI...]\n"
+    "Prepara e legge il dischetto di un alunno di Contalino (una chiavetta o una cartella) e le\n"
+    "classi (una cartella con una cartella per bambino).\n"
     "\n"
-    "Uso:\n"
+    "Comandi:\n"
     "  contalino-disco crea CARTELLA NOME\n"
     "      scrive il file dell'alunno (firma e nome) nella cartella del dischetto\n"
     "  contalino-disco imposta CARTELLA PAGINA INDICE RICHIESTI PERCENTUALE [SECONDI]\n"
@@ -69,11 +71,13 @@ const char* const kHelp =
     "      (la tabella e gli esercizi di ogni bambino), con --csv gli esercizi in CSV\n"
     "  contalino-disco aggiungi CARTELLA NOME...\n"
     "      aggiunge alla classe un bambino per nome, ognuno con la sua cartella\n"
-    "  contalino-disco --version\n"
-    "      mostra la versione\n"
     "  contalino-disco nuova-settimana CARTELLA\n"
     "      mette in archivio i risultati (di un dischetto o di tutta una classe) e fa ripartire\n"
-    "      le barre da zero; gli obiettivi restano\n";
+    "      le barre da zero; gli obiettivi restano\n"
+    "\n"
+    "Opzioni:\n"
+    "  -h, --help     mostra questo aiuto ed esce\n"
+    "      --version  mostra la versione ed esce\n";
 
 // The command line as the system gave it: a folder's name stays these bytes (a name that is not
 // UTF-8, from an old PC or a stick, would become another name through a QString).
