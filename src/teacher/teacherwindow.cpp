@@ -1,6 +1,7 @@
 #include "teacher/teacherwindow.h"
 
 #include "teacher/childactions.h"
+#include "teacher/helpwindow.h"
 #include "teacher/newdiskdialog.h"
 #include "teacher/resultstab.h"
 #include "teacher/targetstab.h"
@@ -537,16 +538,9 @@ void TeacherWindow::closeEvent(QCloseEvent* event) {
 }
 
 void TeacherWindow::help() {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Come si usa"),
-                    QStringLiteral("1. Prepara il dischetto: inserisci la chiavetta del bambino e scegli «Nuovo dischetto…».\n"
-                                   "2. Nella scheda «Obiettivi» spunta gli esercizi del percorso, scrivi i numeri e premi "
-                                   "«Salva gli obiettivi».\n"
-                                   "3. Il bambino usa la chiavetta in Contalino con il pulsante «Percorso».\n"
-                                   "4. Più tardi apri di nuovo la chiavetta: la scheda «Risultati» mostra ogni volta che il bambino "
-                                   "ha finito un esercizio e la sua barra. Da lì puoi stampare il resoconto o salvarlo in PDF."),
-                    QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    if (!help_) help_ = new HelpWindow(this);
+    const QWidget* tab = tabs_->currentWidget();
+    help_->showPart(tab == class_ ? QStringLiteral("classe") : tab == resultsTab_ ? QStringLiteral("risultati") : QStringLiteral("obiettivi"));
 }
 
 }  // namespace contalino::teacher

@@ -23,6 +23,7 @@ class QTreeWidget;
 
 namespace contalino::teacher {
 
+class HelpWindow;
 class ResultsTab;
 class TargetsTab;
 
@@ -66,6 +67,10 @@ public:
     // Looks for student disks among the removable volumes; opens the first when none is open.
     void refreshVolumes();
 
+    // The guide (F1), at the part about the tab on show.
+    void help();
+    HelpWindow* helpWindow() const { return help_; }
+
     // Asks the teacher a yes/no question; a message box unless replaced (tests).
     std::function<bool(const QString&)> confirm;
 
@@ -98,7 +103,6 @@ private:
     void askPdf();
     void askSpreadsheet();
     void print();
-    void help();
 
     VolumeLister volumes_;
     QString folder_;
@@ -111,6 +115,7 @@ private:
     QLabel* messages_;
     QTabWidget* tabs_;
     TargetsTab* targetsTab_;
+    HelpWindow* help_ = nullptr;
     ResultsTab* resultsTab_;
     ClassView* class_;
     QTimer* watch_;

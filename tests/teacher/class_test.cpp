@@ -9,6 +9,7 @@
 #include "teacher/childpicture.h"
 #include "teacher/classreport.h"
 #include "teacher/classview.h"
+#include "teacher/helpwindow.h"
 #include "teacher/reportpdf.h"
 #include "teacher/teacherwindow.h"
 
@@ -18,7 +19,9 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -326,6 +329,27 @@ TEST_F(ClassTableTest, TheTeacherManagesTheClassFromTheChildMenu) {
     EXPECT_EQ(w.folder(), QDir::cleanPath(other.path() + QStringLiteral("/Luca")));
     EXPECT_EQ(w.report().studentName, QStringLiteral("Luca"));
     EXPECT_EQ(w.targets().targets()[21].required, 10) << "his targets came with him";
+}
+
+TEST_F(ClassTableTest, F1OpensTheGuideAtTheTabOnShowAndItCoversTheClass) {
+    TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
+    ASSERT_TRUE(w.openFolder(dir.path()));
+    ASSERT_TRUE(w.classView().waitUntilRead());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::keyClick(&w, Qt::Key_F1);
+    ASSERT_NE(w.helpWindow(), nullptr);
+    EXPECT_TRUE(w.helpWindow()->isVisible());
+    QTextBrowser& text = w.helpWindow()->text();
+    // At the class's part: its heading is at the top of the view.
+    const QTextCursor heading = text.document()->find(QStringLiteral("La scheda Classe"));
+    ASSERT_FALSE(heading.isNull());
+    EXPECT_GT(text.verticalScrollBar()->value(), 0);
+    const QString guide = text.toPlainText();
+    for (const char* topic : {"Chi sei?", "lucchetto", "Da aiutare", "Nuova settimana", "archivio", ".ods", "PDF", "Bambini tolti",
+                              "Scegli la figura", "CONTALINO_DISK", "Contalino.conf", "Annulla l'ultima modifica degli obiettivi"})
+        EXPECT_TRUE(guide.contains(QString::fromUtf8(topic))) << topic;
+    EXPECT_FALSE(guide.contains(QRegularExpression(QStringLiteral("%\\d")))) << "every number filled in";
 }
 
 TEST(ClassPdf, EveryChildIsOnSomePage) {
