@@ -41,7 +41,9 @@ QString verdict(const ExerciseReport& r) {
     if (!r.onPath) return QStringLiteral("non nel percorso");
     if (!r.standingKnown) return QStringLiteral("da controllare");
     if (r.standing.done) return QStringLiteral("fatto");
-    return r.standing.passed ? QStringLiteral("superato") : QStringLiteral("da superare");
+    if (r.standing.passed) return QStringLiteral("superato");
+    // Never tried is told apart from tried and not passed, as the class table does.
+    return r.runCount == 0 ? QStringLiteral("da fare") : QStringLiteral("da superare");
 }
 
 QStringList DiskReport::allProblems() const {

@@ -127,7 +127,8 @@ std::vector<OdsSheet> classWorkbook(const ClassReport& report, bool all) {
                 continue;
             }
             const ExerciseReport& r = c.disk.exercises[e];
-            if (!r.onPath) row.emplace_back(QStringLiteral("—"));
+            const Cell shown = cellOf(r);
+            if (shown == Cell::OffPath || shown == Cell::NotTried || shown == Cell::Problem) row.emplace_back(cellText(r));
             else if (r.standingKnown && r.standing.full > 0) row.emplace_back(barShare(r));
             else row.emplace_back(cellText(r));
         }

@@ -310,7 +310,7 @@ TEST_F(TeacherTest, ResultsAndBarsAreThoseOfTheProgressPage) {
         {"more errors than right", "Tempo non attivato", 10, 80, {{3, 5, 50}}, "da superare"},
         {"passed, not done", "Tempo non attivato", 10, 80, {{9, 0, 50}}, "superato"},
         {"in time", "60", 10, 80, {{10, 0, 60}}, "fatto"},
-        {"nothing yet", "Tempo non attivato", 5, 80, {}, "da superare"},
+        {"nothing yet", "Tempo non attivato", 5, 80, {}, "da fare"},  // never tried: not "da superare"
         {"single-precision widths", "Tempo non attivato", 10, 80, {{8, 0, 5}}, "superato"},
     };
     t.makeStudentDisk();
