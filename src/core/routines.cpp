@@ -1,4 +1,5 @@
 #include "core/routines.h"
+#include "core/voicetext.h"
 
 #include "core/navigator.h"
 
@@ -30,12 +31,12 @@ QString creditText() {
 void MostraInformazioni(App& app) { app.say(creditText(), BoxIcon::Information, BoxButtons::Ok); }
 
 void ChiediUscita(App& app) {
-    if (app.say(QStringLiteral("Vuoi uscire dal programma?"), BoxIcon::Question, BoxButtons::YesNo) == BoxAnswer::Yes)
+    if (app.say(SPOKEN("Vuoi uscire dal programma?"), BoxIcon::Question, BoxButtons::YesNo) == BoxAnswer::Yes)
         app.navigator->quit();
 }
 
 bool askBackToMenu(App& app) {
-    return app.say(QStringLiteral("Vuoi tornare al menù?"), BoxIcon::Question, BoxButtons::YesNo) == BoxAnswer::Yes;
+    return app.say(SPOKEN("Vuoi tornare al menù?"), BoxIcon::Question, BoxButtons::YesNo) == BoxAnswer::Yes;
 }
 
 bool EsisteFile(App& app, const QString& path) { return app.drive.fileExists(path); }

@@ -1,4 +1,5 @@
 #include "path/classscreen.h"
+#include "core/voicetext.h"
 
 #include "core/feedback.h"
 #include "core/navigator.h"
@@ -108,9 +109,8 @@ void ClassScreen::pressed(int i) {
     if (!c.problem.isEmpty()) {
         // The child is in the class, but the folder cannot be used: a word for the child, the
         // reason for the teacher who comes to help.
-        app_.say(QStringLiteral("%1, oggi non possiamo cominciare da qui: chiedi aiuto alla maestra o al maestro.\r\n\r\n"
-                                "Per l'insegnante: %2.")
-                     .arg(c.name, c.problem),
+        app_.say(SPOKEN("%1, oggi non possiamo cominciare da qui: chiedi aiuto alla maestra o al maestro.").arg(c.name) +
+                     QStringLiteral("\r\n\r\nPer l'insegnante: %1.").arg(c.problem),
                  BoxIcon::Information);
         return;
     }
@@ -118,11 +118,10 @@ void ClassScreen::pressed(int i) {
     std::shared_ptr<ChildLock> lock = ChildLock::take(c.folder, outcome);
     if (!lock) {
         if (outcome == ChildLock::Outcome::HeldElsewhere)
-            app_.say(QStringLiteral("%1 sta già lavorando su un altro computer.").arg(c.name), BoxIcon::Exclamation);
+            app_.say(SPOKEN("%1 sta già lavorando su un altro computer.").arg(c.name), BoxIcon::Exclamation);
         else
-            app_.say(QStringLiteral("%1 non può cominciare su questo computer: chiedi aiuto alla maestra o al maestro.\r\n\r\n"
-                                    "Per l'insegnante: %2")
-                         .arg(c.name, ChildLock::lastProblem()),
+            app_.say(SPOKEN("%1 non può cominciare su questo computer: chiedi aiuto alla maestra o al maestro.").arg(c.name) +
+                         QStringLiteral("\r\n\r\nPer l'insegnante: %1").arg(ChildLock::lastProblem()),
                      BoxIcon::Critical);
         return;
     }

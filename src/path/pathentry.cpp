@@ -1,4 +1,5 @@
 #include "path/pathentry.h"
+#include "core/voicetext.h"
 
 #include "core/routines.h"
 #include "core/navigator.h"
@@ -11,7 +12,7 @@ void EntrataPercorso(App& app) {
         app.navigator->show(ScreenId::FormChiSei);
         return;
     }
-    app.say(QStringLiteral("Inserisci il tuo floppy."), BoxIcon::Information);
+    app.say(SPOKEN("Inserisci il tuo floppy."), BoxIcon::Information);
     // Any mounted volume will do for telling a wrong disk from no disk at all.
     app.drive.setStudentDiskOnly(false);
     checkDiskAndGreet(app);
@@ -20,20 +21,20 @@ void EntrataPercorso(App& app) {
 bool checkDiskAndGreet(App& app) {
     try {
         if (!EsisteFile(app, disk::studentPath())) {
-            app.say(QStringLiteral("Non è il dischetto esatto!"), BoxIcon::Critical);
+            app.say(SPOKEN("Non è il dischetto esatto!"), BoxIcon::Critical);
             return false;
         }
         const disk::Student student = disk::readStudent(app.drive);
         app.state.studentName = student.name;
         if (student.signature != QLatin1String(disk::kSignature)) {
-            app.say(QStringLiteral("Non è il dischetto esatto!"), BoxIcon::Critical);
+            app.say(SPOKEN("Non è il dischetto esatto!"), BoxIcon::Critical);
             return false;
         }
     } catch (const std::exception&) {
-        app.say(QStringLiteral("Non hai inserito il dischetto esatto!"), BoxIcon::Critical);
+        app.say(SPOKEN("Non hai inserito il dischetto esatto!"), BoxIcon::Critical);
         return false;
     }
-    app.say(QStringLiteral("Ciao ") + app.state.studentName + QStringLiteral(". Ti mostro l'elenco dei tuoi esercizi."));
+    app.say(SPOKEN("Ciao %1. Ti mostro l'elenco dei tuoi esercizi.").arg(app.state.studentName));
     app.state.pathMode = true;
     app.drive.setStudentDiskOnly(true);
     app.navigator->show(ScreenId::FormBarre0);
@@ -44,9 +45,8 @@ bool stillHoldsChild(App& app) {
     if (!app.childSession || app.childSession->stillHeld()) return true;
     app.childSession.reset();
     app.state.pathMode = false;
-    app.say(QStringLiteral("%1, il tuo lavoro è stato aperto su un altro computer: qui non posso più salvarlo.\r\n"
-                           "Scegli di nuovo il tuo nome.")
-                .arg(app.state.studentName),
+    app.say(SPOKEN("%1, il tuo lavoro è stato aperto su un altro computer: qui non posso più salvarlo.").arg(app.state.studentName) +
+                QStringLiteral("\r\n") + SPOKEN("Scegli di nuovo il tuo nome."),
             BoxIcon::Exclamation);
     app.navigator->show(app.classFolder ? ScreenId::FormChiSei : ScreenId::FormMenu);
     return false;

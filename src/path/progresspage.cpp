@@ -1,4 +1,5 @@
 #include "path/progresspage.h"
+#include "core/voicetext.h"
 
 #include "path/pathentry.h"
 
@@ -115,7 +116,7 @@ void ProgressPage::draw() {
             avanti_->setEnabled(false);
             avanti_->setBackColour(kRed);
         }
-        app_.say(QStringLiteral("Ci sono alcuni problemi con il dischetto."), BoxIcon::Critical);
+        app_.say(SPOKEN("Ci sono alcuni problemi con il dischetto."), BoxIcon::Critical);
     }
     setMousePointer(Pointer::Default);
 }
@@ -128,15 +129,15 @@ void ProgressPage::openExercise(int i) {
     try {
         settings = disk::readSettings(app_.drive, run.resultFileKey, false);
     } catch (const std::exception&) {
-        app_.say(QStringLiteral("Ci sono alcuni problemi con il dischetto."), BoxIcon::Critical);
+        app_.say(SPOKEN("Ci sono alcuni problemi con il dischetto."), BoxIcon::Critical);
         return;
     }
     run.requiredCount = settings.requiredCount;
     run.timeLimitActive = settings.timeLimitActive;
     if (settings.timeLimitActive) run.timeLimitSeconds = settings.timeLimitSeconds;
     const QString text = run.timeLimitActive
-                             ? QStringLiteral("Devi eseguire %1 esercizi in %2 secondi.").arg(run.requiredCount).arg(run.timeLimitSeconds)
-                             : QStringLiteral("Devi eseguire %1 esercizi.").arg(run.requiredCount);
+                             ? SPOKEN("Devi eseguire %1 esercizi in %2 secondi.").arg(run.requiredCount).arg(run.timeLimitSeconds)
+                             : SPOKEN("Devi eseguire %1 esercizi.").arg(run.requiredCount);
     app_.say(text);
     app_.navigator->showGuided(run);
 }

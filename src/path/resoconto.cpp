@@ -1,4 +1,5 @@
 #include "path/resoconto.h"
+#include "core/voicetext.h"
 
 #include "path/pathentry.h"
 #include "path/studentdisk.h"
@@ -10,21 +11,21 @@ namespace contalino {
 
 QString resocontoText(const AppState& s, const GuidedRun& run) {
     const QString crlf = QStringLiteral("\r\n");
-    QString t = QStringLiteral("Hai terminato questo esercizio, ") + run.studentName + QStringLiteral(".") + crlf + crlf;
-    if (s.errorCount > 0) t += QStringLiteral("Hai commesso qualche errore.") + crlf;
-    if (s.errorCount == 0) t += QStringLiteral("Non hai commesso errori.") + crlf;
+    QString t = SPOKEN("Hai terminato questo esercizio, %1.").arg(run.studentName) + crlf + crlf;
+    if (s.errorCount > 0) t += SPOKEN("Hai commesso qualche errore.") + crlf;
+    if (s.errorCount == 0) t += SPOKEN("Non hai commesso errori.") + crlf;
     const bool inTime = s.elapsedSeconds <= run.timeLimitSeconds;
     if (run.timeLimitActive) {
         if (!inTime)
-            t += QStringLiteral("Hai eseguito l'esercizio più lentamente del previsto. Allenati per diventare più veloce.") + crlf;
+            t += SPOKEN("Hai eseguito l'esercizio più lentamente del previsto. Allenati per diventare più veloce.") + crlf;
         else
-            t += QStringLiteral("Hai eseguito l'esercizio nel tempo richiesto.") + crlf;
+            t += SPOKEN("Hai eseguito l'esercizio nel tempo richiesto.") + crlf;
     }
     if (s.errorCount == 0) {
         if (!run.timeLimitActive)
-            t += QStringLiteral("Hai eseguito ottimamente l'esercizio. Perfetto!");
+            t += SPOKEN("Hai eseguito ottimamente l'esercizio. Perfetto!");
         else if (inTime)
-            t += QStringLiteral("Hai eseguito ottimamente l'esercizio. Splendido!");
+            t += SPOKEN("Hai eseguito ottimamente l'esercizio. Splendido!");
     }
     return t;
 }
@@ -32,12 +33,12 @@ QString resocontoText(const AppState& s, const GuidedRun& run) {
 namespace {
 // Asks whether to try writing the record again; on No, says it was not saved.
 bool askToRetry(App& app) {
-    const auto again = app.say(QStringLiteral("Non riesco a scrivere il risultato sul dischetto.\r\n"
-                                              "Controlla che il dischetto sia inserito e non protetto.\r\n\r\n"
-                                              "Vuoi riprovare?"),
+    const auto again = app.say(SPOKEN("Non riesco a scrivere il risultato sul dischetto.") + QStringLiteral("\r\n") +
+                                   SPOKEN("Controlla che il dischetto sia inserito e non protetto.") + QStringLiteral("\r\n\r\n") +
+                                   SPOKEN("Vuoi riprovare?"),
                                BoxIcon::Exclamation, BoxButtons::YesNo);
     if (again == BoxAnswer::Yes) return true;
-    app.say(QStringLiteral("Il risultato di questo esercizio non è stato salvato."), BoxIcon::Exclamation);
+    app.say(SPOKEN("Il risultato di questo esercizio non è stato salvato."), BoxIcon::Exclamation);
     return false;
 }
 }  // namespace
@@ -57,7 +58,7 @@ bool ResocontoEsercizio(App& app, const GuidedRun& run) {
             // A damaged result file stays as it is for the teacher to see: trying again would
             // not help.
             if (e.kind() != FileError::Kind::WriteFailed && e.kind() != FileError::Kind::CannotOpen) {
-                app.say(QStringLiteral("Il risultato di questo esercizio non è stato salvato."), BoxIcon::Exclamation);
+                app.say(SPOKEN("Il risultato di questo esercizio non è stato salvato."), BoxIcon::Exclamation);
                 return true;
             }
             if (!askToRetry(app)) return true;

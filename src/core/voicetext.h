@@ -1,0 +1,48 @@
+// Spoken texts: every text a child is meant to read is also spoken, for the children who cannot
+// read yet. The texts live once, in the code, marked SPOKEN("..."); at build time the asset maker
+// finds every marked text (and the catalogue's captions), voices each fixed piece with Festival
+// into VOCI/testi/<key>.wav and lists the texts in VOCI/testi/elenco.txt, so a text and its voice
+// never drift apart. At run time a text shown is matched against that list: its fixed pieces,
+// the numbers in it (VOCI/numeri) and the child's name (a recording in the child's folder) are
+// played one after the other.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// A text a child reads, voiced at build time. `%1`, `%2`... stand for a name or a number filled
+// in with QString::arg.
+#define SPOKEN(text) QStringLiteral(text)
+
+namespace contalino::voice {
+
+// The text given to the voice for a text shown: access-key marks and a catalogue caption's
+// leading key digit left out, "pag." read "pagina", "1°" read "primo", digits read as words,
+// quotes and dashes that a voice would read aloud left out.
+QString forVoice(const QString& shown);
+
+// The clip name of a fixed piece of text: the same for the maker and the player.
+QString keyOf(const QString& piece);
+
+// The fixed pieces of a marked text, between its `%N` places (trimmed, only those with letters).
+QStringList piecesOf(const QString& marked);
+
+// Italian words for 0..999 ("ventitré", "centoquindici"): what VOCI/numeri/N.wav says.
+QString numberWords(int n);
+inline constexpr int kLargestVoicedNumber = 999;
+
+// What a text comes to when spoken: the clips in order (paths under the VOCI folder, or a name's
+// recording as given by nameVoice), and the pieces no clip was found for.
+struct Spoken {
+    QStringList clips;
+    QStringList missing;
+};
+// `marked`: the texts of elenco.txt; `hasClip(path)` says whether a clip exists; `nameVoice(name)`
+// gives a name's recording, if any (a name without one is left unsaid, not missing).
+Spoken planSpeech(const QString& text, const QStringList& marked, const std::function<bool(const QString&)>& hasClip,
+                  const std::function<std::optional<QString>(const QString&)>& nameVoice);
+
+}  // namespace contalino::voice

@@ -1,0 +1,261 @@
+// The voices: the number words of the voice exercises (one word each, slowed for a child of
+// five) and every text a child reads, voiced piece by piece (the fixed parts of each marked text,
+// and the numbers 0..100 and the hundreds said within them).
+#include "assets.h"
+
+#include "core/catalogue.h"
+#include "core/voicetext.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cmath>
+
+namespace assets {
+
+namespace {
+
+// Where speech is in a recording: from the first to the last 5 ms window within 35 dB of the
+// loudest one (in samples). Relative to the word's own loudness, so levelling does not move it.
+struct Speech {
+    std::size_t begin = 0, end = 0;
+};
+Speech speechIn(const std::vector<double>& samples, int rate) {
+    const std::size_t window = std::size_t(rate / 200);
+    std::vector<double> rms;
+    for (std::size_t at = 0; window > 0 && at + window <= samples.size(); at += window) {
+        double energy = 0;
+        for (std::size_t i = at; i < at + window; ++i) energy += samples[i] * samples[i];
+        rms.push_back(std::sqrt(energy / double(window)));
+    }
+    const double loudest = rms.empty() ? 0 : *std::max_element(rms.begin(), rms.end());
+    Speech s{samples.size(), 0};
+    for (std::size_t w = 0; w < rms.size(); ++w)
+        if (loudest > 0 && rms[w] >= loudest * std::pow(10.0, -35.0 / 20)) {
+            s.begin = std::min(s.begin, w * window);
+            s.end = (w + 1) * window;
+        }
+    if (s.end == 0) s.begin = 0;
+    return s;
+}
+
+// The stressed Italian number words as a child should hear them: Festival's lexicon says "tre"
+// with an open /E/; standard Italian has a closed /e/ (tré).
+const char* const kLexicon = "(lex.add.entry '(\"tre\" nil (((t r e1) 1))))";
+
+// A number word spoken by Festival's Italian voice (festvox-italp16k), espeak-ng where Festival is
+// missing. For a child of five every word lasts 0.5 s of speech or more: the voice's own duration
+// control lengthens the vowels (the consonants keep their pace, so the word does not sound slowed),
+// a little more each time until the word is long enough. The silence before the word is cut to
+// 10 ms, so that "Riascolta" answers at once; a short tail stays. The phones used go to the report.
+void speak(const QString& word, const QString& path) {
+    const QString raw = path + QStringLiteral(".raw.wav"), converted = path + QStringLiteral(".22k.wav"), script = path + QStringLiteral(".scm");
+    QString how = QStringLiteral("espeak");
+    QString phones;
+    std::vector<double> samples;
+    int rate = 22050;
+    auto load = [&](const QString& file) {
+        // One format for every voice: 22 050 Hz, mono, 16 bits (sox), else as it came.
+        const bool sox = !QStandardPaths::findExecutable(QStringLiteral("sox")).isEmpty() &&
+                         QProcess::execute(QStringLiteral("sox"), {file, QStringLiteral("-r"), QStringLiteral("22050"), QStringLiteral("-c"), QStringLiteral("1"),
+                                                                   QStringLiteral("-b"), QStringLiteral("16"), converted}) == 0;
+        samples = loadWav(sox ? converted : file, rate);
+    };
+    if (!QStandardPaths::findExecutable(QStringLiteral("festival")).isEmpty()) {
+        for (double vowels = 1.4; vowels <= 5.01; vowels += 0.3) {
+            QFile f(script);
+            if (!f.open(QIODevice::WriteOnly)) fail(QStringLiteral("cannot write ") + script);
+            f.write(QStringLiteral("(voice_lp_diphone)\n%1\n(Parameter.set 'Duration_Stretch 1.25)\n"
+                                   "(set! utt (eval (list 'Utterance 'Text \"%2\")))\n"
+                                   "(Initialize utt) (Text utt) (Token_POS utt) (Token utt) (POS utt) (Phrasify utt) (Word utt)\n"
+                                   "(Pauses utt) (Intonation utt) (PostLex utt)\n"
+                                   "(mapcar (lambda (s) (if (string-equal (item.feat s \"ph_vc\") \"+\") (item.set_feat s \"dur_stretch\" %3)))\n"
+                                   "        (utt.relation.items utt 'Segment))\n"
+                                   "(Duration utt) (Int_Targets utt) (Wave_Synth utt)\n"
+                                   "(print (mapcar (lambda (s) (item.name s)) (utt.relation.items utt 'Segment)))\n"
+                                   "(utt.save.wave utt \"%4\" 'riff)\n")
+                        .arg(QLatin1String(kLexicon), word)
+                        .arg(vowels, 0, 'f', 2)
+                        .arg(raw)
+                        .toLatin1());
+            f.close();
+            QProcess festival;
+            QFile::remove(raw);
+            festival.start(QStringLiteral("festival"), {QStringLiteral("-b"), script});
+            // Festival fails on some lengths of some words: the next length is tried.
+            if (!festival.waitForFinished(60000) || festival.exitStatus() != QProcess::NormalExit || festival.exitCode() != 0 ||
+                QFileInfo(raw).size() < 1000)
+                continue;
+            phones = QString::fromLatin1(festival.readAllStandardOutput()).simplified().remove(QLatin1Char('(')).remove(QLatin1Char(')')).remove(QLatin1Char('"'));
+            phones.remove(QRegularExpression(QStringLiteral("(^# | #$)")));
+            load(raw);
+            how = QStringLiteral("festival, vowels x%1").arg(vowels, 0, 'f', 1);
+            const Speech s = speechIn(samples, rate);
+            if (double(s.end - s.begin) / rate >= 0.5) break;
+        }
+        QFile::remove(script);
+    }
+    if (samples.empty()) {
+        const int rc = QProcess::execute(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), QStringLiteral("it"), QStringLiteral("-s"), QStringLiteral("110"),
+                                                                       QStringLiteral("-p"), QStringLiteral("60"), QStringLiteral("-w"), raw, word});
+        if (rc != 0 || !QFile::exists(raw)) fail(QStringLiteral("neither Festival nor espeak-ng could speak ") + word);
+        load(raw);
+    }
+    const std::vector<double> before = samples;
+    const Speech s = speechIn(samples, rate);
+    const std::size_t lead = std::size_t(rate / 100), tail = std::size_t(rate * 6 / 100);
+    const std::size_t from = s.begin > lead ? s.begin - lead : 0, to = std::min(samples.size(), s.end + tail);
+    const std::vector<double> out = levelled(std::vector<double>(samples.begin() + std::ptrdiff_t(from), samples.begin() + std::ptrdiff_t(to)));
+    const Speech kept = speechIn(out, rate);
+    report(QFileInfo(path).fileName() + QLatin1Char(' ') + how, levelsOf(before, rate), levelsOf(out, rate));
+    reportLines() << QStringLiteral("%1 \"%2\"\tspeech from %3 ms for %4 s\tphones %5")
+                    .arg(QFileInfo(path).fileName(), word)
+                    .arg(qRound(1000.0 * double(kept.begin) / rate))
+                    .arg(double(kept.end - kept.begin) / rate, 0, 'f', 2)
+                    .arg(phones.isEmpty() ? QStringLiteral("(espeak-ng)") : phones);
+    saveWav(path, out, rate);
+    QFile::remove(raw);
+    QFile::remove(converted);
+}
+
+}  // namespace
+
+// The texts a child reads, as the code marks them: SPOKEN("...") in the sources (one string
+// literal each), and the catalogue's and progress pages' captions.
+QStringList markedTexts(const QString& sources) {
+    QStringList texts;
+    static const QRegularExpression mark(QStringLiteral("SPOKEN\\(\"((?:[^\"\\\\]|\\\\.)*)\"\\)"));
+    QDirIterator it(sources, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly)) fail(QStringLiteral("cannot read ") + f.fileName());
+        const QString code = QString::fromUtf8(f.readAll());
+        for (auto m = mark.globalMatch(code); m.hasNext();) {
+            QString text = m.next().captured(1);
+            text.replace(QStringLiteral("\\r"), QStringLiteral("\r")).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+            text.replace(QStringLiteral("\\\""), QStringLiteral("\"")).replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+            if (text.contains(QLatin1String("(text)"))) continue;  // the mark's own definition
+            texts << text;
+        }
+    }
+    for (const contalino::Exercise& e : contalino::catalogue::all())
+        texts << QString::fromUtf8(e.caption) << QString::fromUtf8(e.progressCaption);
+    texts.removeDuplicates();
+    texts.sort();
+    return texts;
+}
+
+// One text a line, its line breaks written \n.
+QByteArray textList(const QStringList& texts) {
+    QByteArray out;
+    for (QString text : texts) out += text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n")).replace(QLatin1Char('\n'), QStringLiteral("\\n")).toUtf8() + "\n";
+    return out;
+}
+
+QStringList readTextList(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) fail(QStringLiteral("cannot read ") + file);
+    QStringList texts;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (!line.isEmpty()) texts << QString::fromUtf8(line).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    return texts;
+}
+
+namespace {
+
+QString schemeString(const QString& text) {
+    QString s = text;
+    s.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+// A spoken piece as the program plays it: 22 050 Hz mono, the silence around it cut to a short
+// lead and tail, levelled; its report line says what the voice was given.
+void finish(const QString& raw, const QString& path, const QString& shown, const QString& said) {
+    const QString converted = path + QStringLiteral(".22k.wav");
+    const bool sox = QProcess::execute(QStringLiteral("sox"), {raw, QStringLiteral("-r"), QStringLiteral("22050"), QStringLiteral("-c"), QStringLiteral("1"),
+                                                              QStringLiteral("-b"), QStringLiteral("16"), converted}) == 0;
+    int rate = 22050;
+    const std::vector<double> samples = loadWav(sox ? converted : raw, rate);
+    const Speech s = speechIn(samples, rate);
+    const std::size_t lead = std::size_t(rate / 50), tail = std::size_t(rate / 10);
+    const std::size_t from = s.begin > lead ? s.begin - lead : 0, to = std::min(samples.size(), s.end + tail);
+    const std::vector<double> out = levelled(std::vector<double>(samples.begin() + std::ptrdiff_t(from), samples.begin() + std::ptrdiff_t(to)));
+    saveWav(path, out, rate);
+    reportLines() << QStringLiteral("%1\t%2 s\t\"%3\"%4")
+                         .arg(QFileInfo(path).dir().dirName() + QLatin1Char('/') + QFileInfo(path).fileName())
+                         .arg(double(out.size()) / rate, 0, 'f', 2)
+                         .arg(shown, said == shown ? QString() : QStringLiteral(" said \"%1\"").arg(said));
+    QFile::remove(raw);
+    QFile::remove(converted);
+}
+
+// Speaks many pieces with one Festival (the voice loaded once), each into its file; espeak-ng
+// speaks those Festival cannot.
+void speakAll(const std::vector<std::pair<QString, QString>>& pieces /* shown, file */) {
+    const bool festival = !QStandardPaths::findExecutable(QStringLiteral("festival")).isEmpty();
+    if (festival && !pieces.empty()) {
+        const QString script = pieces.front().second + QStringLiteral(".scm");
+        QFile f(script);
+        if (!f.open(QIODevice::WriteOnly)) fail(QStringLiteral("cannot write ") + script);
+        QString s = QStringLiteral("(voice_lp_diphone)\n%1\n(Parameter.set 'Duration_Stretch 1.12)\n").arg(QLatin1String(kLexicon));
+        for (const auto& [shown, file] : pieces)
+            s += QStringLiteral("(set! utt (Utterance Text %1))\n(utt.synth utt)\n(utt.save.wave utt %2 'riff)\n")
+                     .arg(schemeString(contalino::voice::forVoice(shown)), schemeString(file + QStringLiteral(".raw.wav")));
+        f.write(s.toLatin1());
+        f.close();
+        QProcess p;
+        p.start(QStringLiteral("festival"), {QStringLiteral("-b"), script});
+        p.waitForFinished(600000);
+        QFile::remove(script);
+    }
+    for (const auto& [shown, file] : pieces) {
+        const QString raw = file + QStringLiteral(".raw.wav");
+        const QString said = contalino::voice::forVoice(shown);
+        if (QFileInfo(raw).size() < 1000) {
+            QFile::remove(raw);
+            const int rc = QProcess::execute(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), QStringLiteral("it"), QStringLiteral("-s"), QStringLiteral("130"),
+                                                                           QStringLiteral("-w"), raw, said});
+            if (rc != 0 || !QFile::exists(raw)) fail(QStringLiteral("neither Festival nor espeak-ng could speak ") + said);
+        }
+        finish(raw, file, shown, said);
+    }
+}
+
+}  // namespace
+
+void makeVoices(const QString& program, const QString& textList) {
+    const QString voci = mkdir(program, QStringLiteral("VOCI"));
+    // The number words of the voice exercises: one word each, long enough for a child of five.
+    const char* words[9] = {"uno", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove"};
+    for (int n = 1; n <= 9; ++n) speak(QString::fromLatin1(words[n - 1]), voci + QStringLiteral("/%1.wav").arg(n));
+
+    // Every text a child reads, piece by piece, and the numbers said within them.
+    const QString testi = mkdir(voci, QStringLiteral("testi"));
+    const QString numeri = mkdir(voci, QStringLiteral("numeri"));
+    const QStringList marked = readTextList(textList);
+    std::vector<std::pair<QString, QString>> pieces;
+    QStringList made;
+    for (const QString& text : marked)
+        for (const QString& piece : contalino::voice::piecesOf(text)) {
+            const QString file = testi + QLatin1Char('/') + contalino::voice::keyOf(piece) + QStringLiteral(".wav");
+            if (made.contains(file)) continue;
+            made << file;
+            pieces.emplace_back(piece, file);
+        }
+    for (int n = 0; n <= 100; ++n) pieces.emplace_back(QString::number(n), numeri + QStringLiteral("/%1.wav").arg(n));
+    for (int n = 200; n <= 900; n += 100) pieces.emplace_back(QString::number(n), numeri + QStringLiteral("/%1.wav").arg(n));
+    reportLines() << QStringLiteral("Spoken texts: %1 marked in the code, %2 pieces voiced, %3 numbers").arg(marked.size()).arg(made.size()).arg(110);
+    speakAll(pieces);
+    // The list the program matches what it shows against.
+    QFile list(testi + QStringLiteral("/elenco.txt"));
+    if (!list.open(QIODevice::WriteOnly) || list.write(assets::textList(marked)) < 0) fail(QStringLiteral("cannot write ") + list.fileName());
+}
+
+}  // namespace assets
