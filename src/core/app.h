@@ -1,7 +1,9 @@
 // The program's context: the shared state, the platform services and the navigator.
 #pragma once
 
+#include "core/aids.h"
 #include "core/appstate.h"
+#include "core/speech.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/drive.h"
@@ -42,8 +44,21 @@ struct App {
     // released by reset.
     std::shared_ptr<ChildSession> childSession;
 
+    // The program's voice, and the aids on now: the PC's, and a child's own while the child
+    // works on the path.
+    Speech* speech = nullptr;
+    bool pcSpokenTexts = false;
+    Aids aids;
+    bool spokenTexts() const { return speech && (pcSpokenTexts || aids.voice); }
+    // Says a text a child reads, when spoken texts are on.
+    void speak(const QString& text) {
+        if (spokenTexts()) speech->say(text);
+    }
+
     QString asset(const QString& suffix) const { return folder.path(suffix); }
+    // A message box; it speaks as it opens when spoken texts are on.
     BoxAnswer say(const QString& text, BoxIcon icon = BoxIcon::None, BoxButtons buttons = BoxButtons::Ok) {
+        speak(text);
         return dialogs.message(text, icon, buttons);
     }
 };

@@ -85,6 +85,15 @@ QString trimmedPiece(QString piece) {
     return piece.trimmed();
 }
 
+// The clips that say a number: one up to a hundred, else its hundreds and the rest (the maker
+// voices 0..100 and 200, 300, ... 900).
+QStringList numberClips(int n) {
+    if (n <= 100) return {QStringLiteral("numeri/%1.wav").arg(n)};
+    QStringList clips{QStringLiteral("numeri/%1.wav").arg(n / 100 * 100)};
+    if (n % 100) clips << QStringLiteral("numeri/%1.wav").arg(n % 100);
+    return clips;
+}
+
 }  // namespace
 
 QString numberWords(int n) {
@@ -93,12 +102,14 @@ QString numberWords(int n) {
     const int hundreds = n / 100, rest = n % 100;
     QString head = hundreds == 1 ? QStringLiteral("cento") : QString::fromLatin1(kUnits[hundreds]) + QStringLiteral("cento");
     if (rest == 0) return head;
-    if (rest / 10 == 8) head.chop(1);  // centottanta, centotto
+    if (rest == 8 || rest / 10 == 8) head.chop(1);  // centotto, centottanta
     return head + below100(rest);
 }
 
 QString forVoice(const QString& shown) {
     QString t = shown;
+    // A text in capitals ("COLORA LA TERZA FARFALLA") is read as words, not spelt.
+    if (t == t.toUpper()) t = t.toLower();
     t.replace(QRegularExpression(QStringLiteral("^\\s*&\\d\\s+")), QString());  // a catalogue caption's key digit
     t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     t.remove(QLatin1Char('&'));
@@ -109,7 +120,7 @@ QString forVoice(const QString& shown) {
                                                                  {"asc.", "ascendente"}, {"num.", "numeri"}};
     for (const auto& [shortened, whole] : kWhole)
         t.replace(QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(QString::fromLatin1(shortened))), QString::fromLatin1(whole));
-    t.replace(QRegularExpression(QStringLiteral("\\s+-\\s+|(?<=\\w)-(?=\\w)")), QStringLiteral(", "));
+    t.replace(QRegularExpression(QStringLiteral("\\s+-\\s+|(?<=\\p{L})-(?=\\p{L})")), QStringLiteral(", "));
     t.replace(QRegularExpression(QStringLiteral("'([^'\\s]+)'")), QStringLiteral("\\1"));  // 'conferma'
     t.remove(QRegularExpression(QStringLiteral("[«»\"…]")));
     t.replace(QStringLiteral("%"), QStringLiteral(" per cento"));
@@ -172,7 +183,7 @@ Spoken planSpeech(const QString& text, const QStringList& marked, const std::fun
                 const QString value = m.captured(int(place++)).trimmed();
                 bool number = false;
                 const int n = value.toInt(&number);
-                if (number && n >= 0 && n <= kLargestVoicedNumber) out.clips << QStringLiteral("numeri/%1.wav").arg(n);
+                if (number && n >= 0 && n <= kLargestVoicedNumber) out.clips << numberClips(n);
                 else if (const auto name = nameVoice(value)) out.clips << *name;
             }
             return true;
@@ -180,7 +191,13 @@ Spoken planSpeech(const QString& text, const QStringList& marked, const std::fun
         return false;
     };
     for (const QString& line : linesOf(text)) {
+        // A line for the teacher who comes to help is not said to the child.
+        if (line.startsWith(QStringLiteral("Per l'insegnante"))) continue;
         if (said(line)) continue;
+        if (const auto name = nameVoice(line)) {
+            out.clips << *name;
+            continue;
+        }
         for (const QString& sentence : line.split(sentenceBreak(), Qt::SkipEmptyParts))
             if (!said(sentence.trimmed()) && hasLetter(sentence)) out.missing << sentence.trimmed();
     }

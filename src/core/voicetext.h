@@ -1,7 +1,7 @@
 // Spoken texts: every text a child is meant to read is also spoken, for the children who cannot
 // read yet. The texts live once, in the code, marked SPOKEN("..."); at build time the asset maker
 // finds every marked text (and the catalogue's captions), voices each fixed piece with Festival
-// into VOCI/testi/<key>.wav and lists the texts in VOCI/testi/elenco.txt, so a text and its voice
+// into VOCI/testi/<key>.wav and lists the texts in VOCI/testi/elenco.lst, so a text and its voice
 // never drift apart. At run time a text shown is matched against that list: its fixed pieces,
 // the numbers in it (VOCI/numeri) and the child's name (a recording in the child's folder) are
 // played one after the other.
@@ -16,6 +16,8 @@
 // A text a child reads, voiced at build time. `%1`, `%2`... stand for a name or a number filled
 // in with QString::arg.
 #define SPOKEN(text) QStringLiteral(text)
+// The same mark for a text kept in a table of plain UTF-8 strings.
+#define SPOKEN_UTF8(text) text
 
 namespace contalino::voice {
 
@@ -40,7 +42,7 @@ struct Spoken {
     QStringList clips;
     QStringList missing;
 };
-// `marked`: the texts of elenco.txt; `hasClip(path)` says whether a clip exists; `nameVoice(name)`
+// `marked`: the texts of elenco.lst; `hasClip(path)` says whether a clip exists; `nameVoice(name)`
 // gives a name's recording, if any (a name without one is left unsaid, not missing).
 Spoken planSpeech(const QString& text, const QStringList& marked, const std::function<bool(const QString&)>& hasClip,
                   const std::function<std::optional<QString>(const QString&)>& nameVoice);

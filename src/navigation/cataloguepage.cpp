@@ -33,6 +33,7 @@ CataloguePage::CataloguePage(App& app, int page)
         const int y = column[i % 5];
         Button& b = add<Button>(QString::fromLatin1(e.buttonName),
                                 ButtonDesign{.caption = QString::fromUtf8(e.caption), .rect = {x, y, 4095, 615}, .font = font});
+        speakOnHover(b, QString::fromUtf8(e.caption));
         const ScreenId target = e.screen();
         b.onClick = [this, target] { app_.navigator->show(target); };
         buttons_.push_back(&b);

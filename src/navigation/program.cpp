@@ -30,8 +30,11 @@ Program::Program()
     : drive_((prepareDesktop(), Drive::system())),
       app_{.dialogs = dialogs_, .sound = sound_, .clock = clock_, .random = random_, .drive = drive_,
            .folder = ProgramFolder(executableFolder())},
+      speech_(app_.folder, sound_),
       navigator_(app_, [] { QCoreApplication::quit(); }) {
     app_.navigator = &navigator_;
+    app_.speech = &speech_;
+    app_.pcSpokenTexts = pcSpokenTexts();
     app_.classFolder = classroom::configuredClass();
 }
 

@@ -26,6 +26,7 @@ private:
     StdRandom random_;
     Drive drive_;
     App app_;
+    ClipSpeech speech_;
     ScreenNavigator navigator_;
 };
 

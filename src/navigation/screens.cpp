@@ -6,6 +6,8 @@
 #include "path/classscreen.h"
 #include "path/progresspage.h"
 
+#include <QTimer>
+
 namespace contalino {
 
 std::unique_ptr<Screen> makeScreen(App& app, ScreenId id, const GuidedRun* run) {
@@ -42,6 +44,7 @@ void ScreenNavigator::open(ScreenId id, const GuidedRun* run) {
     current_ = std::move(next);
     currentId_ = id;
     Screen* shown = current_.get();
+    const unsigned long long soundsBefore = app_.sound.requests();
     shown->load();
     // A Load that moved on (or ended the program) already closed this screen; the one before it
     // closes all the same.
@@ -58,6 +61,15 @@ void ScreenNavigator::open(ScreenId id, const GuidedRun* run) {
     shown->raise();
     shown->activateWindow();
     shown->activate();
+    if (current_.get() == shown && (app_.spokenTexts() || (shown->speaksAnyway && app_.speech))) {
+        shown->speak = [this](const QString& text) {
+            if (app_.speech) app_.speech->say(text);
+        };
+        // The instruction, unless the screen played a sound of its own as it opened (the number
+        // a voice exercise asks for comes first).
+        if (app_.sound.requests() == soundsBefore && !shown->instruction().isEmpty()) shown->speak(shown->instruction());
+        QTimer::singleShot(0, shown, [shown] { shown->sayFocusFromNowOn(); });
+    }
     retire(std::move(previous));
 }
 

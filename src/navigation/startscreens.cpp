@@ -1,5 +1,7 @@
 #include "navigation/startscreens.h"
 
+#include "core/voicetext.h"
+
 #include "core/feedback.h"
 #include "core/designpictures.h"
 #include "core/routines.h"
@@ -26,12 +28,12 @@ void FormAvvio::load() { setBackground(ColoreCasuale(app_)); }
 FormMenu::FormMenu(App& app) : Screen(QStringLiteral("FormMenu"), 0xFFFF80), app_(app) {
     setMousePointer(Pointer::Custom);
     const Font font{QStringLiteral("Arial"), 18, true};
-    percorso_ = &add<Button>(QStringLiteral("Command9"), ButtonDesign{.caption = QStringLiteral("&Percorso"), .rect = {2640, 480, 4095, 1095},
+    percorso_ = &add<Button>(QStringLiteral("Command9"), ButtonDesign{.caption = SPOKEN("&Percorso"), .rect = {2640, 480, 4095, 1095},
                                                                       .font = font, .picture = designs::picture("percorso")});
     esercitati_ = &add<Button>(QStringLiteral("Command10"),
-                               ButtonDesign{.caption = QStringLiteral("E&sercitati "), .rect = {2640, 2040, 4095, 1095}, .font = font,
+                               ButtonDesign{.caption = SPOKEN("E&sercitati "), .rect = {2640, 2040, 4095, 1095}, .font = font,
                                             .picture = designs::picture("esercitati")});
-    esci_ = &add<Button>(QStringLiteral("BottoneEsci"), ButtonDesign{.caption = QStringLiteral("&Esci"), .rect = {2640, 4560, 4095, 1095},
+    esci_ = &add<Button>(QStringLiteral("BottoneEsci"), ButtonDesign{.caption = SPOKEN("&Esci"), .rect = {2640, 4560, 4095, 1095},
                                                                      .font = font, .picture = designs::picture("esci")});
     percorso_->onClick = [this] { EntrataPercorso(app_); };
     esercitati_->onClick = [this] {
@@ -39,11 +41,14 @@ FormMenu::FormMenu(App& app) : Screen(QStringLiteral("FormMenu"), 0xFFFF80), app
         app_.navigator->show(ScreenId::FormMenuEsercizi0);
     };
     esci_->onClick = [this] { ChiediUscita(app_); };
+    for (Button* b : {percorso_, esercitati_, esci_}) speakOnHover(*b, b->caption());
 }
 
 void FormMenu::load() {
-    // Back on the menu, the child of a class has left the path: another PC may take their name.
+    // Back on the menu, the child of a class has left the path: another PC may take their name,
+    // and the child's own aids end.
     app_.childSession.reset();
+    app_.aids = {};
     setBackground(ColoreCasuale(app_));
 }
 

@@ -1,5 +1,7 @@
 #include "path/classfolder.h"
 
+#include "core/aids.h"
+#include "core/speech.h"
 #include "path/childlock.h"
 #include "path/classchanges.h"
 #include "path/studentdisk.h"
@@ -111,6 +113,11 @@ Child readChild(const fs::path& folder, const Drive& listed) {
         bool pictureThere = false;
         if (listed.kindOf(QString::fromLatin1(kPictureFile), pictureThere) == FolderEntry::Kind::File && pictureThere)
             c.picture = readPicture(folder);
+        // The aids and the recorded name, read only when the listing shows them (most have none).
+        bool aidsThere = false, nameThere = false;
+        if (listed.kindOf(QString::fromLatin1(kAidsFile), aidsThere) == FolderEntry::Kind::File && aidsThere) c.spokenTexts = readAids(listed).voice;
+        if (listed.kindOf(QString::fromLatin1(kNameRecording), nameThere) == FolderEntry::Kind::File && nameThere)
+            c.nameRecording = listed.resolve(QStringLiteral("a:\\") + QLatin1String(kNameRecording));
         // Where the lock goes, something no PC can take: the child could never start.
         bool lockThere = false;
         if (c.problem.isEmpty() && listed.kindOf(QString::fromLatin1(ChildLock::kFileName), lockThere) != FolderEntry::Kind::File && lockThere)

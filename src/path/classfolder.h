@@ -27,6 +27,8 @@ struct Child {
     QString name;         // as the student file holds it
     int picture = 0;      // 1..kPictureCount: the child's own picture; 0 for none
     QString problem;      // why the child's folder cannot be used (Italian), empty when it can
+    std::filesystem::path nameRecording;  // the name as the teacher's tools recorded it, when there is one
+    bool spokenTexts = false;             // the child's aids turn spoken texts on
 };
 
 // Whether a folder is a class: it holds no student file of its own, but sub-folders that do.

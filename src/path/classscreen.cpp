@@ -1,6 +1,6 @@
 #include "path/classscreen.h"
-#include "core/voicetext.h"
 
+#include "core/voicetext.h"
 #include "core/feedback.h"
 #include "core/navigator.h"
 #include "path/childlock.h"
@@ -17,7 +17,7 @@ constexpr int kLeft = 240, kTop = 1320, kWidth = 11520, kHeight = 6480, kGap = 1
 }  // namespace
 
 ClassScreen::ClassScreen(App& app) : Screen(QStringLiteral("FormChiSei"), 0xC0FFFF), app_(app) {
-    title_ = &add<Label>(QStringLiteral("Label1"), LabelDesign{.caption = QStringLiteral("Chi sei?"), .rect = {240, 240, 11520, 900},
+    title_ = &add<Label>(QStringLiteral("Label1"), LabelDesign{.caption = SPOKEN("Chi sei?"), .rect = {240, 240, 11520, 900},
                                                                .font = {QStringLiteral("Arial"), 36, true}, .align = Align::Centre});
     indietro_ = &add<Button>(QStringLiteral("Command3"), ButtonDesign{.caption = QStringLiteral("&indietro"), .rect = {5040, 7920, 1905, 855},
                                                                       .back = 0x00C000});
@@ -33,11 +33,18 @@ ClassScreen::ClassScreen(App& app) : Screen(QStringLiteral("FormChiSei"), 0xC0FF
     next_->onClick = [this] { showPage(page_ + 1); };
     keyPreview = true;
     onKeyDown = [this](int& code, int) { moveFocus(code); };
+    setInstruction(*title_);
 }
 
 void ClassScreen::load() {
     setMousePointer(Pointer::Custom);
     if (app_.classFolder) children_ = classroom::readClass(*app_.classFolder);
+    // A child who cannot read finds their name by ear: the names are said when some child of the
+    // class (or the PC) has spoken texts on.
+    for (const classroom::Child& c : children_) {
+        speaksAnyway = speaksAnyway || c.spokenTexts;
+        if (app_.speech && !c.nameRecording.empty()) app_.speech->addName(c.name, QString::fromStdString(c.nameRecording.string()));
+    }
     const int n = std::min(int(children_.size()), kPerPage);
     // A grid as square as the area allows: 30 children make 8 columns of 4 rows.
     columns_ = std::max(1, int(std::ceil(std::sqrt(double(n) * kWidth / kHeight))));
@@ -73,6 +80,7 @@ void ClassScreen::showPage(int page) {
         QString caption = c.name;
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));  // the name as it is, no access key
         b.setCaption(caption);
+        speakOnHover(b, c.name);
         b.setPicture(c.picture > 0 ? loadPicture(app_.asset(classroom::pictureAsset(c.picture))) : QPixmap());
         b.setBackColour(c.problem.isEmpty() ? 0xFFFFFF : 0xE0E0E0);
     }
@@ -80,7 +88,7 @@ void ClassScreen::showPage(int page) {
     next_->setVisible(pageCount() > 1);
     previous_->setEnabled(page_ > 0);
     next_->setEnabled(page_ + 1 < pageCount());
-    title_->setCaption(pageCount() > 1 ? QStringLiteral("Chi sei? (%1 di %2)").arg(page_ + 1).arg(pageCount()) : QStringLiteral("Chi sei?"));
+    title_->setCaption(pageCount() > 1 ? SPOKEN("Chi sei? (%1 di %2)").arg(page_ + 1).arg(pageCount()) : SPOKEN("Chi sei?"));
     if (shown_ > 0) buttons_.front()->setFocus();
 }
 

@@ -34,6 +34,10 @@ bool checkDiskAndGreet(App& app) {
         app.say(SPOKEN("Non hai inserito il dischetto esatto!"), BoxIcon::Critical);
         return false;
     }
+    // The child's own aids, and the name as the teacher recorded it, before the greeting says it.
+    app.aids = readAids(app.drive);
+    if (app.speech && app.drive.fileExists(QStringLiteral("a:\\") + QLatin1String(kNameRecording)))
+        app.speech->addName(app.state.studentName, QString::fromStdString(app.drive.resolve(QStringLiteral("a:\\") + QLatin1String(kNameRecording)).string()));
     app.say(SPOKEN("Ciao %1. Ti mostro l'elenco dei tuoi esercizi.").arg(app.state.studentName));
     app.state.pathMode = true;
     app.drive.setStudentDiskOnly(true);

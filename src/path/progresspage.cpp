@@ -33,6 +33,7 @@ ProgressPage::ProgressPage(App& app, int page)
                                              .cancel = page == 3 && i == 0},
                                 i);
         b.onClick = [this, i] { openExercise(i); };
+        speakOnHover(b, QString::fromUtf8(catalogue::exercise(page, i).progressCaption));
         buttons_.push_back(&b);
         const BarSize size = barSize(page, i);
         full_.push_back(&add<Shape>(QStringLiteral("Shape1"), ShapeDesign{.rect = {barX, y, size.width, size.height}, .fill = kRed}, i));

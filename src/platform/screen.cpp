@@ -226,6 +226,28 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
     }
     Control* c = watched->isWidgetType() ? controlOf(static_cast<QWidget*>(watched)) : nullptr;
     if (!c) return QWidget::eventFilter(watched, event);
+    if (speak) {
+        const auto hover = hoverTexts_.find(c);
+        switch (event->type()) {
+        case QEvent::Enter:
+            if (hover != hoverTexts_.end()) {
+                hovered_ = c;
+                hover_->start();
+            }
+            break;
+        case QEvent::Leave:
+            if (hovered_ == c) hover_->stop();
+            break;
+        case QEvent::FocusIn:
+            if (focusSpeaks_ && hover != hoverTexts_.end()) speak(hover->second);
+            break;
+        case QEvent::MouseButtonRelease:
+        case QEvent::TouchEnd:
+            if (std::find(instruction_.begin(), instruction_.end(), c) != instruction_.end()) speak(instruction());
+            break;
+        default: break;
+        }
+    }
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(event);
@@ -266,6 +288,30 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
     default: break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QString Screen::instruction() const {
+    QStringList lines;
+    for (const Control* c : instruction_) {
+        if (!c->isVisible()) continue;
+        if (const auto* label = dynamic_cast<const Label*>(c)) lines << label->caption();
+        else if (const auto* box = dynamic_cast<const TextBox*>(c)) lines << box->text();
+    }
+    lines.removeAll(QString());
+    return lines.join(QLatin1Char('\n'));
+}
+
+void Screen::speakOnHover(Control& c, const QString& text) {
+    hoverTexts_[&c] = text;
+    if (!hover_) {
+        hover_ = new QTimer(this);
+        hover_->setSingleShot(true);
+        hover_->setInterval(kHoverMs);
+        connect(hover_, &QTimer::timeout, this, [this] {
+            const auto it = hoverTexts_.find(hovered_);
+            if (speak && it != hoverTexts_.end() && it->first->widget().underMouse()) speak(it->second);
+        });
+    }
 }
 
 void Screen::handleClick(Control& c, QMouseEvent* e) {

@@ -9,9 +9,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTouchEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -67,6 +69,22 @@ public:
     bool isDragging() const { return dragSource_ != nullptr; }
     QWidget* dragOutline() const { return outline_; }
 
+    // Spoken texts. The screen's instruction (a label's caption or a text box's text) is said as
+    // the screen opens, unless the screen plays a sound of its own then, and again on a click or
+    // a tap on it; a caption marked here is said when the pointer rests on its control or the
+    // keyboard's focus reaches it. `speak` is set by the navigator while spoken texts are on.
+    void setInstruction(Control& c) { instruction_.push_back(&c); }
+    QString instruction() const;
+    void speakOnHover(Control& c, const QString& text);
+    std::function<void(const QString&)> speak;
+    // A screen that speaks whatever the aids on now (a class's "Chi sei?" when some child of the
+    // class has spoken texts).
+    bool speaksAnyway = false;
+    // From now on a focus moved by the keyboard says its control's caption (not the focus given
+    // as the screen opens).
+    void sayFocusFromNowOn() { focusSpeaks_ = true; }
+    static constexpr int kHoverMs = 600;
+
     // Screen event hooks, run by the navigator: Load before the screen shows, Activate after.
     virtual void load() {}
     virtual void activate() {}
@@ -105,6 +123,11 @@ private:
     QPoint dragOffset_;
     int dragTouch_ = -1;  // the touch point that drags, when a finger drags
     QWidget* outline_ = nullptr;
+    std::vector<Control*> instruction_;
+    std::map<const Control*, QString> hoverTexts_;
+    QTimer* hover_ = nullptr;
+    const Control* hovered_ = nullptr;
+    bool focusSpeaks_ = false;
 };
 
 }  // namespace contalino

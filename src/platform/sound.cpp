@@ -30,7 +30,7 @@ Playback decidePlayback(bool hasOutput, bool fileExists, bool sameAsCurrent, boo
     return Playback::Start;
 }
 
-void QtSound::play(const QString& path) {
+void QtSound::start(const QString& path) {
     if (!impl_->hasOutput) impl_->hasOutput = !QMediaDevices::audioOutputs().isEmpty();
     const bool exists = QFileInfo(path).isFile();
     QSoundEffect* current = impl_->current;

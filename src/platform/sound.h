@@ -12,7 +12,18 @@ public:
     virtual ~Sound() = default;
     // Starts the file and returns at once. A new sound stops the one playing; the same sound
     // asked for again while it plays goes on once; a missing or unreadable file is silence.
-    virtual void play(const QString& path) = 0;
+    void play(const QString& path) {
+        ++requests_;
+        start(path);
+    }
+    // How many sounds were asked for so far: whether a screen played one of its own as it opened.
+    unsigned long long requests() const { return requests_; }
+
+protected:
+    virtual void start(const QString& path) = 0;
+
+private:
+    unsigned long long requests_ = 0;
 };
 
 // What a request to play a file comes to, by the rules above.
@@ -26,7 +37,9 @@ class QtSound : public Sound {
 public:
     QtSound();
     ~QtSound() override;
-    void play(const QString& path) override;
+
+protected:
+    void start(const QString& path) override;
 
 private:
     struct Impl;

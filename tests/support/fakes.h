@@ -32,8 +32,10 @@ public:
 
 class FakeSound : public Sound {
 public:
-    void play(const QString& path) override { played.push_back(path); }
     std::vector<QString> played;
+
+protected:
+    void start(const QString& path) override { played.push_back(path); }
 };
 
 class FakeClock : public Clock {

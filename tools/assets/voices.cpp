@@ -5,6 +5,7 @@
 
 #include "core/catalogue.h"
 #include "core/voicetext.h"
+#include "exercises/ordinals/ordinalwords.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -130,7 +131,7 @@ void speak(const QString& word, const QString& path) {
 // literal each), and the catalogue's and progress pages' captions.
 QStringList markedTexts(const QString& sources) {
     QStringList texts;
-    static const QRegularExpression mark(QStringLiteral("SPOKEN\\(\"((?:[^\"\\\\]|\\\\.)*)\"\\)"));
+    static const QRegularExpression mark(QStringLiteral("SPOKEN(?:_UTF8)?\\(\"((?:[^\"\\\\]|\\\\.)*)\"\\)"));
     QDirIterator it(sources, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile f(it.next());
@@ -146,6 +147,12 @@ QStringList markedTexts(const QString& sources) {
     }
     for (const contalino::Exercise& e : contalino::catalogue::all())
         texts << QString::fromUtf8(e.caption) << QString::fromUtf8(e.progressCaption);
+    // The ordinal words and the sentences of the ordinal pictures, made from tables.
+    const contalino::SentenceTable sentences = contalino::LeggiFrasi();
+    for (int n = 1; n <= 9; ++n) {
+        texts << contalino::ordinalWord(n);
+        for (int k = 1; k <= 9; ++k) texts << sentences[std::size_t(k)][std::size_t(n)].trimmed();
+    }
     texts.removeDuplicates();
     texts.sort();
     return texts;
@@ -254,7 +261,7 @@ void makeVoices(const QString& program, const QString& textList) {
     reportLines() << QStringLiteral("Spoken texts: %1 marked in the code, %2 pieces voiced, %3 numbers").arg(marked.size()).arg(made.size()).arg(110);
     speakAll(pieces);
     // The list the program matches what it shows against.
-    QFile list(testi + QStringLiteral("/elenco.txt"));
+    QFile list(testi + QStringLiteral("/elenco.lst"));
     if (!list.open(QIODevice::WriteOnly) || list.write(assets::textList(marked)) < 0) fail(QStringLiteral("cannot write ") + list.fileName());
 }
 

@@ -1,5 +1,7 @@
 #include "exercises/comparing/comparenumbers.h"
 
+#include "core/voicetext.h"
+
 #include "core/feedback.h"
 
 namespace contalino {
@@ -49,9 +51,10 @@ CompareNumbersScreen::CompareNumbersScreen(App& app, ScreenId id) : ExerciseScre
                                                 i);
         buttons_[std::size_t(i)]->onClick = [this, i] { answer(i); };
     }
-    text1_ = &add<TextBox>(QStringLiteral("Text1"), TextBoxDesign{.text = QStringLiteral("Confronta i numeri"), .rect = {240, 2040, 975, 1365},
+    text1_ = &add<TextBox>(QStringLiteral("Text1"), TextBoxDesign{.text = SPOKEN("Confronta i numeri"), .rect = {240, 2040, 975, 1365},
                                                                    .font = {QStringLiteral("MS Sans Serif"), 8.25, true}, .border = false,
                                                                    .multiLine = true, .locked = true});  // the sentence is not for typing
+    setInstruction(*text1_);
 }
 
 void CompareNumbersScreen::NuovoCompito() {
@@ -64,7 +67,7 @@ void CompareNumbersScreen::NuovoCompito() {
     answerIndex_ = rightNumber_ < leftNumber_ ? 0 : leftNumber_ < rightNumber_ ? 1 : 2;
     numbers_[0]->setCaption(QString::number(leftNumber_));
     numbers_[1]->setCaption(QString::number(rightNumber_));
-    text1_->setText(QStringLiteral("Confronta i numeri %1 e %2").arg(leftNumber_).arg(rightNumber_));
+    text1_->setText(SPOKEN("Confronta i numeri %1 e %2").arg(leftNumber_).arg(rightNumber_));
 }
 
 void CompareNumbersScreen::formKeyPress(int& keyAscii) {

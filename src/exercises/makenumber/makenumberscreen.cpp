@@ -1,5 +1,7 @@
 #include "exercises/makenumber/makenumberscreen.h"
 
+#include "core/voicetext.h"
+
 #include "core/feedback.h"
 #include "core/numbertext.h"
 
@@ -20,9 +22,10 @@ const FrameDesign kFrame{
 MakeNumberScreen::MakeNumberScreen(App& app, ScreenId id, int total) : ExerciseScreen(app, id, kFrame), total_(total) {
     keyPreview = true;
     onKeyPress = [this](int& a) { formKeyPress(a); };
-    text1_ = &add<TextBox>(QStringLiteral("Text1"), TextBoxDesign{.text = QStringLiteral("Componi il numero"), .rect = {120, 480, 1695, 375},
+    text1_ = &add<TextBox>(QStringLiteral("Text1"), TextBoxDesign{.text = SPOKEN("Componi il numero"), .rect = {120, 480, 1695, 375},
                                                                    .font = {QStringLiteral("MS Sans Serif"), 8.25, true},
                                                                    .locked = true});  // the instruction is not for typing
+    setInstruction(*text1_);
     line_ = &add<Label>(QStringLiteral("EtNumero"), LabelDesign{.rect = {2040, 480, 4935, 975}, .font = {QStringLiteral("Arial"), 39.75, true},
                                                                 .transparent = false, .back = 0xFFFFFF, .align = Align::Centre,
                                                                 .wordWrap = false},

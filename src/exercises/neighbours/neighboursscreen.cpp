@@ -1,5 +1,7 @@
 #include "exercises/neighbours/neighboursscreen.h"
 
+#include "core/voicetext.h"
+
 #include "core/feedback.h"
 #include "core/numbertext.h"
 
@@ -26,12 +28,12 @@ struct Layout {
 };
 Layout layoutOf(NeighboursScreen::Variant v) {
     switch (v) {
-    case NeighboursScreen::Variant::Next: return {"Trova il numero che segue", {240, 480, 2655, 285}, false, false, 5640, 3120, 480};
-    case NeighboursScreen::Variant::Previous: return {"Trova il numero che precede", {240, 480, 2655, 285}, false, false, 3120, 5760, 480};
+    case NeighboursScreen::Variant::Next: return {SPOKEN_UTF8("Trova il numero che segue"), {240, 480, 2655, 285}, false, false, 5640, 3120, 480};
+    case NeighboursScreen::Variant::Previous: return {SPOKEN_UTF8("Trova il numero che precede"), {240, 480, 2655, 285}, false, false, 3120, 5760, 480};
     case NeighboursScreen::Variant::Between:
     case NeighboursScreen::Variant::Missing: break;
     }
-    return {"Trova il numero in mezzo", {120, 840, 975, 1005}, true, true, 3720, 6240, 840};
+    return {SPOKEN_UTF8("Trova il numero in mezzo"), {120, 840, 975, 1005}, true, true, 3720, 6240, 840};
 }
 
 LabelDesign numberBox(Rect r) {
@@ -48,6 +50,7 @@ NeighboursScreen::NeighboursScreen(App& app, ScreenId id, Variant variant) : Exe
     text1_ = &add<TextBox>(QStringLiteral("Text1"), TextBoxDesign{.text = QString::fromUtf8(l.instruction), .rect = l.text1,
                                                                    .font = {QStringLiteral("MS Sans Serif"), 8.25, true}, .multiLine = l.text1MultiLine,
                                                                    .locked = true});  // the instruction is not for typing
+    setInstruction(*text1_);
     if (l.hasLabel3) label3_ = &add<Label>(QStringLiteral("Label3"), numberBox({1440, 840, 2205, 2085}));
     label4_ = &add<Label>(QStringLiteral("Label4"), numberBox({l.label4Left, l.top, 2205, 2085}));
 }

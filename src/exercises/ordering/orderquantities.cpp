@@ -1,5 +1,7 @@
 #include "exercises/ordering/orderquantities.h"
 
+#include "core/voicetext.h"
+
 #include "core/feedback.h"
 #include "exercises/frame/dealing.h"
 #include "platform/pictures.h"
@@ -46,8 +48,9 @@ OrderQuantitiesScreen::OrderQuantitiesScreen(App& app, ScreenId id, Variant vari
         boxes_[std::size_t(i)] = &box;
     }
     label3_ = &add<Label>(QStringLiteral("Label3"),
-                          LabelDesign{.caption = variant_ == Variant::Ascending ? QStringLiteral("Ordinamento crescente") : QStringLiteral("Ordinamento decrescente"),
+                          LabelDesign{.caption = variant_ == Variant::Ascending ? SPOKEN("Ordinamento crescente") : SPOKEN("Ordinamento decrescente"),
                                       .rect = {2400, 6240, 4935, 495}, .font = {QStringLiteral("Arial"), 12, true}});
+    setInstruction(*label3_);
     // "avanti" counts the solved task itself: the yes picture, one right answer, no sound.
     BottoneAvanti().onClick = [this] {
         showVerdict(true);

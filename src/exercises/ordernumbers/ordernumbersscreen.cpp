@@ -1,5 +1,7 @@
 #include "exercises/ordernumbers/ordernumbersscreen.h"
 
+#include "core/voicetext.h"
+
 #include "core/designpictures.h"
 #include "core/feedback.h"
 #include "core/numbertext.h"
@@ -48,10 +50,11 @@ OrderNumbersScreen::OrderNumbersScreen(App& app, ScreenId id, Variant variant) :
     label3_ = &add<Label>(QStringLiteral("Label3"), LabelDesign{.caption = QStringLiteral("Label3"), .rect = {120, 4920, 8535, 375},
                                                                 .font = {QStringLiteral("Arial"), 14.25, true}, .transparent = false,
                                                                 .back = 0x00FFFF, .border = true, .wordWrap = false});
+    setInstruction(*label3_);
     ricomincia_ = &add<Button>(QStringLiteral("BottoneRicomincia"), ButtonDesign{.caption = QStringLiteral("&Ricomincia"), .rect = {6960, 5400, 1665, 975},
                                                                                  .picture = designs::picture("ricomincia")});
     ricomincia_->onClick = [this] { putNumbersBack(); };
-    etNumeri_ = &add<GroupBox>(QStringLiteral("EtNumeri"), GroupBoxDesign{.caption = QStringLiteral("Scegli quanti numeri vuoi ordinare"),
+    etNumeri_ = &add<GroupBox>(QStringLiteral("EtNumeri"), GroupBoxDesign{.caption = SPOKEN("Scegli quanti numeri vuoi ordinare"),
                                                                           .rect = {4560, 6600, 11880, 9360}, .font = {QStringLiteral("Arial"), 24, true}});
     const int optionPlaces[6][2] = {{1470, 1680}, {1440, 2640}, {1440, 3600}, {3720, 1680}, {3720, 2640}, {3720, 3600}};
     for (int k = 0; k < 6; ++k) {
@@ -91,7 +94,7 @@ void OrderNumbersScreen::firstTask() {
 
 void OrderNumbersScreen::setOrder(bool ascending) {
     ascending_ = ascending;
-    label3_->setCaption(ascending ? QStringLiteral("Ordina i numeri dal minore al maggiore ") : QStringLiteral("Ordina i numeri dal maggiore al minore"));
+    label3_->setCaption(ascending ? SPOKEN("Ordina i numeri dal minore al maggiore ") : SPOKEN("Ordina i numeri dal maggiore al minore"));
     label3_->setBackColour(ascending ? 0x00FFFF : 0x80FF80);
 }
 

@@ -1,5 +1,7 @@
 #include "exercises/ordinals/ordinalpicturesscreen.h"
 
+#include "core/voicetext.h"
+
 #include "core/feedback.h"
 #include "platform/pictures.h"
 
@@ -38,6 +40,7 @@ OrdinalPicturesScreen::OrdinalPicturesScreen(App& app, ScreenId id, Variant vari
         sentence_ = &add<Label>(QStringLiteral("Label3"), LabelDesign{.caption = QStringLiteral("Ordinamento crescente"), .rect = {120, 3960, 9375, 495},
                                                                       .font = {QStringLiteral("Arial"), 18, true}, .align = Align::Centre,
                                                                       .wordWrap = false});
+        setInstruction(*sentence_);
     } else {
         const int xs[3] = {960, 3240, 5520}, ys[3] = {3360, 4440, 5520};
         for (int i = 0; i < 9; ++i) {

@@ -1,5 +1,7 @@
 #include "exercises/ordinals/ordinalwordsscreen.h"
 
+#include "core/voicetext.h"
+
 #include "core/feedback.h"
 #include "exercises/frame/dealing.h"
 #include "exercises/ordinals/ordinalwords.h"
@@ -27,6 +29,7 @@ OrdinalWordsScreen::OrdinalWordsScreen(App& app, ScreenId id) : ExerciseScreen(a
                                                                     .back = 0xFFFFFF, .align = Align::Centre, .border = true, .wordWrap = false},
                               i);
         w.setDragAutomatic(true);
+        speakOnHover(w, ordinalWord(i + 1));
         w.setMousePointer(Pointer::Custom);
         words_[std::size_t(i)] = &w;
         Label& box = add<Label>(QStringLiteral("Label4"), LabelDesign{.rect = {3360, kBoxTops[i], 2505, 375}, .font = {QStringLiteral("Arial"), 15.75, true},

@@ -1,5 +1,7 @@
 #include "exercises/pairs/pairsscreen.h"
 
+#include "core/voicetext.h"
+
 #include "core/feedback.h"
 #include "core/designpictures.h"
 #include "core/numbertext.h"
@@ -30,8 +32,8 @@ PairsScreen::PairsScreen(App& app, ScreenId id, Variant variant) : ExerciseScree
     const bool pictures = variant_.cards == Cards::Pictures;
     const Font heading{QStringLiteral("MS Sans Serif"), 13.5, true};
     const Font number{QStringLiteral("Arial"), 48, true};
-    add<Label>(QStringLiteral("Label5"), LabelDesign{.caption = QStringLiteral("Forma il numero"), .rect = {1080, 480, 2535, 495}, .font = heading,
-                                                     .align = Align::Centre});
+    setInstruction(add<Label>(QStringLiteral("Label5"), LabelDesign{.caption = SPOKEN("Forma il numero"), .rect = {1080, 480, 2535, 495},
+                                                                    .font = heading, .align = Align::Centre}));
     label3_ = &add<Label>(QStringLiteral("Label3"), LabelDesign{.caption = QStringLiteral("Label4"), .rect = {3720, 120, 1215, 1095}, .font = number,
                                                                 .transparent = false, .align = Align::Centre, .border = true});
     // The three compartments.

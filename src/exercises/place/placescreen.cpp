@@ -1,5 +1,7 @@
 #include "exercises/place/placescreen.h"
 
+#include "core/voicetext.h"
+
 #include "core/numbertext.h"
 #include "platform/pictures.h"
 
@@ -61,9 +63,10 @@ PlaceScreen::PlaceScreen(App& app, ScreenId id, Variant variant)
         label4_ = &add<Label>(QStringLiteral("Label4"), LabelDesign{.caption = QStringLiteral("Label4"), .rect = {4920, 360, 855, 855},
                                                                     .font = {QStringLiteral("Arial"), 36, true}, .transparent = false,
                                                                     .back = 0xFFFFFF, .align = Align::Centre, .border = true, .wordWrap = false});
-        text1_ = &add<TextBox>(QStringLiteral("Text1"), TextBoxDesign{.text = QStringLiteral("Trova il posto del numero"), .rect = {360, 360, 2415, 375},
+        text1_ = &add<TextBox>(QStringLiteral("Text1"), TextBoxDesign{.text = SPOKEN("Trova il posto del numero"), .rect = {360, 360, 2415, 375},
                                                                        .font = {QStringLiteral("MS Sans Serif"), 8.25, true},
                                                                        .locked = true});  // the instruction is not for typing
+        setInstruction(*text1_);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "exercises/towers/towersscreen.h"
 
+#include "core/voicetext.h"
+
 #include "core/designpictures.h"
 
 namespace contalino {
@@ -16,13 +18,14 @@ struct Layout {
     int feedbackX, feedbackY;
 };
 Layout layoutOf(TowersScreen::Variant v) {
-    const char* const anyTower = "Clicca sui mattoncini della torre per colorarli, poi premi il bottone 'conferma'.";
+    const char* const anyTower = SPOKEN_UTF8("Clicca sui mattoncini della torre per colorarli, poi premi il bottone 'conferma'.");
     switch (v) {
-    case TowersScreen::Variant::Next: return {"Trova la torre seguente", anyTower, true, false, 7200, 2880, 7800, 1680};
-    case TowersScreen::Variant::Previous: return {"Trova la torre precedente", anyTower, false, true, 6960, 3120, 7680, 1560};
+    case TowersScreen::Variant::Next: return {SPOKEN_UTF8("Trova la torre seguente"), anyTower, true, false, 7200, 2880, 7800, 1680};
+    case TowersScreen::Variant::Previous: return {SPOKEN_UTF8("Trova la torre precedente"), anyTower, false, true, 6960, 3120, 7680, 1560};
     case TowersScreen::Variant::Between: break;
     }
-    return {"Trova la torre in mezzo", "Clicca sui mattoncini della torre centrale per colorarli, poi premi il bottone 'conferma'.", true, true,
+    return {SPOKEN_UTF8("Trova la torre in mezzo"),
+            SPOKEN_UTF8("Clicca sui mattoncini della torre centrale per colorarli, poi premi il bottone 'conferma'."), true, true,
             7320, 3360, 7800, 1560};
 }
 
@@ -50,6 +53,8 @@ TowersScreen::TowersScreen(App& app, ScreenId id, Variant variant) : ExerciseScr
                                                                           .font = {QStringLiteral("MS Sans Serif"), 18, true}});
     instruction_ = &add<Label>(QStringLiteral("Label6"), LabelDesign{.caption = QString::fromUtf8(l.instruction), .rect = {120, 840, 6135, 615},
                                                                      .font = {QStringLiteral("MS Sans Serif"), 12, true}});
+    setInstruction(*heading_);
+    setInstruction(*instruction_);
     for (int i = 0; i < 9; ++i) {
         left_[std::size_t(i)] = &add<Label>(QStringLiteral("Label3"), block(600, i, kRed), i);
         Label& b = add<Label>(QStringLiteral("Label5"), block(1800, i, kWhite), i);

@@ -1,5 +1,7 @@
 #include "exercises/words/wordsscreen.h"
 
+#include "core/voicetext.h"
+
 #include "core/feedback.h"
 #include "core/numbertext.h"
 #include "core/routines.h"
@@ -52,8 +54,9 @@ WordsScreen::WordsScreen(App& app, ScreenId id, Variant variant) : ExerciseScree
             auto code = std::int16_t(keyAscii);
             keyAscii = TastoMaiuscolo(code);
         };
-        label3_ = &add<Label>(QStringLiteral("Label3"), LabelDesign{.caption = QStringLiteral("Scrivi il numero in lettere"), .rect = {240, 240, 3165, 525},
+        label3_ = &add<Label>(QStringLiteral("Label3"), LabelDesign{.caption = SPOKEN("Scrivi il numero in lettere"), .rect = {240, 240, 3165, 525},
                                                                     .font = {QStringLiteral("MS Sans Serif"), 12, true}});
+        setInstruction(*label3_);
     }
 }
 

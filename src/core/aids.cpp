@@ -1,0 +1,76 @@
+#include "core/aids.h"
+
+#include "platform/textfile.h"
+
+#include <QLocale>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace contalino {
+
+namespace {
+
+QString yesNo(bool b) { return b ? QStringLiteral("sì") : QStringLiteral("no"); }
+
+QString stepText(double seconds) { return QLocale(QLocale::Italian).toString(seconds, 'g', 3); }
+
+}  // namespace
+
+QString aidsText(const Aids& a) {
+    const char* scan = a.scan == Aids::Scan::OneSwitch ? "uno" : a.scan == Aids::Scan::TwoSwitches ? "due" : "no";
+    const char* keys = a.keys == Aids::Keys::Enter ? "invio" : a.keys == Aids::Keys::Any ? "tutti" : "spazio";
+    const char* cue = a.cue == Aids::StepCue::Sound ? "suono" : a.cue == Aids::StepCue::Voice ? "voce" : "no";
+    return QStringLiteral("voce=%1\r\nscansione=%2\r\npasso=%3\r\ntasti=%4\r\nsuono-passo=%5\r\n")
+        .arg(yesNo(a.voice), QLatin1String(scan), stepText(a.stepSeconds), QLatin1String(keys), QLatin1String(cue));
+}
+
+Aids parseAids(const QString& text) {
+    Aids a;
+    for (const QString& raw : text.split(QLatin1Char('\n'))) {
+        const qsizetype eq = raw.indexOf(QLatin1Char('='));
+        if (eq < 0) continue;
+        const QString key = raw.left(eq).trimmed().toLower(), value = raw.mid(eq + 1).trimmed().toLower();
+        if (key == QLatin1String("voce")) a.voice = value == QLatin1String("sì") || value == QLatin1String("si");
+        else if (key == QLatin1String("scansione"))
+            a.scan = value == QLatin1String("uno") ? Aids::Scan::OneSwitch : value == QLatin1String("due") ? Aids::Scan::TwoSwitches : Aids::Scan::Off;
+        else if (key == QLatin1String("passo")) {
+            bool ok = false;
+            const double s = QString(value).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            if (ok) a.stepSeconds = std::clamp(s, Aids::kFastestStep, Aids::kSlowestStep);
+        } else if (key == QLatin1String("tasti"))
+            a.keys = value == QLatin1String("invio") ? Aids::Keys::Enter : value == QLatin1String("tutti") ? Aids::Keys::Any : Aids::Keys::Space;
+        else if (key == QLatin1String("suono-passo"))
+            a.cue = value == QLatin1String("suono") ? Aids::StepCue::Sound : value == QLatin1String("voce") ? Aids::StepCue::Voice : Aids::StepCue::None;
+    }
+    return a;
+}
+
+Aids readAids(const Drive& drive) {
+    try {
+        const std::optional<std::string> bytes = readSmallFile(drive.resolve(QStringLiteral("a:\\") + QLatin1String(kAidsFile)), 4096);
+        return bytes ? parseAids(QString::fromUtf8(*bytes)) : Aids{};
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void writeAids(const std::filesystem::path& childFolder, const Aids& aids) {
+    writeWholeBytes(childFolder / kAidsFile, aidsText(aids).toUtf8().toStdString());
+}
+
+bool pcSpokenTexts() {
+    return QSettings(QStringLiteral("Contalino"), QStringLiteral("Contalino")).value(QStringLiteral("aiuti/voce"), false).toBool();
+}
+
+QString describeAids(const Aids& a) {
+    QString text = QStringLiteral("voce %1").arg(yesNo(a.voice));
+    if (a.scan == Aids::Scan::Off) return text + QStringLiteral(", scansione no");
+    const char* keys = a.keys == Aids::Keys::Enter ? "tasto invio" : a.keys == Aids::Keys::Any ? "qualunque tasto" : "tasto spazio";
+    const char* cue = a.cue == Aids::StepCue::Sound ? ", un suono a ogni passo" : a.cue == Aids::StepCue::Voice ? ", la voce a ogni passo" : "";
+    if (a.scan == Aids::Scan::OneSwitch)
+        return text + QStringLiteral(", scansione con un sensore: un passo ogni %1 s (%2%3)").arg(stepText(a.stepSeconds), QLatin1String(keys), QLatin1String(cue));
+    return text + QStringLiteral(", scansione con due sensori (%1 sceglie, l'altro va avanti%2)").arg(QLatin1String(keys), QLatin1String(cue));
+}
+
+}  // namespace contalino

@@ -1,0 +1,52 @@
+// The program's voice for the texts a child reads (see core/voicetext.h): a text shown is
+// matched against the list of voiced texts and its clips (fixed pieces, numbers, the child's name)
+// are joined into one sound, played as any other: a new sound stops it.
+#pragma once
+
+#include "core/voicetext.h"
+#include "platform/programfolder.h"
+#include "platform/sound.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace contalino {
+
+// A child's name as the teacher's tools recorded it, in the child's folder or on the disk.
+inline constexpr const char* kNameRecording = "nome.wav";
+
+class Speech {
+public:
+    virtual ~Speech() = default;
+    // Says a text (the lines and sentences that have a voice; a line for the teacher is not said).
+    virtual void say(const QString& text) = 0;
+    // A child's name as recorded by the teacher's tools (a WAV file); names without one are
+    // left unsaid.
+    virtual void addName(const QString& name, const QString& recording) = 0;
+    // What saying a text comes to: the clips, and what had no voice.
+    virtual voice::Spoken plan(const QString& text) const = 0;
+};
+
+class ClipSpeech : public Speech {
+public:
+    ClipSpeech(const ProgramFolder& folder, Sound& sound);
+    void say(const QString& text) override;
+    void addName(const QString& name, const QString& recording) override;
+    voice::Spoken plan(const QString& text) const override;
+
+private:
+    QString voci_;
+    Sound& sound_;
+    QStringList marked_;
+    QHash<QString, QString> names_;
+    mutable QHash<QString, bool> exists_;
+    QTemporaryDir joined_;
+};
+
+// One WAV made of several (16-bit PCM, any rate, mono or stereo), at 22 050 Hz mono with a short
+// pause between them; clips that cannot be read are left out. Empty when none could.
+QByteArray joinedWav(const QStringList& files);
+
+}  // namespace contalino
