@@ -31,7 +31,7 @@ Aids parseAids(const QString& text) {
         const qsizetype eq = raw.indexOf(QLatin1Char('='));
         if (eq < 0) continue;
         const QString key = raw.left(eq).trimmed().toLower(), value = raw.mid(eq + 1).trimmed().toLower();
-        if (key == QLatin1String("voce")) a.voice = value == QLatin1String("sì") || value == QLatin1String("si");
+        if (key == QLatin1String("voce")) a.voice = value == QStringLiteral("sì") || value == QLatin1String("si");
         else if (key == QLatin1String("scansione"))
             a.scan = value == QLatin1String("uno") ? Aids::Scan::OneSwitch : value == QLatin1String("due") ? Aids::Scan::TwoSwitches : Aids::Scan::Off;
         else if (key == QLatin1String("passo")) {

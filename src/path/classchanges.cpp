@@ -1,6 +1,8 @@
 #include "path/classchanges.h"
 
+#include "core/speech.h"
 #include "path/childlock.h"
+#include "path/namerecording.h"
 #include "path/studentdisk.h"
 #include "platform/drive.h"
 
@@ -147,6 +149,9 @@ QString renameChild(const fs::path& childFolder, const QString& newName) {
     } catch (const std::exception& e) {
         return QStringLiteral("Non riesco a scrivere il nome nella cartella %1 (%2).").arg(shownPath(childFolder), failureReason(e));
     }
+    // The recorded name says the new one.
+    std::error_code ec;
+    if (fs::remove(childFolder / kNameRecording, ec)) recordNames({{childFolder, name}});
     return {};
 }
 

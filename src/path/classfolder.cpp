@@ -3,6 +3,7 @@
 #include "core/aids.h"
 #include "core/speech.h"
 #include "path/childlock.h"
+#include "path/namerecording.h"
 #include "path/classchanges.h"
 #include "path/studentdisk.h"
 #include "platform/drive.h"
@@ -219,6 +220,8 @@ Added addChildren(const fs::path& classFolder, const QStringList& names) {
             result.skipped << QStringLiteral("%1: non sono riuscito a creare la sua cartella").arg(name);
         }
     }
+    // In a class where some child listens to the spoken texts, the new names are recorded too.
+    if (!result.added.isEmpty()) recordClassNames(classFolder);
     return result;
 }
 

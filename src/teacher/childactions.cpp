@@ -2,6 +2,7 @@
 
 #include "path/classchanges.h"
 #include "path/studentdisk.h"
+#include "teacher/aidsdialog.h"
 #include "teacher/childpicture.h"
 #include "teacher/classview.h"
 #include "teacher/diskreport.h"
@@ -26,6 +27,15 @@ ChildActions::ChildActions(ClassView& view) : QObject(&view), view_(view) {
     menu->addAction(QStringLiteral("Cambia il &nome…"), this, &ChildActions::askRename);
     menu->addAction(QStringLiteral("Scegli la &figura…"), this, &ChildActions::askPicture_);
     menu->addAction(QStringLiteral("&Sposta in un'altra classe…"), this, &ChildActions::askMove);
+    menu->addAction(QStringLiteral("&Aiuti…"), this, [this] {
+        const int row = currentRow();
+        if (row < 0) return emit messages({QStringLiteral("Scegli prima un bambino nella tabella.")});
+        const classroom::Child child = view_.report().children[std::size_t(row)].child;
+        AidsDialog dialog(oneLine(child.name, 40), readAids(Drive::at(child.folder)), &view_);
+        if (dialog.exec() != QDialog::Accepted) return;
+        const QString why = saveAids(child.folder, dialog.aids());
+        emit messages({why.isEmpty() ? QStringLiteral("Aiuti di %1: %2.").arg(oneLine(child.name, 40), describeAids(dialog.aids())) : why});
+    });
     menu->addSeparator();
     menu->addAction(QStringLiteral("&Togli dalla classe…"), this, &ChildActions::askRemove);
     menu->addAction(QStringLiteral("&Rimetti un bambino tolto…"), this, &ChildActions::askRestore);

@@ -1,5 +1,6 @@
 #include "teacher/teacherwindow.h"
 
+#include "teacher/aidsdialog.h"
 #include "teacher/childactions.h"
 #include "teacher/helpwindow.h"
 #include "teacher/newdiskdialog.h"
@@ -180,6 +181,15 @@ void TeacherWindow::buildMenus() {
     diskActions_.push_back(file->addAction(QStringLiteral("Resoconto in &PDF…"), this, &TeacherWindow::askPdf));
     undoTargets_ = file->addAction(QStringLiteral("Ann&ulla l'ultima modifica degli obiettivi"), this, [this] { undoTargets(); });
     diskActions_.push_back(file->addAction(QStringLiteral("Nuova setti&mana…"), this, [this] { startNewWeek(); }));
+    diskActions_.push_back(file->addAction(QStringLiteral("A&iuti per il bambino…"), this, [this] {
+        if (folder_.isEmpty() || !report_.reachable) return;
+        AidsDialog dialog(report_.studentName.isEmpty() ? QStringLiteral("il bambino") : oneLine(report_.studentName, 40),
+                          readAids(Drive::at(folder_.toStdString())), this);
+        if (dialog.exec() != QDialog::Accepted) return;
+        const QString why = saveAids(folder_.toStdString(), dialog.aids());
+        setMessages(why.isEmpty() ? QStringList{QStringLiteral("Aiuti di %1: %2.").arg(oneLine(report_.studentName, 40), describeAids(dialog.aids()))}
+                                  : QStringList{why});
+    }));
     file->addAction(QStringLiteral("Esporta per il &foglio di calcolo…"), this, &TeacherWindow::askSpreadsheet);
     diskActions_.push_back(file->addAction(QStringLiteral("S&tampa il resoconto…"), QKeySequence::Print, this, &TeacherWindow::print));
     file->addSeparator();
@@ -335,6 +345,7 @@ void TeacherWindow::updateActions() {
     diskActions_[2]->setEnabled(open);
     if (undoTargets_) undoTargets_->setEnabled(open);
     diskActions_[3]->setEnabled(open);
+    diskActions_[4]->setEnabled(open);
 }
 
 std::optional<std::filesystem::path> TeacherWindow::lastClass() {

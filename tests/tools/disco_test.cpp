@@ -1,5 +1,6 @@
 // The teacher's tool, run as a teacher would: it prepares a disk the program accepts and reports
 // what the child did.
+#include "core/aids.h"
 #include "path/studentdisk.h"
 #include "platform/drive.h"
 #include "support/fakes.h"
@@ -84,6 +85,41 @@ TEST(Disco, SaysWhyInItalian) {
     EXPECT_NE(said.find("non riesco a scrivere sul dischetto ("), std::string::npos) << said;
     EXPECT_EQ(said.find("No such"), std::string::npos) << said;
     EXPECT_EQ(said.find("Directory"), std::string::npos) << said;
+}
+
+TEST(Disco, SetsAChildsAidsAndRefusesWhatIsOutOfRange) {
+    test::TestApp t;
+    t.makeStudentDisk(QStringLiteral("Anna"));
+    const QString folder = t.disk.path();
+    ToolRun r = disco({QStringLiteral("aiuti"), folder});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, QStringLiteral("Aiuti di Anna: voce no, scansione no.\n"));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/aiuti.txt"))) << "showing writes nothing";
+    const struct {
+        QStringList args;
+        const char* says;
+    } refused[] = {
+        {{QStringLiteral("--passo"), QStringLiteral("9")}, "--passo"},
+        {{QStringLiteral("--passo"), QStringLiteral("0,2")}, "--passo"},
+        {{QStringLiteral("--scansione"), QStringLiteral("tre")}, "--scansione"},
+        {{QStringLiteral("--voce")}, "--voce"},
+        {{QStringLiteral("--colore"), QStringLiteral("rosso")}, "sconosciuta"},
+    };
+    for (const auto& c : refused) {
+        r = disco(QStringList{QStringLiteral("aiuti"), folder} + c.args);
+        EXPECT_EQ(r.exitCode, 1) << c.says;
+        EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.says))) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/aiuti.txt"))) << "nothing written: " << c.says;
+    }
+    r = disco({QStringLiteral("aiuti"), folder, QStringLiteral("--voce"), QStringLiteral("si"), QStringLiteral("--scansione"), QStringLiteral("due"),
+               QStringLiteral("--tasti"), QStringLiteral("invio"), QStringLiteral("--suono-passo"), QStringLiteral("suono")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const Aids a = readAids(*t.drive);
+    EXPECT_TRUE(a.voice);
+    EXPECT_EQ(a.scan, Aids::Scan::TwoSwitches);
+    EXPECT_EQ(a.keys, Aids::Keys::Enter);
+    EXPECT_EQ(a.cue, Aids::StepCue::Sound);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("due sensori"))) << r.out.toStdString();
 }
 
 TEST(Disco, EveryChangeOfTargetsCanBeUndone) {

@@ -2,7 +2,9 @@
 // stick) and reports what the child has done, with the same reading and bar arithmetic as the
 // program's progress pages.
 #include "core/catalogue.h"
+#include "core/aids.h"
 #include "path/classchanges.h"
+#include "path/namerecording.h"
 #include "path/classfolder.h"
 #include "path/studentdisk.h"
 #include "platform/drive.h"
@@ -71,6 +73,11 @@ const char* const kHelp =
     "      (la tabella e gli esercizi di ogni bambino), con --csv gli esercizi in CSV\n"
     "  contalino-disco aggiungi CARTELLA NOME...\n"
     "      aggiunge alla classe un bambino per nome, ognuno con la sua cartella\n"
+    "  contalino-disco aiuti CARTELLA [--voce si|no] [--scansione no|uno|due] [--passo SECONDI]\n"
+    "                  [--tasti spazio|invio|tutti] [--suono-passo no|suono|voce]\n"
+    "      gli aiuti del bambino: testi letti ad alta voce, scansione con uno o due sensori\n"
+    "      (un passo ogni 0,5..5 secondi, i tasti che fanno da sensore, un suono o la voce a\n"
+    "      ogni passo); senza opzioni li mostra. Di solito sono tutti spenti\n"
     "  contalino-disco nuova-settimana CARTELLA\n"
     "      mette in archivio i risultati (di un dischetto o di tutta una classe) e fa ripartire\n"
     "      le barre da zero; gli obiettivi restano\n"
@@ -321,6 +328,52 @@ int picture(const QStringList& a) {
     return 0;
 }
 
+int aids(const QStringList& args) {
+    QStringList a = args;
+    if (a.isEmpty()) return fail(QStringLiteral("aiuti vuole CARTELLA"));
+    const fs::path folder = folderArg(a.takeFirst());
+    if (!holdsStudentFile(folder)) return fail(QStringLiteral("%1 non è la cartella di un bambino").arg(shownPath(folder)));
+    Aids aids = readAids(Drive::at(folder));
+    const Aids before = aids;
+    auto value = [&](const QString& option, const QStringList& allowed, QString& out) -> bool {
+        const int at = int(a.indexOf(option));
+        if (at < 0) return true;
+        if (at + 1 >= a.size() || !allowed.contains(a[at + 1].toLower())) return false;
+        out = a[at + 1].toLower();
+        a.remove(at, 2);
+        return true;
+    };
+    QString voice, scan, step, keys, cue;
+    if (!value(QStringLiteral("--voce"), {QStringLiteral("si"), QStringLiteral("sì"), QStringLiteral("no")}, voice))
+        return fail(QStringLiteral("--voce vuole si o no"));
+    if (!value(QStringLiteral("--scansione"), {QStringLiteral("no"), QStringLiteral("uno"), QStringLiteral("due")}, scan))
+        return fail(QStringLiteral("--scansione vuole no, uno o due"));
+    if (!value(QStringLiteral("--tasti"), {QStringLiteral("spazio"), QStringLiteral("invio"), QStringLiteral("tutti")}, keys))
+        return fail(QStringLiteral("--tasti vuole spazio, invio o tutti"));
+    if (!value(QStringLiteral("--suono-passo"), {QStringLiteral("no"), QStringLiteral("suono"), QStringLiteral("voce")}, cue))
+        return fail(QStringLiteral("--suono-passo vuole no, suono o voce"));
+    if (const int at = int(a.indexOf(QStringLiteral("--passo"))); at >= 0) {
+        bool ok = false;
+        const double seconds = at + 1 < a.size() ? QString(a[at + 1]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) : 0;
+        if (!ok || seconds < Aids::kFastestStep || seconds > Aids::kSlowestStep)
+            return fail(QStringLiteral("--passo vuole i secondi di un passo, da 0,5 a 5"));
+        aids.stepSeconds = seconds;
+        a.remove(at, 2);
+    }
+    if (!a.isEmpty()) return fail(QStringLiteral("opzione sconosciuta: %1").arg(a.first()));
+    if (!voice.isEmpty()) aids.voice = voice != QLatin1String("no");
+    if (!scan.isEmpty()) aids = parseAids(aidsText(aids) + QStringLiteral("scansione=") + scan);
+    if (!keys.isEmpty()) aids = parseAids(aidsText(aids) + QStringLiteral("tasti=") + keys);
+    if (!cue.isEmpty()) aids = parseAids(aidsText(aids) + QStringLiteral("suono-passo=") + cue);
+    if (aids != before) {
+        writeAids(folder, aids);
+        // A child who listens finds the names of the class said on "Chi sei?".
+        if (aids.voice) recordClassNames(folder);
+    }
+    std::printf("Aiuti di %s: %s.\n", childName(folder).toLocal8Bit().constData(), describeAids(aids).toLocal8Bit().constData());
+    return 0;
+}
+
 int newWeek(const QStringList& a) {
     if (a.size() != 1) return fail(QStringLiteral("nuova-settimana vuole CARTELLA"));
     const fs::path folder = folderArg(a[0]);
@@ -377,6 +430,7 @@ int main(int argc, char** argv) {
         if (command == QLatin1String("rinomina")) return rename(args);
         if (command == QLatin1String("sposta")) return move(args);
         if (command == QLatin1String("figura")) return picture(args);
+        if (command == QLatin1String("aiuti")) return aids(args);
     } catch (const std::exception& e) {
         return fail(QStringLiteral("non riesco a scrivere sul dischetto (%1)").arg(failureReason(e)));
     }

@@ -1,0 +1,83 @@
+#include "teacher/aidsdialog.h"
+
+#include "path/namerecording.h"
+#include "platform/drive.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace contalino::teacher {
+
+AidsDialog::AidsDialog(const QString& child, const Aids& a, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Aiuti di %1").arg(child));
+    auto* layout = new QVBoxLayout(this);
+    auto* hint = new QLabel(QStringLiteral("Gli aiuti valgono per %1 quando lavora sul percorso. Spenti, Contalino è come sempre.").arg(child));
+    hint->setTextFormat(Qt::PlainText);
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    auto* form = new QFormLayout;
+    voice_ = new QCheckBox(QStringLiteral("Leggi ad alta &voce i testi (per chi non sa ancora leggere)"));
+    voice_->setChecked(a.voice);
+    form->addRow(voice_);
+    scan_ = new QComboBox;
+    scan_->addItems({QStringLiteral("No"), QStringLiteral("Con un sensore (la luce va avanti da sola)"), QStringLiteral("Con due sensori (uno va avanti, l'altro sceglie)")});
+    scan_->setCurrentIndex(int(a.scan));
+    form->addRow(QStringLiteral("&Scansione:"), scan_);
+    step_ = new QDoubleSpinBox;
+    step_->setLocale(QLocale(QLocale::Italian));
+    step_->setRange(Aids::kFastestStep, Aids::kSlowestStep);
+    step_->setSingleStep(0.1);
+    step_->setDecimals(1);
+    step_->setSuffix(QStringLiteral(" s"));
+    step_->setValue(a.stepSeconds);
+    form->addRow(QStringLiteral("Un &passo ogni:"), step_);
+    keys_ = new QComboBox;
+    keys_->addItems({QStringLiteral("Spazio"), QStringLiteral("Invio"), QStringLiteral("Qualunque tasto")});
+    keys_->setCurrentIndex(int(a.keys));
+    form->addRow(QStringLiteral("Il sensore è il &tasto:"), keys_);
+    cue_ = new QComboBox;
+    cue_->addItems({QStringLiteral("Niente"), QStringLiteral("Un suono"), QStringLiteral("La voce dice che cosa è illuminato")});
+    cue_->setCurrentIndex(int(a.cue));
+    form->addRow(QStringLiteral("A ogni &passo:"), cue_);
+    layout->addLayout(form);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    connect(scan_, &QComboBox::currentIndexChanged, this, &AidsDialog::follow);
+    follow();
+}
+
+void AidsDialog::follow() {
+    // The pace is the single switch's; the keys and the cue are for either.
+    step_->setEnabled(scan_->currentIndex() == int(Aids::Scan::OneSwitch));
+    keys_->setEnabled(scan_->currentIndex() != int(Aids::Scan::Off));
+    cue_->setEnabled(scan_->currentIndex() != int(Aids::Scan::Off));
+}
+
+Aids AidsDialog::aids() const {
+    Aids a;
+    a.voice = voice_->isChecked();
+    a.scan = Aids::Scan(scan_->currentIndex());
+    a.stepSeconds = step_->value();
+    a.keys = Aids::Keys(keys_->currentIndex());
+    a.cue = Aids::StepCue(cue_->currentIndex());
+    return a;
+}
+
+QString saveAids(const std::filesystem::path& childFolder, const Aids& aids) {
+    try {
+        writeAids(childFolder, aids);
+    } catch (const std::exception& e) {
+        return QStringLiteral("Non riesco a scrivere gli aiuti nella cartella %1 (%2).").arg(shownPath(childFolder), failureReason(e));
+    }
+    if (aids.voice) recordClassNames(childFolder);
+    return {};
+}
+
+}  // namespace contalino::teacher

@@ -1,0 +1,39 @@
+// The aids of one child (spoken texts, switch scanning) as the teacher sets them in the window.
+#pragma once
+
+#include "core/aids.h"
+
+#include <QDialog>
+
+#include <filesystem>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+
+namespace contalino::teacher {
+
+class AidsDialog : public QDialog {
+    Q_OBJECT
+public:
+    AidsDialog(const QString& child, const Aids& aids, QWidget* parent = nullptr);
+    Aids aids() const;
+
+    QCheckBox& voice() const { return *voice_; }
+    QComboBox& scan() const { return *scan_; }
+    QDoubleSpinBox& step() const { return *step_; }
+
+private:
+    void follow();
+    QCheckBox* voice_;
+    QComboBox* scan_;
+    QDoubleSpinBox* step_;
+    QComboBox* keys_;
+    QComboBox* cue_;
+};
+
+// Writes a child's aids (and, when the child listens, records the names of the class); an
+// Italian message when the folder cannot be written, empty when all went well.
+QString saveAids(const std::filesystem::path& childFolder, const Aids& aids);
+
+}  // namespace contalino::teacher
