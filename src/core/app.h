@@ -49,6 +49,8 @@ struct App {
     Speech* speech = nullptr;
     bool pcSpokenTexts = false;
     Aids aids;
+    // The scanning of "Chi sei?", for a class where a child uses switches (before the child is known).
+    Aids classScan;
     bool spokenTexts() const { return speech && (pcSpokenTexts || aids.voice); }
     // Says a text a child reads, when spoken texts are on.
     void speak(const QString& text) {

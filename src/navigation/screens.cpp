@@ -4,6 +4,7 @@
 #include "navigation/exercisetable.h"
 #include "navigation/startscreens.h"
 #include "path/classscreen.h"
+#include "navigation/scanning.h"
 #include "path/progresspage.h"
 
 #include <QTimer>
@@ -22,7 +23,7 @@ std::unique_ptr<Screen> makeScreen(App& app, ScreenId id, const GuidedRun* run) 
 }
 
 ScreenNavigator::ScreenNavigator(App& app, std::function<void()> onQuit, bool fullScreen, Factory factory)
-    : app_(app), onQuit_(std::move(onQuit)), fullScreen_(fullScreen), factory_(std::move(factory)) {}
+    : app_(app), onQuit_(std::move(onQuit)), fullScreen_(fullScreen), factory_(std::move(factory)), scanner_(std::make_unique<Scanner>(app)) {}
 
 ScreenNavigator::~ScreenNavigator() = default;
 
@@ -70,11 +71,14 @@ void ScreenNavigator::open(ScreenId id, const GuidedRun* run) {
         if (app_.sound.requests() == soundsBefore && !shown->instruction().isEmpty()) shown->speak(shown->instruction());
         QTimer::singleShot(0, shown, [shown] { shown->sayFocusFromNowOn(); });
     }
+    // A child who uses switches: the new screen is scanned.
+    if (current_.get() == shown) scanner_->attach(shown, app_.aids.scan != Aids::Scan::Off ? app_.aids : app_.classScan);
     retire(std::move(previous));
 }
 
 void ScreenNavigator::quit() {
     quit_ = true;
+    scanner_->detach();
     retire(std::move(current_));
     if (onQuit_) onQuit_();
 }

@@ -17,6 +17,8 @@ namespace contalino {
 std::unique_ptr<Screen> makeScreen(App& app, ScreenId id, const GuidedRun* run = nullptr);
 
 // Shows screens as real top-level windows: the next one first, then the current one closes.
+class Scanner;
+
 class ScreenNavigator : public Navigator {
 public:
     using Factory = std::function<std::unique_ptr<Screen>(App&, ScreenId, const GuidedRun*)>;
@@ -41,6 +43,7 @@ private:
     std::unique_ptr<Screen> current_;
     ScreenId currentId_ = ScreenId::FormAvvio;
     bool quit_ = false;
+    std::unique_ptr<Scanner> scanner_;
 };
 
 }  // namespace contalino

@@ -49,6 +49,7 @@ void FormMenu::load() {
     // and the child's own aids end.
     app_.childSession.reset();
     app_.aids = {};
+    app_.classScan = {};
     setBackground(ColoreCasuale(app_));
 }
 

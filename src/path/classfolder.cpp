@@ -116,7 +116,10 @@ Child readChild(const fs::path& folder, const Drive& listed) {
             c.picture = readPicture(folder);
         // The aids and the recorded name, read only when the listing shows them (most have none).
         bool aidsThere = false, nameThere = false;
-        if (listed.kindOf(QString::fromLatin1(kAidsFile), aidsThere) == FolderEntry::Kind::File && aidsThere) c.spokenTexts = readAids(listed).voice;
+        if (listed.kindOf(QString::fromLatin1(kAidsFile), aidsThere) == FolderEntry::Kind::File && aidsThere) {
+            c.aids = readAids(listed);
+            c.spokenTexts = c.aids.voice;
+        }
         if (listed.kindOf(QString::fromLatin1(kNameRecording), nameThere) == FolderEntry::Kind::File && nameThere)
             c.nameRecording = listed.resolve(QStringLiteral("a:\\") + QLatin1String(kNameRecording));
         // Where the lock goes, something no PC can take: the child could never start.

@@ -4,6 +4,7 @@
 // reliably: listing, reading, creating, renaming a file over another.
 #pragma once
 
+#include "core/aids.h"
 #include "core/childpictures.h"
 
 #include <QString>
@@ -29,6 +30,7 @@ struct Child {
     QString problem;      // why the child's folder cannot be used (Italian), empty when it can
     std::filesystem::path nameRecording;  // the name as the teacher's tools recorded it, when there is one
     bool spokenTexts = false;             // the child's aids turn spoken texts on
+    Aids aids;                            // the child's aids (spoken texts, scanning)
 };
 
 // Whether a folder is a class: it holds no student file of its own, but sub-folders that do.

@@ -41,8 +41,11 @@ void ClassScreen::load() {
     if (app_.classFolder) children_ = classroom::readClass(*app_.classFolder);
     // A child who cannot read finds their name by ear: the names are said when some child of the
     // class (or the PC) has spoken texts on.
+    app_.classScan = {};
     for (const classroom::Child& c : children_) {
         speaksAnyway = speaksAnyway || c.spokenTexts;
+        // A child who uses switches chooses their name by scanning.
+        if (app_.classScan.scan == Aids::Scan::Off) app_.classScan = c.aids;
         if (app_.speech && !c.nameRecording.empty()) app_.speech->addName(c.name, QString::fromStdString(c.nameRecording.string()));
     }
     const int n = std::min(int(children_.size()), kPerPage);

@@ -80,6 +80,8 @@ public:
     // A screen that speaks whatever the aids on now (a class's "Chi sei?" when some child of the
     // class has spoken texts).
     bool speaksAnyway = false;
+    // The characters a child who scans chooses a typed answer from (digits unless a screen says).
+    virtual QString scanKeys(const TextBox&) const { return {}; }
     // From now on a focus moved by the keyboard says its control's caption (not the focus given
     // as the screen opens).
     void sayFocusFromNowOn() { focusSpeaks_ = true; }

@@ -108,4 +108,9 @@ void WordsScreen::nextTask() {
     NuovoCompito();
 }
 
+QString WordsScreen::scanKeys(const TextBox&) const {
+    // The letters that "uno" .. "nove" are written with.
+    return variant_ == Variant::TypeWords ? QStringLiteral("ACDEINOQRSTUV") : QString();
+}
+
 }  // namespace contalino

@@ -11,6 +11,8 @@ class WordsScreen : public ExerciseScreen {
 public:
     enum class Variant { TypeDigits, TypeWords };
     WordsScreen(App& app, ScreenId id, Variant variant);
+    // The letters of the number words, for a child who scans.
+    QString scanKeys(const TextBox&) const override;
 
     Label& EtichettaNumero() const { return *shown_; }
     TextBox& Text1() const { return *text1_; }

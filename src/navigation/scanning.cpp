@@ -1,0 +1,331 @@
+#include "navigation/scanning.h"
+
+#include "platform/controls.h"
+#include "platform/screen.h"
+#include "platform/units.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace contalino {
+
+namespace {
+
+// The frame: a black band outside a yellow one, so that one of them stands out at 3:1 or more
+// against whatever lies around it (yellow against dark colours, black against light ones).
+class Frame : public QWidget {
+public:
+    explicit Frame(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const int w = Scanner::frameWidth();
+        const QRect r = rect();
+        const int band = std::max(2, w / 2);
+        p.fillRect(QRect(r.left(), r.top(), r.width(), w), Qt::black);
+        p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), Qt::black);
+        p.fillRect(QRect(r.left(), r.top(), w, r.height()), Qt::black);
+        p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), Qt::black);
+        const QColor yellow(0xFF, 0xE0, 0x00);
+        const QRect in = r.adjusted(w - band, w - band, band - w, band - w);
+        p.fillRect(QRect(in.left(), in.top(), in.width(), band), yellow);
+        p.fillRect(QRect(in.left(), in.bottom() - band + 1, in.width(), band), yellow);
+        p.fillRect(QRect(in.left(), in.top(), band, in.height()), yellow);
+        p.fillRect(QRect(in.right() - band + 1, in.top(), band, in.height()), yellow);
+    }
+};
+
+QString plain(QString caption) {
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return caption.simplified();
+}
+
+// Reading order: rows from the top (controls whose middles lie within half a height of each
+// other share a row), then from the left.
+template <class T>
+void inReadingOrder(std::vector<T>& items) {
+    std::stable_sort(items.begin(), items.end(), [](const T& a, const T& b) {
+        const QRect ra(a.widget->mapToGlobal(QPoint(0, 0)), a.widget->size()), rb(b.widget->mapToGlobal(QPoint(0, 0)), b.widget->size());
+        const int tolerance = std::min(ra.height(), rb.height()) / 2;
+        if (std::abs(ra.center().y() - rb.center().y()) > tolerance) return ra.center().y() < rb.center().y();
+        return ra.left() < rb.left();
+    });
+}
+
+// The characters a typed answer is chosen from.
+QString rowOf(const Screen& screen, const TextBox& box) {
+    const QString wanted = screen.scanKeys(box);
+    return wanted.isEmpty() ? QStringLiteral("0123456789") : wanted;
+}
+
+}  // namespace
+
+Scanner::Scanner(App& app) : app_(app) {
+    timer_.setSingleShot(false);
+    connect(&timer_, &QTimer::timeout, this, &Scanner::step);
+}
+
+Scanner::~Scanner() { detach(); }
+
+int Scanner::frameWidth() { return std::max(kFrameAt1024, int(kFrameAt1024 * zoom::value() * 12000.0 / 15.0 / 1024.0 + 0.5)); }
+
+void Scanner::attach(Screen* screen, const Aids& aids) {
+    detach();
+    if (!screen || aids.scan == Aids::Scan::Off) return;
+    screen_ = screen;
+    aids_ = aids;
+    at_ = -1;
+    qApp->installEventFilter(this);
+    if (aids_.scan == Aids::Scan::OneSwitch) {
+        timer_.setInterval(int(aids_.stepSeconds * 1000));
+        timer_.start();
+    }
+    step();
+}
+
+void Scanner::detach() {
+    timer_.stop();
+    if (screen_ || frame_) qApp->removeEventFilter(this);
+    closeRow();
+    delete frame_.data();
+    screen_ = nullptr;
+    dragging_ = nullptr;
+    on_ = nullptr;
+    at_ = -1;
+}
+
+std::vector<Scanner::Item> Scanner::items() const {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != screen_) return boxItems(modal);
+    if (typing_ && row_) return rowItems();
+    return screenItems();
+}
+
+std::vector<Scanner::Item> Scanner::boxItems(QWidget* box) const {
+    std::vector<Item> out;
+    for (QAbstractButton* b : box->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled()) out.push_back({b, nullptr, plain(b->text()), [b] { b->click(); }});
+    inReadingOrder(out);
+    return out;
+}
+
+std::vector<Scanner::Item> Scanner::rowItems() const {
+    std::vector<Item> out;
+    for (QLabel* cell : row_->findChildren<QLabel*>()) {
+        const QString key = cell->property("scanKey").toString();
+        Scanner* self = const_cast<Scanner*>(this);
+        if (key == QLatin1String("invio")) out.push_back({cell, nullptr, QStringLiteral("invio"), [self] { self->type(QStringLiteral("\r"), Qt::Key_Return); }});
+        else if (key == QLatin1String("cancella"))
+            out.push_back({cell, nullptr, QStringLiteral("cancella"), [self] { self->type(QStringLiteral("\b"), Qt::Key_Backspace); }});
+        else {
+            const int code = key.at(0).isDigit() ? Qt::Key_0 + key.at(0).digitValue() : Qt::Key_A + (key.at(0).toLower().unicode() - 'a');
+            out.push_back({cell, nullptr, key, [self, key, code] { self->type(key, code); }});
+        }
+    }
+    inReadingOrder(out);
+    return out;
+}
+
+std::vector<Scanner::Item> Scanner::screenItems() const {
+    std::vector<Item> out;
+    if (!screen_) return out;
+    Scanner* self = const_cast<Scanner*>(this);
+    for (const auto& owned : screen_->controls()) {
+        Control& c = *owned;
+        QWidget* w = &c.widget();
+        if (!w->isVisible()) continue;
+        if (dragging_) {
+            // A card chosen: where it goes. The card itself takes it back.
+            if (&c == dragging_) out.push_back({w, &c, plain(c.name()), [self] { self->dragging_ = nullptr; }});
+            else if (c.onDragDrop)
+                out.push_back({w, &c, plain(c.name()), [self, &c] {
+                                   Control* source = self->dragging_;
+                                   self->dragging_ = nullptr;
+                                   const QSize size = c.widget().size();
+                                   c.onDragDrop(*source, int(size.width() / 2 * 15 / zoom::value()), int(size.height() / 2 * 15 / zoom::value()));
+                               }});
+            continue;
+        }
+        if (!w->isEnabled()) continue;
+        if (auto* b = dynamic_cast<Button*>(&c)) out.push_back({w, &c, plain(b->caption()), [b] { b->press(); }});
+        else if (auto* o = dynamic_cast<OptionButton*>(&c)) out.push_back({w, &c, plain(c.name()), [o] { o->setValue(true); }});
+        else if (auto* t = dynamic_cast<TextBox*>(&c)) {
+            if (!t->isLocked()) out.push_back({w, &c, t->text(), [self, t] { self->openRow(*t); }});
+        } else if (c.dragAutomatic()) {
+            const auto* l = dynamic_cast<Label*>(&c);
+            out.push_back({w, &c, l ? l->caption() : plain(c.name()), [self, &c] { self->dragging_ = &c; }});
+        } else if (c.onClick) {
+            const auto* l = dynamic_cast<Label*>(&c);
+            out.push_back({w, &c, l ? l->caption() : plain(c.name()), [&c] { c.onClick(); }});
+        }
+    }
+    inReadingOrder(out);
+    return out;
+}
+
+QString Scanner::highlighted() const {
+    const std::vector<Item> all = items();
+    for (const Item& i : all)
+        if (i.widget == on_) return i.name;
+    return {};
+}
+
+QWidget* Scanner::highlightedWidget() const { return on_; }
+
+void Scanner::step() {
+    if (!screen_) return;
+    const std::vector<Item> all = items();
+    if (all.empty()) {
+        if (frame_) frame_->hide();
+        on_ = nullptr;
+        return;
+    }
+    // Where the frame was, if that is still there; a new context (a box, the row) starts at its first.
+    int now = -1;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].widget == on_) now = int(i);
+    at_ = (now + 1) % int(all.size());
+    on_ = all[std::size_t(at_)].widget;
+    show();
+    cue(all[std::size_t(at_)]);
+}
+
+void Scanner::show() {
+    if (!on_) return;
+    QWidget* top = on_->window();
+    if (!frame_ || frame_->parentWidget() != top) {
+        delete frame_.data();
+        frame_ = new Frame(top);
+        frame_->setObjectName(QString::fromLatin1(kFrameName));
+    }
+    const int w = frameWidth();
+    const QRect r(on_->mapTo(top, QPoint(0, 0)), on_->size());
+    frame_->setGeometry(r.adjusted(-w, -w, w, w));
+    frame_->show();
+    frame_->raise();
+}
+
+void Scanner::cue(const Item& item) {
+    if (aids_.cue == Aids::StepCue::Sound) app_.sound.play(app_.asset(QStringLiteral("\\suoni\\suono.wav")));
+    else if (aids_.cue == Aids::StepCue::Voice) {
+        const QString name = item.name.trimmed();
+        if (name.size() == 1 && name.at(0).isDigit() && name != QLatin1String("0")) app_.sound.play(app_.asset(QStringLiteral("\\VOCI\\%1.wav").arg(name)));
+        else if (app_.speech) app_.speech->say(name);
+    }
+}
+
+void Scanner::choose() {
+    if (!screen_) return;
+    const std::vector<Item> all = items();
+    for (const Item& i : all)
+        if (i.widget == on_) {
+            const std::function<void()> act = i.choose;
+            act();
+            // The screen may have changed meanwhile (the navigator attaches the next one).
+            if (screen_) {
+                on_ = nullptr;
+                QTimer::singleShot(0, this, [this] {
+                    if (screen_) step();
+                });
+                if (timer_.isActive()) timer_.start();
+            }
+            return;
+        }
+}
+
+void Scanner::openRow(TextBox& box) {
+    closeRow();
+    typing_ = &box;
+    box.setFocus();
+    row_ = new QWidget(screen_);
+    row_->setAutoFillBackground(true);
+    QPalette pal = row_->palette();
+    pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
+    row_->setPalette(pal);
+    auto* grid = new QGridLayout(row_);
+    const QString keys = rowOf(*screen_, box);
+    QStringList cells;
+    for (QChar k : keys) cells << QString(k);
+    cells << QStringLiteral("cancella") << QStringLiteral("invio");
+    QFont big = row_->font();
+    big.setPixelSize(std::max(18, zoom::px(600)));
+    big.setBold(true);
+    const int columns = std::min(int(cells.size()), 14);
+    for (int i = 0; i < cells.size(); ++i) {
+        auto* cell = new QLabel(cells[i] == QLatin1String("cancella") ? QStringLiteral("⌫") : cells[i] == QLatin1String("invio") ? QStringLiteral("⏎") : cells[i]);
+        cell->setProperty("scanKey", cells[i]);
+        cell->setFont(big);
+        cell->setAlignment(Qt::AlignCenter);
+        cell->setMinimumSize(zoom::px(900), zoom::px(900));
+        cell->setStyleSheet(QStringLiteral("QLabel { border: 2px solid #404040; background: #F0F0F0; color: black; }"));
+        cell->setAccessibleName(cells[i]);
+        grid->addWidget(cell, i / columns, i % columns);
+    }
+    row_->adjustSize();
+    row_->move((screen_->width() - row_->width()) / 2, screen_->height() - row_->height() - zoom::px(120));
+    row_->show();
+    row_->raise();
+}
+
+void Scanner::closeRow() {
+    delete row_.data();
+    typing_ = nullptr;
+}
+
+void Scanner::type(const QString& text, int key) {
+    if (!typing_) return;
+    TextBox* box = typing_;
+    const bool enter = key == Qt::Key_Return;
+    sending_ = true;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    box->setFocus();
+    QCoreApplication::sendEvent(&box->widget(), &press);
+    QCoreApplication::sendEvent(&box->widget(), &release);
+    sending_ = false;
+    // Enter answers: the row closes (the box opens it again if the answer was wrong).
+    if (enter) closeRow();
+}
+
+bool Scanner::isMove(int key) const { return aids_.scan == Aids::Scan::TwoSwitches && key == Qt::Key_Space; }
+
+bool Scanner::isChoose(int key) const {
+    if (aids_.scan == Aids::Scan::TwoSwitches) return key == Qt::Key_Return || key == Qt::Key_Enter;
+    switch (aids_.keys) {
+    case Aids::Keys::Space: return key == Qt::Key_Space;
+    case Aids::Keys::Enter: return key == Qt::Key_Return || key == Qt::Key_Enter;
+    case Aids::Keys::Any: return key != 0 && key != Qt::Key_unknown;
+    }
+    return false;
+}
+
+bool Scanner::eventFilter(QObject* watched, QEvent* event) {
+    if (sending_ || !screen_ || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) return QObject::eventFilter(watched, event);
+    auto* ke = static_cast<QKeyEvent*>(event);
+    const int key = ke->key();
+    if (!isMove(key) && !isChoose(key)) return QObject::eventFilter(watched, event);
+    // A switch is a key for nobody else; a held one is one press.
+    if (event->type() == QEvent::KeyRelease || ke->isAutoRepeat()) return true;
+    if (isMove(key)) {
+        step();
+        return true;
+    }
+    choose();
+    return true;
+}
+
+}  // namespace contalino

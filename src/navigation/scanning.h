@@ -1,0 +1,87 @@
+// Switch scanning, for a child who cannot use a mouse or a keyboard and presses one or two large
+// switches (which reach the PC as a key). A thick frame (black and yellow, so that it stands out
+// on every background) highlights the controls of the screen in reading order: with one switch it
+// moves by itself at the child's pace and the switch chooses; with two, Space moves it and Enter
+// chooses. Choosing a button presses it; a card or a number that drags is chosen, then the place
+// it goes; a box for a typed answer opens a row of digits or letters to choose from. A message box
+// is scanned as it opens. A held switch chooses once, and a switch pressed while the frame moves
+// chooses what was highlighted when it went down.
+#pragma once
+
+#include "core/aids.h"
+#include "core/app.h"
+#include "platform/screen.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <vector>
+
+class QWidget;
+
+namespace contalino {
+
+
+class Scanner : public QObject {
+    Q_OBJECT
+public:
+    explicit Scanner(App& app);
+    ~Scanner() override;
+
+    // Scans a screen just opened with these aids (nothing when scanning is off).
+    void attach(Screen* screen, const Aids& aids);
+    void detach();
+    bool active() const { return screen_ != nullptr; }
+
+    // What the frame is on now: its name (a caption, a digit, "avanti") and its place on screen.
+    QString highlighted() const;
+    QWidget* highlightedWidget() const;
+    QWidget* frame() const { return frame_; }
+    // The frame's width at the current size of the screens (at least 4 px at 1 024 x 768).
+    static int frameWidth();
+    // One step of the frame, as the timer or the "move" switch makes it.
+    void step();
+    // The "choose" switch.
+    void choose();
+
+    static constexpr int kFrameAt1024 = 6;
+    static constexpr const char* kFrameName = "cornice";
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Item {
+        QPointer<QWidget> widget;
+        Control* control = nullptr;  // none for a message box's button or a letter of the row
+        QString name;
+        std::function<void()> choose;
+    };
+    std::vector<Item> items() const;
+    std::vector<Item> screenItems() const;
+    std::vector<Item> boxItems(QWidget* box) const;
+    std::vector<Item> rowItems() const;
+    void show();
+    void cue(const Item& item);
+    void openRow(TextBox& box);
+    void closeRow();
+    void type(const QString& text, int key);
+    bool isMove(int key) const;
+    bool isChoose(int key) const;
+
+    App& app_;
+    QPointer<Screen> screen_;
+    Aids aids_;
+    QTimer timer_;
+    QPointer<QWidget> frame_;  // a child of the window it is on: gone with a closed message box
+    int at_ = -1;
+    QPointer<QWidget> on_;       // the widget the frame is on
+    Control* dragging_ = nullptr;  // a card chosen: now its place is scanned
+    TextBox* typing_ = nullptr;    // a box being typed into from the row (while row_ is open)
+    QPointer<QWidget> row_;
+    bool sending_ = false;         // keys the scanner types pass by it
+};
+
+}  // namespace contalino
