@@ -70,7 +70,7 @@ QString describeAids(const Aids& a) {
     const char* cue = a.cue == Aids::StepCue::Sound ? ", un suono a ogni passo" : a.cue == Aids::StepCue::Voice ? ", la voce a ogni passo" : "";
     if (a.scan == Aids::Scan::OneSwitch)
         return text + QStringLiteral(", scansione con un sensore: un passo ogni %1 s (%2%3)").arg(stepText(a.stepSeconds), QLatin1String(keys), QLatin1String(cue));
-    return text + QStringLiteral(", scansione con due sensori (%1 sceglie, l'altro va avanti%2)").arg(QLatin1String(keys), QLatin1String(cue));
+    return text + QStringLiteral(", scansione con due sensori (spazio va avanti, invio sceglie%1)").arg(QLatin1String(cue));
 }
 
 }  // namespace contalino

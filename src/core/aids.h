@@ -18,7 +18,7 @@ struct Aids {
     bool voice = false;
     enum class Scan { Off, OneSwitch, TwoSwitches } scan = Scan::Off;
     double stepSeconds = 1.5;  // one switch: how long the highlight rests on each control
-    enum class Keys { Space, Enter, Any } keys = Keys::Space;
+    enum class Keys { Space, Enter, Any } keys = Keys::Space;  // one switch's; with two, Space moves and Enter chooses
     enum class StepCue { None, Sound, Voice } cue = StepCue::None;
 
     static constexpr double kFastestStep = 0.5, kSlowestStep = 5.0;

@@ -25,7 +25,7 @@ AidsDialog::AidsDialog(const QString& child, const Aids& a, QWidget* parent) : Q
     voice_->setChecked(a.voice);
     form->addRow(voice_);
     scan_ = new QComboBox;
-    scan_->addItems({QStringLiteral("No"), QStringLiteral("Con un sensore (la luce va avanti da sola)"), QStringLiteral("Con due sensori (uno va avanti, l'altro sceglie)")});
+    scan_->addItems({QStringLiteral("No"), QStringLiteral("Con un sensore (la luce va avanti da sola)"), QStringLiteral("Con due sensori (Spazio va avanti, Invio sceglie)")});
     scan_->setCurrentIndex(int(a.scan));
     form->addRow(QStringLiteral("&Scansione:"), scan_);
     step_ = new QDoubleSpinBox;
@@ -56,7 +56,7 @@ AidsDialog::AidsDialog(const QString& child, const Aids& a, QWidget* parent) : Q
 void AidsDialog::follow() {
     // The pace is the single switch's; the keys and the cue are for either.
     step_->setEnabled(scan_->currentIndex() == int(Aids::Scan::OneSwitch));
-    keys_->setEnabled(scan_->currentIndex() != int(Aids::Scan::Off));
+    keys_->setEnabled(scan_->currentIndex() == int(Aids::Scan::OneSwitch));  // two switches: Space moves, Enter chooses
     cue_->setEnabled(scan_->currentIndex() != int(Aids::Scan::Off));
 }
 
