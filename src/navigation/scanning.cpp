@@ -231,20 +231,31 @@ void Scanner::cue(const Item& item) {
 void Scanner::choose() {
     if (!screen_) return;
     const std::vector<Item> all = items();
-    for (const Item& i : all)
-        if (i.widget == on_) {
-            const std::function<void()> act = i.choose;
-            act();
-            // The screen may have changed meanwhile (the navigator attaches the next one).
-            if (screen_) {
-                on_ = nullptr;
-                QTimer::singleShot(0, this, [this] {
-                    if (screen_) step();
-                });
-                if (timer_.isActive()) timer_.start();
-            }
-            return;
-        }
+    const auto it = std::find_if(all.begin(), all.end(), [this](const Item& i) { return i.widget == on_; });
+    if (it == all.end()) {
+        // The frame was on nothing that can be chosen now (a box just opened): it goes to the first.
+        step();
+        return;
+    }
+    const Screen* before = screen_;
+    const std::function<void()> act = it->choose;
+    act();
+    // A new screen was attached meanwhile (and framed): nothing more here.
+    if (screen_ != before) return;
+    QTimer::singleShot(0, this, [this] { replace(); });
+}
+
+void Scanner::replace() {
+    // The frame stays where it is while that can still be chosen; else it goes to the first.
+    if (!screen_) return;
+    const std::vector<Item> all = items();
+    if (on_ && std::any_of(all.begin(), all.end(), [this](const Item& i) { return i.widget == on_; })) {
+        show();
+        return;
+    }
+    on_ = nullptr;
+    step();
+    if (timer_.isActive()) timer_.start();
 }
 
 void Scanner::openRow(TextBox& box) {
@@ -314,6 +325,12 @@ bool Scanner::isChoose(int key) const {
 }
 
 bool Scanner::eventFilter(QObject* watched, QEvent* event) {
+    // A message box that opens takes the frame at once, and gives it back as it closes.
+    if (screen_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide) && qobject_cast<QDialog*>(watched)) {
+        // A box just shown starts at its first button, the screen after a box at its first control.
+        QTimer::singleShot(0, this, [this] { replace(); });
+        return QObject::eventFilter(watched, event);
+    }
     if (sending_ || !screen_ || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) return QObject::eventFilter(watched, event);
     auto* ke = static_cast<QKeyEvent*>(event);
     const int key = ke->key();

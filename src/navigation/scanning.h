@@ -64,6 +64,7 @@ private:
     std::vector<Item> boxItems(QWidget* box) const;
     std::vector<Item> rowItems() const;
     void show();
+    void replace();
     void cue(const Item& item);
     void openRow(TextBox& box);
     void closeRow();

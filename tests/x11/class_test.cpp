@@ -4,7 +4,9 @@
 // minutes, the second takes the child over.
 #include "path/childlock.h"
 #include "path/classfolder.h"
+#include "core/aids.h"
 #include "path/studentdisk.h"
+#include "platform/textfile.h"
 #include "support/fakes.h"
 #include "x11/realinput.h"
 
@@ -210,6 +212,67 @@ TEST(TwoPcs, AWokenPcWritesNothingForAChildTakenOver) {
     first.keys({{"Return", nullptr}});
     EXPECT_EQ(test::filesIn(dir.path()), before) << "the woken PC wrote nothing";
     EXPECT_TRUE(lockOf(folder / "Anna").contains(QString::number(second.pid())));
+}
+
+// A child who uses switches does a whole exercise with them, the keys coming from the X server
+// (XTEST) as a switch's do: Anna's path holds "Dalla voce al grafema - 1", one right answer.
+class Switches : public ::testing::Test {
+protected:
+    Switches() {
+        folder = dir.path().toStdString();
+        classroom::addChildren(folder, {QStringLiteral("Anna"), QStringLiteral("Luca")});
+        disk::writeSettings(Drive::at(folder / "Anna"), disk::fileKey(0, 0), {.requiredCount = 1, .passPercentage = 100});
+    }
+    void aids(const char* text) { writeWholeBytes(folder / "Anna" / kAidsFile, text); }
+    bool recorded() const { return fs::exists(folder / "Anna" / "eseguito00.kvr"); }
+    // The record the run left: right answers, errors.
+    std::pair<int, int> record() const {
+        const auto last = disk::readLastResult(Drive::at(folder / "Anna"), disk::fileKey(0, 0));
+        return last ? std::pair<int, int>{last->correct, last->errors} : std::pair<int, int>{-1, -1};
+    }
+    QTemporaryDir dir;
+    fs::path folder;
+};
+
+TEST_F(Switches, TwoSwitchesOneMovesTheOtherChoosesAWholeExercise) {
+    aids("scansione=due\r\n");
+    XServer x;
+    ASSERT_FALSE(x.display().isEmpty());
+    Pc pc(x, dir.path());
+    // The start screen and the menu by keyboard (the teacher's); from "Chi sei?" on, the switches:
+    // Anna (framed first), the greeting's OK, her exercise, the OK of "Devi eseguire".
+    pc.keys({{"Return", nullptr}, {"p", "Alt_L"}, {"Return", nullptr}, {"Return", nullptr}, {"Return", nullptr}, {"Return", nullptr}});
+    // The number is heard, not seen: choose, move on, choose... until the record is written.
+    for (int i = 0; i < 40 && !recorded(); ++i) pc.keys({{"Return", nullptr}, {"space", nullptr}});
+    ASSERT_TRUE(recorded());
+    const auto [right, errors] = record();
+    EXPECT_EQ(right, 1);
+    EXPECT_GE(errors, 0);
+    EXPECT_LE(errors, 8) << "each digit chosen once at most before the right one";
+}
+
+TEST_F(Switches, OneSwitchTheFrameMovesByItselfAndAHeldSwitchIsOnePress) {
+    aids("scansione=uno\r\npasso=0,5\r\ntasti=spazio\r\n");
+    XServer x;
+    ASSERT_FALSE(x.display().isEmpty());
+    Pc pc(x, dir.path());
+    pc.keys({{"Return", nullptr}, {"p", "Alt_L"}});
+    // At each choice the frame starts again on the first control and moves every 0.5 s: waiting
+    // k steps chooses the k-th. Anna, OK, her exercise, OK are all first.
+    auto chooseAfter = [&](int steps, int holdMs) {
+        RealInput::playOn(x.display(), [&](RealInput& in) {
+            in.pause(steps * 500 + 250);
+            in.hold("space", holdMs);
+            in.pause(300);
+        });
+    };
+    for (int i = 0; i < 4; ++i) chooseAfter(0, 60);
+    // The digits: the k-th of the row, k = 0, 1, 2, ...; a switch held for 1.5 s is still one press.
+    for (int round = 0; round < 40 && !recorded(); ++round) chooseAfter(round % 11, round == 0 ? 1500 : 60);
+    ASSERT_TRUE(recorded());
+    const auto [right, errors] = record();
+    EXPECT_EQ(right, 1);
+    EXPECT_LE(errors, 8) << "the held switch chose once";
 }
 
 }  // namespace
