@@ -18,7 +18,7 @@ QString teacherGuideHtml() {
                "<a href='#risultati'>I risultati</a> · <a href='#classe'>La classe</a> · <a href='#chisei'>«Chi sei?»</a> · "
                "<a href='#lucchetto'>Un bambino, un computer</a> · <a href='#aiutare'>Da aiutare</a> · "
                "<a href='#bambino'>Il menu Bambino</a> · <a href='#settimana'>La settimana e l'archivio</a> · "
-               "<a href='#resoconti'>Resoconti e fogli di calcolo</a> · <a href='#computer'>La classe di un'aula</a></p>"
+               "<a href='#resoconti'>Resoconti e fogli di calcolo</a> · <a href='#aiuti'>Gli aiuti</a> · <a href='#computer'>La classe di un'aula</a></p>"
 
                "<h2><a name='dischetto'></a>Il dischetto di un bambino</h2>"
                "<p>Il lavoro di un bambino sta in una cartella: una chiavetta, oppure la sua cartella nella classe. Per un "
@@ -93,9 +93,22 @@ QString teacherGuideHtml() {
                "in cui lo fai e ha nel nome la classe o il bambino e la data («Resoconto 1A 2026-12-16.pdf»), così quello "
                "della settimana dopo non lo sostituisce.</p>"
 
+               "<h2><a name='aiuti'></a>Gli aiuti</h2>"
+               "<p>Per un bambino che non sa ancora leggere, Contalino legge ad alta voce i testi: i messaggi quando si "
+               "aprono, la consegna di ogni esercizio (un clic sulla consegna la ripete), i titoli degli esercizi quando il "
+               "puntatore si ferma su di essi e i nomi su «Chi sei?». Per un bambino che usa uno o due sensori, una cornice "
+               "nera e gialla passa da un comando all'altro: con un sensore va avanti da sola al ritmo scelto e il sensore "
+               "sceglie; con due, Spazio va avanti e Invio sceglie. Si sceglie una carta e poi il suo posto; una risposta "
+               "da scrivere si compone da una fila di cifre o di lettere. Gli aiuti di un bambino si scelgono con <b>File ▸ "
+               "Aiuti per il bambino…</b> o, nella scheda <b>Classe</b>, con <b>Bambino ▸ Aiuti…</b> (anche "
+               "<tt>contalino-disco aiuti</tt>); restano nel file <tt>aiuti.txt</tt> della sua cartella. Spenti, "
+               "Contalino è come sempre.</p>"
+
                "<h2><a name='computer'></a>La classe di un'aula</h2>"
                "<p>Perché tutti i computer di un'aula aprano la stessa classe, il tecnico scrive una volta, in "
                "<tt>/etc/xdg/Contalino/Contalino.conf</tt>:</p><pre>[classe]\ncartella=/srv/scuola/classi/1A</pre>"
+               "<p>Con <tt>[aiuti]</tt> e <tt>voce=true</tt> nello stesso file, il computer legge i testi a tutti i "
+               "bambini.</p>"
                "<p>Un computer può anche aprire una cartella indicata dalla variabile <tt>CONTALINO_DISK</tt>. Lo stesso si "
                "fa dal terminale con <tt>contalino-disco</tt> (vedi <tt>man contalino-disco</tt>).</p>")
         .arg(classroom::kPictureCount)
