@@ -2,6 +2,7 @@
 // child's pace (one switch) or at each press of the other switch (two); the switch chooses what
 // was framed when it went down; a held switch is one press; a card is chosen, then its place; a
 // typed answer comes from a row of digits; a message box is scanned too.
+#include "core/catalogue.h"
 #include "core/feedback.h"
 #include "exercises/ordinals/ordinalwordsscreen.h"
 #include "exercises/voice/voicescreen.h"
@@ -92,6 +93,24 @@ TEST_F(ScanningTest, TheFrameIsThickAndStandsOutOnEveryBackground) {
         EXPECT_GE(std::max(contrastRatio(black, toQColor(bg)), contrastRatio(yellow, toQColor(bg))), 3.0) << std::hex << bg;
     for (Colour bg : {Colour(0xFFFFFF), Colour(0xE0E0E0), Colour(0x000000), Colour(0x0000FF), Colour(0x00C000), Colour(0xFF0000)})
         EXPECT_GE(std::max(contrastRatio(black, toQColor(bg)), contrastRatio(yellow, toQColor(bg))), 3.0) << std::hex << bg;
+}
+
+TEST_F(ScanningTest, EveryExerciseOpensWithTheFrameOnSomethingToChoose) {
+    t.app->aids.scan = Aids::Scan::TwoSwitches;
+    for (const Exercise& e : catalogue::all()) {
+        t.guideNextExercise(3);
+        t.show(e.screen());
+        Screen* s = t.current();
+        ASSERT_NE(s, nullptr);
+        QWidget* frame = frameOf(s);
+        ASSERT_NE(frame, nullptr) << screenName(e.screen()).toStdString();
+        // Framing something a child can use: an enabled control of the screen.
+        bool onAControl = false;
+        for (const auto& c : s->controls())
+            onAControl = onAControl || (c->widget().isVisible() && c->widget().isEnabled() &&
+                                        frame->geometry().contains(QRect(c->widget().mapTo(s, QPoint(0, 0)), c->widget().size())));
+        EXPECT_TRUE(onAControl) << screenName(e.screen()).toStdString();
+    }
 }
 
 TEST_F(ScanningTest, OffTheProgramIsAsBefore) {
