@@ -1,9 +1,11 @@
 // One child action is one answer, proved with the input the X server really sends: a held key
 // (auto-repeat), a double click, paste and Ctrl/Alt combinations, on the program's own screens.
 #include "exercises/place/placescreen.h"
+#include "exercises/voice/voicescreen.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "support/fakes.h"
+#include "support/gui.h"
 #include "x11/realinput.h"
 
 #include <QApplication>
@@ -242,6 +244,33 @@ TEST_F(RealInputTest, TypedBoxesStillTakeWhatTheirFiltersLetThrough) {
         in.type("sei");
     });
     EXPECT_EQ(box->text(), QStringLiteral("SEI"));  // capitals only, as the words are written
+}
+
+// On a touch screen: a tap is a click; a finger left on a button (a long press) presses it once
+// and opens nothing; a double tap counts once, as a double click does.
+TEST_F(RealInputTest, ALongPressOrADoubleTapOnADigitCountsOnce) {
+    t.random.drawValue(12, 18, 1);
+    t.random.drawValue(4, 9, 1);
+    auto& s = dynamic_cast<VoiceScreen&>(open(ScreenId::Form00));
+    static QPointingDevice* const panel = QTest::createTouchDevice();
+    QWidget* window = s.window();
+    const QPoint seven = s.Bottone(7).widget().mapTo(window, s.Bottone(7).widget().rect().center());
+    const int popupsBefore = int(QApplication::topLevelWidgets().size());
+    QTest::touchEvent(window, panel).press(0, seven);
+    QTest::qWait(1500);
+    QTest::touchEvent(window, panel).release(0, seven);
+    test::settle();
+    EXPECT_EQ(t.state().errorCount, 1) << "a long press is one press";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opens";
+    EXPECT_EQ(int(QApplication::topLevelWidgets().size()), popupsBefore);
+    const QPoint eight = s.Bottone(8).widget().mapTo(window, s.Bottone(8).widget().rect().center());
+    QTest::touchEvent(window, panel).press(0, eight);
+    QTest::touchEvent(window, panel).release(0, eight);
+    QTest::qWait(80);
+    QTest::touchEvent(window, panel).press(0, eight);
+    QTest::touchEvent(window, panel).release(0, eight);
+    test::settle();
+    EXPECT_EQ(t.state().errorCount, 2) << "a double tap counts once";
 }
 
 }  // namespace
