@@ -8,7 +8,6 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCONTALINO_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build build-asan --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 # Qt's own event dispatcher instead of GLib's: LeakSanitizer's exit-time scan crashes on the
 # dynamic thread-local storage GLib leaves behind (the scan reads a bogus DTLS range).
@@ -19,4 +18,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 # lost, and they are suppressed. A pointer of ours held only in TLS would be reported, not hidden.
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0:use_tls=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The build runs sanitized tools too (the asset maker): the same options hold for it.
+cmake --build build-asan --parallel "$(nproc)"
 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
