@@ -332,6 +332,10 @@ bool Scanner::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     }
     if (sending_ || !screen_ || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) return QObject::eventFilter(watched, event);
+    // A key reaches a window first, where the program's input rules drop the repeats of a held
+    // key (the X server may send them as release and press pairs); the switch is taken as the
+    // window hands the key on to a widget, so a held switch is one press here too.
+    if (watched->isWindowType()) return QObject::eventFilter(watched, event);
     auto* ke = static_cast<QKeyEvent*>(event);
     const int key = ke->key();
     if (!isMove(key) && !isChoose(key)) return QObject::eventFilter(watched, event);

@@ -251,28 +251,30 @@ TEST_F(Switches, TwoSwitchesOneMovesTheOtherChoosesAWholeExercise) {
     EXPECT_LE(errors, 8) << "each digit chosen once at most before the right one";
 }
 
-TEST_F(Switches, OneSwitchTheFrameMovesByItselfAndAHeldSwitchIsOnePress) {
-    aids("scansione=uno\r\npasso=0,5\r\ntasti=spazio\r\n");
+TEST_F(Switches, OneSwitchAHeldSwitchChoosesOnce) {
+    // The slowest pace: the frame rests 5 s on each control, so the presses below land on what
+    // they mean to whatever the load of the machine (the pace itself is tested in-process).
+    aids("scansione=uno\r\npasso=5\r\ntasti=spazio\r\n");
     XServer x;
     ASSERT_FALSE(x.display().isEmpty());
     Pc pc(x, dir.path());
     pc.keys({{"Return", nullptr}, {"p", "Alt_L"}});
-    // At each choice the frame starts again on the first control and moves every 0.5 s: waiting
-    // k steps chooses the k-th. Anna, OK, her exercise, OK are all first.
-    auto chooseAfter = [&](int steps, int holdMs) {
-        RealInput::playOn(x.display(), [&](RealInput& in) {
-            in.pause(steps * 500 + 250);
-            in.hold("space", holdMs);
-            in.pause(300);
-        });
-    };
-    for (int i = 0; i < 4; ++i) chooseAfter(0, 60);
-    // The digits: the k-th of the row, k = 0, 1, 2, ...; a switch held for 1.5 s is still one press.
-    for (int round = 0; round < 40 && !recorded(); ++round) chooseAfter(round % 11, round == 0 ? 1500 : 60);
-    ASSERT_TRUE(recorded());
-    const auto [right, errors] = record();
-    EXPECT_EQ(right, 1);
-    EXPECT_LE(errors, 8) << "the held switch chose once";
+    ASSERT_EQ(pc.windowsShown(), 1) << "\"Chi sei?\"";
+    // The switch held down for 1.5 s on Anna (framed first): she is chosen once; the repeats do
+    // not press the OK of the greeting that opens meanwhile.
+    RealInput::playOn(x.display(), [](RealInput& in) {
+        in.hold("space", 1500);
+        in.pause(1200);
+    });
+    EXPECT_EQ(pc.windowsShown(), 2) << "the greeting is open, not pressed away";
+    EXPECT_TRUE(fs::exists(folder / "Anna" / ChildLock::kFileName)) << "Anna chosen";
+    // A short press: the greeting's OK (framed as it opened).
+    RealInput::playOn(x.display(), [](RealInput& in) {
+        in.tap("space");
+        in.pause(1200);
+    });
+    EXPECT_EQ(pc.windowsShown(), 1) << "on to her progress page";
+    EXPECT_FALSE(recorded());
 }
 
 }  // namespace
