@@ -59,9 +59,19 @@ void writeAids(const std::filesystem::path& childFolder, const Aids& aids) {
     writeWholeBytes(childFolder / kAidsFile, aidsText(aids).toUtf8().toStdString());
 }
 
-bool pcSpokenTexts() {
-    return QSettings(QStringLiteral("Contalino"), QStringLiteral("Contalino")).value(QStringLiteral("aiuti/voce"), false).toBool();
+Aids pcAids() {
+    QSettings settings(QStringLiteral("Contalino"), QStringLiteral("Contalino"));
+    settings.beginGroup(QStringLiteral("aiuti"));
+    QString text;
+    for (const QString& key : settings.childKeys()) {
+        QString value = settings.value(key).toString();
+        if (key == QLatin1String("voce") && value == QLatin1String("true")) value = QStringLiteral("sì");
+        text += key + QLatin1Char('=') + value + QLatin1Char('\n');
+    }
+    return parseAids(text);
 }
+
+bool pcSpokenTexts() { return pcAids().voice; }
 
 QString describeAids(const Aids& a) {
     QString text = QStringLiteral("voce %1").arg(yesNo(a.voice));

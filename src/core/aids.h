@@ -36,7 +36,9 @@ Aids parseAids(const QString& text);
 Aids readAids(const Drive& drive);
 // Writes the file whole (the folder must be there).
 void writeAids(const std::filesystem::path& childFolder, const Aids& aids);
-// The PC's own: spoken texts for everyone on it (organisation "Contalino", key "aiuti/voce").
+// The PC's own, for everyone on it, from the start screen on (organisation "Contalino", group
+// "aiuti", the keys and values of the child's file: voce=true, scansione=uno, passo=2 ...).
+Aids pcAids();
 bool pcSpokenTexts();
 
 // Italian, for the teacher: "voce sì, scansione con un sensore ogni 1,5 s (tasto spazio, voce a ogni passo)".

@@ -48,6 +48,7 @@ struct App {
     // works on the path.
     Speech* speech = nullptr;
     bool pcSpokenTexts = false;
+    Aids pcAids;  // the PC's scanning, for every screen no child's aids cover
     Aids aids;
     // The scanning of "Chi sei?", for a class where a child uses switches (before the child is known).
     Aids classScan;

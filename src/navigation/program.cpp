@@ -34,7 +34,8 @@ Program::Program()
       navigator_(app_, [] { QCoreApplication::quit(); }) {
     app_.navigator = &navigator_;
     app_.speech = &speech_;
-    app_.pcSpokenTexts = pcSpokenTexts();
+    app_.pcAids = pcAids();
+    app_.pcSpokenTexts = app_.pcAids.voice;
     app_.classFolder = classroom::configuredClass();
 }
 

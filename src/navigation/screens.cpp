@@ -72,7 +72,10 @@ void ScreenNavigator::open(ScreenId id, const GuidedRun* run) {
         QTimer::singleShot(0, shown, [shown] { shown->sayFocusFromNowOn(); });
     }
     // A child who uses switches: the new screen is scanned.
-    if (current_.get() == shown) scanner_->attach(shown, app_.aids.scan != Aids::Scan::Off ? app_.aids : app_.classScan);
+    if (current_.get() == shown)
+        scanner_->attach(shown, app_.aids.scan != Aids::Scan::Off        ? app_.aids
+                                : app_.classScan.scan != Aids::Scan::Off ? app_.classScan
+                                                                         : app_.pcAids);
     retire(std::move(previous));
 }
 

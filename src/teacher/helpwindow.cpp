@@ -108,7 +108,8 @@ QString teacherGuideHtml() {
                "<p>Perché tutti i computer di un'aula aprano la stessa classe, il tecnico scrive una volta, in "
                "<tt>/etc/xdg/Contalino/Contalino.conf</tt>:</p><pre>[classe]\ncartella=/srv/scuola/classi/1A</pre>"
                "<p>Con <tt>[aiuti]</tt> e <tt>voce=true</tt> nello stesso file, il computer legge i testi a tutti i "
-               "bambini.</p>"
+               "bambini; con <tt>scansione=uno</tt> (o <tt>due</tt>) e <tt>passo=2</tt>, ogni schermata si usa con i sensori "
+               "fin dall'avvio, anche negli esercizi liberi.</p>"
                "<p>Un computer può anche aprire una cartella indicata dalla variabile <tt>CONTALINO_DISK</tt>. Lo stesso si "
                "fa dal terminale con <tt>contalino-disco</tt> (vedi <tt>man contalino-disco</tt>).</p>")
         .arg(classroom::kPictureCount)

@@ -113,6 +113,19 @@ TEST_F(ScanningTest, EveryExerciseOpensWithTheFrameOnSomethingToChoose) {
     }
 }
 
+TEST_F(ScanningTest, AScanningPcScansTheMenuAndFreePractice) {
+    t.app->pcAids.scan = Aids::Scan::TwoSwitches;
+    t.show(ScreenId::FormMenu);
+    Screen* menu = t.current();
+    ASSERT_NE(frameOf(menu), nullptr) << "the menu, before any child is known";
+    // "Esercitati" is second in reading order: one Space, then Enter.
+    press(Qt::Key_Space);
+    press(Qt::Key_Return);
+    test::settle();
+    ASSERT_EQ(t.navigator->currentId(), ScreenId::FormMenuEsercizi0);
+    EXPECT_NE(frameOf(t.current()), nullptr) << "the catalogue page is scanned too";
+}
+
 TEST_F(ScanningTest, OffTheProgramIsAsBefore) {
     auto& s = voiceExercise(Aids::Scan::Off);
     EXPECT_EQ(frameOf(&s), nullptr);
