@@ -96,6 +96,17 @@ QStringList numberClips(int n) {
 
 }  // namespace
 
+QByteArray festivalScript(const std::vector<std::pair<QString, QString>>& textAndWav, const QString& preamble) {
+    auto quoted = [](QString s) {
+        s.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+        return QLatin1Char('"') + s + QLatin1Char('"');
+    };
+    QString script = QStringLiteral("(voice_lp_diphone)\n%1\n(Parameter.set 'Duration_Stretch 1.12)\n").arg(preamble);
+    for (const auto& [text, wav] : textAndWav)
+        script += QStringLiteral("(set! utt (Utterance Text %1))\n(utt.synth utt)\n(utt.save.wave utt %2 'riff)\n").arg(quoted(text), quoted(wav));
+    return script.toLatin1();
+}
+
 QString numberWords(int n) {
     if (n < 0 || n > kLargestVoicedNumber) return QString::number(n);
     if (n < 100) return below100(n);

@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // A text a child reads, voiced at build time. `%1`, `%2`... stand for a name or a number filled
 // in with QString::arg.
@@ -31,6 +33,11 @@ QString keyOf(const QString& piece);
 
 // The fixed pieces of a marked text, between its `%N` places (trimmed, only those with letters).
 QStringList piecesOf(const QString& marked);
+
+// A Festival script that speaks each text into its WAV file with the Italian voice, at the pace
+// the program's sentences use (one run for all: the voice loads once). `preamble` goes after the
+// voice is chosen (lexicon entries). Festival reads it as Latin-1.
+QByteArray festivalScript(const std::vector<std::pair<QString, QString>>& textAndWav, const QString& preamble = {});
 
 // Italian words for 0..999 ("ventitré", "centoquindici"): what VOCI/numeri/N.wav says.
 QString numberWords(int n);

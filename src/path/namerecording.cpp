@@ -2,6 +2,7 @@
 
 #include "core/aids.h"
 #include "core/speech.h"
+#include "core/voicetext.h"
 #include "path/classfolder.h"
 #include "path/studentdisk.h"
 #include "platform/drive.h"
@@ -18,25 +19,14 @@ namespace contalino {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-QString schemeString(QString text) {
-    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-}  // namespace
-
 int recordNames(const std::vector<std::pair<fs::path, QString>>& children) {
     const QString festival = QStandardPaths::findExecutable(QStringLiteral("festival"));
     QTemporaryDir work;
     if (children.empty() || festival.isEmpty() || !work.isValid()) return 0;
-    QString script = QStringLiteral("(voice_lp_diphone)\n(Parameter.set 'Duration_Stretch 1.12)\n");
-    for (std::size_t i = 0; i < children.size(); ++i)
-        script += QStringLiteral("(set! utt (Utterance Text %1))\n(utt.synth utt)\n(utt.save.wave utt %2 'riff)\n")
-                      .arg(schemeString(children[i].second), schemeString(work.filePath(QStringLiteral("%1.wav").arg(i))));
+    std::vector<std::pair<QString, QString>> said;
+    for (std::size_t i = 0; i < children.size(); ++i) said.emplace_back(children[i].second, work.filePath(QStringLiteral("%1.wav").arg(i)));
     QFile f(work.filePath(QStringLiteral("nomi.scm")));
-    if (!f.open(QIODevice::WriteOnly) || f.write(script.toLatin1()) < 0) return 0;
+    if (!f.open(QIODevice::WriteOnly) || f.write(voice::festivalScript(said)) < 0) return 0;
     f.close();
     QProcess p;
     p.start(festival, {QStringLiteral("-b"), f.fileName()});

@@ -21,6 +21,17 @@
 namespace contalino::teacher {
 namespace {
 
+// What contalino-disco writes into `file` when run with these arguments (it must end well).
+QByteArray toolWrites(const QStringList& args, const QString& file) {
+    QProcess p;
+    p.start(QStringLiteral(CONTALINO_DISCO_TOOL), args);
+    EXPECT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+    return f.readAll();
+}
+
 QStringList rowsOf(const QByteArray& csv) {
     EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF")) << "UTF-8 with a byte-order mark";
     EXPECT_TRUE(csv.endsWith("\r\n"));
@@ -67,13 +78,7 @@ TEST(Spreadsheet, TheWindowAndTheToolWriteTheClass) {
     EXPECT_EQ(rows[49 + 21], QStringLiteral("Luca;3;Confronta i numeri;sì;10;80;;1;10;0;30;10/12/2026;100,0;fatto"));
 
     const QString fromTool = out.filePath(QStringLiteral("disco.csv"));
-    QProcess p;
-    p.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("classe"), dir.path(), QStringLiteral("--csv"), fromTool});
-    ASSERT_TRUE(p.waitForFinished(20000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    QFile g(fromTool);
-    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
-    EXPECT_EQ(g.readAll(), bytes);
+    EXPECT_EQ(toolWrites({QStringLiteral("classe"), dir.path(), QStringLiteral("--csv"), fromTool}, fromTool), bytes);
 }
 
 // What a spreadsheet program finds in an .ods file: its entries, and each sheet's cells with
@@ -178,21 +183,11 @@ TEST(Spreadsheet, TheWindowAndTheToolWriteTheClassAsAnOdsWorkbook) {
 
     // The tool writes the same cells.
     const QString fromTool = out.filePath(QStringLiteral("disco.ods"));
-    QProcess p;
-    p.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("classe"), dir.path(), QStringLiteral("--ods"), fromTool});
-    ASSERT_TRUE(p.waitForFinished(20000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    QFile g(fromTool);
-    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
-    EXPECT_EQ(readOds(g.readAll()).content, r.content);
+    EXPECT_EQ(readOds(toolWrites({QStringLiteral("classe"), dir.path(), QStringLiteral("--ods"), fromTool}, fromTool)).content, r.content);
 
     // A child's workbook: every run read, typed.
-    p.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("resoconto"), dir.path() + QStringLiteral("/Luca"), QStringLiteral("--ods"), fromTool});
-    ASSERT_TRUE(p.waitForFinished(20000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    g.close();
-    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
-    const OdsRead child = readOds(g.readAll());
+    const OdsRead child =
+        readOds(toolWrites({QStringLiteral("resoconto"), dir.path() + QStringLiteral("/Luca"), QStringLiteral("--ods"), fromTool}, fromTool));
     const auto& runs = child.sheets.at(QStringLiteral("Volte"));
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[1], (QStringList{QStringLiteral("float:3"), QStringLiteral("string:Confronta i numeri"), QStringLiteral("float:1"),

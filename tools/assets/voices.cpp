@@ -176,12 +176,6 @@ QStringList readTextList(const QString& file) {
 
 namespace {
 
-QString schemeString(const QString& text) {
-    QString s = text;
-    s.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
-
 // A spoken piece as the program plays it: 22 050 Hz mono, the silence around it cut to a short
 // lead and tail, levelled; its report line says what the voice was given.
 void finish(const QString& raw, const QString& path, const QString& shown, const QString& said) {
@@ -211,11 +205,9 @@ void speakAll(const std::vector<std::pair<QString, QString>>& pieces /* shown, f
         const QString script = pieces.front().second + QStringLiteral(".scm");
         QFile f(script);
         if (!f.open(QIODevice::WriteOnly)) fail(QStringLiteral("cannot write ") + script);
-        QString s = QStringLiteral("(voice_lp_diphone)\n%1\n(Parameter.set 'Duration_Stretch 1.12)\n").arg(QLatin1String(kLexicon));
-        for (const auto& [shown, file] : pieces)
-            s += QStringLiteral("(set! utt (Utterance Text %1))\n(utt.synth utt)\n(utt.save.wave utt %2 'riff)\n")
-                     .arg(schemeString(contalino::voice::forVoice(shown)), schemeString(file + QStringLiteral(".raw.wav")));
-        f.write(s.toLatin1());
+        std::vector<std::pair<QString, QString>> said;
+        for (const auto& [shown, file] : pieces) said.emplace_back(contalino::voice::forVoice(shown), file + QStringLiteral(".raw.wav"));
+        f.write(contalino::voice::festivalScript(said, QLatin1String(kLexicon)));
         f.close();
         QProcess p;
         p.start(QStringLiteral("festival"), {QStringLiteral("-b"), script});
