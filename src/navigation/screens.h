@@ -30,6 +30,8 @@ public:
     Screen* current() const override { return current_.get(); }
     ScreenId currentId() const override { return currentId_; }
     bool quitRequested() const { return quit_; }
+    // The switch scanning of the screens shown (idle when no aid asks for it).
+    const Scanner& scanner() const { return *scanner_; }
 
 private:
     void open(ScreenId id, const GuidedRun* run);

@@ -1,0 +1,21 @@
+# Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (the POSIX thread model, which C++
+# threads need). The libraries built by scripts/windows-toolchain.sh sit under CONTALINO_WINDOWS_PREFIX.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(triple x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${triple}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${triple}-g++-posix)
+set(CMAKE_RC_COMPILER ${triple}-windres)
+set(CMAKE_AR ${triple}-gcc-ar-posix CACHE FILEPATH "")
+set(CMAKE_RANLIB ${triple}-gcc-ranlib-posix CACHE FILEPATH "")
+if(NOT CONTALINO_WINDOWS_PREFIX AND DEFINED ENV{CONTALINO_WINDOWS_PREFIX})
+  set(CONTALINO_WINDOWS_PREFIX $ENV{CONTALINO_WINDOWS_PREFIX})
+endif()
+set(CMAKE_FIND_ROOT_PATH /usr/${triple} ${CONTALINO_WINDOWS_PREFIX})
+list(APPEND CMAKE_PREFIX_PATH ${CONTALINO_WINDOWS_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Tests and tools made for Windows run under Wine here.
+set(CMAKE_CROSSCOMPILING_EMULATOR wine64 CACHE STRING "")

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Makes the Windows toolchain from Debian's packages alone: MinGW-w64 and Wine from the archive, and
+# static Qt (qtbase), zlib and libzip cross-built from Debian's own sources of the versions this
+# machine runs. The result is cached (CONTALINO_CACHE, default ~/.cache/contalino) and reused; the
+# first run takes about 20 minutes on two cores, later runs a second.
+# Prints the prefix the libraries are installed in.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+cache="${CONTALINO_CACHE:-$HOME/.cache/contalino}/windows"
+SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+
+packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 nsis dpkg-dev cmake ninja-build
+          pkg-config qt6-base-dev qt6-base-dev-tools xz-utils xvfb xdotool imagemagick)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}" >&2
+  $SUDO apt-get update -qq >&2
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+fi
+
+# The sources come from the same Debian archive as the binary packages.
+if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
+  list=/etc/apt/sources.list.d/contalino-deb-src.sources
+  echo "Adding Debian's source archive ($list)" >&2
+  printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" "Suites: bookworm bookworm-updates" \
+    "Components: main" "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" | $SUDO tee "$list" >/dev/null
+  $SUDO apt-get update -qq >&2
+fi
+
+version_of() { dpkg-query -W -f='${source:Version}' "$1"; }  # the source's, without a rebuild's +bN
+qt_version="$(version_of qt6-base-dev)"
+zlib_version="$(version_of zlib1g-dev)"
+zip_version="$(version_of libzip-dev)"
+recipe_hash="$(cat "$0" "$here/packaging/windows/mingw-w64.cmake" $(ls "$here"/packaging/windows/*.patch 2>/dev/null) | sha256sum | cut -c1-12)"
+prefix="$cache/prefix-${qt_version//[:+~]/_}-$recipe_hash"
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+src="$cache/src"
+work="$cache/work"
+rm -rf "$work" "$prefix"
+mkdir -p "$src" "$work" "$prefix"
+fetch() {  # package version -> unpacked source folder
+  local dir="$src/$1-${2#*:}"
+  if [ ! -d "$dir" ]; then
+    (cd "$src" && rm -rf tmp && mkdir tmp && cd tmp && apt-get source -qq "$1=$2" >&2 \
+      && mv "$(find . -mindepth 1 -maxdepth 1 -type d | head -n1)" "$dir" && cd .. && rm -rf tmp)
+  fi
+  echo "$dir"
+}
+toolchain=(-DCMAKE_TOOLCHAIN_FILE="$here/packaging/windows/mingw-w64.cmake" -DCONTALINO_WINDOWS_PREFIX="$prefix"
+           -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -G Ninja)
+started=$(date +%s)
+
+echo "zlib $zlib_version" >&2
+zlib_src="$(fetch zlib "$zlib_version")"
+cmake -S "$zlib_src" -B "$work/zlib" "${toolchain[@]}" >/dev/null
+cmake --build "$work/zlib" --target zlibstatic >&2
+mkdir -p "$prefix/lib" "$prefix/include"
+cp "$work/zlib/libzlibstatic.a" "$prefix/lib/libz.a"
+cp "$zlib_src/zlib.h" "$work/zlib/zconf.h" "$prefix/include/"
+
+echo "libzip $zip_version" >&2
+zip_src="$(fetch libzip "$zip_version")"
+cmake -S "$zip_src" -B "$work/libzip" "${toolchain[@]}" -DBUILD_SHARED_LIBS=OFF -DENABLE_COMMONCRYPTO=OFF \
+  -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_OPENSSL=OFF -DENABLE_WINDOWS_CRYPTO=OFF -DENABLE_BZIP2=OFF \
+  -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF \
+  -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" >/dev/null
+cmake --build "$work/libzip" >&2
+cmake --install "$work/libzip" >/dev/null
+
+echo "Qt $qt_version (qtbase, static; about 20 minutes on two cores)" >&2
+qt_src="$(fetch qt6-base "$qt_version")"
+for p in "$here"/packaging/windows/qtbase-*.patch; do
+  [ -e "$p" ] || continue
+  patch -d "$qt_src" -p1 -N -r - --quiet <"$p" >&2 || true
+done
+cmake -S "$qt_src" -B "$work/qtbase" "${toolchain[@]}" -DBUILD_SHARED_LIBS=OFF \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+  -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_direct2d=ON -DFEATURE_tabletevent=OFF \
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF \
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF \
+  -DFEATURE_system_libb2=OFF -DFEATURE_system_textmarkdownreader=OFF \
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_testlib=OFF -DFEATURE_concurrent=OFF \
+  -DFEATURE_xml=OFF -DFEATURE_printsupport=ON -DFEATURE_widgets=ON -DFEATURE_icu=OFF >&2
+cmake --build "$work/qtbase" >&2
+cmake --install "$work/qtbase" >/dev/null
+rm -rf "$work"
+echo "Windows toolchain made in $(( $(date +%s) - started )) s" >&2
+touch "$prefix/.complete"
+echo "$prefix"

@@ -1,0 +1,307 @@
+// A child who uses switches does whole exercises with them, the presses coming from the X server
+// (XTEST) as a switch's do: with two switches Space moves the frame and Enter chooses; with one
+// the frame moves by itself (at a fast test pace) and Space chooses when it rests on the control
+// the child wants. One exercise of each family, and a whole page of the path.
+#include "core/catalogue.h"
+#include "exercises/arithmetic/arithmeticscreen.h"
+#include "exercises/comparing/comparenumbers.h"
+#include "exercises/counting/countingscreen.h"
+#include "exercises/fingers/fingersscreen.h"
+#include "exercises/makenumber/makenumberscreen.h"
+#include "exercises/neighbours/neighboursscreen.h"
+#include "exercises/orderdigits/orderdigitsscreen.h"
+#include "exercises/ordernumbers/ordernumbersscreen.h"
+#include "exercises/ordinals/ordinalwordsscreen.h"
+#include "exercises/pairs/pairsscreen.h"
+#include "exercises/place/placescreen.h"
+#include "exercises/towers/towersscreen.h"
+#include "exercises/voice/voicescreen.h"
+#include "exercises/words/wordsscreen.h"
+#include "navigation/scanning.h"
+#include "path/progresspage.h"
+#include "platform/forms.h"
+#include "support/fakes.h"
+#include "support/gui.h"
+#include "x11/realinput.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace contalino {
+namespace {
+
+using test::RealInput;
+
+// What the child chooses next on the screen shown, or nothing while the screen works by itself.
+using Oracle = std::function<QWidget*(Screen&, test::TestApp&)>;
+
+QWidget* visible(Control& c) { return c.isVisible() && c.isEnabled() ? &c.widget() : nullptr; }
+
+// A cell of the row of digits or letters a typed answer is chosen from ("7", "invio").
+QWidget* rowCell(Screen& s, const QString& key) {
+    for (QLabel* cell : s.window()->findChildren<QLabel*>())
+        if (cell->isVisible() && cell->property("scanKey").toString() == key) return cell;
+    return nullptr;
+}
+
+// A typed answer: the box (which opens the row), the answer's characters, then "invio".
+QWidget* typed(Screen& s, TextBox& box, const QString& answer) {
+    if (!rowCell(s, QStringLiteral("invio"))) return &box.widget();
+    if (box.text() == answer) return rowCell(s, QStringLiteral("invio"));
+    if (!answer.startsWith(box.text())) return rowCell(s, QStringLiteral("cancella"));
+    return rowCell(s, answer.mid(box.text().size(), 1));
+}
+
+TextBox* openBox(Screen& s) {
+    for (const auto& c : s.controls())
+        if (auto* box = dynamic_cast<TextBox*>(c.get()); box && box->isVisible() && box->isEnabled() && !box->isLocked()) return box;
+    return nullptr;
+}
+
+template <class S>
+Oracle on(std::function<QWidget*(S&, test::TestApp&)> f) {
+    return [f](Screen& s, test::TestApp& t) { return f(dynamic_cast<S&>(s), t); };
+}
+
+struct FamilyCase {
+    const char* family;
+    ScreenId id;
+    Oracle next;
+};
+
+const FamilyCase kFamilies[] = {
+    {"voice", ScreenId::Form00, on<VoiceScreen>([](VoiceScreen& s, auto&) { return &s.Bottone(s.spokenNumber()).widget(); })},
+    {"place", ScreenId::Form04, on<PlaceScreen>([](PlaceScreen& s, auto&) { return visible(s.place(s.askedNumber() - 1)); })},
+    {"orderdigits", ScreenId::Form05, on<OrderDigitsScreen>([](OrderDigitsScreen& s, auto&) -> QWidget* {
+         for (int i = 0; i < 9; ++i)
+             if (s.Command1(i).caption() == QString::number(s.orderedCount() + 1)) return &s.Command1(i).widget();
+         return nullptr;
+     })},
+    {"neighbours", ScreenId::Form06, [](Screen& s, test::TestApp& t) -> QWidget* {
+         TextBox* box = openBox(s);
+         return box ? typed(s, *box, QString::number(t.state().currentAnswer)) : nullptr;
+     }},
+    {"counting", ScreenId::Form12, on<CountingScreen>([](CountingScreen& s, test::TestApp& t) {
+         return typed(s, s.Text1(), QString::number(t.state().currentAnswer));
+     })},
+    {"comparing", ScreenId::Form21, on<CompareNumbersScreen>([](CompareNumbersScreen& s, auto&) { return &s.Comando(s.answerIndex()).widget(); })},
+    {"towers", ScreenId::Form16, on<TowersScreen>([](TowersScreen& s, auto&) {
+         return s.coloredCount() < s.targetHeight() ? &s.Label5(s.coloredCount()).widget() : &s.BottoneConferma().widget();
+     })},
+    {"ordernumbers", ScreenId::form22, on<OrderNumbersScreen>([](OrderNumbersScreen& s, auto&) -> QWidget* {
+         std::vector<int> left;
+         for (int i = 0; i < s.taskSize(); ++i)
+             if (s.ComandoNumero(i).isVisible() && s.ComandoNumero(i).isEnabled()) left.push_back(i);
+         if (left.empty()) return nullptr;
+         return &s.ComandoNumero(*std::min_element(left.begin(), left.end(), [&](int a, int b) { return s.number(a) < s.number(b); })).widget();
+     })},
+    {"words", ScreenId::form24, on<WordsScreen>([](WordsScreen& s, test::TestApp& t) {
+         return typed(s, s.Text1(), QString::number(t.state().currentAnswer));
+     })},
+    {"fingers", ScreenId::Form26, on<FingersScreen>([](FingersScreen& s, auto&) {
+         const int n = s.Label3().caption().toInt();
+         const int first = std::min(n, 5);
+         return &s.Command1(s.handsChosen() == 0 ? first : n - first).widget();
+     })},
+    {"pairs", ScreenId::Form37, on<PairsScreen>([](PairsScreen& s, auto&) -> QWidget* {
+         // A card is chosen, then its place: the scanner is between the two while a card is held.
+         static QPointer<QWidget> held;
+         const int n = s.Label3().caption().toInt();
+         for (int c = 0; c < 3; ++c) {
+             Control& first = s.slot(2 * c);
+             Control& second = s.slot(2 * c + 1);
+             if (first.tag != QLatin1String("Vuota") && second.tag != QLatin1String("Vuota")) continue;
+             Control& free = first.tag == QLatin1String("Vuota") ? first : second;
+             if (held) {
+                 QWidget* place = &free.widget();
+                 held = nullptr;
+                 return place;
+             }
+             const int wanted = first.tag == QLatin1String("Vuota") && second.tag == QLatin1String("Vuota") ? -1
+                                : n - (first.tag == QLatin1String("Vuota") ? second.tag : first.tag).toInt();
+             for (int i = 0; i < 6; ++i) {
+                 const QString face = s.shown(s.card(i));
+                 if (face.isEmpty() || !s.card(i).isVisible()) continue;
+                 if (wanted >= 0 ? face.toInt() != wanted : [&] {
+                         for (int j = 0; j < 6; ++j)
+                             if (j != i && !s.shown(s.card(j)).isEmpty() && s.shown(s.card(j)).toInt() + face.toInt() == n) return false;
+                         return true;
+                     }())
+                     continue;
+                 held = &s.card(i).widget();
+                 return held;
+             }
+         }
+         return nullptr;
+     })},
+    {"makenumber", ScreenId::Form30, on<MakeNumberScreen>([](MakeNumberScreen& s, auto&) { return &s.Bottone(s.total() - s.shownAddend()).widget(); })},
+    {"arithmetic", ScreenId::Form38, on<ArithmeticScreen>([](ArithmeticScreen& s, auto&) {
+         return typed(s, s.Text1(), QString::number(s.expectedAnswer()));
+     })},
+    {"ordinals", ScreenId::Form46, on<OrdinalWordsScreen>([](OrdinalWordsScreen& s, auto&) -> QWidget* {
+         static QPointer<QWidget> held;
+         for (int i = 0; i < 9; ++i) {
+             if (!s.Label4(i).caption().isEmpty()) continue;
+             if (held) {
+                 held = nullptr;
+                 return &s.Label4(i).widget();
+             }
+             held = &s.Label3(i).widget();
+             return held;
+         }
+         return nullptr;
+     })},
+};
+
+void PrintTo(const FamilyCase& c, std::ostream* os) { *os << c.family; }
+
+class SwitchTest : public ::testing::Test {
+protected:
+    // The aids of a child who uses switches; one switch moves fast here, so the test is quick.
+    void useSwitches(Aids::Scan scan) {
+        t.app->aids.scan = scan;
+        t.app->aids.stepSeconds = 0.3;
+        t.makeStudentDisk();
+    }
+    // The window of the screen shown active, with the pointer out of the way: as a child finds it.
+    void activate() {
+        Screen* s = t.current();
+        ASSERT_NE(s, nullptr);
+        QApplication::setActiveWindow(s->window());
+        [[maybe_unused]] bool active = QTest::qWaitForWindowActive(s->window(), 2000);
+        test::settle();
+    }
+    QWidget* frame() const {
+        QWidget* f = t.current() ? t.current()->window()->findChild<QWidget*>(QString::fromLatin1(Scanner::kFrameName)) : nullptr;
+        return f && f->isVisible() ? f : nullptr;
+    }
+    bool framed(QWidget* target) const {
+        QWidget* f = frame();
+        if (!f || !target) return false;
+        const QRect inWindow(target->mapTo(f->parentWidget(), QPoint(0, 0)), target->size());
+        return f->geometry().contains(inWindow) && (f->geometry().center() - inWindow.center()).manhattanLength() <= 4;
+    }
+    // Chooses `target` with the switches; false when the frame never reached it.
+    bool choose(QWidget* target) {
+        if (t.app->aids.scan == Aids::Scan::TwoSwitches) {
+            for (int i = 0; i < 200; ++i) {
+                if (framed(target)) {
+                    RealInput::play([](RealInput& in) { in.tap("Return"); }, 60);
+                    return true;
+                }
+                RealInput::play([](RealInput& in) { in.tap("space"); }, 20);
+            }
+            return false;
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (!framed(target)) {
+            if (waited.elapsed() > 60000) return false;
+            QTest::qWait(5);
+        }
+        RealInput::play([](RealInput& in) { in.tap("space"); }, 60);
+        return true;
+    }
+    // Does the exercise shown until it is complete: false if it never got there.
+    bool doExercise(ScreenId id, const Oracle& next, int maxChoices = 80) {
+        for (int i = 0; i < maxChoices; ++i) {
+            test::settle();
+            if (t.navigator->currentId() != id) return true;
+            Screen& s = *t.current();
+            QWidget* target = nullptr;
+            // The answer is in: Avanti, where the family waits for it.
+            if (Control* avanti = s.control(QStringLiteral("BottoneAvanti")); avanti && t.state().correctCount >= 1 && avanti->isVisible() && avanti->isEnabled())
+                target = &avanti->widget();
+            else
+                target = next(s, t);
+            if (!target) {
+                QTest::qWait(100);  // the screen moves on by itself
+                continue;
+            }
+            if (!choose(target)) {
+                ADD_FAILURE() << "the frame never came to " << target->objectName().toStdString() << " on " << screenName(id).toStdString();
+                return false;
+            }
+        }
+        return t.navigator->currentId() != id;
+    }
+    test::TestApp t;
+};
+
+class EveryFamilyBySwitches : public SwitchTest, public ::testing::WithParamInterface<std::tuple<FamilyCase, Aids::Scan>> {};
+
+TEST_P(EveryFamilyBySwitches, AWholeExerciseOnThePath) {
+    const auto& [c, scan] = GetParam();
+    useSwitches(scan);
+    t.guideNextExercise(1);
+    t.show(c.id);
+    activate();
+    ASSERT_NE(frame(), nullptr) << "the frame is on the screen as it opens";
+    ASSERT_TRUE(doExercise(c.id, c.next)) << "still on the exercise: right " << t.state().correctCount << ", errors " << t.state().errorCount;
+    const int number = catalogue::of(c.id).number();
+    const QByteArray record = t.readDiskFile(QStringLiteral("eseguito%1.kvr").arg(number, 2, 10, QLatin1Char('0')));
+    EXPECT_FALSE(record.isEmpty()) << "the run's record";
+    EXPECT_EQ(t.state().errorCount, 0) << "each choice was the one the child meant";
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAndTwoSwitches, EveryFamilyBySwitches,
+                         ::testing::Combine(::testing::ValuesIn(kFamilies), ::testing::Values(Aids::Scan::OneSwitch, Aids::Scan::TwoSwitches)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).family) +
+                                    (std::get<1>(info.param) == Aids::Scan::OneSwitch ? "_OneSwitch" : "_TwoSwitches");
+                         });
+
+// A page of the path: from the progress page, each exercise on it in turn, back to the page after
+// each, until every bar on the page is full.
+class APathPageBySwitches : public SwitchTest, public ::testing::WithParamInterface<Aids::Scan> {};
+
+TEST_P(APathPageBySwitches, EveryExerciseOnThePageDone) {
+    // The child's aids, as the teacher set them on the disk; read as the path opens.
+    t.makeStudentDisk();
+    t.writeDiskFile(QString::fromLatin1(kAidsFile),
+                    GetParam() == Aids::Scan::OneSwitch ? "scansione=uno\r\npasso=0.5\r\n" : "scansione=due\r\n");
+    const struct {
+        int index;
+        const FamilyCase* family;
+    } onPage[] = {{0, &kFamilies[0]}, {4, &kFamilies[1]}, {6, &kFamilies[3]}};
+    for (const auto& e : onPage) t.writeSettings(0, e.index, QStringLiteral("Tempo non attivato"), 1, 100);
+    // The teacher clicks "Percorso" on the menu; from the progress page on, the child's switches.
+    t.show(ScreenId::FormMenu);
+    activate();
+    QWidget& percorso = t.current()->control(QStringLiteral("Command9"))->widget();
+    RealInput::play([&](RealInput& in) { in.click(test::centreOf(percorso)); });
+    ASSERT_EQ(t.navigator->currentId(), ScreenId::FormBarre0);
+    ASSERT_EQ(t.app->aids.scan, GetParam());
+    activate();
+    for (const auto& e : onPage) {
+        ASSERT_EQ(t.navigator->currentId(), ScreenId::FormBarre0);
+        auto& page = t.screen<ProgressPage>();
+        ASSERT_TRUE(choose(&page.Command1(e.index).widget())) << e.family->family;
+        test::settle();
+        ASSERT_EQ(t.navigator->currentId(), e.family->id) << "its exercise opened";
+        activate();
+        ASSERT_TRUE(doExercise(e.family->id, e.family->next))
+            << e.family->family << ": right " << t.state().correctCount << ", errors " << t.state().errorCount << ", framed "
+            << t.navigator->scanner().highlighted().toStdString();
+        activate();
+    }
+    EXPECT_EQ(t.navigator->currentId(), ScreenId::FormBarre0);
+    auto& page = t.screen<ProgressPage>();
+    for (const auto& e : onPage) {
+        EXPECT_FALSE(t.readDiskFile(QStringLiteral("eseguito0%1.kvr").arg(e.index)).isEmpty()) << e.family->family;
+        EXPECT_EQ(page.Shape2(e.index).widget().width(), page.Shape1(e.index).widget().width()) << "a full bar: " << e.family->family;
+    }
+    EXPECT_EQ(t.state().errorCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAndTwoSwitches, APathPageBySwitches, ::testing::Values(Aids::Scan::OneSwitch, Aids::Scan::TwoSwitches),
+                         [](const auto& info) { return std::string(info.param == Aids::Scan::OneSwitch ? "OneSwitch" : "TwoSwitches"); });
+
+}  // namespace
+}  // namespace contalino
