@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
     // destructors (the display's connection lost) still gives back the child's lock.
     std::atexit([] { contalino::ChildLock::releaseAll(); });
     contalino::quitOnTerminationSignals([] { QCoreApplication::quit(); });
+    // On Windows a log-off or a shutdown ends the process right after aboutToQuit: the lock goes
+    // back there (elsewhere it goes back as the program ends, a moment later).
+    QObject::connect(&qapp, &QCoreApplication::aboutToQuit, [] { contalino::ChildLock::releaseAll(); });
     contalino::Program program;
     program.start();
     return QApplication::exec();

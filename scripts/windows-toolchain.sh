@@ -34,8 +34,10 @@ version_of() { dpkg-query -W -f='${source:Version}' "$1"; }  # the source's, wit
 qt_version="$(version_of qt6-base-dev)"
 zlib_version="$(version_of zlib1g-dev)"
 zip_version="$(version_of libzip-dev)"
-recipe_hash="$(cat "$0" "$here/packaging/windows/mingw-w64.cmake" $(ls "$here"/packaging/windows/*.patch 2>/dev/null) | sha256sum | cut -c1-12)"
-prefix="$cache/prefix-${qt_version//[:+~]/_}-$recipe_hash"
+# Raise the recipe's number when what is built below changes (a feature, a library): the cached
+# toolchain of an older recipe is then built anew.
+recipe=2
+prefix="$cache/prefix-${qt_version//[:+~]/_}-r$recipe"
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
@@ -87,7 +89,7 @@ cmake -S "$qt_src" -B "$work/qtbase" "${toolchain[@]}" -DBUILD_SHARED_LIBS=OFF \
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF \
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF \
   -DFEATURE_system_libb2=OFF -DFEATURE_system_textmarkdownreader=OFF \
-  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_testlib=OFF -DFEATURE_concurrent=OFF \
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_testlib=ON -DFEATURE_concurrent=OFF \
   -DFEATURE_xml=OFF -DFEATURE_printsupport=ON -DFEATURE_widgets=ON -DFEATURE_icu=OFF >&2
 cmake --build "$work/qtbase" >&2
 cmake --install "$work/qtbase" >/dev/null

@@ -21,7 +21,7 @@ public:
 
 private:
     QtDialogs dialogs_;
-    QtSound sound_;
+    SystemSound sound_;
     SystemClock clock_;
     StdRandom random_;
     Drive drive_;

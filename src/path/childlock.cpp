@@ -1,4 +1,5 @@
 #include "path/childlock.h"
+#include "platform/paths.h"
 
 #include "platform/drive.h"
 #include "platform/textfile.h"
@@ -8,12 +9,11 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include "platform/filecalls.h"
+
 #include <cerrno>
-#include <fcntl.h>
 #include <mutex>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <optional>
 
@@ -51,35 +51,35 @@ std::optional<QString> contentOf(const fs::path& file, int* error = nullptr) {
 
 // A file's age by the file server's clock: a file written just now gives the server's "now".
 std::optional<std::chrono::seconds> ageOnServer(const fs::path& file, const QString& token) {
-    struct stat lock {};
-    if (::stat(file.c_str(), &lock) != 0) return std::nullopt;
-    const fs::path probe = file.parent_path() / (".contalino-clock-" + token.toStdString());
-    const int fd = ::open(probe.c_str(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0644);
+    sys::Stat lock {};
+    if (sys::stat(file, &lock) != 0) return std::nullopt;
+    const fs::path probe = file.parent_path() / pathOf(QStringLiteral(".contalino-clock-") + token);
+    const int fd = sys::open(probe, O_CREAT | O_WRONLY | O_TRUNC);
     if (fd < 0) return std::nullopt;
-    const bool written = ::write(fd, "t", 1) == 1;
-    struct stat now {};
-    const bool stated = ::fstat(fd, &now) == 0;
-    ::close(fd);
-    ::unlink(probe.c_str());
+    const bool written = sys::write(fd, "t", 1) == 1;
+    sys::Stat now {};
+    const bool stated = sys::fstat(fd, &now) == 0;
+    sys::close(fd);
+    sys::unlink(probe);
     if (!written || !stated) return std::nullopt;
-    return std::chrono::seconds(now.st_mtim.tv_sec - lock.st_mtim.tv_sec);
+    return std::chrono::seconds(sys::modifiedSeconds(now) - sys::modifiedSeconds(lock));
 }
 
 bool createExclusively(const fs::path& file, const QByteArray& bytes) {
-    const int fd = ::open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+    const int fd = sys::open(file, O_CREAT | O_EXCL | O_WRONLY);
     if (fd < 0) return false;
-    const bool ok = ::write(fd, bytes.constData(), std::size_t(bytes.size())) == bytes.size() && ::fsync(fd) == 0;
+    const bool ok = sys::write(fd, bytes.constData(), std::size_t(bytes.size())) == bytes.size() && sys::fsync(fd) == 0;
     const int err = errno;
-    ::close(fd);
-    if (!ok) ::unlink(file.c_str());
+    sys::close(fd);
+    if (!ok) sys::unlink(file);
     errno = ok ? 0 : (err ? err : EIO);
     return ok;
 }
 
 // Something that is not an ordinary file where the lock goes: no PC could ever take the child.
 bool blockedByOther(const fs::path& file) {
-    struct stat st {};
-    return ::lstat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+    sys::Stat st {};
+    return sys::lstat(file, &st) == 0 && !sys::isRegular(st);
 }
 
 QString blockedText(const fs::path& file) {
@@ -180,17 +180,17 @@ bool ChildLock::stillHeld() {
 bool ChildLock::refresh() {
     // Opened, checked and rewritten through one descriptor: if another PC renamed its own lock
     // over ours meanwhile, the bytes go to our old file, never into theirs.
-    const int fd = ::open(file_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    const int fd = sys::open(file_, O_RDWR | sys::kNoFollow | sys::kNonBlocking);
     if (fd < 0) return errno != ENOENT;  // gone: not ours any more; unreachable: try next minute
     char bytes[4096];
-    ssize_t n = ::pread(fd, bytes, sizeof bytes, 0);
+    const long long n = sys::pread(fd, bytes, sizeof bytes, 0);
     bool ours = n > 0 && QString::fromUtf8(bytes, int(n)).trimmed() == content_.trimmed();
     if (ours) {
-        struct stat st {};
-        ours = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-        if (ours && ::pwrite(fd, bytes, std::size_t(n), 0) == n) ::fsync(fd);
+        sys::Stat st {};
+        ours = sys::fstat(fd, &st) == 0 && sys::isRegular(st);
+        if (ours && sys::pwrite(fd, bytes, std::size_t(n), 0) == n) sys::fsync(fd);
     }
-    ::close(fd);
+    sys::close(fd);
     return ours || n < 0;
 }
 
@@ -199,13 +199,13 @@ ChildLock::~ChildLock() {
         std::lock_guard<std::mutex> guard(heldMutex());
         held().erase(this);
     }
-    if (isOurs()) ::unlink(file_.c_str());
+    if (isOurs()) sys::unlink(file_);
 }
 
 void ChildLock::releaseAll() {
     std::lock_guard<std::mutex> guard(heldMutex());
     for (ChildLock* lock : held())
-        if (lock->isOurs()) ::unlink(lock->file_.c_str());
+        if (lock->isOurs()) sys::unlink(lock->file_);
     held().clear();
 }
 

@@ -1,4 +1,5 @@
 #include "path/classchanges.h"
+#include "platform/paths.h"
 
 #include "core/speech.h"
 #include "path/childlock.h"
@@ -47,21 +48,21 @@ const Child* withName(const std::vector<Child>& children, const QString& name) {
 // A folder name not taken in `parent`: "base", "base 2", "base 3", ...
 // Names stay bytes: a folder name that is not UTF-8 keeps its bytes.
 fs::path freeFolder(const fs::path& parent, const std::string& base) {
-    fs::path folder = parent / base;
+    fs::path folder = parent / pathOfBytes(base);
     std::error_code ec;
-    for (int n = 2; fs::exists(fs::symlink_status(folder, ec)); ++n) folder = parent / (base + ' ' + std::to_string(n));
+    for (int n = 2; fs::exists(fs::symlink_status(folder, ec)); ++n) folder = parent / pathOfBytes(base + ' ' + std::to_string(n));
     return folder;
 }
 
 // A removed child's folder is named "yyyy-MM-dd " and the folder's name in the class.
 constexpr std::size_t kDatePrefix = 11;
 QDate removedOn(const fs::path& removed) {
-    const std::string name = removed.filename().string();
+    const std::string name = bytesOf(removed.filename());
     if (name.size() <= kDatePrefix || name[kDatePrefix - 1] != ' ') return {};
     return QDate::fromString(QString::fromLatin1(name.substr(0, kDatePrefix - 1)), Qt::ISODate);
 }
 std::string classFolderName(const fs::path& removed) {
-    const std::string name = removed.filename().string();
+    const std::string name = bytesOf(removed.filename());
     return removedOn(removed).isValid() ? name.substr(kDatePrefix) : name;
 }
 
@@ -188,7 +189,7 @@ QString removeChild(const fs::path& childFolder, const QDate& today, fs::path* r
     std::error_code ec;
     fs::create_directory(removed, ec);
     if (ec) return QStringLiteral("Non riesco a creare la cartella «%1» nella classe (%2).").arg(QString::fromUtf8(kRemovedFolder), systemReason(ec.value()));
-    const fs::path to = freeFolder(removed, today.toString(Qt::ISODate).toStdString() + ' ' + childFolder.filename().string());
+    const fs::path to = freeFolder(removed, today.toString(Qt::ISODate).toStdString() + ' ' + bytesOf(childFolder.filename()));
     if (QString why = moveFolder(childFolder, to); !why.isEmpty()) return why;
     if (removedTo) *removedTo = to;
     return {};
@@ -245,7 +246,7 @@ QString moveChild(const fs::path& childFolder, const fs::path& otherClass, fs::p
     if (!name.isEmpty() && withName(there, name)) return QStringLiteral("Nella classe %1 c'è già un bambino che si chiama %2.").arg(shownPath(otherClass.filename()), name);
     const Held held = holdChild(childFolder);
     if (!held.lock) return held.refusal;
-    const fs::path to = freeFolder(otherClass, childFolder.filename().string());
+    const fs::path to = freeFolder(otherClass, bytesOf(childFolder.filename()));
     if (QString why = moveFolder(childFolder, to); !why.isEmpty()) return why;
     if (movedTo) *movedTo = to;
     return keepPicture(to, there);

@@ -1,4 +1,5 @@
 #include "path/classfolder.h"
+#include "platform/paths.h"
 
 #include "core/aids.h"
 #include "core/speech.h"
@@ -41,12 +42,12 @@ std::vector<fs::path> classesIn(const fs::path& folder) {
 
 std::optional<fs::path> configuredClass() {
     const QByteArray disk = qgetenv("CONTALINO_DISK");
-    if (!disk.isEmpty() && isClassFolder(disk.toStdString())) return fs::path(disk.toStdString());
+    if (!disk.isEmpty() && isClassFolder(pathOf(disk))) return pathOf(disk);
     // The user's settings, then the system's (/etc/xdg/Contalino/Contalino.conf or
     // /etc/xdg/Contalino.conf), as QSettings falls back.
     const QString configured = QSettings(QStringLiteral("Contalino"), QStringLiteral("Contalino")).value(QStringLiteral("classe/cartella")).toString();
     if (configured.isEmpty()) return std::nullopt;
-    const fs::path folder = configured.toStdString();
+    const fs::path folder = pathOf(configured);
     if (isClassFolder(folder)) return folder;
     return std::nullopt;
 }
@@ -206,9 +207,9 @@ Added addChildren(const fs::path& classFolder, const QStringList& names) {
         }
         // A free folder: "Anna Rossi", "Anna Rossi 2", ...
         const QString base = folderNameFor(name);
-        fs::path folder = classFolder / base.toStdString();
+        fs::path folder = classFolder / pathOf(base);
         std::error_code ec;
-        for (int n = 2; fs::exists(folder, ec); ++n) folder = classFolder / QStringLiteral("%1 %2").arg(base).arg(n).toStdString();
+        for (int n = 2; fs::exists(folder, ec); ++n) folder = classFolder / pathOf(QStringLiteral("%1 %2").arg(base).arg(n));
         try {
             if (!fs::create_directory(folder)) throw std::runtime_error("the folder is there already");
             disk::writeStudent(Drive::at(folder), name);

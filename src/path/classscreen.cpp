@@ -1,4 +1,5 @@
 #include "path/classscreen.h"
+#include "platform/paths.h"
 
 #include "core/voicetext.h"
 #include "core/feedback.h"
@@ -46,7 +47,7 @@ void ClassScreen::load() {
         speaksAnyway = speaksAnyway || c.spokenTexts;
         // A child who uses switches chooses their name by scanning.
         if (app_.classScan.scan == Aids::Scan::Off) app_.classScan = c.aids;
-        if (app_.speech && !c.nameRecording.empty()) app_.speech->addName(c.name, QString::fromStdString(c.nameRecording.string()));
+        if (app_.speech && !c.nameRecording.empty()) app_.speech->addName(c.name, textOf(c.nameRecording));
     }
     const int n = std::min(int(children_.size()), kPerPage);
     // A grid as square as the area allows: 30 children make 8 columns of 4 rows.

@@ -1,4 +1,5 @@
 #include "path/pathentry.h"
+#include "platform/paths.h"
 #include "core/voicetext.h"
 
 #include "core/routines.h"
@@ -37,7 +38,7 @@ bool checkDiskAndGreet(App& app) {
     // The child's own aids, and the name as the teacher recorded it, before the greeting says it.
     app.aids = readAids(app.drive);
     if (app.speech && app.drive.fileExists(QStringLiteral("a:\\") + QLatin1String(kNameRecording)))
-        app.speech->addName(app.state.studentName, QString::fromStdString(app.drive.resolve(QStringLiteral("a:\\") + QLatin1String(kNameRecording)).string()));
+        app.speech->addName(app.state.studentName, textOf(app.drive.resolve(QStringLiteral("a:\\") + QLatin1String(kNameRecording))));
     app.say(SPOKEN("Ciao %1. Ti mostro l'elenco dei tuoi esercizi.").arg(app.state.studentName));
     app.state.pathMode = true;
     app.drive.setStudentDiskOnly(true);

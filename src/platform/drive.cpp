@@ -1,5 +1,6 @@
 #include "platform/drive.h"
 
+#include "platform/paths.h"
 #include "platform/textfile.h"
 
 #include <QStringList>
@@ -8,16 +9,21 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <map>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dirent.h>
 #include <fcntl.h>
-#include <map>
+#include <linux/msdos_fs.h>
+#include <pwd.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
-#include <linux/msdos_fs.h>
-#include <sys/ioctl.h>
-#include <pwd.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -46,6 +52,51 @@ const FolderEntry* FolderListing::find(std::string_view name) const {
     return nullptr;
 }
 
+#ifdef _WIN32
+// Windows: the folder's entries through the wide-character calls, names kept as UTF-8; a
+// reparse point (a link) counts as what it leads to.
+FolderListing listFolder(const fs::path& folder) {
+    FolderListing out;
+    WIN32_FIND_DATAW found;
+    const std::wstring pattern = (folder / L"*").native();
+    HANDLE h = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND) {  // an empty root
+            out.readable = true;
+            return out;
+        }
+        out.error = error == ERROR_PATH_NOT_FOUND ? ENOENT : error == ERROR_DIRECTORY ? ENOTDIR : error == ERROR_ACCESS_DENIED ? EACCES : EIO;
+        return out;
+    }
+    out.readable = true;
+    std::uint64_t serial = 0;
+    do {
+        const std::wstring_view name(found.cFileName);
+        if (name == L"." || name == L"..") continue;
+        FolderEntry e;
+        e.name = bytesOf(fs::path(std::wstring(name)));
+        e.inode = ++serial;  // Windows has no inode here: each entry its own number within the listing
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+            std::error_code ec;
+            const auto st = fs::status(folder / std::wstring(name), ec);
+            e.kind = fs::is_regular_file(st) ? FolderEntry::Kind::File : fs::is_directory(st) ? FolderEntry::Kind::Folder : FolderEntry::Kind::Other;
+            e.viaLink = true;
+        } else {
+            e.kind = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? FolderEntry::Kind::Folder
+                     : (found.dwFileAttributes & FILE_ATTRIBUTE_DEVICE)  ? FolderEntry::Kind::Other
+                                                                          : FolderEntry::Kind::File;
+        }
+        out.entries.push_back(std::move(e));
+    } while (FindNextFileW(h, &found));
+    if (GetLastError() != ERROR_NO_MORE_FILES) {
+        out.readable = false;
+        out.error = EIO;
+    }
+    FindClose(h);
+    return out;
+}
+#else
 FolderListing listFolder(const fs::path& folder) {
     FolderListing out;
     DIR* dir = ::opendir(folder.c_str());
@@ -84,6 +135,7 @@ FolderListing listFolder(const fs::path& folder) {
     ::closedir(dir);
     return out;
 }
+#endif
 
 struct Drive::Listings {
     fs::path root;
@@ -95,7 +147,7 @@ struct Drive::Listings {
     std::optional<bool> onFat;
     std::map<std::string, FolderListing> read;  // by the folder's path below the root
     const FolderListing& of(const fs::path& folder) {
-        auto [it, added] = read.try_emplace(folder.string());
+        auto [it, added] = read.try_emplace(bytesOf(folder));
         if (added) it->second = listFolder(folder);
         return it->second;
     }
@@ -109,7 +161,7 @@ Drive Drive::listed(fs::path folder, std::optional<bool> onFat, const FolderList
     auto listings = std::make_shared<Listings>();
     listings->root = folder;
     listings->onFat = onFat;
-    if (rootListing) listings->read.emplace(folder.string(), *rootListing);
+    if (rootListing) listings->read.emplace(bytesOf(folder), *rootListing);
     Drive d([listings](bool) -> std::optional<fs::path> {
         if (listings->of(listings->root).readable) return listings->root;
         return std::nullopt;
@@ -142,6 +194,19 @@ Drive Drive::at(fs::path folder) {
     });
 }
 
+#ifdef _WIN32
+// Windows: the removable drives (a USB stick, a floppy), from A: on.
+std::vector<fs::path> removableVolumes() {
+    std::vector<fs::path> volumes;
+    const DWORD drives = GetLogicalDrives();
+    for (int i = 0; i < 26; ++i) {
+        if (!(drives & (1u << i))) continue;
+        const std::wstring root{wchar_t(L'A' + i), L':', L'\\'};
+        if (GetDriveTypeW(root.c_str()) == DRIVE_REMOVABLE) volumes.emplace_back(root);
+    }
+    return volumes;
+}
+#else
 std::vector<fs::path> removableVolumes() {
     std::string user;
     if (const char* u = std::getenv("USER"); u && *u) user = u;
@@ -159,6 +224,7 @@ std::vector<fs::path> removableVolumes() {
     }
     return volumes;
 }
+#endif
 
 bool holdsStudentFile(const fs::path& volume) {
     std::error_code ec;
@@ -177,7 +243,7 @@ Drive Drive::volumes(std::function<std::vector<fs::path>()> list) {
 }
 
 Drive Drive::system() {
-    if (const char* env = std::getenv("CONTALINO_DISK"); env && *env) return at(fs::path(env));
+    if (const QString env = qEnvironmentVariable("CONTALINO_DISK"); !env.isEmpty()) return at(pathOf(env));
     return volumes(removableVolumes);
 }
 
@@ -193,7 +259,7 @@ fs::path resolveIgnoringCase(const fs::path& base, const QStringList& components
         if (comp.isEmpty() || comp == QLatin1String(".")) continue;
         if (comp == QLatin1String("..")) continue;  // a program path never leaves the drive
         std::error_code ec;
-        const fs::path exact = p / comp.toStdString();
+        const fs::path exact = p / pathOf(comp);
         if (fs::exists(exact, ec)) {
             p = exact;
             continue;
@@ -201,7 +267,7 @@ fs::path resolveIgnoringCase(const fs::path& base, const QStringList& components
         fs::path found;
         if (fs::is_directory(p, ec)) {
             for (const auto& e : fs::directory_iterator(p, ec)) {
-                if (QString::fromStdString(e.path().filename().string()).compare(comp, Qt::CaseInsensitive) == 0) {
+                if (textOf(e.path().filename()).compare(comp, Qt::CaseInsensitive) == 0) {
                     found = e.path();
                     break;
                 }
@@ -229,7 +295,7 @@ fs::path Drive::resolve(const QString& programPath) const {
         if (comp == QLatin1String(".") || comp == QLatin1String("..")) continue;
         const std::string name = comp.toStdString();
         const FolderEntry* e = listing ? listings_->of(p).find(name) : nullptr;
-        p /= e ? e->name : name;
+        p /= pathOfBytes(e ? e->name : name);
         listing = e && e->kind == FolderEntry::Kind::Folder;
     }
     return p;
@@ -259,7 +325,7 @@ FolderEntry::Kind Drive::kindOf(const QString& programPath, bool& exists) const 
         if (kind != FolderEntry::Kind::Folder) return FolderEntry::Kind::Other;
         const FolderEntry* e = listings_->of(p).find(comp.toStdString());
         if (!e) return FolderEntry::Kind::Other;
-        p /= e->name;
+        p /= pathOfBytes(e->name);
         kind = e->kind;
     }
     exists = true;
@@ -273,7 +339,10 @@ QString systemReason(int error) {
     case EACCES:
     case EPERM: return QStringLiteral("permesso negato");
     case ENOSPC:
-    case EDQUOT: return QStringLiteral("il disco è pieno");
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return QStringLiteral("il disco è pieno");
     case EROFS: return QStringLiteral("il disco è protetto dalla scrittura");
     case EIO: return QStringLiteral("errore di lettura o scrittura sul disco");
     case ENAMETOOLONG: return QStringLiteral("il nome è troppo lungo");
@@ -281,17 +350,25 @@ QString systemReason(int error) {
     case EEXIST: return QStringLiteral("il file c'è già");
     case ENOTEMPTY: return QStringLiteral("al posto del file c'è una cartella con qualcosa dentro");
     case EBUSY:
-    case ETXTBSY: return QStringLiteral("il file è in uso");
+#ifdef ETXTBSY
+    case ETXTBSY:
+#endif
+        return QStringLiteral("il file è in uso");
     case EMFILE:
     case ENFILE: return QStringLiteral("troppi file aperti");
     case EFBIG: return QStringLiteral("il file è troppo grande");
     case EILSEQ: return QStringLiteral("il nome contiene caratteri non validi");
     case EINVAL: return QStringLiteral("non è un file normale");
+#ifdef ESTALE
     case ESTALE:
-    case ENOTCONN:
+#endif
+#ifdef EHOSTDOWN
     case EHOSTDOWN:
+#endif
+    case ENOTCONN:
     case EHOSTUNREACH:
-    case ETIMEDOUT: return QStringLiteral("il server della scuola non risponde");
+    case ETIMEDOUT:
+        return QStringLiteral("il server della scuola non risponde");
     default: break;
     }
     return QStringLiteral("errore di sistema numero %1").arg(error);
@@ -299,13 +376,56 @@ QString systemReason(int error) {
 
 QString failureReason(const std::exception& failure) {
     if (const auto* f = dynamic_cast<const FileError*>(&failure); f && f->code() != 0) return systemReason(f->code());
-    if (const auto* f = dynamic_cast<const fs::filesystem_error*>(&failure)) return systemReason(f->code().value());
+    if (const auto* f = dynamic_cast<const fs::filesystem_error*>(&failure)) {
+#ifdef _WIN32
+        // The file system's own errors on Windows are the system's codes, not the C library's.
+        if (f->code().category() == std::system_category()) {
+            switch (f->code().value()) {
+            case ERROR_FILE_NOT_FOUND:
+            case ERROR_PATH_NOT_FOUND: return systemReason(ENOENT);
+            case ERROR_ACCESS_DENIED: return systemReason(EACCES);
+            case ERROR_DISK_FULL:
+            case ERROR_HANDLE_DISK_FULL: return systemReason(ENOSPC);
+            case ERROR_WRITE_PROTECT: return systemReason(EROFS);
+            case ERROR_SHARING_VIOLATION:
+            case ERROR_LOCK_VIOLATION: return systemReason(EBUSY);
+            case ERROR_ALREADY_EXISTS:
+            case ERROR_FILE_EXISTS: return systemReason(EEXIST);
+            case ERROR_DIR_NOT_EMPTY: return systemReason(ENOTEMPTY);
+            case ERROR_FILENAME_EXCED_RANGE: return systemReason(ENAMETOOLONG);
+            case ERROR_INVALID_NAME: return systemReason(EILSEQ);
+            case ERROR_BAD_NETPATH:
+            case ERROR_NETNAME_DELETED:
+            case ERROR_UNEXP_NET_ERR:
+            case ERROR_SEM_TIMEOUT: return systemReason(ETIMEDOUT);
+            default: return systemReason(f->code().value());
+            }
+        }
+#endif
+        return systemReason(f->code().value());
+    }
     if (dynamic_cast<const DriveNotReady*>(&failure)) return QStringLiteral("il dischetto non è più raggiungibile");
     return QStringLiteral("errore sconosciuto");
 }
 
-QString shownPath(const fs::path& path) { return QString::fromUtf8(path.string()); }
+QString shownPath(const fs::path& path) { return textOf(path); }
 
+#ifdef _WIN32
+bool onFatFileSystem(const fs::path& folder) {
+    // The volume the folder is on (a drive letter, or a share's \\server\share\).
+    wchar_t volume[MAX_PATH + 1] = {};
+    wchar_t system[MAX_PATH + 1] = {};
+    if (!GetVolumePathNameW(fs::absolute(folder).c_str(), volume, MAX_PATH)) return false;
+    if (!GetVolumeInformationW(volume, nullptr, 0, nullptr, nullptr, nullptr, system, MAX_PATH)) return false;
+    const std::wstring_view name(system);
+    return name == L"FAT" || name == L"FAT32" || name == L"exFAT";
+}
+
+bool hasHiddenAttribute(const fs::path& file) {
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
+}
+#else
 bool onFatFileSystem(const fs::path& folder) {
     struct statfs fs {};
     return ::statfs(folder.c_str(), &fs) == 0 && fs.f_type == MSDOS_SUPER_MAGIC;
@@ -319,19 +439,20 @@ bool hasHiddenAttribute(const fs::path& file) {
     ::close(fd);
     return fat && (attributes & (ATTR_HIDDEN | ATTR_SYS)) != 0;
 }
+#endif
 
 bool Drive::fileExists(const QString& programPath) const {
     if (listings_) {
         bool exists = false;
         if (kindOf(programPath, exists) != FolderEntry::Kind::File || !exists) return false;
         const fs::path p = resolve(programPath);
-        if (p.filename().string().starts_with('.')) return false;
+        if (bytesOf(p.filename()).starts_with('.')) return false;
         return !listings_->fat() || !hasHiddenAttribute(p);
     }
     const fs::path p = resolve(programPath);
     std::error_code ec;
     if (!fs::is_regular_file(p, ec)) return false;
-    if (p.filename().string().starts_with('.')) return false;
+    if (bytesOf(p.filename()).starts_with('.')) return false;
     return !hasHiddenAttribute(p);
 }
 

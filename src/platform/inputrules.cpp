@@ -1,6 +1,8 @@
 #include "platform/inputrules.h"
 
+#ifndef _WIN32
 #include "platform/x11autorepeat.h"
+#endif
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -107,8 +109,10 @@ void installInputRules(QApplication& app) {
     if (installed) return;
     installed = true;
     app.installEventFilter(new InputRules(&app));
+#ifndef _WIN32
     if (auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>())
         contalino_request_detectable_autorepeat(x11->connection());
+#endif
 }
 
 }  // namespace contalino

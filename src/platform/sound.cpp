@@ -1,28 +1,10 @@
 #include "platform/sound.h"
 
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QFile>
 
-#include <map>
-#include <optional>
+#include <cstdint>
 
 namespace contalino {
-
-struct QtSound::Impl {
-    std::optional<bool> hasOutput;  // asked at the first sound: the audio back end loads then, not at start
-    std::map<QString, std::unique_ptr<QSoundEffect>> effects;
-    QSoundEffect* current = nullptr;
-    QString currentPath;
-    QElapsedTimer sinceStart;
-};
-
-QtSound::QtSound() : impl_(std::make_unique<Impl>()) {}
-
-QtSound::~QtSound() = default;
 
 Playback decidePlayback(bool hasOutput, bool fileExists, bool sameAsCurrent, bool currentPlaying, long long msSinceStart) {
     if (!hasOutput || !fileExists) return Playback::Silence;
@@ -30,33 +12,34 @@ Playback decidePlayback(bool hasOutput, bool fileExists, bool sameAsCurrent, boo
     return Playback::Start;
 }
 
-void QtSound::start(const QString& path) {
-    if (!impl_->hasOutput) impl_->hasOutput = !QMediaDevices::audioOutputs().isEmpty();
-    const bool exists = QFileInfo(path).isFile();
-    QSoundEffect* current = impl_->current;
-    const bool same = current && impl_->currentPath == path;
-    const long long since = impl_->sinceStart.isValid() ? impl_->sinceStart.elapsed() : -1;
-    switch (decidePlayback(*impl_->hasOutput, exists, same, current && current->isPlaying(), since)) {
-    case Playback::KeepCurrent: return;
-    case Playback::Silence:
-        // A missing file is silence: it still stops the sound that was playing.
-        if (current) current->stop();
-        impl_->current = nullptr;
-        impl_->currentPath.clear();
-        return;
-    case Playback::Start: break;
+long long wavDurationMs(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray head = file.read(12);
+    if (head.size() != 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return -1;
+    auto le32 = [](const QByteArray& b, int at) {
+        return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8 | std::uint32_t(std::uint8_t(b[at + 2])) << 16 |
+               std::uint32_t(std::uint8_t(b[at + 3])) << 24;
+    };
+    std::uint32_t byteRate = 0;
+    // The chunks in turn: "fmt " gives the byte rate, "data" the length.
+    for (int chunks = 0; chunks < 64; ++chunks) {
+        const QByteArray header = file.read(8);
+        if (header.size() != 8) return -1;
+        const std::uint32_t size = le32(header, 4);
+        if (header.startsWith("fmt ")) {
+            const QByteArray format = file.read(size);
+            if (format.size() < 16) return -1;
+            byteRate = le32(format, 8);
+            if (size % 2) file.read(1);
+        } else if (header.startsWith("data")) {
+            if (byteRate == 0) return -1;
+            return static_cast<long long>(static_cast<std::uint64_t>(size) * 1000 / byteRate);
+        } else if (!file.seek(file.pos() + size + (size % 2))) {
+            return -1;
+        }
     }
-    auto& effect = impl_->effects[path];
-    if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(path));
-    }
-    if (current && current != effect.get()) current->stop();
-    impl_->current = effect.get();
-    impl_->currentPath = path;
-    impl_->sinceStart.start();
-    effect->stop();
-    effect->play();
+    return -1;
 }
 
 }  // namespace contalino

@@ -32,6 +32,28 @@ enum class Playback { Start, KeepCurrent, Silence };
 // started. Some audio back ends never report the end of a sound, so after 3 s it counts as over.
 Playback decidePlayback(bool hasOutput, bool fileExists, bool sameAsCurrent, bool currentPlaying, long long msSinceStart);
 
+// A WAV file's length in milliseconds from its header (the data chunk at the format's byte
+// rate), or -1 when it is not a WAV file: how long a back end that cannot be asked plays it.
+long long wavDurationMs(const QString& path);
+
+#ifdef _WIN32
+// The Windows multimedia API: PlaySoundW, asynchronous, a new sound stopping the one playing.
+// A machine with no audio output plays nothing, silently.
+class WindowsSound : public Sound {
+public:
+    WindowsSound();
+    ~WindowsSound() override;
+
+protected:
+    void start(const QString& path) override;
+
+private:
+    QString currentPath_;
+    long long startedAt_ = 0;      // ms on a steady clock
+    long long currentEndsAt_ = 0;  // when the sound playing ends, by its file's length
+};
+using SystemSound = WindowsSound;
+#else
 // QSoundEffect, one per path. A machine with no audio output plays nothing, silently.
 class QtSound : public Sound {
 public:
@@ -45,5 +67,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+using SystemSound = QtSound;
+#endif
 
 }  // namespace contalino

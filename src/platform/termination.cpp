@@ -1,12 +1,43 @@
 #include "platform/termination.h"
 
+#include <QCoreApplication>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <QSocketNotifier>
 
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace contalino {
+
+#ifdef _WIN32
+namespace {
+std::function<void()>& quitAction() {
+    static std::function<void()> quit;
+    return quit;
+}
+
+// A console's Ctrl+C, or its window closed, a log-off or a shutdown while a terminal program
+// runs: the quit runs on the event loop's thread. Windows ends the process when this returns
+// from the last three, so the loop is given a moment to finish (it has five seconds in all).
+BOOL WINAPI onConsoleEvent(DWORD event) {
+    QMetaObject::invokeMethod(qApp, [] { quitAction()(); }, Qt::QueuedConnection);
+    if (event == CTRL_CLOSE_EVENT || event == CTRL_LOGOFF_EVENT || event == CTRL_SHUTDOWN_EVENT) Sleep(2000);
+    return TRUE;
+}
+}  // namespace
+
+// A window's log-off and shutdown reach Qt as WM_QUERYENDSESSION and WM_ENDSESSION: Qt emits
+// aboutToQuit there, which the program answers by giving back what it holds.
+void quitOnTerminationSignals(std::function<void()> quit) {
+    quitAction() = std::move(quit);
+    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+}
+#else
 
 namespace {
 int pipeEnds[2] = {-1, -1};
@@ -33,5 +64,7 @@ void quitOnTerminationSignals(std::function<void()> quit) {
     action.sa_flags = SA_RESTART;
     for (const int sig : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(sig, &action, nullptr);
 }
+
+#endif
 
 }  // namespace contalino

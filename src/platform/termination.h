@@ -1,5 +1,6 @@
 // Ending cleanly when the system asks: a logout or a shutdown sends SIGTERM (or SIGHUP), a
-// terminal Ctrl+C sends SIGINT. Each becomes a quit of the event loop, so that everything the
+// terminal Ctrl+C sends SIGINT (on Windows: a console's events; a window's log-off and shutdown
+// come as Qt's aboutToQuit, which the program answers itself). Each becomes a quit of the event loop, so that everything the
 // program holds (a child's lock on a class folder) is given back as on "Esci".
 #pragma once
 

@@ -1,13 +1,13 @@
 #include "platform/textfile.h"
 
+#include "platform/filecalls.h"
 #include "platform/numberscan.h"
+#include "platform/paths.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <random>
 
 namespace contalino {
 
@@ -22,27 +22,43 @@ namespace {
 // Opens nothing but a regular file: a named pipe or a device on a disk would make open() or
 // read() wait for ever. O_NONBLOCK keeps open() from waiting; the mode is checked on what was
 // opened, not on the name.
-int openRegular(const std::filesystem::path& path, int flags, mode_t mode = 0, struct stat* stOut = nullptr) {
-    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode);
+int openRegular(const std::filesystem::path& path, int flags, sys::Stat* stOut = nullptr) {
+    const int fd = sys::open(path, flags | sys::kNonBlocking);
     if (fd < 0) return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    sys::Stat st {};
+    if (sys::fstat(fd, &st) != 0 || !sys::isRegular(st)) {
+        sys::close(fd);
         errno = EINVAL;
         return -1;
     }
     if (stOut) *stOut = st;
+#ifndef _WIN32
     // Ordinary files ignore O_NONBLOCK for reading; a writer clears it all the same.
     if ((flags & O_ACCMODE) != O_RDONLY) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+#endif
     return fd;
+}
+
+// A new file beside `path` named ".name.XXXXXX", created exclusively; its descriptor, or -1.
+int createBeside(const std::filesystem::path& path, std::filesystem::path& temp) {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix(6, 'X');
+        for (char& c : suffix) c = kLetters[random() % (sizeof kLetters - 1)];
+        temp = path.parent_path() / pathOfBytes("." + bytesOf(path.filename()) + "." + suffix);
+        const int fd = sys::open(temp, O_RDWR | O_CREAT | O_EXCL);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 }  // namespace
 
 TextFileReader::TextFileReader(std::string bytes) : buffer_(bytes.begin(), bytes.end()), size_(bytes.size()), eofSeen_(true) {}
 
 std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t maxBytes) {
-    struct stat st {};
-    const int fd = openRegular(path, O_RDONLY, 0, &st);
+    sys::Stat st {};
+    const int fd = openRegular(path, O_RDONLY, &st);
     if (fd < 0) return std::nullopt;
     std::string bytes;
     bool ok = std::uintmax_t(st.st_size) <= maxBytes;
@@ -51,7 +67,7 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& path, std:
         bytes.resize(std::size_t(st.st_size) + 1);
         std::size_t done = 0;
         for (;;) {
-            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            const long long n = sys::read(fd, bytes.data() + done, bytes.size() - done);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
                 ok = n == 0;
@@ -69,18 +85,18 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& path, std:
         }
         bytes.resize(done);
     }
-    ::close(fd);
+    sys::close(fd);
     if (!ok) return std::nullopt;
     return bytes;
 }
 
 TextFileReader::TextFileReader(const std::filesystem::path& path, std::uintmax_t maxBytes) : buffer_(64 * 1024) {
-    struct stat st {};
-    const int fd = openRegular(path, O_RDONLY, 0, &st);
-    if (fd < 0) throw FileError(FileError::Kind::CannotOpen, "not a readable file: " + path.string());
+    sys::Stat st {};
+    const int fd = openRegular(path, O_RDONLY, &st);
+    if (fd < 0) throw FileError(FileError::Kind::CannotOpen, "not a readable file: " + bytesOf(path));
     if (std::uintmax_t(st.st_size) > maxBytes) {
-        ::close(fd);
-        throw FileError(FileError::Kind::TooLong, "file too large: " + path.string());
+        sys::close(fd);
+        throw FileError(FileError::Kind::TooLong, "file too large: " + bytesOf(path));
     }
     // The records there when the file was opened are what is read: one appended meanwhile waits
     // for the next reading, and the last read needs no second look for the end.
@@ -89,7 +105,7 @@ TextFileReader::TextFileReader(const std::filesystem::path& path, std::uintmax_t
 }
 
 TextFileReader::~TextFileReader() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) sys::close(fd_);
 }
 
 bool TextFileReader::fill() {
@@ -98,8 +114,8 @@ bool TextFileReader::fill() {
         eofSeen_ = true;
         return false;
     }
-    ssize_t n;
-    do n = ::read(fd_, buffer_.data(), std::size_t(std::min<std::uintmax_t>(buffer_.size(), left_)));
+    long long n;
+    do n = sys::read(fd_, buffer_.data(), std::size_t(std::min<std::uintmax_t>(buffer_.size(), left_)));
     while (n < 0 && errno == EINTR);
     if (n < 0) throw FileError(FileError::Kind::CannotOpen, "read error");
     size_ = std::size_t(n);
@@ -244,28 +260,28 @@ void appendLines(const std::filesystem::path& path, const QStringList& lines) {
         bytes += toCp1252(l);
         bytes += "\r\n";
     }
-    const int fd = openRegular(path, O_RDWR | O_CREAT | O_APPEND, 0644);
-    if (fd < 0) throw FileError(FileError::Kind::WriteFailed, "cannot open " + path.string() + ": " + std::strerror(errno), errno);
-    struct stat st {};
-    const off_t before = ::fstat(fd, &st) == 0 ? st.st_size : -1;
+    const int fd = openRegular(path, O_RDWR | O_CREAT | O_APPEND);
+    if (fd < 0) throw FileError(FileError::Kind::WriteFailed, "cannot open " + bytesOf(path) + ": " + std::strerror(errno), errno);
+    sys::Stat st {};
+    const long long before = sys::fstat(fd, &st) == 0 ? (long long)st.st_size : -1;
     // A last line left without its end (as a text editor may save it) is ended first, so the new
     // lines start on a line of their own.
     char last = '\n';
-    if (before > 0 && ::pread(fd, &last, 1, before - 1) != 1) last = '\n';
+    if (before > 0 && sys::pread(fd, &last, 1, before - 1) != 1) last = '\n';
     if (last == '\r')
         bytes.insert(0, "\n");
     else if (last != '\n')
         bytes.insert(0, "\r\n");
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    bool ok = written == ssize_t(bytes.size());
-    if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) ok = false;
+    const long long written = sys::write(fd, bytes.data(), bytes.size());
+    bool ok = written == (long long)bytes.size();
+    if (ok && sys::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) ok = false;
     if (!ok) {
         const int err = errno;
-        if (before >= 0 && ::ftruncate(fd, before) == 0) ::fsync(fd);
-        ::close(fd);
-        throw FileError(FileError::Kind::WriteFailed, "cannot write " + path.string() + ": " + std::strerror(err), err);
+        if (before >= 0 && sys::ftruncate(fd, before) == 0) sys::fsync(fd);
+        sys::close(fd);
+        throw FileError(FileError::Kind::WriteFailed, "cannot write " + bytesOf(path) + ": " + std::strerror(err), err);
     }
-    if (::close(fd) != 0) throw FileError(FileError::Kind::WriteFailed, "cannot close " + path.string());
+    if (sys::close(fd) != 0) throw FileError(FileError::Kind::WriteFailed, "cannot close " + bytesOf(path));
 }
 
 void writeWholeFile(const std::filesystem::path& path, const QStringList& lines) {
@@ -278,27 +294,24 @@ void writeWholeFile(const std::filesystem::path& path, const QStringList& lines)
 }
 
 void writeWholeBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) throw FileError(FileError::Kind::WriteFailed, "cannot create a file beside " + path.string() + ": " + std::strerror(errno), errno);
+    std::filesystem::path temp;
+    const int fd = createBeside(path, temp);
+    if (fd < 0) throw FileError(FileError::Kind::WriteFailed, "cannot create a file beside " + bytesOf(path) + ": " + std::strerror(errno), errno);
     std::size_t done = 0;
     bool ok = true;
     while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const long long n = sys::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         ok = n > 0;
         if (ok) done += std::size_t(n);
     }
     int err = errno;
-    if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) ok = false, err = errno;
-    if (::fchmod(fd, 0644) != 0) {
-        // Permissions are a nicety on the disks the program uses (FAT has none).
-    }
-    if (::close(fd) != 0 && ok) ok = false, err = errno;
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false, err = errno;
+    if (ok && sys::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) ok = false, err = errno;
+    if (sys::close(fd) != 0 && ok) ok = false, err = errno;
+    if (ok && sys::renameOver(temp, path) != 0) ok = false, err = errno;
     if (!ok) {
-        ::unlink(temp.c_str());
-        throw FileError(FileError::Kind::WriteFailed, "cannot write " + path.string() + ": " + std::strerror(err), err);
+        sys::unlink(temp);
+        throw FileError(FileError::Kind::WriteFailed, "cannot write " + bytesOf(path) + ": " + std::strerror(err), err);
     }
     // A temporary file of an earlier write of this file that a pulled disk left behind goes now
     // that the disk is back (only names of the form this function makes: ".name.XXXXXX"), once it
@@ -306,24 +319,19 @@ void writeWholeBytes(const std::filesystem::path& path, const std::string& bytes
     // this moment (two teachers' windows, a window and contalino-disco) through a temporary file
     // of its own.
     {
-        const std::string prefix = "." + path.filename().string() + ".";
+        const std::string prefix = "." + bytesOf(path.filename()) + ".";
         const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
         const auto abandonedBefore = std::filesystem::file_time_type::clock::now() - kAbandonedAfter;
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-            const std::string name = entry.path().filename().string();
+            const std::string name = bytesOf(entry.path().filename());
             if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
             std::error_code e2;
             if (entry.is_regular_file(e2) && std::filesystem::last_write_time(entry.path(), e2) < abandonedBefore && !e2)
                 std::filesystem::remove(entry.path(), e2);
         }
     }
-    // The rename itself reaches the disk with its folder.
-    const int dir = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    sys::syncFolder(path.parent_path());
 }
 
 }  // namespace contalino

@@ -1,4 +1,5 @@
 #include "teacher/childactions.h"
+#include "platform/paths.h"
 
 #include "path/classchanges.h"
 #include "path/studentdisk.h"
@@ -96,7 +97,7 @@ QString ChildActions::remove(int row) {
     const classroom::Child child = view_.report().children[std::size_t(row)].child;
     fs::path to;
     const QString why = classroom::removeChild(child.folder, QDate::currentDate(), &to);
-    if (why.isEmpty()) emit childMoved(QString::fromStdString(child.folder.string()), QString());
+    if (why.isEmpty()) emit childMoved(textOf(child.folder), QString());
     return done(why, QStringLiteral("%1 non è più nella classe. La sua cartella, con tutto il suo lavoro, è in «%2»: "
                                     "con «Bambino ▸ Rimetti un bambino tolto…» torna nella classe.")
                          .arg(oneLine(child.name, 40), shownPath(to.parent_path())));
@@ -119,7 +120,7 @@ QString ChildActions::move(int row, const fs::path& otherClass) {
     const classroom::Child child = view_.report().children[std::size_t(row)].child;
     fs::path to;
     const QString why = classroom::moveChild(child.folder, otherClass, &to);
-    if (why.isEmpty()) emit childMoved(QString::fromStdString(child.folder.string()), QString::fromStdString(to.string()));
+    if (why.isEmpty()) emit childMoved(textOf(child.folder), textOf(to));
     return done(why, QStringLiteral("%1 ora è nella classe %2, con tutto il suo lavoro.").arg(oneLine(child.name, 40), shownPath(otherClass.filename())));
 }
 
@@ -160,7 +161,7 @@ void ChildActions::askMove() {
     if (chosen == elsewhere) {
         const QString folder = askFolder(QStringLiteral("La cartella della classe di %1").arg(name));
         if (folder.isEmpty()) return;
-        target = folder.toStdString();
+        target = pathOf(folder);
     } else {
         target = classes[std::size_t(choices.indexOf(chosen))];
     }

@@ -8,7 +8,11 @@
 #include <optional>
 #include <thread>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 namespace contalino::teacher {
 
@@ -68,9 +72,16 @@ std::vector<std::size_t> ClassReport::columns(bool all) const {
 }
 
 FolderStamp stampOf(const std::filesystem::path& folder) {
+#ifdef _WIN32
+    WIN32_FILE_ATTRIBUTE_DATA data {};
+    if (!GetFileAttributesExW(folder.c_str(), GetFileExInfoStandard, &data)) return {};
+    const unsigned long long ticks = (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+    return {static_cast<long long>(ticks / 10000000), static_cast<long long>(ticks % 10000000) * 100, true};
+#else
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0) return {};
     return {st.st_mtim.tv_sec, st.st_mtim.tv_nsec, true};
+#endif
 }
 
 std::string contentPrint(const std::filesystem::path& childFolder, const FolderListing& listing) {

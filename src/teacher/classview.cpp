@@ -1,4 +1,5 @@
 #include "teacher/classview.h"
+#include "platform/paths.h"
 
 #include "teacher/childactions.h"
 #include "teacher/childpicture.h"
@@ -28,9 +29,13 @@
 
 #include <optional>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
 namespace contalino::teacher {
 
@@ -194,7 +199,7 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(table_, 1);
     connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.row() < 0 || index.row() >= int(report_.children.size())) return;
-        const std::string folder = report_.children[std::size_t(index.row())].child.folder.string();
+        const std::string folder = bytesOf(report_.children[std::size_t(index.row())].child.folder);
         // The window names folders as text: one whose name is not UTF-8 (copied from an old PC)
         // would come back as another name, so it is refused, never opened in its stead.
         if (QString::fromUtf8(folder).toUtf8().toStdString() != folder) {
@@ -337,7 +342,11 @@ void ClassView::startJob(std::unique_ptr<Job> job) {
     j->thread = std::thread([this, j] {
         // The reading yields the processor to the window (the threads it starts inherit this):
         // on a local disk it is busy, and the window must still answer at once.
+#ifdef _WIN32
+        SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+#else
         ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), kReadingNiceness);
+#endif
         if (j->whole) {
             j->report = readClassReport(j->folder, [j](int done, int total) {
                 j->done = done;
@@ -418,11 +427,11 @@ void ClassView::watchFolders() {
     // marker in the child's folder, a save renames into the settings folder.
     constexpr int kMostWatched = 4000;
     if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
-    QStringList paths{QString::fromStdString(report_.folder.string())};
+    QStringList paths{textOf(report_.folder)};
     for (const ChildReport& c : report_.children) {
         if (paths.size() + 2 > kMostWatched) break;
-        if (c.folderStamp.there) paths << QString::fromStdString(c.child.folder.string());
-        if (c.settingsStamp.there) paths << QString::fromStdString(c.settingsFolder.string());
+        if (c.folderStamp.there) paths << textOf(c.child.folder);
+        if (c.settingsStamp.there) paths << textOf(c.settingsFolder);
     }
     watcher_->addPaths(paths);
 }
@@ -454,7 +463,7 @@ QStringList ClassView::applyTargets(const std::vector<int>& rows, const std::vec
         }
         const Drive drive = Drive::at(child.folder);
         // Read just before writing: what the child's PC wrote meanwhile is not undone.
-        const DiskReport now = readDisk(drive, QString::fromStdString(child.folder.string()));
+        const DiskReport now = readDisk(drive, textOf(child.folder));
         const QStringList problems = saveTargets(drive, now, targets, false);
         if (!problems.isEmpty())
             failures << QStringLiteral("%1: la cartella non si è potuta scrivere tutta (%2).").arg(oneLine(child.name, 40), problems.join(QStringLiteral(" ")));

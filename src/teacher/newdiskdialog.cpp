@@ -1,4 +1,5 @@
 #include "teacher/newdiskdialog.h"
+#include "platform/paths.h"
 
 #include "path/studentdisk.h"
 #include "platform/textfile.h"
@@ -88,7 +89,7 @@ void NewDiskDialog::check() {
 void NewDiskDialog::accept() {
     check();
     if (!prepare_->isEnabled()) return;
-    const std::filesystem::path where = folder().toStdString();
+    const std::filesystem::path where = pathOf(folder());
     std::error_code ec;
     if (!std::filesystem::is_directory(where, ec)) {
         problem_->setText(QStringLiteral("La cartella %1 non c'è.").arg(this->folder()));

@@ -1,4 +1,5 @@
 #include "teacher/resultstab.h"
+#include "platform/paths.h"
 
 #include "teacher/reportpdf.h"
 #include "teacher/week.h"
@@ -101,8 +102,8 @@ void ResultsTab::setWeeks(const QString& folder, bool open) {
     weeks_->clear();
     weeks_->addItem(QStringLiteral("Questa settimana"), QString());
     if (open)
-        for (const auto& week : pastWeeks(folder.toStdString()))
-            weeks_->addItem(QStringLiteral("Archivio: %1").arg(weekTitle(week)), QString::fromStdString(week.string()));
+        for (const auto& week : pastWeeks(pathOf(folder)))
+            weeks_->addItem(QStringLiteral("Archivio: %1").arg(weekTitle(week)), textOf(week));
     weeks_->setEnabled(weeks_->count() > 1);
     newWeek_->setEnabled(open);
     pdf_->setEnabled(open);
@@ -185,7 +186,7 @@ void ResultsTab::showEarlierRuns(QTreeWidgetItem* earlier) {
     const int shown = item->childCount() - 1;
     try {
         const disk::RecentResults more =
-            disk::readRecentResults(Drive::at(resultsFolder_.toStdString()), r.key, std::size_t(shown) + kEarlierStep);
+            disk::readRecentResults(Drive::at(pathOf(resultsFolder_)), r.key, std::size_t(shown) + kEarlierStep);
         if (more.count != r.runCount) return;  // the file changed: "Rileggi" shows it anew
         const std::size_t added = more.last.size() - std::size_t(shown);
         std::vector<disk::Result> earlierRuns(more.last.begin(), more.last.begin() + std::ptrdiff_t(added));

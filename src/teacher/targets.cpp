@@ -1,4 +1,5 @@
 #include "teacher/targets.h"
+#include "platform/paths.h"
 
 #include "platform/cp1252.h"
 #include "platform/textfile.h"
@@ -134,7 +135,7 @@ std::vector<fs::path> settingsFiles(const fs::path& settingsFolder) {
     static const QRegularExpression name(QStringLiteral("^impostazioni[0-4][0-9]\\.kvr$"), QRegularExpression::CaseInsensitiveOption);
     std::vector<fs::path> files;
     for (const FolderEntry& e : listFolder(settingsFolder).entries)
-        if (e.kind == FolderEntry::Kind::File && name.match(QString::fromStdString(e.name)).hasMatch()) files.push_back(settingsFolder / e.name);
+        if (e.kind == FolderEntry::Kind::File && name.match(QString::fromUtf8(e.name)).hasMatch()) files.push_back(settingsFolder / pathOfBytes(e.name));
     return files;
 }
 
@@ -146,19 +147,19 @@ void keepPreviousTargets(const fs::path& childFolder) {
     const fs::path previous = settings / kPreviousTargets;
     std::error_code ec;
     fs::create_directories(previous, ec);
-    if (ec) throw FileError(FileError::Kind::WriteFailed, "cannot make " + previous.string(), ec.value());
+    if (ec) throw FileError(FileError::Kind::WriteFailed, "cannot make " + contalino::bytesOf(previous), ec.value());
     // Made exclusively: two programs changing the same child at once each keep a copy of their own.
     const std::string stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss.zzz")).toStdString();
     fs::path kept = previous / stamp;
     for (int n = 2; !fs::create_directory(kept, ec); ++n) {
-        if (ec || n > 9999) throw FileError(FileError::Kind::WriteFailed, "cannot make " + kept.string(), ec.value());
+        if (ec || n > 9999) throw FileError(FileError::Kind::WriteFailed, "cannot make " + contalino::bytesOf(kept), ec.value());
         kept = previous / (stamp + "-" + std::to_string(n));
     }
     // A copy that is not whole is no copy: undoing to it would take exercises off the path.
     try {
         for (const fs::path& file : settingsFiles(settings)) {
             const std::optional<std::string> bytes = readSmallFile(file, disk::kMaxSmallFileBytes);
-            if (!bytes) throw FileError(FileError::Kind::CannotOpen, "cannot read " + file.string());
+            if (!bytes) throw FileError(FileError::Kind::CannotOpen, "cannot read " + contalino::bytesOf(file));
             writeWholeBytes(kept / file.filename(), *bytes);
         }
     } catch (...) {
@@ -185,19 +186,19 @@ bool undoLastTargets(const fs::path& childFolder, QString* why) {
     std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) { return order(a) < order(b); });
     const fs::path kept = settings / kPreviousTargets / names.back();
     std::map<QString, fs::path> before;  // by lower-case name
-    for (const fs::path& file : settingsFiles(kept)) before[QString::fromStdString(file.filename().string()).toLower()] = file;
+    for (const fs::path& file : settingsFiles(kept)) before[textOf(file.filename()).toLower()] = file;
     try {
         for (const fs::path& file : settingsFiles(settings))
-            if (!before.count(QString::fromStdString(file.filename().string()).toLower())) {
+            if (!before.count(textOf(file.filename()).toLower())) {
                 std::error_code ec;
                 fs::remove(file, ec);
-                if (ec) throw FileError(FileError::Kind::WriteFailed, "cannot remove " + file.string(), ec.value());
+                if (ec) throw FileError(FileError::Kind::WriteFailed, "cannot remove " + contalino::bytesOf(file), ec.value());
             }
         const Drive drive = Drive::at(childFolder);
         for (const auto& [lower, file] : before) {
             const std::optional<std::string> bytes = readSmallFile(file, disk::kMaxSmallFileBytes);
-            if (!bytes) throw FileError(FileError::Kind::CannotOpen, "cannot read " + file.string());
-            writeWholeBytes(drive.resolve(QStringLiteral("a:\\Impostazionikvr\\") + QString::fromStdString(file.filename().string())), *bytes);
+            if (!bytes) throw FileError(FileError::Kind::CannotOpen, "cannot read " + contalino::bytesOf(file));
+            writeWholeBytes(drive.resolve(QStringLiteral("a:\\Impostazionikvr\\") + textOf(file.filename())), *bytes);
         }
     } catch (const std::exception& e) {
         if (why) *why = QStringLiteral("Non sono riuscito a rimettere gli obiettivi di prima (%1).").arg(failureReason(e));

@@ -1,4 +1,5 @@
 #include "teacher/teacherwindow.h"
+#include "platform/paths.h"
 
 #include "teacher/aidsdialog.h"
 #include "teacher/childactions.h"
@@ -139,7 +140,7 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
             refreshVolumes();
         } else {
             folder_ = QDir::cleanPath(to);
-            display(readDisk(Drive::at(folder_.toStdString()), folder_));
+            display(readDisk(Drive::at(pathOf(folder_)), folder_));
         }
     });
     class_->confirm = [this](const QString& question) { return confirm(question); };
@@ -184,9 +185,9 @@ void TeacherWindow::buildMenus() {
     diskActions_.push_back(file->addAction(QStringLiteral("A&iuti per il bambino…"), this, [this] {
         if (folder_.isEmpty() || !report_.reachable) return;
         AidsDialog dialog(report_.studentName.isEmpty() ? QStringLiteral("il bambino") : oneLine(report_.studentName, 40),
-                          readAids(Drive::at(folder_.toStdString())), this);
+                          readAids(Drive::at(pathOf(folder_))), this);
         if (dialog.exec() != QDialog::Accepted) return;
-        const QString why = saveAids(folder_.toStdString(), dialog.aids());
+        const QString why = saveAids(pathOf(folder_), dialog.aids());
         setMessages(why.isEmpty() ? QStringList{QStringLiteral("Aiuti di %1: %2.").arg(oneLine(report_.studentName, 40), describeAids(dialog.aids()))}
                                   : QStringList{why});
     }));
@@ -204,26 +205,26 @@ bool TeacherWindow::leaveUnsavedTargets() {
 }
 
 bool TeacherWindow::openFolder(const QString& folder) {
-    if (classroom::isClassFolder(folder.toStdString())) {
+    if (classroom::isClassFolder(pathOf(folder))) {
         openClass(folder);
         return true;
     }
     // A school's folder: its classes are offered, not an empty disk.
-    if (!holdsStudentFile(folder.toStdString())) {
-        const std::vector<std::filesystem::path> classes = classroom::classesIn(folder.toStdString());
+    if (!holdsStudentFile(pathOf(folder))) {
+        const std::vector<std::filesystem::path> classes = classroom::classesIn(pathOf(folder));
         if (!classes.empty()) {
             QStringList names;
             for (const auto& c : classes) names << shownPath(c.filename());
             const QString chosen = chooseOne ? chooseOne(QStringLiteral("Questa cartella contiene delle classi: quale apro?"), names) : QString();
             const qsizetype at = names.indexOf(chosen);
             if (at < 0) return false;
-            openClass(QString::fromStdString(classes[std::size_t(at)].string()));
+            openClass(textOf(classes[std::size_t(at)]));
             return true;
         }
     }
     if (!leaveUnsavedTargets()) return false;
     folder_ = QDir::cleanPath(QDir(folder).absolutePath());
-    display(readDisk(Drive::at(folder_.toStdString()), folder_));
+    display(readDisk(Drive::at(pathOf(folder_)), folder_));
     // A disk with results opens on them.
     if (std::any_of(report_.exercises.begin(), report_.exercises.end(), [](const ExerciseReport& e) { return e.runCount > 0; }))
         tabs_->setCurrentWidget(resultsTab_);
@@ -233,7 +234,7 @@ bool TeacherWindow::openFolder(const QString& folder) {
 
 void TeacherWindow::openClass(const QString& folder) {
     const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
-    class_->open(clean.toStdString());
+    class_->open(pathOf(clean));
     QSettings(QStringLiteral("Contalino"), QStringLiteral("insegnante")).setValue(QStringLiteral("ultima/classe"), clean);
     if (tabs_->indexOf(class_) < 0) tabs_->insertTab(0, class_, QStringLiteral("&Classe"));
     tabs_->setCurrentWidget(class_);
@@ -243,7 +244,7 @@ void TeacherWindow::openClass(const QString& folder) {
 
 void TeacherWindow::reload() {
     if (folder_.isEmpty() || !leaveUnsavedTargets()) return;
-    display(readDisk(Drive::at(folder_.toStdString()), folder_));
+    display(readDisk(Drive::at(pathOf(folder_)), folder_));
 }
 
 void TeacherWindow::display(DiskReport report) {
@@ -269,7 +270,7 @@ void TeacherWindow::display(DiskReport report) {
 
 std::pair<FolderStamp, FolderStamp> TeacherWindow::openDiskStamps() const {
     if (folder_.isEmpty()) return {};
-    const std::filesystem::path folder = folder_.toStdString();
+    const std::filesystem::path folder = pathOf(folder_);
     FolderStamp settings;
     try {
         settings = stampOf(Drive::at(folder).resolve(QStringLiteral("a:\\Impostazionikvr")));
@@ -285,7 +286,7 @@ void TeacherWindow::refreshIfChanged() {
     const auto now = openDiskStamps();
     if (now == seenStamps_) return;
     seenStamps_ = now;
-    DiskReport fresh = readDisk(Drive::listed(folder_.toStdString()), folder_);
+    DiskReport fresh = readDisk(Drive::listed(pathOf(folder_)), folder_);
     if (!fresh.reachable) return;
     if (targets_->modified()) {
         // The teacher's unsaved targets stay; the results show what the disk holds now, and a save
@@ -311,8 +312,8 @@ void TeacherWindow::showWeek() {
         resultsFolder_ = folder_;
     } else {
         // A past week: its results as they were, against the targets the disk holds now; read only.
-        const Drive archive = Drive::at(week.toStdString());
-        shown_ = readDisk(Drive::at(folder_.toStdString()), folder_, &archive);
+        const Drive archive = Drive::at(pathOf(week));
+        shown_ = readDisk(Drive::at(pathOf(folder_)), folder_, &archive);
         resultsFolder_ = week;
     }
     resultsTab_->showResults(shown_, resultsFolder_);
@@ -325,8 +326,8 @@ void TeacherWindow::startNewWeek() {
                                 "sempre rivedere qui) e le barre ripartono da zero; gli obiettivi restano.")
                      .arg(name)))
         return;
-    const NewWeek week = teacher::startNewWeek(folder_.toStdString(), QDate::currentDate(), name);
-    display(readDisk(Drive::at(folder_.toStdString()), folder_));
+    const NewWeek week = teacher::startNewWeek(pathOf(folder_), QDate::currentDate(), name);
+    display(readDisk(Drive::at(pathOf(folder_)), folder_));
     setMessages({week.message});
     if (class_->isOpen()) class_->reload();
 }
@@ -350,14 +351,14 @@ void TeacherWindow::updateActions() {
 
 std::optional<std::filesystem::path> TeacherWindow::lastClass() {
     const QString last = QSettings(QStringLiteral("Contalino"), QStringLiteral("insegnante")).value(QStringLiteral("ultima/classe")).toString();
-    if (last.isEmpty() || !classroom::isClassFolder(last.toStdString())) return std::nullopt;
-    return std::filesystem::path(last.toStdString());
+    if (last.isEmpty() || !classroom::isClassFolder(pathOf(last))) return std::nullopt;
+    return pathOf(last);
 }
 
 bool TeacherWindow::inClass() const {
     // A child of the open class, or a folder made for a class (it names the child's picture).
     if (folder_.isEmpty()) return false;
-    const std::filesystem::path folder = folder_.toStdString();
+    const std::filesystem::path folder = pathOf(folder_);
     std::error_code ec;
     return (class_->isOpen() && folder.parent_path() == class_->report().folder) ||
            std::filesystem::is_regular_file(folder / classroom::kPictureFile, ec);
@@ -366,18 +367,18 @@ bool TeacherWindow::inClass() const {
 bool TeacherWindow::undoTargets() {
     if (folder_.isEmpty() || !leaveUnsavedTargets()) return false;
     QString why;
-    if (!undoLastTargets(folder_.toStdString(), &why)) {
+    if (!undoLastTargets(pathOf(folder_), &why)) {
         setMessages({why});
         return false;
     }
-    display(readDisk(Drive::listed(folder_.toStdString()), folder_));
+    display(readDisk(Drive::listed(pathOf(folder_)), folder_));
     statusBar()->showMessage(QStringLiteral("Sono tornati gli obiettivi di prima."), 5000);
     return true;
 }
 
 bool TeacherWindow::saveTargets() {
     if (folder_.isEmpty()) return false;
-    const Drive drive = Drive::at(folder_.toStdString());
+    const Drive drive = Drive::at(pathOf(folder_));
     std::vector<Target> wanted = targets_->targets();
     // Someone else (another window, the terminal tool) may have changed some of the same
     // exercises since the disk was read: the teacher decides whose targets stay.
@@ -415,7 +416,7 @@ DiskReport TeacherWindow::freshReport() const {
     // What is printed or exported is what the disk holds at that moment, not what the window read
     // before a child's last run.
     if (folder_.isEmpty()) return report_;
-    DiskReport now = readDisk(Drive::listed(folder_.toStdString()), folder_);
+    DiskReport now = readDisk(Drive::listed(pathOf(folder_)), folder_);
     return now.reachable ? now : report_;
 }
 
@@ -495,7 +496,7 @@ void TeacherWindow::chooseFolder() {
 void TeacherWindow::chooseClass() {
     const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Apri la cartella della classe"), QDir::homePath());
     if (chosen.isEmpty()) return;
-    if (holdsStudentFile(chosen.toStdString())) {
+    if (holdsStudentFile(pathOf(chosen))) {
         openFolder(chosen);
         return;
     }
@@ -508,7 +509,7 @@ void TeacherWindow::newDisk() {
     if (start.isEmpty())
         for (const auto& v : volumes_())
             if (!holdsStudentFile(v)) {
-                start = QString::fromStdString(v.string());
+                start = textOf(v);
                 break;
             }
     NewDiskDialog dialog(start, confirm, this);
@@ -522,7 +523,7 @@ void TeacherWindow::refreshVolumes() {
     bool openListed = false;
     for (const auto& v : volumes_()) {
         if (!holdsStudentFile(v)) continue;
-        const QString path = QString::fromStdString(v.string());
+        const QString path = textOf(v);
         QString name;
         try {
             name = disk::readStudent(Drive::at(v)).name;

@@ -1,4 +1,5 @@
 #include "teacher/week.h"
+#include "platform/paths.h"
 
 #include "path/childlock.h"
 
@@ -19,7 +20,7 @@ std::vector<fs::path> resultFiles(const fs::path& folder) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         std::error_code e2;
-        if (entry.is_regular_file(e2) && name.match(QString::fromStdString(entry.path().filename().string())).hasMatch())
+        if (entry.is_regular_file(e2) && name.match(textOf(entry.path().filename())).hasMatch())
             files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
@@ -46,12 +47,12 @@ NewWeek startNewWeek(const fs::path& childFolder, const QDate& today, const QStr
     QStringList failed;
     for (const fs::path& file : files) {
         fs::rename(file, week / file.filename(), ec);
-        if (ec) failed << QString::fromStdString(file.filename().string());
+        if (ec) failed << textOf(file.filename());
     }
     if (!failed.isEmpty())
         return {WeekOutcome::Failed, week,
                 QStringLiteral("Nella cartella di %1 non sono riuscito a spostare in archivio: %2.").arg(childName, failed.join(QStringLiteral(", ")))};
-    return {WeekOutcome::Started, week, QStringLiteral("Nuova settimana per %1: i risultati sono in %2.").arg(childName, QString::fromStdString((fs::path(kArchiveFolder) / week.filename()).string()))};
+    return {WeekOutcome::Started, week, QStringLiteral("Nuova settimana per %1: i risultati sono in %2.").arg(childName, textOf(fs::path(kArchiveFolder) / week.filename()))};
 }
 
 std::vector<fs::path> pastWeeks(const fs::path& childFolder) {
@@ -70,7 +71,7 @@ std::vector<fs::path> pastWeeks(const fs::path& childFolder) {
 }
 
 QString weekTitle(const fs::path& weekFolder) {
-    const QString name = QString::fromStdString(weekFolder.filename().string());
+    const QString name = textOf(weekFolder.filename());
     const QDate day = QDate::fromString(name.left(10), QStringLiteral("yyyy-MM-dd"));
     if (!day.isValid()) return name;
     QString title = QStringLiteral("settimana chiusa il %1").arg(day.toString(QStringLiteral("dd/MM/yyyy")));

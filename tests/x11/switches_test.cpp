@@ -174,7 +174,10 @@ protected:
         Screen* s = t.current();
         ASSERT_NE(s, nullptr);
         QApplication::setActiveWindow(s->window());
-        [[maybe_unused]] bool active = QTest::qWaitForWindowActive(s->window(), 2000);
+        [[maybe_unused]] bool exposed = QTest::qWaitForWindowExposed(s->window(), 2000);
+        // The keys go where the display's keyboard focus is: on Wayland the compositor gives it
+        // to a new window a moment after it shows.
+        for (int i = 0; i < 300 && QGuiApplication::focusWindow() != s->window()->windowHandle(); ++i) QTest::qWait(10);
         test::settle();
     }
     QWidget* frame() const {

@@ -2,6 +2,7 @@
 // stick) and reports what the child has done, with the same reading and bar arithmetic as the
 // program's progress pages.
 #include "core/catalogue.h"
+#include "platform/paths.h"
 #include "core/aids.h"
 #include "path/classchanges.h"
 #include "path/namerecording.h"
@@ -93,9 +94,11 @@ std::vector<std::string> rawArguments;
 
 // The folder an argument names, as bytes.
 fs::path folderArg(const QString& argument) {
+#ifndef _WIN32
     for (const std::string& raw : rawArguments)
         if (QString::fromLocal8Bit(raw) == argument) return raw;
-    return argument.toLocal8Bit().toStdString();
+#endif
+    return pathOf(argument);
 }
 
 int fail(const QString& message) {
@@ -401,7 +404,9 @@ int newWeek(const QStringList& a) {
 int main(int argc, char** argv) {
     // A file-size limit or a full disk ends a write with an error the teacher is told about,
     // not with the tool killed half-way.
+#ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // The PDF report is drawn with the fonts of a GUI application, on no screen.
     bool pdf = false;
     for (int i = 1; i < argc; ++i) pdf = pdf || std::strcmp(argv[i], "--pdf") == 0;

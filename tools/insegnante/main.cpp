@@ -2,6 +2,7 @@
 // or by CONTALINO_DISK as for the program, or the class set for this PC, or the first removable
 // volume that holds a student disk.
 #include "path/classfolder.h"
+#include "platform/paths.h"
 #include "platform/commandline.h"
 #include "platform/dialogs.h"
 #include "teacher/teacherwindow.h"
@@ -14,7 +15,9 @@
 
 int main(int argc, char** argv) {
     // A file-size limit or a full disk ends a write with a message, not with the window killed.
+#ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // Answered before any window or display is needed.
     if (contalino::answerHelpOrVersion(argc, argv, "contalino-insegnante", CONTALINO_VERSION,
                                        "Uso: contalino-insegnante [CARTELLA]\n"
@@ -32,9 +35,9 @@ int main(int argc, char** argv) {
     QString folder = args.value(0);
     if (folder.isEmpty()) folder = qEnvironmentVariable("CONTALINO_DISK");
     if (folder.isEmpty())
-        if (const auto configured = contalino::classroom::configuredClass()) folder = QString::fromStdString(configured->string());
+        if (const auto configured = contalino::classroom::configuredClass()) folder = contalino::textOf(*configured);
     if (folder.isEmpty())
-        if (const auto last = contalino::teacher::TeacherWindow::lastClass()) folder = QString::fromStdString(last->string());
+        if (const auto last = contalino::teacher::TeacherWindow::lastClass()) folder = contalino::textOf(*last);
     if (!folder.isEmpty()) window.openFolder(folder);
     else window.refreshVolumes();
     window.show();

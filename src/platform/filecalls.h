@@ -1,0 +1,105 @@
+// The few file calls the disk code makes below the C++ library, where it needs what the library
+// does not say: create exclusively, rewrite in place, flush to the disk, rename over, a file's
+// time by the file server's clock. POSIX on Linux; on Windows the C runtime's wide-character
+// calls and MoveFileExW stand in, so names like "Niccolò" reach an NTFS or SMB share intact.
+#pragma once
+
+#include <cerrno>
+#include <cstddef>
+#include <filesystem>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace contalino::sys {
+
+namespace fs = std::filesystem;
+
+#ifdef _WIN32
+using Stat = struct _stat64;
+// No named pipes or devices live in a Windows folder, and handles are not inherited anyway.
+constexpr int kNonBlocking = 0;
+constexpr int kNoFollow = 0;
+
+inline int open(const fs::path& p, int flags) { return ::_wopen(p.c_str(), flags | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE); }
+inline int close(int fd) { return ::_close(fd); }
+inline int fstat(int fd, Stat* st) { return ::_fstat64(fd, st); }
+inline int stat(const fs::path& p, Stat* st) { return ::_wstat64(p.c_str(), st); }
+inline int lstat(const fs::path& p, Stat* st) { return ::_wstat64(p.c_str(), st); }
+inline bool isRegular(const Stat& st) { return (st.st_mode & _S_IFMT) == _S_IFREG; }
+inline long long modifiedSeconds(const Stat& st) { return st.st_mtime; }
+inline long long read(int fd, void* buffer, std::size_t n) { return ::_read(fd, buffer, unsigned(n)); }
+inline long long write(int fd, const void* buffer, std::size_t n) { return ::_write(fd, buffer, unsigned(n)); }
+inline long long pread(int fd, void* buffer, std::size_t n, long long at) {
+    return ::_lseeki64(fd, at, SEEK_SET) < 0 ? -1 : ::_read(fd, buffer, unsigned(n));
+}
+inline long long pwrite(int fd, const void* buffer, std::size_t n, long long at) {
+    return ::_lseeki64(fd, at, SEEK_SET) < 0 ? -1 : ::_write(fd, buffer, unsigned(n));
+}
+inline int fsync(int fd) { return ::_commit(fd); }
+inline int ftruncate(int fd, long long size) {
+    const errno_t e = ::_chsize_s(fd, size);
+    if (e) errno = e;
+    return e ? -1 : 0;
+}
+inline int unlink(const fs::path& p) { return ::_wunlink(p.c_str()); }
+// Renames over an existing file. A reader on another PC may hold the target open for a moment
+// (Windows refuses the rename then): a few tries, a few milliseconds apart.
+inline int renameOver(const fs::path& from, const fs::path& to) {
+    for (int attempt = 0;; ++attempt) {
+        if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 0;
+        const DWORD error = GetLastError();
+        if ((error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION) && attempt < 20) {
+            Sleep(25);
+            continue;
+        }
+        errno = error == ERROR_ACCESS_DENIED ? EACCES
+                : error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ENOENT
+                : error == ERROR_DISK_FULL ? ENOSPC
+                : error == ERROR_WRITE_PROTECT ? EROFS
+                : error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ? EBUSY
+                                                                                      : EIO;
+        return -1;
+    }
+}
+// MOVEFILE_WRITE_THROUGH has put the rename on the disk already.
+inline void syncFolder(const fs::path&) {}
+#else
+using Stat = struct stat;
+constexpr int kNonBlocking = O_NONBLOCK | O_NOCTTY;
+constexpr int kNoFollow = O_NOFOLLOW;
+
+inline int open(const fs::path& p, int flags) { return ::open(p.c_str(), flags | O_CLOEXEC, 0644); }
+inline int close(int fd) { return ::close(fd); }
+inline int fstat(int fd, Stat* st) { return ::fstat(fd, st); }
+inline int stat(const fs::path& p, Stat* st) { return ::stat(p.c_str(), st); }
+inline int lstat(const fs::path& p, Stat* st) { return ::lstat(p.c_str(), st); }
+inline bool isRegular(const Stat& st) { return S_ISREG(st.st_mode); }
+inline long long modifiedSeconds(const Stat& st) { return st.st_mtim.tv_sec; }
+inline long long read(int fd, void* buffer, std::size_t n) { return ::read(fd, buffer, n); }
+inline long long write(int fd, const void* buffer, std::size_t n) { return ::write(fd, buffer, n); }
+inline long long pread(int fd, void* buffer, std::size_t n, long long at) { return ::pread(fd, buffer, n, at); }
+inline long long pwrite(int fd, const void* buffer, std::size_t n, long long at) { return ::pwrite(fd, buffer, n, at); }
+inline int fsync(int fd) { return ::fsync(fd); }
+inline int ftruncate(int fd, long long size) { return ::ftruncate(fd, size); }
+inline int unlink(const fs::path& p) { return ::unlink(p.c_str()); }
+inline int renameOver(const fs::path& from, const fs::path& to) { return ::rename(from.c_str(), to.c_str()); }
+// The rename itself reaches the disk with its folder.
+inline void syncFolder(const fs::path& folder) {
+    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+#endif
+
+}  // namespace contalino::sys

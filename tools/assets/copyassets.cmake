@@ -1,0 +1,17 @@
+# Copies a program folder's assets (everything but the programs and the build's stamps and
+# report) and the design pictures, for a build of the program for another system.
+file(GLOB entries RELATIVE ${FROM} ${FROM}/*)
+foreach(entry IN LISTS entries)
+  if(entry MATCHES "^contalino" OR entry STREQUAL "assets.stamp")
+    continue()
+  endif()
+  if(IS_DIRECTORY ${FROM}/${entry})
+    file(COPY ${FROM}/${entry} DESTINATION ${TO})
+  elseif(NOT entry STREQUAL "assets-report.txt")
+    file(COPY ${FROM}/${entry} DESTINATION ${TO})
+  endif()
+endforeach()
+file(MAKE_DIRECTORY ${DESIGNS_TO})
+file(GLOB designs ${DESIGNS_FROM}/*.png)
+file(COPY ${designs} DESTINATION ${DESIGNS_TO})
+file(TOUCH ${TO}/assets.stamp)
