@@ -27,6 +27,9 @@
 #include <memory>
 
 #include <csignal>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 #include <cstdio>
 #include <filesystem>
 
@@ -102,7 +105,7 @@ fs::path folderArg(const QString& argument) {
 }
 
 int fail(const QString& message) {
-    std::fprintf(stderr, "contalino-disco: %s\n", message.toLocal8Bit().constData());
+    std::fprintf(stderr, "contalino-disco: %s\n", message.toUtf8().constData());
     return 1;
 }
 
@@ -119,7 +122,7 @@ int create(const QStringList& a) {
     std::error_code ec;
     fs::create_directories(folderArg(a[0]), ec);
     disk::writeStudent(Drive::at(folderArg(a[0])), name);
-    std::printf("Dischetto di %s pronto.\n", name.toLocal8Bit().constData());
+    std::printf("Dischetto di %s pronto.\n", name.toUtf8().constData());
     return 0;
 }
 
@@ -144,14 +147,14 @@ int set(const QStringList& a) {
     settings.passPercentage = std::int16_t(pass);
     teacher::keepPreviousTargets(folderArg(a[0]));
     disk::writeSettings(Drive::at(folderArg(a[0])), disk::fileKey(page - 1, index), settings);
-    std::printf("Impostato: %s\n", teacher::title(catalogue::exercise(page, index)).toLocal8Bit().constData());
+    std::printf("Impostato: %s\n", teacher::title(catalogue::exercise(page, index)).toUtf8().constData());
     return 0;
 }
 
 // Prints what was done, or fails with why it was not.
 int outcome(const QStringList& done, const QString& why) {
     if (!why.isEmpty()) return fail(why);
-    for (const QString& line : done) std::printf("%s\n", line.toLocal8Bit().constData());
+    for (const QString& line : done) std::printf("%s\n", line.toUtf8().constData());
     return 0;
 }
 
@@ -208,12 +211,12 @@ int report(const QStringList& args) {
     if (a.size() != 1) return fail(QStringLiteral("resoconto vuole CARTELLA [--pdf FILE] [--ods FILE] [--csv FILE]"));
     const teacher::DiskReport r = teacher::readDisk(Drive::listed(folderArg(a[0])), a[0]);
     if (!r.reachable || !r.studentFile || !r.signatureOk) return fail(r.studentProblems.value(0));
-    std::printf("Alunno: %s\n", r.studentName.toLocal8Bit().constData());
+    std::printf("Alunno: %s\n", r.studentName.toUtf8().constData());
     for (const teacher::ExerciseReport& e : r.exercises) {
         const QString title = teacher::title(*e.exercise);
         if (!e.problems.isEmpty()) {
-            std::printf("p.%d %s  problemi con i file di questo esercizio: %s\n", e.exercise->page, title.toLocal8Bit().constData(),
-                        e.problems.join(QStringLiteral("; ")).toLocal8Bit().constData());
+            std::printf("p.%d %s  problemi con i file di questo esercizio: %s\n", e.exercise->page, title.toUtf8().constData(),
+                        e.problems.join(QStringLiteral("; ")).toUtf8().constData());
             continue;
         }
         if (!e.onPath) continue;
@@ -221,22 +224,22 @@ int report(const QStringList& args) {
         if (!e.records.empty())
             line += QStringLiteral("; ultimo: %1 il %2 (%3)").arg(teacher::resultText(e.records.back()), e.records.back().date, teacher::runsText(e.runCount));
         line += QStringLiteral("; barra %1%, %2").arg(teacher::barPercent(e)).arg(teacher::verdict(e));
-        std::printf("%s\n", line.toLocal8Bit().constData());
+        std::printf("%s\n", line.toUtf8().constData());
     }
     if (!pdf.isEmpty()) {
         QString error;
         if (!teacher::writeReportPdf(pdf, r, QDate::currentDate(), &error)) return fail(error);
-        std::printf("Resoconto scritto in %s\n", pdf.toLocal8Bit().constData());
+        std::printf("Resoconto scritto in %s\n", pdf.toUtf8().constData());
     }
     if (!csv.isEmpty()) {
         QString error;
         if (!teacher::writeSpreadsheet(csv, {{r.studentName, &r}}, &error)) return fail(error);
-        std::printf("Foglio di calcolo scritto in %s\n", csv.toLocal8Bit().constData());
+        std::printf("Foglio di calcolo scritto in %s\n", csv.toUtf8().constData());
     }
     if (!ods.isEmpty()) {
         QString error;
         if (!teacher::writeOds(ods, teacher::childWorkbook(r), &error)) return fail(error);
-        std::printf("Foglio di calcolo scritto in %s\n", ods.toLocal8Bit().constData());
+        std::printf("Foglio di calcolo scritto in %s\n", ods.toUtf8().constData());
     }
     return 0;
 }
@@ -255,7 +258,7 @@ int showClass(const QStringList& args) {
         return fail(QStringLiteral("%1 non è la cartella di una classe").arg(a[0]));
     }
     const teacher::ClassReport r = teacher::readClassReport(folder);
-    for (const QString& line : teacher::classTableLines(r, all)) std::printf("%s\n", line.toLocal8Bit().constData());
+    for (const QString& line : teacher::classTableLines(r, all)) std::printf("%s\n", line.toUtf8().constData());
     QString error;
     if (!pdf.isEmpty() && !teacher::writeClassPdf(pdf, r, QDate::currentDate(), &error, all)) return fail(error);
     if (!csv.isEmpty() && !teacher::writeSpreadsheet(csv, teacher::sheetOf(r), &error)) return fail(error);
@@ -273,8 +276,8 @@ int addToClass(const QStringList& a) {
     if (!fs::is_directory(folder)) return fail(QStringLiteral("la cartella %1 non c'è").arg(a[0]));
     if (holdsStudentFile(folder)) return fail(QStringLiteral("%1 è il dischetto di un alunno, non una classe").arg(a[0]));
     const classroom::Added added = classroom::addChildren(folder, a.mid(1));
-    for (const QString& name : added.added) std::printf("Aggiunto: %s\n", name.toLocal8Bit().constData());
-    for (const QString& why : added.skipped) std::fprintf(stderr, "contalino-disco: non aggiunto %s\n", why.toLocal8Bit().constData());
+    for (const QString& name : added.added) std::printf("Aggiunto: %s\n", name.toUtf8().constData());
+    for (const QString& why : added.skipped) std::fprintf(stderr, "contalino-disco: non aggiunto %s\n", why.toUtf8().constData());
     return added.skipped.isEmpty() ? 0 : 1;
 }
 
@@ -285,8 +288,8 @@ int restore(const QStringList& a) {
         const auto removed = classroom::removedChildren(folder);
         if (removed.empty()) std::printf("Nessun bambino tolto da questa classe.\n");
         for (const classroom::RemovedChild& r : removed)
-            std::printf("%s (tolto il %s)\n", (r.name.isEmpty() ? shownPath(r.folder.filename()) : r.name).toLocal8Bit().constData(),
-                        r.removedOn.toString(QStringLiteral("dd/MM/yyyy")).toLocal8Bit().constData());
+            std::printf("%s (tolto il %s)\n", (r.name.isEmpty() ? shownPath(r.folder.filename()) : r.name).toUtf8().constData(),
+                        r.removedOn.toString(QStringLiteral("dd/MM/yyyy")).toUtf8().constData());
         return 0;
     }
     const QString name = a.mid(1).join(QLatin1Char(' '));
@@ -323,12 +326,12 @@ int picture(const QStringList& a) {
     const int now = classroom::readPicture(folder);
     std::printf("%s\n", (now > 0 ? QStringLiteral("La figura di %1 è %2 (%3).").arg(childName(folder)).arg(now).arg(classroom::pictureName(now))
                                   : QStringLiteral("%1 non ha ancora una figura.").arg(childName(folder)))
-                           .toLocal8Bit().constData());
+                           .toUtf8().constData());
     const std::vector<QString> owners = classroom::pictureOwners(folder.parent_path());
     QStringList free;
     for (int p = 1; p <= classroom::kPictureCount; ++p)
         if (owners[std::size_t(p)].isEmpty()) free << QStringLiteral("%1 %2").arg(p).arg(classroom::pictureName(p));
-    std::printf("Libere nella classe: %s\n", free.join(QStringLiteral(", ")).toLocal8Bit().constData());
+    std::printf("Libere nella classe: %s\n", free.join(QStringLiteral(", ")).toUtf8().constData());
     return 0;
 }
 
@@ -374,7 +377,7 @@ int aids(const QStringList& args) {
         // A child who listens finds the names of the class said on "Chi sei?".
         if (aids.voice) recordClassNames(folder);
     }
-    std::printf("Aiuti di %s: %s.\n", childName(folder).toLocal8Bit().constData(), describeAids(aids).toLocal8Bit().constData());
+    std::printf("Aiuti di %s: %s.\n", childName(folder).toUtf8().constData(), describeAids(aids).toUtf8().constData());
     return 0;
 }
 
@@ -394,7 +397,7 @@ int newWeek(const QStringList& a) {
         const teacher::NewWeek w = teacher::startNewWeek(child, QDate::currentDate(), teacher::oneLine(name, 40));
         const bool ok = w.outcome == teacher::WeekOutcome::Started || w.outcome == teacher::WeekOutcome::NothingToArchive;
         allWell = allWell && ok;
-        std::fprintf(ok ? stdout : stderr, "%s\n", w.message.toLocal8Bit().constData());
+        std::fprintf(ok ? stdout : stderr, "%s\n", w.message.toUtf8().constData());
     }
     return allWell ? 0 : 1;
 }
@@ -406,6 +409,10 @@ int main(int argc, char** argv) {
     // not with the tool killed half-way.
 #ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
+#ifdef _WIN32
+    // What the tool prints is UTF-8 (as on Linux): the console is told so, and "Niccolò" shows.
+    SetConsoleOutputCP(CP_UTF8);
 #endif
     // The PDF report is drawn with the fonts of a GUI application, on no screen.
     bool pdf = false;
