@@ -6,5 +6,7 @@ export WINEPREFIX="${CONTALINO_WINEPREFIX:-${CONTALINO_CACHE:-$HOME/.cache/conta
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
+# Names and the environment pass from this side to Windows as UTF-8.
+export LANG="${LANG:-C.UTF-8}" LC_ALL="${LC_ALL:-C.UTF-8}"
 mkdir -p "$WINEPREFIX"
 exec /usr/lib/wine/wine64 "$@"

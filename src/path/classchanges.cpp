@@ -200,7 +200,7 @@ std::vector<RemovedChild> removedChildren(const fs::path& classFolder) {
     const fs::path removed = classFolder / kRemovedFolder;
     for (const FolderEntry& e : listFolder(removed).entries) {
         if (e.kind != FolderEntry::Kind::Folder || e.name.starts_with('.')) continue;
-        const fs::path folder = removed / e.name;
+        const fs::path folder = removed / pathOfBytes(e.name);
         out.push_back({folder, nameOf(folder), removedOn(folder)});
     }
     // Latest first; on the same day, the folder names' order.

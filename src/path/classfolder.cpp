@@ -35,14 +35,13 @@ bool isClassFolder(const fs::path& folder) {
 std::vector<fs::path> classesIn(const fs::path& folder) {
     std::vector<fs::path> classes;
     for (const FolderEntry& e : listFolder(folder).entries)
-        if (e.kind == FolderEntry::Kind::Folder && !e.name.starts_with('.') && isClassFolder(folder / e.name)) classes.push_back(folder / e.name);
+        if (e.kind == FolderEntry::Kind::Folder && !e.name.starts_with('.') && isClassFolder(folder / pathOfBytes(e.name))) classes.push_back(folder / pathOfBytes(e.name));
     std::sort(classes.begin(), classes.end());
     return classes;
 }
 
 std::optional<fs::path> configuredClass() {
-    const QByteArray disk = qgetenv("CONTALINO_DISK");
-    if (!disk.isEmpty() && isClassFolder(pathOf(disk))) return pathOf(disk);
+    if (const fs::path disk = pathFromEnvironment("CONTALINO_DISK"); !disk.empty() && isClassFolder(disk)) return disk;
     // The user's settings, then the system's (/etc/xdg/Contalino/Contalino.conf or
     // /etc/xdg/Contalino.conf), as QSettings falls back.
     const QString configured = QSettings(QStringLiteral("Contalino"), QStringLiteral("Contalino")).value(QStringLiteral("classe/cartella")).toString();
@@ -93,7 +92,7 @@ ClassListing listClass(const fs::path& classFolder) {
     for (const FolderEntry& e : listing.entries) {
         if (e.kind != FolderEntry::Kind::Folder || e.name.starts_with('.') || e.name == kRemovedFolder) continue;
         if (e.viaLink && (plain.count(e.inode) || !linked.insert(e.inode).second)) continue;
-        out.folders.push_back(classFolder / e.name);
+        out.folders.push_back(classFolder / pathOfBytes(e.name));
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "platform/textfile.h"
 
+#include <QDir>
 #include <QStringList>
 
 #include <algorithm>
@@ -70,13 +71,15 @@ FolderListing listFolder(const fs::path& folder) {
         return out;
     }
     out.readable = true;
-    std::uint64_t serial = 0;
     do {
         const std::wstring_view name(found.cFileName);
         if (name == L"." || name == L"..") continue;
         FolderEntry e;
         e.name = bytesOf(fs::path(std::wstring(name)));
-        e.inode = ++serial;  // Windows has no inode here: each entry its own number within the listing
+        // Windows has no inode here: the size and the time of the last write stand for it, so a
+        // file written anew or renamed over reads as another file, as a new inode would.
+        e.inode = ((std::uint64_t(found.ftLastWriteTime.dwHighDateTime) << 32) | found.ftLastWriteTime.dwLowDateTime) ^
+                  (((std::uint64_t(found.nFileSizeHigh) << 32) | found.nFileSizeLow) * 0x9E3779B97F4A7C15ull);
         if (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
             std::error_code ec;
             const auto st = fs::status(folder / std::wstring(name), ec);
@@ -243,7 +246,7 @@ Drive Drive::volumes(std::function<std::vector<fs::path>()> list) {
 }
 
 Drive Drive::system() {
-    if (const QString env = qEnvironmentVariable("CONTALINO_DISK"); !env.isEmpty()) return at(pathOf(env));
+    if (fs::path env = pathFromEnvironment("CONTALINO_DISK"); !env.empty()) return at(std::move(env));
     return volumes(removableVolumes);
 }
 
@@ -408,7 +411,7 @@ QString failureReason(const std::exception& failure) {
     return QStringLiteral("errore sconosciuto");
 }
 
-QString shownPath(const fs::path& path) { return textOf(path); }
+QString shownPath(const fs::path& path) { return QDir::toNativeSeparators(textOf(path)); }
 
 #ifdef _WIN32
 bool onFatFileSystem(const fs::path& folder) {

@@ -16,5 +16,8 @@ QString textOf(const std::filesystem::path& path);
 // A name as the bytes a folder listing keeps (UTF-8 on Windows), and back.
 std::string bytesOf(const std::filesystem::path& path);
 std::filesystem::path pathOfBytes(std::string_view bytes);
+// The folder an environment variable names (CONTALINO_DISK), empty when it is not set: on
+// Windows through the wide-character environment, elsewhere its bytes as they are.
+std::filesystem::path pathFromEnvironment(const char* name);
 
 }  // namespace contalino

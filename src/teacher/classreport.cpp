@@ -1,4 +1,5 @@
 #include "teacher/classreport.h"
+#include "platform/paths.h"
 
 #include "path/studentdisk.h"
 #include "teacher/reportpdf.h"
@@ -88,7 +89,7 @@ std::string contentPrint(const std::filesystem::path& childFolder, const FolderL
     std::vector<std::string> parts;
     for (const FolderEntry& e : listing.entries) {
         if (e.name == disk::kChangeMarker) {
-            const FolderStamp marker = stampOf(childFolder / e.name);
+            const FolderStamp marker = stampOf(childFolder / pathOfBytes(e.name));
             parts.push_back(e.name + ':' + std::to_string(marker.seconds) + '.' + std::to_string(marker.nanoseconds));
         } else if (!e.name.starts_with('.')) {
             parts.push_back(e.name + ':' + std::to_string(e.inode));

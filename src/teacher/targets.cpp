@@ -184,7 +184,7 @@ bool undoLastTargets(const fs::path& childFolder, QString* why) {
         return std::pair(name.substr(0, std::min(kStamp, name.size())), numbered ? std::atoi(name.c_str() + kStamp + 1) : 1);
     };
     std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) { return order(a) < order(b); });
-    const fs::path kept = settings / kPreviousTargets / names.back();
+    const fs::path kept = settings / kPreviousTargets / pathOfBytes(names.back());
     std::map<QString, fs::path> before;  // by lower-case name
     for (const fs::path& file : settingsFiles(kept)) before[textOf(file.filename()).toLower()] = file;
     try {
