@@ -57,15 +57,54 @@ Function ClassPageLeave
   ${NSD_GetText} $ClassField $ClassFolder
 FunctionEnd
 
+; The class folder from the command line: /CLASSE=\\server\scuola\classe, /CLASSE="... 1A" (as
+; typed in a command prompt) or "/CLASSE=... 1A" (an argument with blanks as Windows quotes it).
+Function ClassFromCommandLine
+  ${GetParameters} $R0
+  StrLen $R3 $R0
+  StrCpy $R4 0
+  ${Do}
+    ${If} $R4 >= $R3
+      Return
+    ${EndIf}
+    StrCpy $R5 $R0 8 $R4
+    ${If} $R5 == "/CLASSE="
+      ${Break}
+    ${EndIf}
+    IntOp $R4 $R4 + 1
+  ${Loop}
+  ; The quote before the option, or after the "=", closes the value; else a blank does.
+  StrCpy $R6 " "
+  ${If} $R4 > 0
+    IntOp $R7 $R4 - 1
+    StrCpy $R5 $R0 1 $R7
+    ${If} $R5 == '"'
+      StrCpy $R6 '"'
+    ${EndIf}
+  ${EndIf}
+  IntOp $R4 $R4 + 8
+  StrCpy $R5 $R0 1 $R4
+  ${If} $R5 == '"'
+    StrCpy $R6 '"'
+    IntOp $R4 $R4 + 1
+  ${EndIf}
+  StrCpy $R1 ""
+  ${Do}
+    StrCpy $R5 $R0 1 $R4
+    ${If} $R5 == ""
+    ${OrIf} $R5 == $R6
+      ${Break}
+    ${EndIf}
+    StrCpy $R1 "$R1$R5"
+    IntOp $R4 $R4 + 1
+  ${Loop}
+  StrCpy $ClassFolder $R1
+FunctionEnd
+
 Function .onInit
   SetRegView 64
   ReadRegStr $ClassFolder HKLM "${SETTINGS_KEY}" "cartella"
-  ${GetParameters} $R0
-  ClearErrors
-  ${GetOptions} $R0 "/CLASSE=" $R1
-  ${IfNot} ${Errors}
-    StrCpy $ClassFolder $R1
-  ${EndIf}
+  Call ClassFromCommandLine
 FunctionEnd
 
 Section "Contalino"
