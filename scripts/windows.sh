@@ -10,7 +10,7 @@ bash scripts/build.sh >/dev/null
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=packaging/windows/mingw-w64.cmake \
   -DCONTALINO_WINDOWS_PREFIX="$prefix" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCONTALINO_HOST_BUILD="$PWD/build" >/dev/null
-cmake --build build-windows --parallel "$(nproc)"
+cmake --build build-windows --parallel "$(nproc)" --target contalino contalino-insegnante contalino-disco
 
 # The tree the installer puts in place, stripped, with the licences of everything inside.
 stage=build-windows/stage

@@ -10,7 +10,8 @@ set -euo pipefail
 program=$1 disco=$2 teacher=$3 native=$4
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 work=$(mktemp -d)
-export CONTALINO_WINEPREFIX="${CONTALINO_WINEPREFIX:-$work/wine}"
+# A Wine prefix of its own: the test ends its session, which would end any other program there.
+export CONTALINO_WINEPREFIX="$work/wine"
 wine="$here/packaging/windows/wine.sh"
 displayfile="$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
