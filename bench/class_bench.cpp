@@ -6,6 +6,8 @@
 //
 // Runs on the platform Qt is given (xcb under Xvfb for what a teacher sees; offscreen otherwise).
 #include "teacher/classreport.h"
+#include "teacher/spreadsheet.h"
+#include "teacher/odsfile.h"
 #include "teacher/classview.h"
 #include "teacher/teacherwindow.h"
 
@@ -156,6 +158,20 @@ void BM_DiscoClass(benchmark::State& state) {
     state.counters["peak_MiB"] = double(peakKiB) / 1024.0;
 }
 BENCHMARK(BM_DiscoClass)->Arg(30)->Arg(600)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// "Esporta il foglio di calcolo…" with a class open: the class read from the folders at that
+// moment, then the .ods written; the teacher waits for both.
+void BM_ClassSpreadsheet(benchmark::State& state) {
+    const fs::path folder = generatedClass(int(state.range(0)));
+    const QString file = QString::fromStdString((classesRoot() / "classe.ods").string());
+    for (auto _ : state) {
+        const teacher::ClassReport report = teacher::readClassReport(folder);
+        QString error;
+        if (!teacher::writeOds(file, teacher::classWorkbook(report, false), &error)) state.SkipWithError(qPrintable(error));
+    }
+    state.counters["ods_KiB"] = double(QFile(file).size()) / 1024.0;
+}
+BENCHMARK(BM_ClassSpreadsheet)->Arg(30)->Arg(600)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
