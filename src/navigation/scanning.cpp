@@ -308,8 +308,10 @@ void Scanner::type(const QString& text, int key) {
     QCoreApplication::sendEvent(&box->widget(), &press);
     QCoreApplication::sendEvent(&box->widget(), &release);
     sending_ = false;
-    // Enter answers: the row closes (the box opens it again if the answer was wrong).
-    if (enter) closeRow();
+    // Enter answers: the row closes (the box opens it again if the answer was wrong). A box that
+    // judged the answer as it came and takes no more closes it as well: the child goes on
+    // without a choice that means nothing.
+    if (enter || !box->isEnabled() || !box->isVisible() || box->isLocked()) closeRow();
 }
 
 bool Scanner::isMove(int key) const { return aids_.scan == Aids::Scan::TwoSwitches && key == Qt::Key_Space; }

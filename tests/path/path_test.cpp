@@ -259,6 +259,7 @@ TEST_F(PathTest, ARecordNeverGoesToAnotherVolume) {
     EXPECT_FALSE(t.screen<ProgressPage>().BottoneAvanti()->isEnabled());
 }
 
+#ifndef _WIN32  // named pipes are a POSIX thing: a Windows folder holds none
 TEST_F(PathTest, NamedPipesOnTheDiskAreNotFiles) {
     // Neither reading a page nor writing a record may wait on a pipe.
     ASSERT_EQ(::mkfifo((t.disk.path() + QStringLiteral("/eseguito00.kvr")).toLocal8Bit().constData(), 0644), 0);
@@ -270,6 +271,7 @@ TEST_F(PathTest, NamedPipesOnTheDiskAreNotFiles) {
     ASSERT_EQ(::mkfifo((t.disk.path() + QStringLiteral("/Impostazionikvr/impostazioni01.kvr")).toLocal8Bit().constData(), 0644), 0);
     EXPECT_THROW(disk::readSettings(*t.drive, QStringLiteral("01.kvr"), true), FileError);
 }
+#endif
 
 // ------------------------------------------------------------ path entry
 

@@ -75,6 +75,7 @@ TEST_F(DriveTest, OnceThePathHasBegunOnlyTheStudentsVolumeIsDriveA) {
     EXPECT_EQ(d.resolve(QStringLiteral("a:\\x")), child / "x");
 }
 
+#ifndef _WIN32  // named pipes are a POSIX thing: a Windows folder holds none
 TEST_F(DriveTest, FilesThatAreNotPlainAreNotThere) {
     touch(root() / "visibile.kvr");
     const Drive d = Drive::at(root());
@@ -83,6 +84,7 @@ TEST_F(DriveTest, FilesThatAreNotPlainAreNotThere) {
     ASSERT_EQ(::mkfifo((root() / "eseguito00.kvr").c_str(), 0644), 0);
     EXPECT_FALSE(d.fileExists(QStringLiteral("a:\\eseguito00.kvr")));
 }
+#endif
 
 }  // namespace
 }  // namespace contalino

@@ -31,7 +31,9 @@
 #include <array>
 #include <csignal>
 #include <map>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 #include <sys/stat.h>
 
 namespace contalino::teacher {
@@ -239,6 +241,7 @@ TEST_F(TeacherTest, ALongOrGarbledNameGrowsNothingPastTheScreen) {
     EXPECT_TRUE(firstLine.contains(QChar(0x2026))) << firstLine.toStdString();
 }
 
+#ifndef _WIN32  // a file-size limit (RLIMIT_FSIZE) is POSIX's
 TEST_F(TeacherTest, ASettingsFileWhoseWriteFailsKeepsItsOldContent) {
     t.makeStudentDisk();
     t.writeSettings(0, 0, QStringLiteral("Tempo non attivato"), 10, 80);
@@ -269,6 +272,7 @@ TEST_F(TeacherTest, ASettingsFileWhoseWriteFailsKeepsItsOldContent) {
     EXPECT_FALSE(window->undoTargets()) << "no half copy to undo to";
     EXPECT_EQ(t.readDiskFile(kSettings00), before);
 }
+#endif
 
 TEST_F(TeacherTest, ADiskPulledOutBeforeSavingIsSaidOnce) {
     QTemporaryDir stick;
@@ -384,6 +388,7 @@ TEST_F(TeacherTest, ManyRunsShowTheLastOnesAndTheRestOnDemand) {
     }
 }
 
+#ifndef _WIN32  // named pipes are a POSIX thing: a Windows folder holds none
 // Where a result file should be there is a folder or a named pipe: the teacher is told, instead
 // of reading "0 volte".
 TEST_F(TeacherTest, AResultFileThatIsNoFileIsNamed) {
@@ -402,6 +407,7 @@ TEST_F(TeacherTest, AResultFileThatIsNoFileIsNamed) {
         EXPECT_EQ(verdict(r.exercises[0]), QStringLiteral("da controllare"));
     }
 }
+#endif
 
 // ------------------------------------------------------------ disks that hold things badly
 

@@ -13,9 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#ifndef _WIN32
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 extern char** environ;
 
@@ -34,6 +36,7 @@ ToolRun disco(const QStringList& args) {
     return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput()), QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
+#ifndef _WIN32  // names as bytes that are not UTF-8 exist on Linux file systems only; spawned with POSIX calls
 // Runs the tool with arguments as bytes (a folder name that is not UTF-8 cannot pass through a
 // QString); returns the exit code and what it said on its error output.
 std::pair<int, std::string> discoBytes(const std::vector<std::string>& args) {
@@ -58,7 +61,9 @@ std::pair<int, std::string> discoBytes(const std::vector<std::string>& args) {
     if (spawned != 0 || ::waitpid(pid, &status, 0) != pid) return {-1, said};
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, said};
 }
+#endif
 
+#ifndef _WIN32  // names as bytes that are not UTF-8 exist on Linux file systems only; spawned with POSIX calls
 // A folder copied from an old PC or a FAT stick with a Latin-1 name ("Nicolò" as the single byte
 // 0xF2): the tool writes into that folder and no other.
 TEST(Disco, AFolderNameThatIsNotUtf8StaysThatFolder) {
@@ -74,7 +79,9 @@ TEST(Disco, AFolderNameThatIsNotUtf8StaysThatFolder) {
     EXPECT_EQ(disk::readStudent(Drive::at(child)).name, QStringLiteral("Nicolò"));
     EXPECT_EQ(disk::readSettings(Drive::at(child), disk::fileKey(0, 0), true).requiredCount, 5);
 }
+#endif
 
+#ifndef _WIN32  // names as bytes that are not UTF-8 exist on Linux file systems only; spawned with POSIX calls
 // Every message is Italian, the system's reason too.
 TEST(Disco, SaysWhyInItalian) {
     QTemporaryDir dir;
@@ -86,6 +93,7 @@ TEST(Disco, SaysWhyInItalian) {
     EXPECT_EQ(said.find("No such"), std::string::npos) << said;
     EXPECT_EQ(said.find("Directory"), std::string::npos) << said;
 }
+#endif
 
 TEST(Disco, SetsAChildsAidsAndRefusesWhatIsOutOfRange) {
     test::TestApp t;

@@ -10,6 +10,7 @@
 #include "exercises/makenumber/makenumberscreen.h"
 #include "exercises/neighbours/neighboursscreen.h"
 #include "exercises/orderdigits/orderdigitsscreen.h"
+#include "exercises/ordering/orderquantities.h"
 #include "exercises/ordernumbers/ordernumbersscreen.h"
 #include "exercises/ordinals/ordinalwordsscreen.h"
 #include "exercises/pairs/pairsscreen.h"
@@ -93,6 +94,22 @@ const FamilyCase kFamilies[] = {
     {"comparing", ScreenId::Form21, on<CompareNumbersScreen>([](CompareNumbersScreen& s, auto&) { return &s.Comando(s.answerIndex()).widget(); })},
     {"towers", ScreenId::Form16, on<TowersScreen>([](TowersScreen& s, auto&) {
          return s.coloredCount() < s.targetHeight() ? &s.Label5(s.coloredCount()).widget() : &s.BottoneConferma().widget();
+     })},
+    {"ordering", ScreenId::Form19, on<OrderQuantitiesScreen>([](OrderQuantitiesScreen& s, auto&) -> QWidget* {
+         // Each card to its slot (the card's own), then its quantity typed in the box under it.
+         static QPointer<QWidget> held;
+         for (int i = 0; i < 5; ++i) {
+             if (s.Text1(i).isVisible() && s.Text1(i).isEnabled()) return typed(s, s.Text1(i), s.Image1(i).tag);
+             if (!s.Image1(i).isEnabled()) continue;
+             if (held) {
+                 held = nullptr;
+                 return &s.Image2(i).widget();
+             }
+             held = &s.Image1(i).widget();
+             return held;
+         }
+         // All five in order and counted: the right answer is given on "avanti".
+         return visible(s.BottoneAvanti());
      })},
     {"ordernumbers", ScreenId::form22, on<OrderNumbersScreen>([](OrderNumbersScreen& s, auto&) -> QWidget* {
          std::vector<int> left;
@@ -228,7 +245,9 @@ protected:
                 continue;
             }
             if (!choose(target)) {
-                ADD_FAILURE() << "the frame never came to " << target->objectName().toStdString() << " on " << screenName(id).toStdString();
+                ADD_FAILURE() << "the frame never came to " << target->metaObject()->className() << " " << target->objectName().toStdString() << " on "
+                              << screenName(id).toStdString() << " (it is on \"" << t.navigator->scanner().highlighted().toStdString() << "\"; right "
+                              << t.state().correctCount << ", errors " << t.state().errorCount << ")";
                 return false;
             }
         }
