@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine (64-bit), quietly and offline: Wine's own prefix under the
 # cache, no Mono or Gecko to ask for, no debugging chatter. CMake's emulator for the Windows build.
+# A new prefix gets the fonts a Windows PC has by the names the program asks for: Arial is
+# Liberation Sans here (the same metrics), as on this machine's own build.
 set -euo pipefail
 export WINEPREFIX="${CONTALINO_WINEPREFIX:-${CONTALINO_CACHE:-$HOME/.cache/contalino}/wine}"
 export WINEDEBUG="${WINEDEBUG:--all}"
@@ -8,5 +10,23 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
 # Names and the environment pass from this side to Windows as UTF-8.
 export LANG="${LANG:-C.UTF-8}" LC_ALL="${LC_ALL:-C.UTF-8}"
+wine=/usr/lib/wine/wine64
 mkdir -p "$WINEPREFIX"
-exec /usr/lib/wine/wine64 "$@"
+if [ ! -f "$WINEPREFIX/.contalino-fonts" ]; then
+  (
+    exec 9>"$WINEPREFIX/.contalino-setup.lock"
+    flock 9
+    if [ ! -f "$WINEPREFIX/.contalino-fonts" ]; then
+      "$wine" wineboot --init >/dev/null 2>&1 || true
+      fonts="$WINEPREFIX/drive_c/windows/Fonts"
+      mkdir -p "$fonts"
+      cp /usr/share/fonts/truetype/liberation2/*.ttf "$fonts"/ 2>/dev/null || true
+      for pair in "Arial=Liberation Sans" "Times New Roman=Liberation Serif" "Courier New=Liberation Mono"; do
+        "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${pair%%=*}" /d "${pair#*=}" /f >/dev/null 2>&1
+      done
+      /usr/lib/wine/wineserver -w
+      touch "$WINEPREFIX/.contalino-fonts"
+    fi
+  )
+fi
+exec "$wine" "$@"

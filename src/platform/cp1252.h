@@ -1,5 +1,6 @@
 // Windows-1252, the 8-bit code page of the student disks and of the characters the screens see
-// typed: one conversion for the whole program, through Qt's ICU-backed codecs.
+// typed: one conversion for the whole program, through Qt's ICU-backed codecs (or, for a Qt
+// built without ICU, the code page's own table).
 #pragma once
 
 #include <QChar>

@@ -50,8 +50,10 @@ int px(double twips) { return int(std::lround(twips / 15.0 * g_zoom)); }
 
 QFont toQFont(const Font& f) {
     QFont q(f.name);
-    // "MS Sans Serif" has no free twin; the program's other face reads well in its place.
-    if (f.name == QLatin1String("MS Sans Serif")) q.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    // "MS Sans Serif" has no free twin; the program's other face reads well in its place. Arial's
+    // twin of the same metrics is named after it, for a system that has one and not the other.
+    if (f.name == QLatin1String("MS Sans Serif") || f.name == QLatin1String("Arial"))
+        q.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     q.setPixelSize(std::max(1, int(std::lround(f.points * 4.0 / 3.0 * zoom::value()))));
     q.setBold(f.bold);
     q.setItalic(f.italic);

@@ -21,7 +21,6 @@
 #include <set>
 
 #include <sys/stat.h>
-#include <utime.h>
 
 namespace contalino {
 namespace {
@@ -33,10 +32,11 @@ using test::click;
 
 // Makes a lock look as a PC left it that long ago.
 void age(const fs::path& file, int seconds) {
-    struct stat st {};
-    ASSERT_EQ(::stat(file.c_str(), &st), 0);
-    utimbuf times{st.st_atime - seconds, st.st_mtime - seconds};
-    ASSERT_EQ(::utime(file.c_str(), &times), 0);
+    std::error_code ec;
+    const auto when = fs::last_write_time(file, ec);
+    ASSERT_FALSE(ec);
+    fs::last_write_time(file, when - std::chrono::seconds(seconds), ec);
+    ASSERT_FALSE(ec);
 }
 
 class ClassTest : public ::testing::Test {
@@ -72,10 +72,11 @@ TEST_F(ClassTest, AClassIsAFolderOfChildrensDisks) {
     EXPECT_TRUE(classroom::isClassFolder(folder));
     EXPECT_FALSE(classroom::isClassFolder(childFolder(QStringLiteral("Anna")))) << "a child's folder is a disk";
     // A child's folder copied to a stick still opens as a disk.
-    QTemporaryDir stick;
-    fs::copy(childFolder(QStringLiteral("Anna")), stick.path().toStdString(), fs::copy_options::recursive);
-    EXPECT_EQ(disk::readStudent(Drive::at(stick.path().toStdString())).name, QStringLiteral("Anna"));
-    EXPECT_TRUE(Drive::at(stick.path().toStdString()).fileExists(disk::settingsPath(disk::fileKey(0, 0))));
+    QTemporaryDir sticks;
+    const fs::path stick = fs::path(sticks.path().toStdString()) / "chiavetta";
+    fs::copy(childFolder(QStringLiteral("Anna")), stick, fs::copy_options::recursive);
+    EXPECT_EQ(disk::readStudent(Drive::at(stick)).name, QStringLiteral("Anna"));
+    EXPECT_TRUE(Drive::at(stick).fileExists(disk::settingsPath(disk::fileKey(0, 0))));
 
     // A broken child is named after the others, which still open.
     fs::create_directories(folder / "Rotto" / "Impostazionikvr");

@@ -145,6 +145,7 @@ TEST_F(ClassChanges, AMovedChildTakesAllTheirWorkAndKeepsTheirPictureWhenFree) {
     EXPECT_FALSE(moveChild(child(one, "Anna Rossi"), two / "Anna Rossi").isEmpty()) << "into a child's folder";
 }
 
+#ifndef _WIN32  // another file system at /dev/shm is a Linux machine's
 TEST_F(ClassChanges, AMoveToAnotherFileSystemCopiesBeforeItRemoves) {
     // /dev/shm is a file system of its own here: a rename cannot cross into it.
     QTemporaryDir other(QStringLiteral("/dev/shm/contalino-class-XXXXXX"));
@@ -163,6 +164,7 @@ TEST_F(ClassChanges, AMoveToAnotherFileSystemCopiesBeforeItRemoves) {
     EXPECT_FALSE(fs::exists(luca));
     for (const auto& e : fs::directory_iterator(elsewhere)) EXPECT_FALSE(e.path().filename().string().starts_with(".contalino")) << e.path();
 }
+#endif
 
 TEST_F(ClassChanges, ANameChangesOnlyToOneADiskHoldsAndNoOtherChildHas) {
     const fs::path anna = child(one, "Anna Rossi");

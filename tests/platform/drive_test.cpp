@@ -1,4 +1,5 @@
 #include "platform/drive.h"
+#include "platform/paths.h"
 
 #include <QTemporaryDir>
 
@@ -27,7 +28,8 @@ TEST_F(DriveTest, PathsMatchWithoutRegardToLetterCase) {
     touch(root() / "IMPOSTAZIONIKVR" / "ALUNNO.KVR");
     const Drive d = Drive::at(root());
     EXPECT_TRUE(d.fileExists(QStringLiteral("a:\\Impostazionikvr\\alunno.kvr")));
-    EXPECT_EQ(d.resolve(QStringLiteral("A:\\impostazionikvr\\Alunno.kvr")), root() / "IMPOSTAZIONIKVR" / "ALUNNO.KVR");
+    // The file itself (a file system that ignores case, as Windows', may keep the name as asked).
+    EXPECT_TRUE(fs::equivalent(d.resolve(QStringLiteral("A:\\impostazionikvr\\Alunno.kvr")), root() / "IMPOSTAZIONIKVR" / "ALUNNO.KVR"));
     // A missing file keeps the name as written, so that appending creates it there.
     EXPECT_EQ(d.resolve(QStringLiteral("a:\\eseguito00.kvr")), root() / "eseguito00.kvr");
 }
@@ -49,11 +51,11 @@ TEST_F(DriveTest, ProgramPathsNeverLeaveTheDrive) {
 TEST_F(DriveTest, AMissingFolderIsADriveThatIsNotReady) {
     const Drive d = Drive::at(root() / "non-inserito");
     EXPECT_THROW(d.fileExists(QStringLiteral("a:\\Impostazionikvr\\alunno.kvr")), DriveNotReady);
-    ::setenv("CONTALINO_DISK", (root() / "non-inserito").c_str(), 1);
+    qputenv("CONTALINO_DISK", textOf(root() / "non-inserito").toLocal8Bit());
     EXPECT_THROW(Drive::system().resolve(QStringLiteral("a:\\x")), DriveNotReady);
-    ::setenv("CONTALINO_DISK", root().c_str(), 1);
+    qputenv("CONTALINO_DISK", textOf(root()).toLocal8Bit());
     EXPECT_EQ(Drive::system().resolve(QStringLiteral("a:\\x")), root() / "x");
-    ::unsetenv("CONTALINO_DISK");
+    qunsetenv("CONTALINO_DISK");
 }
 
 TEST_F(DriveTest, OnceThePathHasBegunOnlyTheStudentsVolumeIsDriveA) {

@@ -140,6 +140,7 @@ TEST_F(ClassTableTest, TheTableRedrawsTheRowOfAChildWhoWorksAndRestsOtherwise) {
     EXPECT_EQ(t.childrenReread(), 2);
 }
 
+#ifndef _WIN32  // a folder link needs a privilege on Windows
 TEST_F(ClassTableTest, ChildrenWhoCannotWorkAreListedOnceWithTheReason) {
     // A folder without a student file, a link to a child's folder, a folder where the lock goes.
     fs::create_directories(folder / "Senza file");
@@ -156,6 +157,7 @@ TEST_F(ClassTableTest, ChildrenWhoCannotWorkAreListedOnceWithTheReason) {
     // The same in Chi sei?'s list.
     EXPECT_EQ(classroom::readClass(folder).size(), 5u);
 }
+#endif
 
 TEST_F(ClassTableTest, AClassThatCannotBeReachedIsNeverMadeAgain) {
     const fs::path gone = folder / "non-montata";

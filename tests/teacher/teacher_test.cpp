@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -34,6 +35,9 @@
 #ifndef _WIN32
 #include <sys/resource.h>
 #endif
+#ifdef _WIN32
+#include <windows.h>
+#endif
 #include <sys/stat.h>
 
 namespace contalino::teacher {
@@ -49,19 +53,35 @@ std::map<QString, std::pair<QByteArray, qint64>> snapshot(const QString& folder)
     QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        struct stat st {};
-        ::stat(path.toLocal8Bit().constData(), &st);
         QFile f(path);
         QByteArray bytes;
         if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+#ifdef _WIN32
+        // Windows keeps no change time of a file's metadata: its last write stands for it.
+        files[path] = {bytes, QFileInfo(path).lastModified().toMSecsSinceEpoch()};
+#else
+        struct stat st {};
+        ::stat(path.toLocal8Bit().constData(), &st);
         files[path] = {bytes, qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+#endif
     }
     return files;
 }
 
-ino_t inodeOf(const QString& path) {
+std::uint64_t inodeOf(const QString& path) {
+#ifdef _WIN32
+    // Windows' file index: a file renamed over the old one has another.
+    HANDLE h = CreateFileW(path.toStdWString().c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return 0;
+    BY_HANDLE_FILE_INFORMATION info {};
+    const bool ok = GetFileInformationByHandle(h, &info);
+    CloseHandle(h);
+    return ok ? (std::uint64_t(info.nFileIndexHigh) << 32 | info.nFileIndexLow) : 0;
+#else
     struct stat st {};
     return ::stat(path.toLocal8Bit().constData(), &st) == 0 ? st.st_ino : 0;
+#endif
 }
 
 // The PDF's text; `raw`: in the order it was drawn, so a table cell's wrapped lines stay together.
@@ -135,7 +155,7 @@ TEST_F(TeacherTest, SavingRewritesOnlyWhatChangedAndTakesExercisesOffThePath) {
     t.writeSettings(0, 1, QStringLiteral("Tempo non attivato"), 5, 60);
     t.writeResults(0, 1, {{5, 0, 30}});
     open();
-    const ino_t untouched = inodeOf(t.disk.path() + QLatin1Char('/') + kSettings00);
+    const std::uint64_t untouched = inodeOf(t.disk.path() + QLatin1Char('/') + kSettings00);
     set(1, TargetsModel::OnPath, Qt::Unchecked, Qt::CheckStateRole);
     set(2, TargetsModel::OnPath, Qt::Checked, Qt::CheckStateRole);
     ASSERT_TRUE(window->saveTargets());

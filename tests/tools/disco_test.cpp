@@ -33,7 +33,9 @@ ToolRun disco(const QStringList& args) {
     QProcess p;
     p.start(QStringLiteral(CONTALINO_DISCO_TOOL), args);
     p.waitForFinished(20000);
-    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput()), QString::fromLocal8Bit(p.readAllStandardError())};
+    // The tool writes UTF-8; a Windows console program ends its lines with CR LF.
+    auto text = [](const QByteArray& bytes) { return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
+    return {p.exitCode(), text(p.readAllStandardOutput()), text(p.readAllStandardError())};
 }
 
 #ifndef _WIN32  // names as bytes that are not UTF-8 exist on Linux file systems only; spawned with POSIX calls
@@ -197,6 +199,7 @@ TEST(Disco, ReportsTheLastRecordAndTheBarAsThePagesDo) {
     EXPECT_TRUE(r.out.contains(QStringLiteral("Numero successivo  problemi con i file"))) << r.out.toStdString();
 }
 
+#ifndef _WIN32  // a file-size limit through prlimit is Linux's
 TEST(Disco, RewritesFilesWholeOrNotAtAll) {
     test::TestApp t;
     const QString folder = t.disk.path();
@@ -215,6 +218,7 @@ TEST(Disco, RewritesFilesWholeOrNotAtAll) {
     EXPECT_EQ(QDir(folder + QStringLiteral("/Impostazionikvr")).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file left";
     EXPECT_EQ(disk::readSettings(*t.drive, disk::fileKey(0, 0), true).requiredCount, 10);
 }
+#endif
 
 TEST(Disco, AReportThatDoesNotFitLeavesTheEarlierOneAndSaysSo) {
     test::TestApp t;

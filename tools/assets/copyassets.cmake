@@ -1,5 +1,5 @@
-# Copies a program folder's assets (everything but the programs and the build's stamps and
-# report) and the design pictures, for a build of the program for another system.
+# Copies a program folder's assets (everything but the programs and the build's stamp, the
+# report of what was made included) and the design pictures, for a build of the program for another system.
 file(GLOB entries RELATIVE ${FROM} ${FROM}/*)
 foreach(entry IN LISTS entries)
   if(entry MATCHES "^contalino" OR entry STREQUAL "assets.stamp")
@@ -7,7 +7,7 @@ foreach(entry IN LISTS entries)
   endif()
   if(IS_DIRECTORY ${FROM}/${entry})
     file(COPY ${FROM}/${entry} DESTINATION ${TO})
-  elseif(NOT entry STREQUAL "assets-report.txt")
+  else()
     file(COPY ${FROM}/${entry} DESTINATION ${TO})
   endif()
 endforeach()

@@ -414,10 +414,13 @@ int main(int argc, char** argv) {
     // What the tool prints is UTF-8 (as on Linux): the console is told so, and "Niccolò" shows.
     SetConsoleOutputCP(CP_UTF8);
 #endif
-    // The PDF report is drawn with the fonts of a GUI application, on no screen.
+    // The PDF report is drawn with the fonts of a GUI application, on no screen (on Windows its
+    // own platform draws with the system's fonts and shows no window).
     bool pdf = false;
     for (int i = 1; i < argc; ++i) pdf = pdf || std::strcmp(argv[i], "--pdf") == 0;
+#ifndef _WIN32
     if (pdf) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     const std::unique_ptr<QCoreApplication> app = pdf ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     rawArguments.assign(argv + 1, argv + argc);
