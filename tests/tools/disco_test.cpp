@@ -220,6 +220,7 @@ TEST(Disco, RewritesFilesWholeOrNotAtAll) {
 }
 #endif
 
+#ifndef _WIN32  // a disk that is full, made with bash's ulimit, is Linux's
 TEST(Disco, AReportThatDoesNotFitLeavesTheEarlierOneAndSaysSo) {
     test::TestApp t;
     const QString folder = t.disk.path();
@@ -246,6 +247,7 @@ TEST(Disco, AReportThatDoesNotFitLeavesTheEarlierOneAndSaysSo) {
     EXPECT_EQ(earlier.readAll(), before) << "the earlier report is whole";
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
 }
+#endif
 
 TEST(Disco, RefusesWhatADiskCannotHold) {
     test::TestApp t;
