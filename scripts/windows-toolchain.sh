@@ -2,7 +2,8 @@
 # Makes the Windows toolchain from Debian's packages alone: MinGW-w64 and Wine from the archive, and
 # static Qt (qtbase), zlib and libzip cross-built from Debian's own sources of the versions this
 # machine runs. The result is cached (CONTALINO_CACHE, default ~/.cache/contalino) and reused; the
-# first run takes about 20 minutes on two cores, later runs a second.
+# first run takes 20 to 30 minutes on two cores (30 measured here beside other work), later runs a
+# second.
 # Prints the prefix the libraries are installed in.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -38,6 +39,10 @@ zip_version="$(version_of libzip-dev)"
 # toolchain of an older recipe is then built anew.
 recipe=2
 prefix="$cache/prefix-${qt_version//[:+~]/_}-r$recipe"
+# One build at a time (CI and a developer's window may both ask); the second waits and reuses it.
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+flock 9
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
@@ -96,4 +101,6 @@ cmake --install "$work/qtbase" >/dev/null
 rm -rf "$work"
 echo "Windows toolchain made in $(( $(date +%s) - started )) s" >&2
 touch "$prefix/.complete"
+# Toolchains of older recipes are no longer used.
+for old in "$cache"/prefix-*; do [ "$old" = "$prefix" ] || rm -rf "$old"; done
 echo "$prefix"
