@@ -75,6 +75,7 @@ QString rowOf(const Screen& screen, const TextBox& box) {
 }  // namespace
 
 Scanner::Scanner(App& app) : app_(app) {
+    clock_.start();
     timer_.setSingleShot(false);
     connect(&timer_, &QTimer::timeout, this, &Scanner::step);
 }
@@ -217,6 +218,10 @@ void Scanner::show() {
     frame_->setGeometry(r.adjusted(-w, -w, w, w));
     frame_->show();
     frame_->raise();
+    if (framedSince_.empty() || framedSince_.back().second != on_) {
+        framedSince_.emplace_back(clock_.elapsed(), on_);
+        if (framedSince_.size() > 8) framedSince_.erase(framedSince_.begin());
+    }
 }
 
 void Scanner::cue(const Item& item) {
@@ -340,12 +345,32 @@ bool Scanner::eventFilter(QObject* watched, QEvent* event) {
     if (watched->isWindowType()) return QObject::eventFilter(watched, event);
     auto* ke = static_cast<QKeyEvent*>(event);
     const int key = ke->key();
+    // Every key tells how far the display's clock is from ours (plus the delay of its delivery:
+    // the smallest seen is the truest).
+    const qint64 now = clock_.elapsed();
+    if (ke->timestamp() > 0) {
+        const qint64 gap = now - qint64(ke->timestamp());
+        if (!displayToClock_ || gap < *displayToClock_) displayToClock_ = gap;
+    }
     if (!isMove(key) && !isChoose(key)) return QObject::eventFilter(watched, event);
     // A switch is a key for nobody else; a held one is one press.
     if (event->type() == QEvent::KeyRelease || ke->isAutoRepeat()) return true;
     if (isMove(key)) {
         step();
         return true;
+    }
+    // One switch: the frame may have moved on between the switch going down and this moment (a
+    // busy PC); what was framed then is chosen, if it can still be.
+    if (aids_.scan == Aids::Scan::OneSwitch && ke->timestamp() > 0 && displayToClock_) {
+        const qint64 downAt = qint64(ke->timestamp()) + *displayToClock_;
+        QPointer<QWidget> then;
+        for (const auto& [since, widget] : framedSince_)
+            if (since <= downAt) then = widget;
+        const std::vector<Item> all = items();
+        if (then && then != on_ && std::any_of(all.begin(), all.end(), [&](const Item& i) { return i.widget == then; })) {
+            on_ = then;
+            show();
+        }
     }
     choose();
     return true;

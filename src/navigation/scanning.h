@@ -15,8 +15,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QElapsedTimer>
 #include <QTimer>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -83,6 +86,12 @@ private:
     TextBox* typing_ = nullptr;    // a box being typed into from the row (while row_ is open)
     QPointer<QWidget> row_;
     bool sending_ = false;         // keys the scanner types pass by it
+    // One switch: where the frame was, and since when (ms on clock_), so that a press the event
+    // loop took late chooses what was framed when the switch went down; the keys' timestamps
+    // (the display's clock) are put on clock_ by the smallest gap seen between the two.
+    QElapsedTimer clock_;
+    std::vector<std::pair<qint64, QPointer<QWidget>>> framedSince_;
+    std::optional<qint64> displayToClock_;
 };
 
 }  // namespace contalino
