@@ -26,6 +26,7 @@
 #include "x11/realinput.h"
 
 #include <QApplication>
+#include <QThread>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
@@ -33,6 +34,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace contalino {
 namespace {
@@ -278,6 +283,42 @@ INSTANTIATE_TEST_SUITE_P(OneAndTwoSwitches, EveryFamilyBySwitches,
                              return std::string(std::get<0>(info.param).family) +
                                     (std::get<1>(info.param) == Aids::Scan::OneSwitch ? "_OneSwitch" : "_TwoSwitches");
                          });
+
+// One switch on a busy PC: the switch goes down while the right digit is framed, and the program
+// gets to the key only after the frame has moved on (its event loop held up longer than a step).
+// What was framed when the switch went down is chosen.
+TEST_F(SwitchTest, ALatePressChoosesWhatWasFramedWhenTheSwitchWentDown) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "presses straight to the X server";
+    useSwitches(Aids::Scan::OneSwitch);
+    t.app->aids.stepSeconds = 0.5;
+    t.guideNextExercise(1);
+    t.show(ScreenId::Form00);
+    activate();
+    auto& s = t.screen<VoiceScreen>();
+    // A first press and release elsewhere lets the program learn the display's clock.
+    Display* x = XOpenDisplay(nullptr);
+    ASSERT_NE(x, nullptr);
+    const KeyCode space = XKeysymToKeycode(x, XK_space);
+    const KeyCode shift = XKeysymToKeycode(x, XK_Shift_L);
+    XTestFakeKeyEvent(x, shift, True, CurrentTime);
+    XTestFakeKeyEvent(x, shift, False, CurrentTime);
+    XSync(x, False);
+    QTest::qWait(200);
+    QWidget* right = &s.Bottone(s.spokenNumber()).widget();
+    QElapsedTimer waited;
+    waited.start();
+    while (!framed(right) && waited.elapsed() < 30000) QTest::qWait(5);
+    ASSERT_TRUE(framed(right));
+    XTestFakeKeyEvent(x, space, True, CurrentTime);
+    XTestFakeKeyEvent(x, space, False, CurrentTime);
+    XSync(x, False);
+    QThread::msleep(800);  // busy: the frame's next step falls due before the key is read
+    QTest::qWait(300);
+    XCloseDisplay(x);
+    test::settle();
+    EXPECT_EQ(t.state().errorCount, 0) << "the digit framed when the switch went down, not the next one";
+    EXPECT_EQ(t.state().correctCount, 1);
+}
 
 // A page of the path: from the progress page, each exercise on it in turn, back to the page after
 // each, until every bar on the page is full.
