@@ -1,5 +1,6 @@
 #include "platform/drive.h"
 
+#include "platform/filecalls.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
 
@@ -67,7 +68,7 @@ FolderListing listFolder(const fs::path& folder) {
             out.readable = true;
             return out;
         }
-        out.error = error == ERROR_PATH_NOT_FOUND ? ENOENT : error == ERROR_DIRECTORY ? ENOTDIR : error == ERROR_ACCESS_DENIED ? EACCES : EIO;
+        out.error = sys::errnoOf(error) ? sys::errnoOf(error) : EIO;
         return out;
     }
     out.readable = true;
@@ -383,26 +384,8 @@ QString failureReason(const std::exception& failure) {
 #ifdef _WIN32
         // The file system's own errors on Windows are the system's codes, not the C library's.
         if (f->code().category() == std::system_category()) {
-            switch (f->code().value()) {
-            case ERROR_FILE_NOT_FOUND:
-            case ERROR_PATH_NOT_FOUND: return systemReason(ENOENT);
-            case ERROR_ACCESS_DENIED: return systemReason(EACCES);
-            case ERROR_DISK_FULL:
-            case ERROR_HANDLE_DISK_FULL: return systemReason(ENOSPC);
-            case ERROR_WRITE_PROTECT: return systemReason(EROFS);
-            case ERROR_SHARING_VIOLATION:
-            case ERROR_LOCK_VIOLATION: return systemReason(EBUSY);
-            case ERROR_ALREADY_EXISTS:
-            case ERROR_FILE_EXISTS: return systemReason(EEXIST);
-            case ERROR_DIR_NOT_EMPTY: return systemReason(ENOTEMPTY);
-            case ERROR_FILENAME_EXCED_RANGE: return systemReason(ENAMETOOLONG);
-            case ERROR_INVALID_NAME: return systemReason(EILSEQ);
-            case ERROR_BAD_NETPATH:
-            case ERROR_NETNAME_DELETED:
-            case ERROR_UNEXP_NET_ERR:
-            case ERROR_SEM_TIMEOUT: return systemReason(ETIMEDOUT);
-            default: return systemReason(f->code().value());
-            }
+            const int known = sys::errnoOf(DWORD(f->code().value()));
+            return systemReason(known ? known : f->code().value());
         }
 #endif
         return systemReason(f->code().value());

@@ -29,6 +29,32 @@ using Stat = struct _stat64;
 constexpr int kNonBlocking = 0;
 constexpr int kNoFollow = 0;
 
+// The C library's error number for a Windows error code (0 for one it has none for), so that
+// every failure is told with the same Italian reasons as on Linux.
+inline int errnoOf(DWORD error) {
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return ENOENT;
+    case ERROR_DIRECTORY: return ENOTDIR;
+    case ERROR_ACCESS_DENIED: return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    case ERROR_WRITE_PROTECT: return EROFS;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return EBUSY;
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS: return EEXIST;
+    case ERROR_DIR_NOT_EMPTY: return ENOTEMPTY;
+    case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
+    case ERROR_INVALID_NAME: return EILSEQ;
+    case ERROR_BAD_NETPATH:
+    case ERROR_NETNAME_DELETED:
+    case ERROR_UNEXP_NET_ERR:
+    case ERROR_SEM_TIMEOUT: return ETIMEDOUT;
+    default: return 0;
+    }
+}
+
 inline int open(const fs::path& p, int flags) { return ::_wopen(p.c_str(), flags | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE); }
 inline int close(int fd) { return ::_close(fd); }
 inline int fstat(int fd, Stat* st) { return ::_fstat64(fd, st); }
@@ -61,12 +87,7 @@ inline int renameOver(const fs::path& from, const fs::path& to) {
             Sleep(25);
             continue;
         }
-        errno = error == ERROR_ACCESS_DENIED ? EACCES
-                : error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ENOENT
-                : error == ERROR_DISK_FULL ? ENOSPC
-                : error == ERROR_WRITE_PROTECT ? EROFS
-                : error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ? EBUSY
-                                                                                      : EIO;
+        errno = errnoOf(error) ? errnoOf(error) : EIO;
         return -1;
     }
 }

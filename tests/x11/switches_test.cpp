@@ -70,6 +70,16 @@ TextBox* openBox(Screen& s) {
     return nullptr;
 }
 
+// A drag by switches is two choices: the card, then its place. `held` says the card was chosen.
+QWidget* cardThenPlace(QPointer<QWidget>& held, QWidget& card, QWidget& place) {
+    if (held) {
+        held = nullptr;
+        return &place;
+    }
+    held = &card;
+    return held;
+}
+
 template <class S>
 Oracle on(std::function<QWidget*(S&, test::TestApp&)> f) {
     return [f](Screen& s, test::TestApp& t) { return f(dynamic_cast<S&>(s), t); };
@@ -106,12 +116,7 @@ const FamilyCase kFamilies[] = {
          for (int i = 0; i < 5; ++i) {
              if (s.Text1(i).isVisible() && s.Text1(i).isEnabled()) return typed(s, s.Text1(i), s.Image1(i).tag);
              if (!s.Image1(i).isEnabled()) continue;
-             if (held) {
-                 held = nullptr;
-                 return &s.Image2(i).widget();
-             }
-             held = &s.Image1(i).widget();
-             return held;
+             return cardThenPlace(held, s.Image1(i).widget(), s.Image2(i).widget());
          }
          // All five in order and counted: the right answer is given on "avanti".
          return visible(s.BottoneAvanti());
@@ -170,12 +175,7 @@ const FamilyCase kFamilies[] = {
          static QPointer<QWidget> held;
          for (int i = 0; i < 9; ++i) {
              if (!s.Label4(i).caption().isEmpty()) continue;
-             if (held) {
-                 held = nullptr;
-                 return &s.Label4(i).widget();
-             }
-             held = &s.Label3(i).widget();
-             return held;
+             return cardThenPlace(held, s.Label3(i).widget(), s.Label4(i).widget());
          }
          return nullptr;
      })},
