@@ -76,11 +76,16 @@ QString rowOf(const Screen& screen, const TextBox& box) {
 
 Scanner::Scanner(App& app) : app_(app) {
     clock_.start();
+    // Watching from the start: the display's clock is learnt from every input, scanning or not.
+    qApp->installEventFilter(this);
     timer_.setSingleShot(false);
     connect(&timer_, &QTimer::timeout, this, &Scanner::step);
 }
 
-Scanner::~Scanner() { detach(); }
+Scanner::~Scanner() {
+    detach();
+    qApp->removeEventFilter(this);
+}
 
 int Scanner::frameWidth() { return std::max(kFrameAt1024, int(kFrameAt1024 * zoom::value() * 12000.0 / 15.0 / 1024.0 + 0.5)); }
 
@@ -90,7 +95,6 @@ void Scanner::attach(Screen* screen, const Aids& aids) {
     screen_ = screen;
     aids_ = aids;
     at_ = -1;
-    qApp->installEventFilter(this);
     if (aids_.scan == Aids::Scan::OneSwitch) {
         timer_.setInterval(int(aids_.stepSeconds * 1000));
         timer_.start();
@@ -100,7 +104,6 @@ void Scanner::attach(Screen* screen, const Aids& aids) {
 
 void Scanner::detach() {
     timer_.stop();
-    if (screen_ || frame_) qApp->removeEventFilter(this);
     closeRow();
     delete frame_.data();
     screen_ = nullptr;
@@ -338,6 +341,17 @@ bool Scanner::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, [this] { replace(); });
         return QObject::eventFilter(watched, event);
     }
+    // Every input from the display tells how far the display's clock is from ours (plus the delay
+    // of its delivery: the smallest seen is the truest). A teacher's click counts too, so even the
+    // child's first press is read on the right clock.
+    const qint64 now = clock_.elapsed();
+    if (event->spontaneous() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonPress ||
+                                 event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::TouchBegin)) {
+        if (const auto timestamp = qint64(static_cast<QInputEvent*>(event)->timestamp()); timestamp > 0) {
+            const qint64 gap = now - timestamp;
+            if (!displayToClock_ || gap < *displayToClock_) displayToClock_ = gap;
+        }
+    }
     if (sending_ || !screen_ || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) return QObject::eventFilter(watched, event);
     // A key reaches a window first, where the program's input rules drop the repeats of a held
     // key (the X server may send them as release and press pairs); the switch is taken as the
@@ -345,13 +359,6 @@ bool Scanner::eventFilter(QObject* watched, QEvent* event) {
     if (watched->isWindowType()) return QObject::eventFilter(watched, event);
     auto* ke = static_cast<QKeyEvent*>(event);
     const int key = ke->key();
-    // Every key tells how far the display's clock is from ours (plus the delay of its delivery:
-    // the smallest seen is the truest).
-    const qint64 now = clock_.elapsed();
-    if (ke->timestamp() > 0) {
-        const qint64 gap = now - qint64(ke->timestamp());
-        if (!displayToClock_ || gap < *displayToClock_) displayToClock_ = gap;
-    }
     if (!isMove(key) && !isChoose(key)) return QObject::eventFilter(watched, event);
     // A switch is a key for nobody else; a held one is one press.
     if (event->type() == QEvent::KeyRelease || ke->isAutoRepeat()) return true;

@@ -2,8 +2,11 @@
 
 #ifndef _WIN32
 #include "platform/x11autorepeat.h"
+
+#include <xcb/xcb.h>
 #endif
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -22,8 +25,8 @@ bool KeyHoldTracker::acceptPress(std::uint32_t key, std::uint64_t timestamp, boo
     }
     if (k.down && timestamp == k.lastPress) return k.lastVerdict;  // the same press, asked again
     bool verdict;
-    if (k.down)
-        verdict = timestamp - k.lastPress > kForgottenAfterMs;  // a repeat, unless its release was missed
+    if (k.down)  // a repeat, unless its release was missed
+        verdict = repeatsFlagged_ || (k.releaseSent >= k.lastPress && k.releaseSent < timestamp) || timestamp - k.lastPress > kForgottenAfterMs;
     else
         verdict = !(k.lastRelease != 0 && timestamp == k.lastRelease);  // a repeat pair's second half
     k.down = true;
@@ -31,6 +34,8 @@ bool KeyHoldTracker::acceptPress(std::uint32_t key, std::uint64_t timestamp, boo
     k.lastVerdict = verdict;
     return verdict;
 }
+
+void KeyHoldTracker::releaseSent(std::uint32_t key, std::uint64_t timestamp) { keys_[key].releaseSent = timestamp; }
 
 bool KeyHoldTracker::acceptRelease(std::uint32_t key, std::uint64_t timestamp, bool flaggedRepeat) {
     if (flaggedRepeat) return false;
@@ -47,9 +52,28 @@ std::uint32_t keyIdentity(const QKeyEvent& e) {
     return e.nativeScanCode() != 0 ? e.nativeScanCode() : std::uint32_t(e.key()) | 0x80000000u;
 }
 
-class InputRules : public QObject {
+class InputRules : public QObject, public QAbstractNativeEventFilter {
 public:
     using QObject::QObject;
+
+    void setRepeatsFlagged(bool flagged) { tracker_.setRepeatsFlagged(flagged); }
+
+    // The X server's releases as it sends them, also those to a window a message box blocks.
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+#ifndef _WIN32
+        if (type == QByteArrayLiteral("xcb_generic_event_t")) {
+            const auto* e = static_cast<const xcb_generic_event_t*>(message);
+            if ((e->response_type & 0x7f) == XCB_KEY_RELEASE) {
+                const auto* k = static_cast<const xcb_key_release_event_t*>(message);
+                tracker_.releaseSent(k->detail, k->time);
+            }
+        }
+#else
+        Q_UNUSED(type);
+        Q_UNUSED(message);
+#endif
+        return false;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -67,7 +91,7 @@ protected:
         case QEvent::KeyPress:
             if (watched->isWindowType()) {
                 auto* e = static_cast<QKeyEvent*>(event);
-                if (!tracker_.acceptPress(keyIdentity(*e), e->timestamp(), e->isAutoRepeat())) return true;
+            if (!tracker_.acceptPress(keyIdentity(*e), e->timestamp(), e->isAutoRepeat())) return true;
             }
             break;
         case QEvent::KeyRelease:
@@ -108,11 +132,16 @@ void installInputRules(QApplication& app) {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    app.installEventFilter(new InputRules(&app));
+    auto* rules = new InputRules(&app);
+    app.installEventFilter(rules);
+    bool plainPressRepeats = false;
 #ifndef _WIN32
-    if (auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>())
-        contalino_request_detectable_autorepeat(x11->connection());
+    if (auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>()) {
+        plainPressRepeats = contalino_request_detectable_autorepeat(x11->connection()) != 0;
+        app.installNativeEventFilter(rules);
+    }
 #endif
+    rules->setRepeatsFlagged(!plainPressRepeats);
 }
 
 }  // namespace contalino

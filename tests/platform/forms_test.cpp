@@ -360,7 +360,8 @@ TEST(SoundRules, ANewSoundStopsTheOldTheSameOneGoesOnAndMissingFilesAreSilent) {
 namespace contalino {
 namespace {
 
-enum class Ev { Press, Release };
+// Sent: a release as the X server sent it, read before the windows (which may never get it).
+enum class Ev { Press, Release, Sent };
 struct KeyStep {
     Ev ev;
     std::uint64_t ms;
@@ -370,16 +371,22 @@ struct KeyStep {
 struct HoldCase {
     const char* name;
     std::vector<KeyStep> steps;
+    bool repeatsFlagged = false;  // the platform flags every repeat (Wayland, Windows)
 };
 
 class KeyHold : public ::testing::TestWithParam<HoldCase> {};
 
 TEST_P(KeyHold, OnlyTheFirstPressAndTheLastReleaseCount) {
     KeyHoldTracker tracker;
+    tracker.setRepeatsFlagged(GetParam().repeatsFlagged);
     int i = 0;
     for (const KeyStep& s : GetParam().steps) {
-        const bool got = s.ev == Ev::Press ? tracker.acceptPress(36, s.ms, s.flagged) : tracker.acceptRelease(36, s.ms, s.flagged);
-        EXPECT_EQ(got, s.accepted) << "step " << i;
+        if (s.ev == Ev::Sent) {
+            tracker.releaseSent(36, s.ms);
+        } else {
+            const bool got = s.ev == Ev::Press ? tracker.acceptPress(36, s.ms, s.flagged) : tracker.acceptRelease(36, s.ms, s.flagged);
+            EXPECT_EQ(got, s.accepted) << "step " << i;
+        }
         ++i;
     }
 }
@@ -413,7 +420,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {Ev::Release, 3000, false, true},
                   {Ev::Press, 3200, false, true}}},
         // A release the program never saw (the keyboard was elsewhere) does not block the key.
-        HoldCase{"MissedRelease", {{Ev::Press, 1000, false, true}, {Ev::Press, 9000, false, true}, {Ev::Press, 9040, false, false}}}),
+        HoldCase{"MissedRelease", {{Ev::Press, 1000, false, true}, {Ev::Press, 9000, false, true}, {Ev::Press, 9040, false, false}}},
+        // A quick tap opened a message box: its release went to the window the box blocks, and
+        // only the server's copy was read. The next press is new; a repeat the server sent in
+        // the millisecond of a release (read after it) is not.
+        HoldCase{"ReleaseLostToABlockedWindow", {{Ev::Press, 1000, false, true}, {Ev::Sent, 1005, false, true}, {Ev::Press, 1300, false, true}}},
+        HoldCase{"RepeatInTheMillisecondOfTheRelease",
+                 {{Ev::Press, 1000, false, true}, {Ev::Press, 1660, false, false}, {Ev::Sent, 1700, false, true}, {Ev::Press, 1700, false, false}}},
+        // Where every repeat is flagged, a press soon after one whose release was lost (a message
+        // box blocked its window) is new; the repeats of a hold after it are not.
+        HoldCase{"LostReleaseWhereRepeatsAreFlagged",
+                 {{Ev::Press, 1000, false, true}, {Ev::Press, 1300, false, true}, {Ev::Press, 1300, true, false}, {Ev::Release, 1900, false, true}},
+                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

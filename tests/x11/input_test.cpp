@@ -159,6 +159,46 @@ TEST_F(RealInputTest, HeldEnterDoesNotCloseTheMessageBoxItOpened) {
     EXPECT_EQ(answer, BoxAnswer::No);
 }
 
+TEST_F(RealInputTest, AQuickSecondPressAnswersTheMessageBoxTheFirstOpened) {
+    // The key released at once, before the box is up: the release goes to the window the box
+    // blocks. The same key pressed again soon after is a new press, and answers the box.
+    Screen s(QStringLiteral("Prova"));
+    QtDialogs dialogs;
+    int opened = 0;
+    std::atomic<bool> boxOpen = false;
+    BoxAnswer answer = BoxAnswer::No;
+    Button& b = s.add<Button>(QStringLiteral("Command1"), ButtonDesign{.caption = QStringLiteral("&Prova"), .rect = {600, 600, 3000, 900}});
+    b.onClick = [&] {
+        ++opened;
+        boxOpen = true;
+        answer = dialogs.message(QStringLiteral("Vuoi tornare al menù?"), BoxIcon::Question, BoxButtons::YesNo);
+        boxOpen = false;
+    };
+    s.resize(800, 600);
+    s.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s, 2000));
+    RealInput::play([&](RealInput& in) { in.moveTo(centreOf(s)); }, 100);
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s, 2000));
+    b.setFocus();
+    bool openedByFirstPress = false, closedBySecondPress = false;
+    RealInput::play([&](RealInput& in) {
+        in.keyDown("Return");
+        in.pause(5);  // a quick tap: up before the box is
+        in.keyUp("Return");
+        in.pause(300);
+        openedByFirstPress = boxOpen;
+        in.tap("Return");
+        in.pause(300);
+        closedBySecondPress = !boxOpen;
+        if (boxOpen) in.tap("Escape");
+    });
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(openedByFirstPress);
+    EXPECT_TRUE(closedBySecondPress);
+    EXPECT_EQ(answer, BoxAnswer::Yes);
+}
+
 // ---------------------------------------------------------------- double clicks
 
 TEST_F(RealInputTest, ADoubleClickOnTheRightPlaceIsOneRightAnswer) {

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QThread>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
 
@@ -38,6 +39,10 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+// Xlib's macros of these names hide Qt's and GoogleTest's.
+#undef Bool
+#undef KeyPress
+#undef KeyRelease
 
 namespace contalino {
 namespace {
@@ -183,8 +188,33 @@ const FamilyCase kFamilies[] = {
 
 void PrintTo(const FamilyCase& c, std::ostream* os) { *os << c.family; }
 
+// Counts the keys pressed as the program's windows take them: once the count moves, the press has
+// been handled, however late a busy PC reads its keys. (Releases cannot be counted: a message box
+// the press opened blocks the window the release goes to.)
+class KeysHandled : public QObject {
+public:
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && watched->isWindowType() && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) ++presses;
+        return false;
+    }
+};
+
 class SwitchTest : public ::testing::Test {
 protected:
+    void SetUp() override { qApp->installEventFilter(&handled_); }
+    void TearDown() override { qApp->removeEventFilter(&handled_); }
+    // A switch pressed and released; back when the program has taken the press.
+    void press(const char* key) {
+        const int before = handled_.presses;
+        RealInput::play([key](RealInput& in) { in.tap(key); }, 0);
+        QElapsedTimer waited;
+        waited.start();
+        while (handled_.presses == before && waited.elapsed() < 20000) QTest::qWait(5);
+        test::settle();
+    }
     // The aids of a child who uses switches; one switch moves fast here, so the test is quick.
     void useSwitches(Aids::Scan scan) {
         t.app->aids.scan = scan;
@@ -217,20 +247,26 @@ protected:
         if (t.app->aids.scan == Aids::Scan::TwoSwitches) {
             for (int i = 0; i < 200; ++i) {
                 if (framed(target)) {
-                    RealInput::play([](RealInput& in) { in.tap("Return"); }, 60);
+                    press("Return");
                     return true;
                 }
-                RealInput::play([](RealInput& in) { in.tap("space"); }, 20);
+                press("space");
             }
             return false;
         }
+        // As a child does: the switch goes down once the frame rests on the control, not in the
+        // very millisecond it arrives (the display's clock and ours agree only to a few ms).
         QElapsedTimer waited;
         waited.start();
-        while (!framed(target)) {
-            if (waited.elapsed() > 60000) return false;
-            QTest::qWait(5);
+        for (;;) {
+            while (!framed(target)) {
+                if (waited.elapsed() > 60000) return false;
+                QTest::qWait(5);
+            }
+            QTest::qWait(40);
+            if (framed(target)) break;
         }
-        RealInput::play([](RealInput& in) { in.tap("space"); }, 60);
+        press("space");
         return true;
     }
     // Does the exercise shown until it is complete: false if it never got there.
@@ -259,6 +295,9 @@ protected:
         return t.navigator->currentId() != id;
     }
     test::TestApp t;
+
+private:
+    KeysHandled handled_;
 };
 
 class EveryFamilyBySwitches : public SwitchTest, public ::testing::WithParamInterface<std::tuple<FamilyCase, Aids::Scan>> {};
@@ -286,24 +325,27 @@ INSTANTIATE_TEST_SUITE_P(OneAndTwoSwitches, EveryFamilyBySwitches,
 
 // One switch on a busy PC: the switch goes down while the right digit is framed, and the program
 // gets to the key only after the frame has moved on (its event loop held up longer than a step).
-// What was framed when the switch went down is chosen.
-TEST_F(SwitchTest, ALatePressChoosesWhatWasFramedWhenTheSwitchWentDown) {
+// What was framed when the switch went down is chosen, also when the switch is the first key the
+// program sees (the display's clock learnt from a click before it).
+class ALatePress : public SwitchTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ALatePress, ChoosesWhatWasFramedWhenTheSwitchWentDown) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "presses straight to the X server";
+    const bool afterAClick = GetParam();
     useSwitches(Aids::Scan::OneSwitch);
     t.app->aids.stepSeconds = 0.5;
     t.guideNextExercise(1);
     t.show(ScreenId::Form00);
     activate();
     auto& s = t.screen<VoiceScreen>();
-    // A first press and release elsewhere lets the program learn the display's clock.
+    // Input before the switch: a key, or a click on the screen's empty corner.
+    if (afterAClick)
+        RealInput::play([&](RealInput& in) { in.click(s.window()->mapToGlobal(QPoint(3, 3))); }, 200);
+    else
+        RealInput::play([](RealInput& in) { in.tap("Shift_L"); }, 200);
     Display* x = XOpenDisplay(nullptr);
     ASSERT_NE(x, nullptr);
     const KeyCode space = XKeysymToKeycode(x, XK_space);
-    const KeyCode shift = XKeysymToKeycode(x, XK_Shift_L);
-    XTestFakeKeyEvent(x, shift, True, CurrentTime);
-    XTestFakeKeyEvent(x, shift, False, CurrentTime);
-    XSync(x, False);
-    QTest::qWait(200);
     QWidget* right = &s.Bottone(s.spokenNumber()).widget();
     QElapsedTimer waited;
     waited.start();
@@ -319,6 +361,9 @@ TEST_F(SwitchTest, ALatePressChoosesWhatWasFramedWhenTheSwitchWentDown) {
     EXPECT_EQ(t.state().errorCount, 0) << "the digit framed when the switch went down, not the next one";
     EXPECT_EQ(t.state().correctCount, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(SwitchTest, ALatePress, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "AfterAClick" : "AfterAKey"); });
 
 // A page of the path: from the progress page, each exercise on it in turn, back to the page after
 // each, until every bar on the page is full.
