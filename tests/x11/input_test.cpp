@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 
 namespace contalino {
 namespace {
@@ -126,27 +127,34 @@ TEST_F(RealInputTest, HeldAccessKeyPressesItsButtonOnce) {
     EXPECT_EQ(t.sound.played.size(), before + 1);
 }
 
-TEST_F(RealInputTest, HeldEnterDoesNotCloseTheMessageBoxItOpened) {
-    // A real message box: the key that opened it must not answer it as well.
-    Screen s(QStringLiteral("Prova"));
+// A real message box, opened by the key that presses a button on a screen of its own.
+class BoxFromAButton : public RealInputTest {
+protected:
+    void SetUp() override {
+        Button& b = s.add<Button>(QStringLiteral("Command1"), ButtonDesign{.caption = QStringLiteral("&Prova"), .rect = {600, 600, 3000, 900}});
+        b.onClick = [this] {
+            ++opened;
+            boxOpen = true;
+            answer = dialogs.message(QStringLiteral("Vuoi tornare al menù?"), BoxIcon::Question, BoxButtons::YesNo);
+            boxOpen = false;
+        };
+        s.resize(800, 600);
+        s.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&s, 2000));
+        RealInput::play([&](RealInput& in) { in.moveTo(centreOf(s)); }, 100);
+        s.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s, 2000));
+        b.setFocus();
+    }
+    Screen s{QStringLiteral("Prova")};
     QtDialogs dialogs;
     int opened = 0;
     std::atomic<bool> boxOpen = false;
-    BoxAnswer answer = BoxAnswer::Yes;
-    Button& b = s.add<Button>(QStringLiteral("Command1"), ButtonDesign{.caption = QStringLiteral("&Prova"), .rect = {600, 600, 3000, 900}});
-    b.onClick = [&] {
-        ++opened;
-        boxOpen = true;
-        answer = dialogs.message(QStringLiteral("Vuoi tornare al menù?"), BoxIcon::Question, BoxButtons::YesNo);
-        boxOpen = false;
-    };
-    s.resize(800, 600);
-    s.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s, 2000));
-    RealInput::play([&](RealInput& in) { in.moveTo(centreOf(s)); }, 100);
-    s.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&s, 2000));
-    b.setFocus();
+    std::optional<BoxAnswer> answer;
+};
+
+TEST_F(BoxFromAButton, HeldEnterDoesNotCloseTheMessageBoxItOpened) {
+    // The key that opened the box must not answer it as well.
     bool stillOpenAfterRelease = false;
     RealInput::play([&](RealInput& in) {
         in.hold("Return", kHoldMs);
@@ -159,28 +167,9 @@ TEST_F(RealInputTest, HeldEnterDoesNotCloseTheMessageBoxItOpened) {
     EXPECT_EQ(answer, BoxAnswer::No);
 }
 
-TEST_F(RealInputTest, AQuickSecondPressAnswersTheMessageBoxTheFirstOpened) {
+TEST_F(BoxFromAButton, AQuickSecondPressAnswersTheMessageBoxTheFirstOpened) {
     // The key released at once, before the box is up: the release goes to the window the box
     // blocks. The same key pressed again soon after is a new press, and answers the box.
-    Screen s(QStringLiteral("Prova"));
-    QtDialogs dialogs;
-    int opened = 0;
-    std::atomic<bool> boxOpen = false;
-    BoxAnswer answer = BoxAnswer::No;
-    Button& b = s.add<Button>(QStringLiteral("Command1"), ButtonDesign{.caption = QStringLiteral("&Prova"), .rect = {600, 600, 3000, 900}});
-    b.onClick = [&] {
-        ++opened;
-        boxOpen = true;
-        answer = dialogs.message(QStringLiteral("Vuoi tornare al menù?"), BoxIcon::Question, BoxButtons::YesNo);
-        boxOpen = false;
-    };
-    s.resize(800, 600);
-    s.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s, 2000));
-    RealInput::play([&](RealInput& in) { in.moveTo(centreOf(s)); }, 100);
-    s.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&s, 2000));
-    b.setFocus();
     bool openedByFirstPress = false, closedBySecondPress = false;
     RealInput::play([&](RealInput& in) {
         in.keyDown("Return");
