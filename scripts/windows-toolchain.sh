@@ -22,14 +22,23 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 fi
 
-# The sources come from the same Debian archive as the binary packages.
-if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
-  list=/etc/apt/sources.list.d/contalino-deb-src.sources
-  echo "Adding Debian's source archive ($list)" >&2
-  printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" "Suites: bookworm bookworm-updates" \
-    "Components: main" "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" | $SUDO tee "$list" >/dev/null
+# The sources come from the same Debian archive as the binary packages: the deb-src entries are
+# the machine's own deb entries of Debian's archive (the same URIs, suites and components, whatever
+# mirror or proxy apt is set to use), so no host is named here.
+add_debian_sources() {
+  apt-get source --print-uris qt6-base >/dev/null 2>&1 && return 0
+  local list=/etc/apt/sources.list.d/contalino-deb-src.list entries
+  entries="$(apt-get indextargets --format '$(ORIGIN)|$(REPO_URI)|$(RELEASE)|$(COMPONENT)' 'Created-By: Packages' \
+    | awk -F'|' '$1 == "Debian" && $3 != "" && $4 != "" { print "deb-src " $2 " " $3 " " $4 }' | sort -u)"
+  if [ -z "$entries" ]; then
+    echo "apt knows no Debian archive to take the sources from (apt-get update, or add Debian's archive to apt)" >&2
+    exit 1
+  fi
+  echo "Adding the deb-src entries of the machine's Debian archive ($list)" >&2
+  printf '%s\n' "# Made by Contalino's scripts/windows-toolchain.sh from this machine's deb entries." "$entries" \
+    | $SUDO tee "$list" >/dev/null
   $SUDO apt-get update -qq >&2
-fi
+}
 
 version_of() { dpkg-query -W -f='${source:Version}' "$1"; }  # the source's, without a rebuild's +bN
 qt_version="$(version_of qt6-base-dev)"
@@ -47,6 +56,32 @@ if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
 fi
+
+# A seed: the same prefix packed by this script on another machine (prefix-<version>-r<recipe>.tar.xz,
+# CONTALINO_TOOLCHAIN_SEED, by default the shared folder beside the project). Taken only when its
+# name is the prefix this recipe builds and it unpacks whole; anything else is built from sources.
+seed_dir="${CONTALINO_TOOLCHAIN_SEED:-$here/../shared/windows-toolchain}"
+seed="$seed_dir/$(basename "$prefix").tar.xz"
+seed_is_whole() {
+  local f
+  for f in .complete lib/libQt6Core.a lib/libQt6Gui.a lib/libQt6Widgets.a lib/libQt6PrintSupport.a lib/libQt6Test.a \
+           lib/libz.a lib/libzip.a plugins/platforms/libqwindows.a plugins/platforms/libqoffscreen.a \
+           lib/cmake/Qt6/Qt6Config.cmake; do
+    [ -f "$prefix/$f" ] || { echo "The seed has no $f" >&2; return 1; }
+  done
+}
+if [ -f "$seed" ]; then
+  echo "Unpacking the toolchain seed $seed" >&2
+  rm -rf "$prefix"
+  if tar -C "$cache" -xJf "$seed" && seed_is_whole; then
+    for old in "$cache"/prefix-*; do [ "$old" = "$prefix" ] || rm -rf "$old"; done
+    echo "$prefix"
+    exit 0
+  fi
+  echo "The seed is not whole: building from sources" >&2
+  rm -rf "$prefix"
+fi
+add_debian_sources
 
 src="$cache/src"
 work="$cache/work"

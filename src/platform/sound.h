@@ -54,7 +54,7 @@ private:
 };
 using SystemSound = WindowsSound;
 #else
-// QSoundEffect, one per path. A machine with no audio output plays nothing, silently.
+// Qt's QSoundEffect, a new one for each sound. A machine with no audio output plays nothing, silently.
 class QtSound : public Sound {
 public:
     QtSound();

@@ -1,5 +1,5 @@
 # Copies a program folder's assets (everything but the programs and the build's stamp, the
-# report of what was made included) and the design pictures, for a build of the program for another system.
+# report of what was made included) and the design pictures, for a build that takes them from another.
 file(GLOB entries RELATIVE ${FROM} ${FROM}/*)
 foreach(entry IN LISTS entries)
   if(entry MATCHES "^contalino" OR entry STREQUAL "assets.stamp")

@@ -1,0 +1,177 @@
+// What a child hears, recorded: the program's real sound output (Qt Multimedia on a PulseAudio
+// server of the test's own, tests/sound/run-with-pulse.sh) taken from the null sink's monitor
+// with parec while keys go through the X server, and the sounds counted in the recording.
+#include "core/app.h"
+#include "core/speech.h"
+#include "navigation/screens.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/drive.h"
+#include "platform/forms.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+#include "support/fakes.h"
+#include "x11/realinput.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace contalino {
+namespace {
+
+using test::RealInput;
+
+constexpr int kRate = 8000;           // what parec records: mono, 16 bits
+constexpr int kWindow = kRate / 100;  // 10 ms
+// A sound is 10 ms windows louder than about -40 dBFS; quieter gaps shorter than this are inside
+// one sound (the clips of a sentence are joined with short pauses).
+constexpr int kGapMs = 250;
+
+// The onsets (ms from the start of the recording) of the sounds in a recording.
+std::vector<int> soundOnsets(const QByteArray& raw) {
+    const auto* samples = reinterpret_cast<const std::int16_t*>(raw.constData());
+    const int count = int(raw.size() / 2);
+    std::vector<int> onsets;
+    int lastLoud = -1000000;
+    for (int start = 0; start + kWindow <= count; start += kWindow) {
+        double sum = 0;
+        for (int i = start; i < start + kWindow; ++i) sum += double(samples[i]) * samples[i];
+        const double rms = std::sqrt(sum / kWindow);
+        const int ms = start * 1000 / kRate;
+        if (rms < 330) continue;  // -40 dBFS
+        if (ms - lastLoud > kGapMs) onsets.push_back(ms);
+        lastLoud = ms;
+    }
+    return onsets;
+}
+
+std::string describe(const std::vector<int>& onsets) {
+    std::string s;
+    for (int ms : onsets) s += std::to_string(ms) + " ms ";
+    return s;
+}
+
+// Records the test's sink from start to stop.
+class Recorder {
+public:
+    void start() {
+        const QString sink = qEnvironmentVariable("CONTALINO_TEST_SINK");
+        process_.setProcessChannelMode(QProcess::SeparateChannels);
+        process_.start(QStringLiteral("parec"), {QStringLiteral("--device=%1.monitor").arg(sink), QStringLiteral("--raw"),
+                                                 QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
+                                                 QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--latency-msec=20")});
+        if (!process_.waitForStarted(5000)) throw std::runtime_error("parec did not start");
+        wait(300);
+    }
+    QByteArray stop() {
+        wait(800);  // the last sound's tail
+        process_.terminate();
+        process_.waitForFinished(5000);
+        return process_.readAllStandardOutput();
+    }
+    static void wait(int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+private:
+    QProcess process_;
+};
+
+// The real sound, with the files asked for noted (which number a screen spoke).
+class HeardSound : public QtSound {
+public:
+    QStringList played;
+
+protected:
+    void start(const QString& path) override {
+        played << path;
+        QtSound::start(path);
+    }
+};
+
+// The program's own services, its real dialogs and sound included, on a class-less PC.
+class RealSoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariable("CONTALINO_TEST_SINK").isEmpty()) GTEST_SKIP() << "no sound server of the test's own (run-with-pulse.sh)";
+        app.navigator = &navigator;
+    }
+    Screen& open(ScreenId id) {
+        navigator.show(id);
+        Screen* s = navigator.current();
+        if (!s) throw std::runtime_error("no screen");
+        RealInput::play([&](RealInput& in) { in.moveTo(s->mapToGlobal(QPoint(5, 5))); }, 100);
+        QApplication::setActiveWindow(s);
+        [[maybe_unused]] bool active = QTest::qWaitForWindowActive(s, 2000);
+        return *s;
+    }
+
+    QtDialogs dialogs;
+    HeardSound sound;
+    SystemClock clock;
+    StdRandom random;
+    QTemporaryDir disk;
+    Drive drive = Drive::at(disk.path().toStdString());
+    App app{.dialogs = dialogs, .sound = sound, .clock = clock, .random = random, .drive = drive,
+            .folder = ProgramFolder(test::programFolder())};
+    ClipSpeech speech{app.folder, sound};
+    ScreenNavigator navigator{app, [] {}, false};
+    Recorder recorder;
+};
+
+TEST_F(RealSoundTest, EveryWrongAnswerIsHeardHoweverOftenItComes) {
+    open(ScreenId::Form00);  // "Dalla voce al grafema - 1": a digit that is not the number heard is wrong
+    ASSERT_FALSE(sound.played.isEmpty());
+    const QString voice = sound.played.last();
+    ASSERT_TRUE(voice.contains(QStringLiteral("VOCI"))) << voice.toStdString();
+    const int spoken = QFileInfo(voice).completeBaseName().toInt();
+    const char wrong[2] = {char('0' + spoken % 9 + 1), 0};
+    Recorder::wait(1500);  // the number said as the screen opened
+    constexpr int kAnswers = 25;
+    recorder.start();
+    RealInput::play([&](RealInput& in) {
+        for (int i = 0; i < kAnswers; ++i) {
+            in.tap(wrong);
+            in.pause(1000);
+        }
+    });
+    const std::vector<int> onsets = soundOnsets(recorder.stop());
+    EXPECT_EQ(app.state.errorCount, kAnswers);
+    EXPECT_EQ(int(onsets.size()), kAnswers) << "sounds heard at " << describe(onsets);
+}
+
+TEST_F(RealSoundTest, AQuestionAskedTenTimesIsSaidTenTimes) {
+    app.speech = &speech;
+    app.pcSpokenTexts = true;
+    constexpr int kTimes = 10;
+    int asked = 0;
+    recorder.start();
+    // The boxes open one after the other while the keys come: each is answered by Enter.
+    QTimer::singleShot(0, [&] {
+        for (; asked < kTimes; ++asked) app.say(QStringLiteral("Vuoi uscire dal programma?"), BoxIcon::Question, BoxButtons::YesNo);
+    });
+    RealInput::play([&](RealInput& in) {
+        for (int i = 0; i < kTimes; ++i) {
+            in.pause(2200);
+            in.tap("Return");
+        }
+    });
+    const std::vector<int> onsets = soundOnsets(recorder.stop());
+    EXPECT_EQ(asked, kTimes);
+    EXPECT_EQ(int(onsets.size()), kTimes) << "sounds heard at " << describe(onsets);
+}
+
+}  // namespace
+}  // namespace contalino
