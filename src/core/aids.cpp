@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <cmath>
 
 namespace contalino {
 
@@ -21,8 +22,9 @@ QString aidsText(const Aids& a) {
     const char* scan = a.scan == Aids::Scan::OneSwitch ? "uno" : a.scan == Aids::Scan::TwoSwitches ? "due" : "no";
     const char* keys = a.keys == Aids::Keys::Enter ? "invio" : a.keys == Aids::Keys::Any ? "tutti" : "spazio";
     const char* cue = a.cue == Aids::StepCue::Sound ? "suono" : a.cue == Aids::StepCue::Voice ? "voce" : "no";
-    return QStringLiteral("voce=%1\r\nscansione=%2\r\npasso=%3\r\ntasti=%4\r\nsuono-passo=%5\r\n")
-        .arg(yesNo(a.voice), QLatin1String(scan), stepText(a.stepSeconds), QLatin1String(keys), QLatin1String(cue));
+    return QStringLiteral("voce=%1\r\nscansione=%2\r\npasso=%3\r\ntasti=%4\r\nsuono-passo=%5\r\naccetta=%6\r\nignora=%7\r\n")
+        .arg(yesNo(a.voice), QLatin1String(scan), stepText(a.stepSeconds), QLatin1String(keys), QLatin1String(cue), stepText(a.acceptSeconds),
+             stepText(a.ignoreSeconds));
 }
 
 Aids parseAids(const QString& text) {
@@ -35,15 +37,66 @@ Aids parseAids(const QString& text) {
         else if (key == QLatin1String("scansione"))
             a.scan = value == QLatin1String("uno") ? Aids::Scan::OneSwitch : value == QLatin1String("due") ? Aids::Scan::TwoSwitches : Aids::Scan::Off;
         else if (key == QLatin1String("passo")) {
-            bool ok = false;
-            const double s = QString(value).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-            if (ok) a.stepSeconds = std::clamp(s, Aids::kFastestStep, Aids::kSlowestStep);
+            // A pace out of range is taken at the nearest end; what is no number keeps the default.
+            if (const auto s = secondsIn(value, -1e9, 1e9)) a.stepSeconds = std::clamp(*s, Aids::kFastestStep, Aids::kSlowestStep);
+        } else if (key == QLatin1String("accetta")) {
+            if (const auto s = secondsIn(value, 0, Aids::kLongestAccept)) a.acceptSeconds = *s;
+        } else if (key == QLatin1String("ignora")) {
+            if (const auto s = secondsIn(value, 0, Aids::kLongestIgnore)) a.ignoreSeconds = *s;
         } else if (key == QLatin1String("tasti"))
             a.keys = value == QLatin1String("invio") ? Aids::Keys::Enter : value == QLatin1String("tutti") ? Aids::Keys::Any : Aids::Keys::Space;
         else if (key == QLatin1String("suono-passo"))
             a.cue = value == QLatin1String("suono") ? Aids::StepCue::Sound : value == QLatin1String("voce") ? Aids::StepCue::Voice : Aids::StepCue::None;
     }
     return a;
+}
+
+std::optional<double> secondsIn(const QString& text, double low, double high) {
+    bool ok = false;
+    const double s = QString(text).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok || !std::isfinite(s) || s < low || s > high) return std::nullopt;
+    return s;
+}
+
+ScanRules scanRules(const Aids& a) {
+    ScanRules r;
+    if (a.scan == Aids::Scan::Off) return r;
+    r.on = true;
+    r.cue = a.cue;
+    r.acceptSeconds = a.acceptSeconds;
+    r.ignoreSeconds = a.ignoreSeconds;
+    if (a.scan == Aids::Scan::TwoSwitches) {
+        r.spaceMoves = true;
+        r.enterChooses = true;
+        return r;
+    }
+    r.automatic = true;
+    r.stepSeconds = a.stepSeconds;
+    r.spaceChooses = a.keys == Aids::Keys::Space;
+    r.enterChooses = a.keys == Aids::Keys::Enter;
+    r.anyKeyChooses = a.keys == Aids::Keys::Any;
+    return r;
+}
+
+ScanRules classScanRules(const std::vector<Aids>& children) {
+    ScanRules r;
+    bool twoSwitches = false;
+    for (const Aids& a : children) {
+        if (a.scan == Aids::Scan::Off) continue;
+        const ScanRules own = scanRules(a);
+        r.acceptSeconds = r.on ? std::min(r.acceptSeconds, own.acceptSeconds) : own.acceptSeconds;
+        r.ignoreSeconds = r.on ? std::min(r.ignoreSeconds, own.ignoreSeconds) : own.ignoreSeconds;
+        if (own.automatic) r.stepSeconds = r.automatic ? std::max(r.stepSeconds, own.stepSeconds) : own.stepSeconds;
+        r.on = true;
+        r.automatic = r.automatic || own.automatic;
+        twoSwitches = twoSwitches || a.scan == Aids::Scan::TwoSwitches;
+        r.spaceChooses = r.spaceChooses || own.spaceChooses;
+        r.enterChooses = r.enterChooses || own.enterChooses;
+        r.anyKeyChooses = r.anyKeyChooses || own.anyKeyChooses;
+        r.cue = std::max(r.cue, own.cue);  // the voice tells most, a sound less, nothing least
+    }
+    r.spaceMoves = twoSwitches && !r.spaceChooses && !r.anyKeyChooses;
+    return r;
 }
 
 Aids readAids(const Drive& drive) {
@@ -78,9 +131,13 @@ QString describeAids(const Aids& a) {
     if (a.scan == Aids::Scan::Off) return text + QStringLiteral(", scansione no");
     const char* keys = a.keys == Aids::Keys::Enter ? "tasto invio" : a.keys == Aids::Keys::Any ? "qualunque tasto" : "tasto spazio";
     const char* cue = a.cue == Aids::StepCue::Sound ? ", un suono a ogni passo" : a.cue == Aids::StepCue::Voice ? ", la voce a ogni passo" : "";
+    QString timing;
+    if (a.acceptSeconds > 0) timing += QStringLiteral(", il sensore conta se premuto per %1 s").arg(stepText(a.acceptSeconds));
+    if (a.ignoreSeconds > 0) timing += QStringLiteral(", ignorato per %1 s dopo ogni pressione").arg(stepText(a.ignoreSeconds));
     if (a.scan == Aids::Scan::OneSwitch)
-        return text + QStringLiteral(", scansione con un sensore: un passo ogni %1 s (%2%3)").arg(stepText(a.stepSeconds), QLatin1String(keys), QLatin1String(cue));
-    return text + QStringLiteral(", scansione con due sensori (spazio va avanti, invio sceglie%1)").arg(QLatin1String(cue));
+        return text + QStringLiteral(", scansione con un sensore: un passo ogni %1 s (%2%3)").arg(stepText(a.stepSeconds), QLatin1String(keys), QLatin1String(cue)) +
+               timing;
+    return text + QStringLiteral(", scansione con due sensori (spazio va avanti, invio sceglie%1)").arg(QLatin1String(cue)) + timing;
 }
 
 }  // namespace contalino

@@ -50,8 +50,18 @@ struct App {
     bool pcSpokenTexts = false;
     Aids pcAids;  // the PC's scanning, for every screen no child's aids cover
     Aids aids;
-    // The scanning of "Chi sei?", for a class where a child uses switches (before the child is known).
-    Aids classScan;
+    // From the moment a child is chosen until the child leaves the path, `aids` are that child's
+    // and they alone apply (a child with no aids of their own has the PC's).
+    bool childChosen = false;
+    // The scanning of the class's screens before a child is known ("Chi sei?", and the menu that
+    // leads to it when a child has gone): every child of the class who uses switches can work them.
+    ScanRules classScan;
+    // The scanning that applies: the chosen child's; before that, the class's, or the PC's.
+    ScanRules scanRules() const {
+        if (childChosen || aids.scan != Aids::Scan::Off) return contalino::scanRules(aids);
+        if (classScan.on) return classScan;
+        return contalino::scanRules(pcAids);
+    }
     bool spokenTexts() const { return speech && (pcSpokenTexts || aids.voice); }
     // Says a text a child reads, when spoken texts are on.
     void speak(const QString& text) {

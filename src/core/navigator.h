@@ -18,6 +18,8 @@ public:
     virtual void showGuided(const GuidedRun& run) = 0;
     // Ends the program: every screen closes and no further handler runs.
     virtual void quit() = 0;
+    // The aids that apply changed (a child was chosen or left): the screen shown follows them.
+    virtual void aidsChanged() {}
     virtual Screen* current() const = 0;
     virtual ScreenId currentId() const = 0;
 };

@@ -39,6 +39,14 @@ bool askBackToMenu(App& app) {
     return app.say(SPOKEN("Vuoi tornare al menù?"), BoxIcon::Question, BoxButtons::YesNo) == BoxAnswer::Yes;
 }
 
+void childLeavesPath(App& app) { app.childSession.reset(); }
+
+void childLeaves(App& app) {
+    childLeavesPath(app);
+    app.childChosen = false;
+    app.aids = {};
+}
+
 bool EsisteFile(App& app, const QString& path) { return app.drive.fileExists(path); }
 
 std::int16_t TastoMaiuscolo(std::int16_t& keyCode) {

@@ -19,6 +19,13 @@ void MostraInformazioni(App& app);
 void ChiediUscita(App& app);
 // Asks "Vuoi tornare al menù?" (exercise screens and progress pages); true on Yes.
 bool askBackToMenu(App& app);
+// The child of a class leaves the path (to free practice from an exercise of the path): the
+// child's lock goes back at once, so that another PC may take the name. The child's aids stay
+// while the child goes on at this PC.
+void childLeavesPath(App& app);
+// The child has gone (back on the main menu, or taken over by another PC): the lock goes back and
+// the child's aids end; the screens before the next child are the class's and the PC's.
+void childLeaves(App& app);
 // True when the path names an existing ordinary, not hidden file. Throws DriveNotReady.
 bool EsisteFile(App& app, const QString& path);
 // Small letters a..z become capitals; every other code is returned unchanged.

@@ -22,6 +22,7 @@ constexpr PageLayout kLayouts[6] = {{},
 CataloguePage::CataloguePage(App& app, int page)
     : Screen(contalino::screenName(cataloguePage(page)), catalogue::pageBackground(page)), app_(app), page_(page) {
     setMousePointer(Pointer::Custom);
+    scanByRows = true;  // ten exercises: a child who scans reaches them by rows
     const Font font{QStringLiteral("Arial"), 14.25, true};
     const int ys[5] = {120, 960, 1800, 2640, 3480};
     const int ysPage2[5] = {240, 1080, 1920, 2760, 3600};

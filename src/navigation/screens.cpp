@@ -73,10 +73,12 @@ void ScreenNavigator::open(ScreenId id, const GuidedRun* run) {
     }
     // A child who uses switches: the new screen is scanned.
     if (current_.get() == shown)
-        scanner_->attach(shown, app_.aids.scan != Aids::Scan::Off        ? app_.aids
-                                : app_.classScan.scan != Aids::Scan::Off ? app_.classScan
-                                                                         : app_.pcAids);
+        scanner_->attach(shown, app_.scanRules());
     retire(std::move(previous));
+}
+
+void ScreenNavigator::aidsChanged() {
+    if (current_ && !quit_) scanner_->attach(current_.get(), app_.scanRules());
 }
 
 void ScreenNavigator::quit() {

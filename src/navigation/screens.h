@@ -27,6 +27,7 @@ public:
     void show(ScreenId id) override;
     void showGuided(const GuidedRun& run) override;
     void quit() override;
+    void aidsChanged() override;
     Screen* current() const override { return current_.get(); }
     ScreenId currentId() const override { return currentId_; }
     bool quitRequested() const { return quit_; }

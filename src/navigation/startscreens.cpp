@@ -47,9 +47,7 @@ FormMenu::FormMenu(App& app) : Screen(QStringLiteral("FormMenu"), 0xFFFF80), app
 void FormMenu::load() {
     // Back on the menu, the child of a class has left the path: another PC may take their name,
     // and the child's own aids end.
-    app_.childSession.reset();
-    app_.aids = {};
-    app_.classScan = {};
+    childLeaves(app_);
     setBackground(ColoreCasuale(app_));
 }
 

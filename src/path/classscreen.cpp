@@ -42,13 +42,16 @@ void ClassScreen::load() {
     if (app_.classFolder) children_ = classroom::readClass(*app_.classFolder);
     // A child who cannot read finds their name by ear: the names are said when some child of the
     // class (or the PC) has spoken texts on.
-    app_.classScan = {};
+    // Every child who uses switches chooses their name by scanning, whichever switches they use.
+    std::vector<Aids> aids;
     for (const classroom::Child& c : children_) {
         speaksAnyway = speaksAnyway || c.spokenTexts;
-        // A child who uses switches chooses their name by scanning.
-        if (app_.classScan.scan == Aids::Scan::Off) app_.classScan = c.aids;
+        aids.push_back(c.aids);
         if (app_.speech && !c.nameRecording.empty()) app_.speech->addName(c.name, textOf(c.nameRecording));
     }
+    app_.classScan = classScanRules(aids);
+    // Names are scanned by rows, then within the row chosen.
+    scanByRows = true;
     const int n = std::min(int(children_.size()), kPerPage);
     // A grid as square as the area allows: 30 children make 8 columns of 4 rows.
     columns_ = std::max(1, int(std::ceil(std::sqrt(double(n) * kWidth / kHeight))));

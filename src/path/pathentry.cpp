@@ -36,7 +36,14 @@ bool checkDiskAndGreet(App& app) {
         return false;
     }
     // The child's own aids, and the name as the teacher recorded it, before the greeting says it.
-    app.aids = readAids(app.drive);
+    bool ownAids = false;
+    try {
+        ownAids = app.drive.fileExists(QStringLiteral("a:\\") + QLatin1String(kAidsFile));
+    } catch (const std::exception&) {
+    }
+    app.aids = ownAids ? readAids(app.drive) : app.pcAids;
+    app.childChosen = true;
+    app.navigator->aidsChanged();
     if (app.speech && app.drive.fileExists(QStringLiteral("a:\\") + QLatin1String(kNameRecording)))
         app.speech->addName(app.state.studentName, textOf(app.drive.resolve(QStringLiteral("a:\\") + QLatin1String(kNameRecording))));
     app.say(SPOKEN("Ciao %1. Ti mostro l'elenco dei tuoi esercizi.").arg(app.state.studentName));
@@ -48,7 +55,7 @@ bool checkDiskAndGreet(App& app) {
 
 bool stillHoldsChild(App& app) {
     if (!app.childSession || app.childSession->stillHeld()) return true;
-    app.childSession.reset();
+    childLeaves(app);
     app.state.pathMode = false;
     app.say(SPOKEN("%1, il tuo lavoro è stato aperto su un altro computer: qui non posso più salvarlo.").arg(app.state.studentName) +
                 QStringLiteral("\r\n") + SPOKEN("Scegli di nuovo il tuo nome."),

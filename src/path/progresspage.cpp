@@ -23,6 +23,7 @@ const char* const kPageCaptions[6] = {"", "pagina 1 / 5", "pagina 2 /5", "pagina
 ProgressPage::ProgressPage(App& app, int page)
     : Screen(contalino::screenName(progressPage(page)), catalogue::pageBackground(page)), app_(app), page_(page) {
     setMousePointer(Pointer::Custom);
+    scanByRows = true;  // ten exercises: a child who scans reaches them by rows
     const int count = catalogue::exercisesOnPage(page);
     const int buttonX = page == 3 ? 240 : 120, barX = page == 3 ? 3240 : 3120;
     for (int i = 0; i < count; ++i) {

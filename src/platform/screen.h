@@ -80,6 +80,9 @@ public:
     // A screen that speaks whatever the aids on now (a class's "Chi sei?" when some child of the
     // class has spoken texts).
     bool speaksAnyway = false;
+    // A grid of many controls (names, exercises) that a child who scans reaches row by row: the
+    // frame goes over the rows, a choice enters the row, and its controls are scanned.
+    bool scanByRows = false;
     // The characters a child who scans chooses a typed answer from (digits unless a screen says).
     virtual QString scanKeys(const TextBox&) const { return {}; }
     // From now on a focus moved by the keyboard says its control's caption (not the focus given

@@ -44,6 +44,24 @@ AidsDialog::AidsDialog(const QString& child, const Aids& a, QWidget* parent) : Q
     cue_->addItems({QStringLiteral("Niente"), QStringLiteral("Un suono"), QStringLiteral("La voce dice che cosa è illuminato")});
     cue_->setCurrentIndex(int(a.cue));
     form->addRow(QStringLiteral("A ogni &passo:"), cue_);
+    auto seconds = [](double high, double value) {
+        auto* box = new QDoubleSpinBox;
+        box->setLocale(QLocale(QLocale::Italian));
+        box->setRange(0, high);
+        box->setSingleStep(0.1);
+        box->setDecimals(1);
+        box->setSuffix(QStringLiteral(" s"));
+        box->setSpecialValueText(QStringLiteral("subito"));
+        box->setValue(value);
+        return box;
+    };
+    accept_ = seconds(Aids::kLongestAccept, a.acceptSeconds);
+    accept_->setToolTip(QStringLiteral("Una pressione più breve non conta: per chi tocca il sensore senza volerlo."));
+    form->addRow(QStringLiteral("Il sensore conta se premuto per &almeno:"), accept_);
+    ignore_ = seconds(Aids::kLongestIgnore, a.ignoreSeconds);
+    ignore_->setSpecialValueText(QStringLiteral("mai"));
+    ignore_->setToolTip(QStringLiteral("Le pressioni che seguono una pressione entro questo tempo non contano: per chi trema o fa rimbalzare il sensore."));
+    form->addRow(QStringLiteral("Dopo una pressione, le altre non contano per:"), ignore_);
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -58,6 +76,8 @@ void AidsDialog::follow() {
     step_->setEnabled(scan_->currentIndex() == int(Aids::Scan::OneSwitch));
     keys_->setEnabled(scan_->currentIndex() == int(Aids::Scan::OneSwitch));  // two switches: Space moves, Enter chooses
     cue_->setEnabled(scan_->currentIndex() != int(Aids::Scan::Off));
+    accept_->setEnabled(scan_->currentIndex() != int(Aids::Scan::Off));
+    ignore_->setEnabled(scan_->currentIndex() != int(Aids::Scan::Off));
 }
 
 Aids AidsDialog::aids() const {
@@ -67,6 +87,8 @@ Aids AidsDialog::aids() const {
     a.stepSeconds = step_->value();
     a.keys = Aids::Keys(keys_->currentIndex());
     a.cue = Aids::StepCue(cue_->currentIndex());
+    a.acceptSeconds = accept_->value();
+    a.ignoreSeconds = ignore_->value();
     return a;
 }
 

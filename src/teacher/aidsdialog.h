@@ -30,6 +30,8 @@ private:
     QDoubleSpinBox* step_;
     QComboBox* keys_;
     QComboBox* cue_;
+    QDoubleSpinBox* accept_;
+    QDoubleSpinBox* ignore_;
 };
 
 // Writes a child's aids (and, when the child listens, records the names of the class); an

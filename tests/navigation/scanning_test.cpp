@@ -47,6 +47,9 @@ public:
     test::TestApp t;
 };
 
+// A caption as the frame names it: without its access key's '&'.
+QString plainCaption(QString c) { return c.remove(QLatin1Char('&')).simplified(); }
+
 // The navigator's scanner, as the screen sees it: the frame is a child of the screen's window.
 QWidget* frameOf(QWidget* window) {
     QWidget* frame = window->findChild<QWidget*>(QString::fromLatin1(Scanner::kFrameName));
@@ -145,6 +148,32 @@ bool moveAndChoose(ScanningTest& test, QWidget* window, QWidget* target) {
         test.press(Qt::Key_Space);
     }
     return false;
+}
+
+// Every command a child can reach with the mouse is reached with the switches: the menu bar's
+// after the screen's controls. "Esci" leaves the exercise.
+TEST_F(ScanningTest, TheMenuBarsCommandsAreScannedAfterTheControls) {
+    auto& s = voiceExercise(Aids::Scan::TwoSwitches);
+    const Scanner& scanner = t.navigator->scanner();
+    QStringList cycle;
+    for (int i = 0; i < 40 && !cycle.contains(scanner.highlighted()); ++i) {
+        cycle << scanner.highlighted();
+        press(Qt::Key_Space);
+    }
+    // The controls first, then the commands in the bar's order.
+    ASSERT_GE(cycle.size(), 3);
+    EXPECT_EQ(cycle.mid(cycle.size() - 3), (QStringList{plainCaption(s.menu(QStringLiteral("MenuAzzera"))->caption()),
+                                                        plainCaption(s.menu(QStringLiteral("MenuInformazioni"))->caption()),
+                                                        plainCaption(s.mnuEsci().caption())}))
+        << cycle.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(cycle.first(), QStringLiteral("1"));
+    while (scanner.highlighted() != plainCaption(s.mnuEsci().caption())) press(Qt::Key_Space);
+    t.dialogs.answers = {BoxAnswer::Yes};
+    press(Qt::Key_Return);
+    test::settle();
+    ASSERT_FALSE(t.dialogs.boxes.empty());
+    EXPECT_EQ(t.dialogs.boxes.back().text, QStringLiteral("Vuoi tornare al menù?"));
+    EXPECT_EQ(t.navigator->currentId(), ScreenId::FormMenuEsercizi0) << "out of the exercise";
 }
 
 TEST_F(ScanningTest, ADragIsTwoChoicesTheCardThenItsPlace) {

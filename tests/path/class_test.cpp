@@ -1,17 +1,20 @@
 // A class on a shared folder: the children's folders, "Chi sei?", and the lock that keeps one
 // child on one PC. Two TestApps on one class folder stand for two PCs of the computer room.
 #include "exercises/voice/voicescreen.h"
+#include "navigation/scanning.h"
 #include "navigation/startscreens.h"
 #include "path/childlock.h"
 #include "path/classfolder.h"
 #include "path/classscreen.h"
 #include "path/progresspage.h"
 #include "path/studentdisk.h"
+#include "platform/textfile.h"
 #include "support/fakes.h"
 #include "support/gui.h"
 
 #include <QAccessible>
 #include <QDirIterator>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -208,6 +211,96 @@ TEST_F(ClassTest, OneChildWorksOnOnePcAtATime) {
     first.screen<ProgressPage>().mnuEsci().trigger();
     test::settle();
     EXPECT_FALSE(fs::exists(childFolder(QStringLiteral("Anna")) / ChildLock::kFileName));
+}
+
+// A key as a switch sends it, to whatever has the keyboard.
+void switchPress(test::TestApp& pc, int key) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : pc.current();
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"));
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, QString());
+    QCoreApplication::sendEvent(target, &down);
+    QCoreApplication::sendEvent(target, &up);
+    test::settle();
+}
+
+// One PC, children of different aids one after the other: once a child is chosen, that child's
+// aids alone apply, until the child has gone; leaving the path gives the child's name back at once.
+TEST_F(ClassTest, EachChildHasTheirOwnAidsAndNoOneElses) {
+    writeWholeBytes(childFolder(QStringLiteral("Marco")) / kAidsFile, "scansione=due\r\n");
+    test::TestApp pc;
+    ClassScreen& s = chiSei(pc);
+    EXPECT_TRUE(pc.navigator->scanner().active()) << "\"Chi sei?\" is scanned for Marco";
+    // Anna, who uses no switches: no frame anywhere, and Space presses what has the focus.
+    click(s.child(indexOf(s, QStringLiteral("Anna"))));
+    test::settle();
+    ASSERT_EQ(pc.navigator->currentId(), ScreenId::FormBarre0);
+    EXPECT_FALSE(pc.navigator->scanner().active()) << "Anna's progress page";
+    pc.random.drawValue(12, 18, 1);
+    pc.random.drawValue(4, 9, 1);
+    click(pc.screen<ProgressPage>().Command1(0));
+    test::settle();
+    ASSERT_EQ(pc.navigator->currentId(), ScreenId::Form00);
+    EXPECT_FALSE(pc.navigator->scanner().active()) << "Anna's exercise";
+    auto& exercise = pc.screen<VoiceScreen>();
+    exercise.Bottone(2).setFocus();
+    switchPress(pc, Qt::Key_Space);
+    EXPECT_EQ(pc.state().errorCount, 1) << "Space pressed the 2, as a keyboard does";
+    // She leaves the exercise for free practice: her name is free for another PC at once.
+    ASSERT_TRUE(fs::exists(childFolder(QStringLiteral("Anna")) / ChildLock::kFileName));
+    pc.dialogs.answers = {BoxAnswer::Yes};
+    exercise.mnuEsci().trigger();
+    test::settle();
+    EXPECT_EQ(pc.navigator->currentId(), ScreenId::FormMenuEsercizi0) << "the screen the exercise leads to";
+    EXPECT_FALSE(fs::exists(childFolder(QStringLiteral("Anna")) / ChildLock::kFileName));
+    // Marco next, on the same PC: his two switches from his name on.
+    ClassScreen& again = chiSei(pc);
+    EXPECT_TRUE(pc.navigator->scanner().active());
+    click(again.child(indexOf(again, QStringLiteral("Marco"))));
+    test::settle();
+    ASSERT_EQ(pc.navigator->currentId(), ScreenId::FormBarre0);
+    EXPECT_TRUE(pc.navigator->scanner().active()) << "Marco's progress page";
+    // Back on the menu he has gone: the next child starts on the class's screens.
+    pc.dialogs.answers = {BoxAnswer::Yes};
+    pc.screen<ProgressPage>().mnuEsci().trigger();
+    test::settle();
+    EXPECT_FALSE(pc.app->childChosen);
+    EXPECT_FALSE(fs::exists(childFolder(QStringLiteral("Marco")) / ChildLock::kFileName));
+}
+
+// Thirty names scanned by rows with two switches: the presses (moves and choices) that bring the
+// frame onto each name and choose it.
+TEST_F(ClassTest, AnyOfThirtyNamesIsAFewPressesAway) {
+    QStringList names;
+    for (int i = 0; i < 26; ++i) names << QStringLiteral("Bambino %1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    classroom::addChildren(folder, names);
+    writeWholeBytes(childFolder(QStringLiteral("Anna")) / kAidsFile, "scansione=due\r\n");
+    test::TestApp pc;
+    ClassScreen& first = chiSei(pc);
+    ASSERT_EQ(first.childCount(), 30);
+    int most = 0, all = 0;
+    for (int target = 0; target < 30; ++target) {
+        pc.show(ScreenId::FormChiSei);
+        test::settle();
+        ClassScreen& s = pc.screen<ClassScreen>();
+        QWidget* wanted = &s.child(target).widget();
+        const Scanner& scanner = pc.navigator->scanner();
+        int presses = 0;
+        for (; presses < 60; ++presses) {
+            QWidget* frame = scanner.frame();
+            ASSERT_NE(frame, nullptr);
+            const QRect at(wanted->mapTo(frame->parentWidget(), QPoint(0, 0)), wanted->size());
+            const bool exactly = scanner.highlightedWidget() == wanted && scanner.highlighted() == s.child(target).caption().remove(QLatin1Char('&'));
+            if (exactly) break;
+            // On the row that holds the name: into it; else on.
+            switchPress(pc, frame->geometry().contains(at) ? Qt::Key_Return : Qt::Key_Space);
+        }
+        ++presses;  // the choice of the name itself
+        EXPECT_LE(presses, 12) << s.child(target).caption().toStdString();
+        most = std::max(most, presses);
+        all += presses;
+    }
+    // One by one in reading order the names took 1 to 30 presses, 15.5 on average.
+    std::printf("Presses to reach and choose a name of 30: at most %d, %.1f on average\n", most, all / 30.0);
 }
 
 // A PC asleep past three minutes (a laptop lid, a frozen program) while another PC took the child

@@ -71,22 +71,34 @@ public:
                                                  QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
                                                  QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--latency-msec=20")});
         if (!process_.waitForStarted(5000)) throw std::runtime_error("parec did not start");
-        wait(300);
+        // Recording for real (a fifth of a second of the sink's silence in) before anything plays.
+        QElapsedTimer waited;
+        waited.start();
+        while (recorded_.size() < kRate * 2 / 5 && waited.elapsed() < 10000) {
+            process_.waitForReadyRead(100);
+            recorded_ += process_.readAllStandardOutput();
+        }
+        if (recorded_.isEmpty()) throw std::runtime_error("parec records nothing");
     }
     QByteArray stop() {
         wait(800);  // the last sound's tail
         process_.terminate();
         process_.waitForFinished(5000);
-        return process_.readAllStandardOutput();
+        return recorded_ + process_.readAllStandardOutput();
     }
-    static void wait(int ms) {
+    // Runs the program's events meanwhile, taking what parec recorded.
+    void wait(int ms) {
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        while (t.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            recorded_ += process_.readAllStandardOutput();
+        }
     }
 
 private:
     QProcess process_;
+    QByteArray recorded_;
 };
 
 // The real sound, with the files asked for noted (which number a screen spoke).
@@ -138,7 +150,7 @@ TEST_F(RealSoundTest, EveryWrongAnswerIsHeardHoweverOftenItComes) {
     ASSERT_TRUE(voice.contains(QStringLiteral("VOCI"))) << voice.toStdString();
     const int spoken = QFileInfo(voice).completeBaseName().toInt();
     const char wrong[2] = {char('0' + spoken % 9 + 1), 0};
-    Recorder::wait(1500);  // the number said as the screen opened
+    recorder.wait(1500);  // the number said as the screen opened
     constexpr int kAnswers = 25;
     recorder.start();
     RealInput::play([&](RealInput& in) {
@@ -162,9 +174,11 @@ TEST_F(RealSoundTest, AQuestionAskedTenTimesIsSaidTenTimes) {
     QTimer::singleShot(0, [&] {
         for (; asked < kTimes; ++asked) app.say(QStringLiteral("Vuoi uscire dal programma?"), BoxIcon::Question, BoxButtons::YesNo);
     });
+    // Each box stays longer than its sentence lasts (about 2 s) and than the 3 s after which the
+    // same sound asked for again starts anew rather than going on.
     RealInput::play([&](RealInput& in) {
         for (int i = 0; i < kTimes; ++i) {
-            in.pause(2200);
+            in.pause(3300);
             in.tap("Return");
         }
     });

@@ -44,6 +44,80 @@ TEST(Aids, TheFileSaysWhatTheTeacherChoseAndNothingElse) {
     EXPECT_EQ(describeAids(Aids{}), QStringLiteral("voce no, scansione no"));
 }
 
+// Numbers in the file, written by hand or by an older tool: what is no finite number in range
+// never reaches the program's timers.
+TEST(Aids, TimesThatAreNoNumbersOrOutOfRangeKeepTheDefaults) {
+    const struct {
+        const char* text;
+        double step, accept, ignore;
+    } cases[] = {
+        {"passo=nan\naccetta=nan\nignora=nan\n", 1.5, 0, 0},
+        {"passo=inf\naccetta=-inf\nignora=1e999\n", 1.5, 0, 0},
+        {"passo=0,1\naccetta=0,25\nignora=0.6\n", Aids::kFastestStep, 0.25, 0.6},
+        {"passo=2\naccetta=5\nignora=-1\n", 2, 0, 0},
+        {"passo=\naccetta=mezzo\nignora=\n", 1.5, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const Aids a = parseAids(QString::fromLatin1(c.text));
+        EXPECT_DOUBLE_EQ(a.stepSeconds, c.step) << c.text;
+        EXPECT_DOUBLE_EQ(a.acceptSeconds, c.accept) << c.text;
+        EXPECT_DOUBLE_EQ(a.ignoreSeconds, c.ignore) << c.text;
+    }
+    Aids a;
+    a.acceptSeconds = 0.4;
+    a.ignoreSeconds = 1.2;
+    EXPECT_EQ(parseAids(aidsText(a)), a);
+}
+
+// "Chi sei?" is worked by every child of the class who uses switches, whichever they use.
+TEST(Aids, AClassScansSoThatEveryChildCanChooseTheirName) {
+    auto one = [](double step, Aids::Keys keys) {
+        Aids a;
+        a.scan = Aids::Scan::OneSwitch;
+        a.stepSeconds = step;
+        a.keys = keys;
+        return a;
+    };
+    Aids two;
+    two.scan = Aids::Scan::TwoSwitches;
+    const struct {
+        const char* name;
+        std::vector<Aids> children;
+        bool on, automatic;
+        double step;
+        bool spaceMoves, spaceChooses, enterChooses, anyKey;
+    } cases[] = {
+        {"nobody", {Aids{}, Aids{}}, false, false, 1.5, false, false, false, false},
+        {"two switches", {Aids{}, two}, true, false, 1.5, true, false, true, false},
+        {"one switch", {one(2, Aids::Keys::Enter)}, true, true, 2, false, false, true, false},
+        // The one-switch child's Enter chooses, the frame moves by itself at the slower pace, and
+        // the two-switch child's Space moves it too.
+        {"one on Enter and two", {one(1, Aids::Keys::Enter), two, one(3, Aids::Keys::Enter)}, true, true, 3, true, false, true, false},
+        // Space is the one-switch child's choice: it chooses; the two-switch child chooses with
+        // Enter when the frame comes by itself.
+        {"one on Space and two", {two, one(2, Aids::Keys::Space)}, true, true, 2, false, true, true, false},
+        {"one on any key and two", {two, one(2, Aids::Keys::Any)}, true, true, 2, false, false, true, true},
+    };
+    for (const auto& c : cases) {
+        const ScanRules r = classScanRules(c.children);
+        EXPECT_EQ(r.on, c.on) << c.name;
+        EXPECT_EQ(r.automatic, c.automatic) << c.name;
+        if (c.automatic) EXPECT_DOUBLE_EQ(r.stepSeconds, c.step) << c.name;
+        EXPECT_EQ(r.spaceMoves, c.spaceMoves) << c.name;
+        EXPECT_EQ(r.spaceChooses, c.spaceChooses) << c.name;
+        EXPECT_EQ(r.enterChooses, c.enterChooses) << c.name;
+        EXPECT_EQ(r.anyKeyChooses, c.anyKey) << c.name;
+    }
+    // The shortest times of the class: no child's press is lost.
+    Aids slow = two, quick = one(1, Aids::Keys::Enter);
+    slow.acceptSeconds = 0.5;
+    slow.ignoreSeconds = 1;
+    quick.ignoreSeconds = 0.3;
+    const ScanRules r = classScanRules({slow, quick});
+    EXPECT_DOUBLE_EQ(r.acceptSeconds, 0);
+    EXPECT_DOUBLE_EQ(r.ignoreSeconds, 0.3);
+}
+
 TEST(Aids, AChildWhoListensHearsTheGreetingOnTheirOwnDiskOnly) {
     test::TestApp t;
     ClipSpeech speech(ProgramFolder(test::programFolder()), t.sound);

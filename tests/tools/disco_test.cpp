@@ -111,6 +111,12 @@ TEST(Disco, SetsAChildsAidsAndRefusesWhatIsOutOfRange) {
     } refused[] = {
         {{QStringLiteral("--passo"), QStringLiteral("9")}, "--passo"},
         {{QStringLiteral("--passo"), QStringLiteral("0,2")}, "--passo"},
+        {{QStringLiteral("--passo"), QStringLiteral("nan")}, "--passo"},
+        {{QStringLiteral("--passo"), QStringLiteral("inf")}, "--passo"},
+        {{QStringLiteral("--passo")}, "--passo"},
+        {{QStringLiteral("--accetta"), QStringLiteral("3")}, "--accetta"},
+        {{QStringLiteral("--accetta"), QStringLiteral("-0,1")}, "--accetta"},
+        {{QStringLiteral("--ignora"), QStringLiteral("nan")}, "--ignora"},
         {{QStringLiteral("--scansione"), QStringLiteral("tre")}, "--scansione"},
         {{QStringLiteral("--voce")}, "--voce"},
         {{QStringLiteral("--colore"), QStringLiteral("rosso")}, "sconosciuta"},
@@ -122,14 +128,18 @@ TEST(Disco, SetsAChildsAidsAndRefusesWhatIsOutOfRange) {
         EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/aiuti.txt"))) << "nothing written: " << c.says;
     }
     r = disco({QStringLiteral("aiuti"), folder, QStringLiteral("--voce"), QStringLiteral("si"), QStringLiteral("--scansione"), QStringLiteral("due"),
-               QStringLiteral("--tasti"), QStringLiteral("invio"), QStringLiteral("--suono-passo"), QStringLiteral("suono")});
+               QStringLiteral("--tasti"), QStringLiteral("invio"), QStringLiteral("--suono-passo"), QStringLiteral("suono"),
+               QStringLiteral("--accetta"), QStringLiteral("0,3"), QStringLiteral("--ignora"), QStringLiteral("0.8")});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     const Aids a = readAids(*t.drive);
     EXPECT_TRUE(a.voice);
     EXPECT_EQ(a.scan, Aids::Scan::TwoSwitches);
     EXPECT_EQ(a.keys, Aids::Keys::Enter);
     EXPECT_EQ(a.cue, Aids::StepCue::Sound);
+    EXPECT_DOUBLE_EQ(a.acceptSeconds, 0.3);
+    EXPECT_DOUBLE_EQ(a.ignoreSeconds, 0.8);
     EXPECT_TRUE(r.out.contains(QStringLiteral("due sensori"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("premuto per 0,3 s"))) << r.out.toStdString();
 }
 
 TEST(Disco, EveryChangeOfTargetsCanBeUndone) {

@@ -79,10 +79,12 @@ const char* const kHelp =
     "      aggiunge alla classe un bambino per nome, ognuno con la sua cartella\n"
     "  contalino-disco aiuti CARTELLA [--voce si|no] [--scansione no|uno|due] [--passo SECONDI]\n"
     "                  [--tasti spazio|invio|tutti] [--suono-passo no|suono|voce]\n"
+    "                  [--accetta SECONDI] [--ignora SECONDI]\n"
     "      gli aiuti del bambino: testi letti ad alta voce, scansione con un sensore (un passo\n"
     "      ogni 0,5..5 secondi, il tasto che fa da sensore) o con due (Spazio va avanti, Invio\n"
-    "      sceglie), un suono o la voce a ogni passo; senza opzioni li mostra. Di solito sono\n"
-    "      tutti spenti\n"
+    "      sceglie), un suono o la voce a ogni passo, per quanto il sensore va tenuto premuto\n"
+    "      perché conti (0..2 s) e per quanto, dopo una pressione, le altre non contano (0..2 s);\n"
+    "      senza opzioni li mostra. Di solito sono tutti spenti\n"
     "  contalino-disco nuova-settimana CARTELLA\n"
     "      mette in archivio i risultati (di un dischetto o di tutta una classe) e fa ripartire\n"
     "      le barre da zero; gli obiettivi restano\n"
@@ -359,14 +361,22 @@ int aids(const QStringList& args) {
         return fail(QStringLiteral("--tasti vuole spazio, invio o tutti"));
     if (!value(QStringLiteral("--suono-passo"), {QStringLiteral("no"), QStringLiteral("suono"), QStringLiteral("voce")}, cue))
         return fail(QStringLiteral("--suono-passo vuole no, suono o voce"));
-    if (const int at = int(a.indexOf(QStringLiteral("--passo"))); at >= 0) {
-        bool ok = false;
-        const double seconds = at + 1 < a.size() ? QString(a[at + 1]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) : 0;
-        if (!ok || seconds < Aids::kFastestStep || seconds > Aids::kSlowestStep)
-            return fail(QStringLiteral("--passo vuole i secondi di un passo, da 0,5 a 5"));
-        aids.stepSeconds = seconds;
+    // Seconds within a range ("1,5" or "1.5"); anything else (nan, inf, out of range) is refused.
+    auto seconds = [&](const QString& option, double low, double high, double& out) -> bool {
+        const int at = int(a.indexOf(option));
+        if (at < 0) return true;
+        const std::optional<double> s = at + 1 < a.size() ? secondsIn(a[at + 1], low, high) : std::nullopt;
+        if (!s) return false;
+        out = *s;
         a.remove(at, 2);
-    }
+        return true;
+    };
+    if (!seconds(QStringLiteral("--passo"), Aids::kFastestStep, Aids::kSlowestStep, aids.stepSeconds))
+        return fail(QStringLiteral("--passo vuole i secondi di un passo, da 0,5 a 5"));
+    if (!seconds(QStringLiteral("--accetta"), 0, Aids::kLongestAccept, aids.acceptSeconds))
+        return fail(QStringLiteral("--accetta vuole i secondi per cui il sensore va tenuto premuto, da 0 a 2"));
+    if (!seconds(QStringLiteral("--ignora"), 0, Aids::kLongestIgnore, aids.ignoreSeconds))
+        return fail(QStringLiteral("--ignora vuole i secondi in cui, dopo una pressione, le altre non contano, da 0 a 2"));
     if (!a.isEmpty()) return fail(QStringLiteral("opzione sconosciuta: %1").arg(a.first()));
     if (!voice.isEmpty()) aids.voice = voice != QLatin1String("no");
     if (!scan.isEmpty()) aids = parseAids(aidsText(aids) + QStringLiteral("scansione=") + scan);

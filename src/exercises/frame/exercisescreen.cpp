@@ -137,7 +137,11 @@ void ExerciseScreen::azzera() {
 }
 
 void ExerciseScreen::esci() {
-    if (askBackToMenu(app_)) app_.navigator->show(cataloguePage(exercise_.page));
+    if (!askBackToMenu(app_)) return;
+    // From the path the child goes on in free practice, where nothing of theirs is recorded: the
+    // name is free for another PC at once.
+    if (app_.state.pathMode) childLeavesPath(app_);
+    app_.navigator->show(cataloguePage(exercise_.page));
 }
 
 }  // namespace contalino
