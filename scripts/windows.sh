@@ -19,12 +19,13 @@ cmake --install build-windows --prefix "$stage" --strip >/dev/null
 licences="$stage/licenze"
 mkdir -p "$licences"
 cp LICENSE "$licences/Contalino.txt"
-src="${CONTALINO_CACHE:-$HOME/.cache/contalino}/windows/src"
-cp "$src"/qt6-base-*/LICENSES/LGPL-3.0-only.txt "$licences/Qt-LGPL-3.0.txt"
-cp "$src"/qt6-base-*/LICENSES/GPL-3.0-only.txt "$licences/Qt-GPL-3.0.txt"
-cp "$src"/qt6-base-*/debian/copyright "$licences/Qt-e-librerie-incluse.txt"
-cp "$src"/zlib-*/LICENSE "$licences/zlib.txt"
-cp "$src"/libzip-*/LICENSE "$licences/libzip.txt"
+# The toolchain is built from the sources of the very versions this machine has installed (or
+# unpacked from a seed, without sources): their licences come from those packages.
+cp /usr/share/common-licenses/LGPL-3 "$licences/Qt-LGPL-3.0.txt"
+cp /usr/share/common-licenses/GPL-3 "$licences/Qt-GPL-3.0.txt"
+cp /usr/share/doc/qt6-base-dev/copyright "$licences/Qt-e-librerie-incluse.txt"
+cp /usr/share/doc/zlib1g/copyright "$licences/zlib.txt"
+cp /usr/share/doc/libzip-dev/copyright "$licences/libzip.txt"
 cp /usr/share/doc/mingw-w64-common/copyright "$licences/MinGW-w64.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$licences/GCC-runtime.txt"
 for f in "$licences"/*.txt; do sed -i 's/$/\r/' "$f"; done

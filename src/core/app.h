@@ -56,6 +56,7 @@ struct App {
     // The scanning of the class's screens before a child is known ("Chi sei?", and the menu that
     // leads to it when a child has gone): every child of the class who uses switches can work them.
     ScanRules classScan;
+    bool classScanRead = false;  // the class read for it once, before "Chi sei?" reads it again
     // The scanning that applies: the chosen child's; before that, the class's, or the PC's.
     ScanRules scanRules() const {
         if (childChosen || aids.scan != Aids::Scan::Off) return contalino::scanRules(aids);

@@ -349,7 +349,7 @@ void Scanner::show() {
     }
     const int w = frameWidth();
     const QRect r(top->mapFromGlobal(it->area.topLeft()), it->area.size());
-    frame_->setGeometry(r.adjusted(-w, -w, w, w));
+    frame_->setGeometry(r.adjusted(-w, -w, w, w).intersected(top->rect()));  // whole at the window's edges (the menu bar)
     frame_->show();
     frame_->raise();
     if (framedSince_.empty() || !(framedSince_.back().second == on_)) {

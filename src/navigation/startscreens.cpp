@@ -23,7 +23,10 @@ FormAvvio::FormAvvio(App& app) : Screen(QStringLiteral("FormAvvio"), 0xFFFFFF), 
     command1_->onClick = [this] { app_.navigator->show(ScreenId::FormMenu); };
 }
 
-void FormAvvio::load() { setBackground(ColoreCasuale(app_)); }
+void FormAvvio::load() {
+    readClassScanning(app_);  // a child who uses switches starts from here too
+    setBackground(ColoreCasuale(app_));
+}
 
 FormMenu::FormMenu(App& app) : Screen(QStringLiteral("FormMenu"), 0xFFFF80), app_(app) {
     setMousePointer(Pointer::Custom);
@@ -48,6 +51,7 @@ void FormMenu::load() {
     // Back on the menu, the child of a class has left the path: another PC may take their name,
     // and the child's own aids end.
     childLeaves(app_);
+    readClassScanning(app_);
     setBackground(ColoreCasuale(app_));
 }
 

@@ -1,4 +1,6 @@
 #include "path/childlock.h"
+
+#include <thread>
 #include "platform/paths.h"
 
 #include "platform/drive.h"
@@ -208,5 +210,28 @@ void ChildLock::releaseAll() {
         if (lock->isOurs()) sys::unlink(lock->file_);
     held().clear();
 }
+
+ExclusiveStep::ExclusiveStep(const std::filesystem::path& folder, std::chrono::milliseconds wait) {
+    const auto until = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        ChildLock::Outcome outcome = ChildLock::Outcome::Failed;
+        lock_ = ChildLock::take(folder, outcome, kStaleAfter);
+        if (lock_) {
+            state_ = State::Held;
+            return;
+        }
+        if (outcome == ChildLock::Outcome::Failed) {
+            state_ = State::Unlockable;
+            return;
+        }
+        if (std::chrono::steady_clock::now() > until) {
+            state_ = State::Busy;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+ExclusiveStep::~ExclusiveStep() = default;
 
 }  // namespace contalino

@@ -59,4 +59,25 @@ private:
     QTimer timer_;
 };
 
+// A short step that one PC or tool at a time may take on a folder (a change of the class's
+// pictures, of a child's targets): the folder's lock, held while the step lives. A lock older than
+// half a minute is a program that stopped halfway. Waits up to `wait` for another step to end.
+class ExclusiveStep {
+public:
+    enum class State { Held, Busy, Unlockable };
+    explicit ExclusiveStep(const std::filesystem::path& folder, std::chrono::milliseconds wait = std::chrono::seconds(10));
+    ~ExclusiveStep();
+    ExclusiveStep(const ExclusiveStep&) = delete;
+    ExclusiveStep& operator=(const ExclusiveStep&) = delete;
+    // Held; Busy when another step went on past the wait; Unlockable when no lock can be made
+    // there (a read-only folder, where no change can be made either).
+    State state() const { return state_; }
+
+    static constexpr std::chrono::seconds kStaleAfter{30};
+
+private:
+    std::unique_ptr<ChildLock> lock_;
+    State state_ = State::Unlockable;
+};
+
 }  // namespace contalino

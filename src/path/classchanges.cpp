@@ -167,6 +167,9 @@ std::vector<QString> pictureOwners(const fs::path& classFolder) {
 QString choosePicture(const fs::path& childFolder, int picture) {
     if (picture < 1 || picture > kPictureCount) return QStringLiteral("Le figure vanno da 1 a %1.").arg(kPictureCount);
     if (!holdsStudentFile(childFolder)) return QStringLiteral("%1 non è la cartella di un bambino.").arg(shownPath(childFolder));
+    // Checked against the others and written as one step: two children never get one picture.
+    const ClassStep step(childFolder.parent_path());
+    if (!step.refusal.isEmpty()) return step.refusal;
     QString problem;
     for (const Child& c : othersIn(childFolder.parent_path(), childFolder, &problem))
         if (c.picture == picture) return QStringLiteral("La figura %1 (%2) è già di %3.").arg(picture).arg(pictureName(picture), c.name);

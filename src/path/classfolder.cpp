@@ -128,7 +128,7 @@ Child readChild(const fs::path& folder, const Drive& listed) {
             c.problem = QStringLiteral("al posto del file %1 c'è una cartella o un file speciale: cancellalo perché il bambino possa lavorare")
                             .arg(QString::fromLatin1(ChildLock::kFileName));
     } catch (const DriveNotReady&) {
-        c.problem = QStringLiteral("la cartella non si può leggere (%1)").arg(systemReason(listFolder(folder).error));
+        c.problem = QStringLiteral("la cartella %1 non si può leggere (%2)").arg(shownPath(folder), systemReason(listFolder(folder).error));
     } catch (const std::exception&) {
         c.problem = QStringLiteral("il file dell'alunno non si può leggere");
     }
@@ -177,8 +177,21 @@ QString folderNameFor(const QString& childName) {
     return out;
 }
 
+ClassStep::ClassStep(const fs::path& classFolder) : step_(std::make_unique<ExclusiveStep>(classFolder)) {
+    if (step_->state() == ExclusiveStep::State::Busy)
+        refusal = QStringLiteral("Un'altra modifica della classe %1 è in corso: riprova tra poco.").arg(shownPath(classFolder));
+}
+
+ClassStep::~ClassStep() = default;
+
 Added addChildren(const fs::path& classFolder, const QStringList& names) {
     Added result;
+    const ClassStep step(classFolder);  // the pictures checked and given as one step
+    if (!step.refusal.isEmpty()) {
+        for (const QString& raw : names)
+            if (!raw.trimmed().isEmpty()) result.skipped << QStringLiteral("%1: %2").arg(raw.trimmed(), step.refusal);
+        return result;
+    }
     // A class folder that cannot be reached (a share unmounted) is never made anew: the children
     // would go to wherever the name leads now, a local disk perhaps.
     QString problem;

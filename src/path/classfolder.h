@@ -12,12 +12,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
 
 namespace contalino {
 class Drive;
+class ExclusiveStep;
 }
 
 namespace contalino::classroom {
@@ -68,6 +70,20 @@ std::vector<Child> readClass(const std::filesystem::path& classFolder, QString* 
 inline constexpr const char* kPictureFile = "figura.txt";
 inline constexpr int kPictureCount = kChildPictureCount;
 int readPicture(const std::filesystem::path& childFolder);
+// One change of the class's pictures at a time, from every PC and tool (a picture checked against
+// the others' and written, children added with the first free pictures): held while it lives. It
+// waits a few seconds for another change to end; `refusal` says why it could not be had.
+class ClassStep {
+public:
+    explicit ClassStep(const std::filesystem::path& classFolder);
+    ~ClassStep();
+    ClassStep(const ClassStep&) = delete;
+    ClassStep& operator=(const ClassStep&) = delete;
+    QString refusal;  // empty when held (or when the class cannot hold a lock at all: read-only)
+
+private:
+    std::unique_ptr<ExclusiveStep> step_;
+};
 void writePicture(const std::filesystem::path& childFolder, int picture);
 // A picture's file among the program's assets, and its name for the teacher ("la figura 3").
 QString pictureAsset(int picture);

@@ -50,6 +50,7 @@ void ClassScreen::load() {
         if (app_.speech && !c.nameRecording.empty()) app_.speech->addName(c.name, textOf(c.nameRecording));
     }
     app_.classScan = classScanRules(aids);
+    app_.classScanRead = true;
     // Names are scanned by rows, then within the row chosen.
     scanByRows = true;
     const int n = std::min(int(children_.size()), kPerPage);

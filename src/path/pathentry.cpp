@@ -4,6 +4,7 @@
 
 #include "core/routines.h"
 #include "core/navigator.h"
+#include "path/classfolder.h"
 #include "path/studentdisk.h"
 
 namespace contalino {
@@ -62,6 +63,18 @@ bool stillHoldsChild(App& app) {
             BoxIcon::Exclamation);
     app.navigator->show(app.classFolder ? ScreenId::FormChiSei : ScreenId::FormMenu);
     return false;
+}
+
+void readClassScanning(App& app) {
+    if (!app.classFolder || app.classScanRead) return;
+    app.classScanRead = true;
+    std::vector<Aids> aids;
+    try {
+        for (const classroom::Child& c : classroom::readClass(*app.classFolder)) aids.push_back(c.aids);
+    } catch (const std::exception&) {
+        return;  // a class that cannot be read now: "Chi sei?" says why
+    }
+    app.classScan = classScanRules(aids);
 }
 
 }  // namespace contalino

@@ -14,5 +14,8 @@ bool checkDiskAndGreet(App& app);
 // has taken the child over, the child is told, nothing more is written for them, and "Chi sei?"
 // comes back. Asked right before a record is written and before an exercise is entered.
 bool stillHoldsChild(App& app);
+// The scanning of a class's shared screens, from the aids of its children: read once before
+// "Chi sei?" (which reads the class anew each time it opens) when a screen needs it.
+void readClassScanning(App& app);
 
 }  // namespace contalino

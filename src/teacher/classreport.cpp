@@ -107,20 +107,33 @@ ChildReport readChildReport(const std::filesystem::path& childFolder, bool onFat
     c.folderStamp = stampOf(childFolder);
     const Drive drive = Drive::listed(childFolder, onFat, listing);
     c.child = classroom::readChild(childFolder, drive);
+    // A folder this account may not read (copied by another account, rights set by hand on the
+    // server) is a child with a problem, whatever call meets it first: nothing is thrown from here,
+    // which runs on the readers' threads.
     try {
-        c.settingsFolder = drive.resolve(QStringLiteral("a:\\Impostazionikvr"));
-    } catch (const std::exception&) {
-        c.settingsFolder = childFolder / "Impostazionikvr";
-    }
-    c.settingsStamp = stampOf(c.settingsFolder);
-    if (const FolderListing* root = drive.listingOf(QStringLiteral("a:\\"))) c.contentPrint = contentPrint(childFolder, *root);
-    if (!c.child.problem.isEmpty()) {
+        try {
+            c.settingsFolder = drive.resolve(QStringLiteral("a:\\Impostazionikvr"));
+        } catch (const std::exception&) {
+            c.settingsFolder = childFolder / "Impostazionikvr";
+        }
+        c.settingsStamp = stampOf(c.settingsFolder);
+        try {
+            if (const FolderListing* root = drive.listingOf(QStringLiteral("a:\\"))) c.contentPrint = contentPrint(childFolder, *root);
+        } catch (const std::exception&) {
+            if (c.child.problem.isEmpty()) throw;  // else the child's problem says it already
+        }
+        if (!c.child.problem.isEmpty()) {
+            c.disk = noDisk();
+            return c;
+        }
+        // The same listings, and the student file as the child's entry read it.
+        const disk::Student student{QLatin1String(disk::kSignature), c.child.name};
+        c.disk = readDisk(drive, shownPath(childFolder), nullptr, 1, &student);
+    } catch (const std::exception& e) {
+        c.child.problem = QStringLiteral("la cartella %1 non si può leggere (%2)").arg(shownPath(childFolder), failureReason(e));
         c.disk = noDisk();
         return c;
     }
-    // The same listings, and the student file as the child's entry read it.
-    const disk::Student student{QLatin1String(disk::kSignature), c.child.name};
-    c.disk = readDisk(drive, shownPath(childFolder), nullptr, 1, &student);
     for (std::size_t i = 0; i < c.disk.exercises.size(); ++i) {
         const ExerciseReport& e = c.disk.exercises[i];
         if (e.onPath && e.standingKnown && !e.standing.passed && e.runCount >= kStuckAfterRuns) c.stuck.push_back(i);

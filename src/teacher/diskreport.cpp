@@ -15,7 +15,11 @@ QString oneLine(const QString& text, int maxChars) {
     return line;
 }
 
-QString byCount(long long n, const char* one, const char* many) { return QString::fromUtf8(n == 1 ? one : many).arg(n); }
+QString byCount(long long n, const char* one, const char* many) {
+    // The singular may spell its number out ("1 bambino") or leave it to %1.
+    const QString text = QString::fromUtf8(n == 1 ? one : many);
+    return text.contains(QLatin1String("%1")) ? text.arg(n) : text;
+}
 
 QString title(const Exercise& e) { return QString::fromUtf8(e.caption).remove(QLatin1Char('&')).simplified(); }
 

@@ -1,4 +1,8 @@
 #include "teacher/targets.h"
+
+#include "path/childlock.h"
+#include <QRandomGenerator>
+#include <QCoreApplication>
 #include "platform/paths.h"
 
 #include "platform/cp1252.h"
@@ -86,7 +90,10 @@ QStringList saveTargets(const Drive& drive, const DiskReport& read, const std::v
     // What is there now is kept first, so that the change can be undone.
     bool anyEdit = false;
     for (std::size_t i = 0; i < wanted.size() && i < read.exercises.size(); ++i) anyEdit = anyEdit || edited(read.exercises[i], before[i], wanted[i]);
+    std::optional<TargetsStep> step;
     if (anyEdit) {
+        step.emplace(root);
+        if (!step->refusal.isEmpty()) return {step->refusal};
         try {
             keepPreviousTargets(root);
         } catch (const std::exception& e) {
@@ -142,48 +149,87 @@ std::vector<fs::path> settingsFiles(const fs::path& settingsFolder) {
 fs::path settingsFolderOf(const fs::path& childFolder) { return Drive::at(childFolder).resolve(QStringLiteral("a:\\Impostazionikvr")); }
 }  // namespace
 
+namespace {
+// "AAAA-MM-GG_hhmmss.zzz" in time order; several in one millisecond are "-2", "-3", ... after it.
+// A copy still being written has a name that starts with a dot, and counts for nothing.
+std::vector<std::string> keptCopies(const fs::path& previous) {
+    static constexpr std::size_t kStamp = 21;
+    std::vector<std::string> names;
+    for (const FolderEntry& e : listFolder(previous).entries)
+        if (e.kind == FolderEntry::Kind::Folder && !e.name.starts_with('.')) names.push_back(e.name);
+    auto order = [](const std::string& name) {
+        const bool numbered = name.size() > kStamp + 1 && name[kStamp] == '-';
+        return std::pair(name.substr(0, std::min(kStamp, name.size())), numbered ? std::atoi(name.c_str() + kStamp + 1) : 1);
+    };
+    std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) { return order(a) < order(b); });
+    return names;
+}
+}  // namespace
+
 void keepPreviousTargets(const fs::path& childFolder) {
     const fs::path settings = settingsFolderOf(childFolder);
     const fs::path previous = settings / kPreviousTargets;
     std::error_code ec;
     fs::create_directories(previous, ec);
     if (ec) throw FileError(FileError::Kind::WriteFailed, "cannot make " + contalino::bytesOf(previous), ec.value());
-    // Made exclusively: two programs changing the same child at once each keep a copy of their own.
+    // Written under a name of its own that no undo takes, then renamed into place once whole: an
+    // undo that comes meanwhile never takes a copy half made.
     const std::string stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss.zzz")).toStdString();
-    fs::path kept = previous / stamp;
-    for (int n = 2; !fs::create_directory(kept, ec); ++n) {
-        if (ec || n > 9999) throw FileError(FileError::Kind::WriteFailed, "cannot make " + contalino::bytesOf(kept), ec.value());
-        kept = previous / (stamp + "-" + std::to_string(n));
-    }
-    // A copy that is not whole is no copy: undoing to it would take exercises off the path.
+    const fs::path making = previous / ("." + stamp + "-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
+                                        std::to_string(QRandomGenerator::global()->generate()));
+    if (!fs::create_directory(making, ec)) throw FileError(FileError::Kind::WriteFailed, "cannot make " + contalino::bytesOf(making), ec.value());
     try {
+        // A copy that is not whole is no copy: undoing to it would take exercises off the path.
         for (const fs::path& file : settingsFiles(settings)) {
             const std::optional<std::string> bytes = readSmallFile(file, disk::kMaxSmallFileBytes);
             if (!bytes) throw FileError(FileError::Kind::CannotOpen, "cannot read " + contalino::bytesOf(file));
-            writeWholeBytes(kept / file.filename(), *bytes);
+            writeWholeBytes(making / file.filename(), *bytes);
         }
+        fs::path kept = previous / stamp;
+        for (int n = 2; fs::exists(kept); ++n) {
+            if (n > 9999) throw FileError(FileError::Kind::WriteFailed, "cannot name " + contalino::bytesOf(kept));
+            kept = previous / (stamp + "-" + std::to_string(n));
+        }
+        fs::rename(making, kept, ec);
+        if (ec) throw FileError(FileError::Kind::WriteFailed, "cannot rename " + contalino::bytesOf(making), ec.value());
     } catch (...) {
-        fs::remove_all(kept, ec);
+        fs::remove_all(making, ec);
         throw;
     }
+    // A bounded history: the oldest copies beyond the newest kPreviousKept go.
+    const std::vector<std::string> names = keptCopies(previous);
+    for (std::size_t i = 0; i + kPreviousKept < names.size(); ++i) fs::remove_all(previous / pathOfBytes(names[i]), ec);
 }
 
+TargetsStep::TargetsStep(const fs::path& childFolder) {
+    fs::path previous;
+    try {
+        previous = settingsFolderOf(childFolder) / kPreviousTargets;
+    } catch (const std::exception&) {
+        return;  // no disk: the change itself says why
+    }
+    std::error_code ec;
+    fs::create_directories(previous, ec);
+    step_ = std::make_unique<ExclusiveStep>(previous);
+    if (step_->state() == ExclusiveStep::State::Busy)
+        refusal = QStringLiteral("Un'altra modifica degli obiettivi di %1 è in corso: riprova tra poco.").arg(shownPath(childFolder));
+}
+
+TargetsStep::~TargetsStep() = default;
+
 bool undoLastTargets(const fs::path& childFolder, QString* why) {
+    // No change of the child's targets goes on meanwhile (nor another undo).
+    const TargetsStep step(childFolder);
+    if (!step.refusal.isEmpty()) {
+        if (why) *why = step.refusal;
+        return false;
+    }
     const fs::path settings = settingsFolderOf(childFolder);
-    std::vector<std::string> names;
-    for (const FolderEntry& e : listFolder(settings / kPreviousTargets).entries)
-        if (e.kind == FolderEntry::Kind::Folder && !e.name.starts_with('.')) names.push_back(e.name);
+    const std::vector<std::string> names = keptCopies(settings / kPreviousTargets);
     if (names.empty()) {
         if (why) *why = QStringLiteral("Non c'è nessuna modifica degli obiettivi da annullare.");
         return false;
     }
-    // "AAAA-MM-GG_hhmmss.zzz" in time order; several in one millisecond are "-2", "-3", ... after it.
-    static constexpr std::size_t kStamp = 21;
-    auto order = [](const std::string& name) {
-        const bool numbered = name.size() > kStamp + 1 && name[kStamp] == '-';
-        return std::pair(name.substr(0, std::min(kStamp, name.size())), numbered ? std::atoi(name.c_str() + kStamp + 1) : 1);
-    };
-    std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) { return order(a) < order(b); });
     const fs::path kept = settings / kPreviousTargets / pathOfBytes(names.back());
     std::map<QString, fs::path> before;  // by lower-case name
     for (const fs::path& file : settingsFiles(kept)) before[textOf(file.filename()).toLower()] = file;

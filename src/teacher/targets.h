@@ -5,7 +5,13 @@
 
 #include "teacher/diskreport.h"
 
+#include <filesystem>
+#include <memory>
 #include <vector>
+
+namespace contalino {
+class ExclusiveStep;
+}
 
 namespace contalino::teacher {
 
@@ -41,8 +47,23 @@ QStringList saveTargets(const Drive& drive, const DiskReport& read, const std::v
 // AAAA-MM-GG_hhmmss.zzz", which no reader of the disk looks into; "Annulla l'ultima modifica degli
 // obiettivi" puts the newest back.
 inline constexpr const char* kPreviousTargets = "precedenti";
-// Keeps the targets of a child's folder (or disk) as they are now. Throws FileError.
+// Keeps the targets of a child's folder (or disk) as they are now: the copy is written under a
+// name no undo takes and renamed into place once whole; the newest kPreviousKept copies are kept.
+// Throws FileError.
 void keepPreviousTargets(const std::filesystem::path& childFolder);
+inline constexpr std::size_t kPreviousKept = 50;
+// One change of a child's targets at a time among every PC and tool, from the copy kept to the
+// last file written (or a whole undo): the lock of the child's "precedenti" folder. `refusal`
+// says so when another change went on too long; saveTargets and undoLastTargets take it themselves.
+class TargetsStep {
+public:
+    explicit TargetsStep(const std::filesystem::path& childFolder);
+    ~TargetsStep();
+    QString refusal;
+
+private:
+    std::unique_ptr<ExclusiveStep> step_;
+};
 // Puts back the targets as they were before the last change (and forgets that copy); says why not
 // when there is nothing to put back or it could not be written.
 bool undoLastTargets(const std::filesystem::path& childFolder, QString* why);

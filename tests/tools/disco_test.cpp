@@ -1,6 +1,7 @@
 // The teacher's tool, run as a teacher would: it prepares a disk the program accepts and reports
 // what the child did.
 #include "core/aids.h"
+#include "path/classfolder.h"
 #include "path/studentdisk.h"
 #include "platform/drive.h"
 #include "support/fakes.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QProcess>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,65 @@ TEST(Disco, SaysWhyInItalian) {
 }
 #endif
 
+#ifndef _WIN32  // accounts and rights as Linux has them
+// A command as a school's ordinary account runs it: as root, under nobody (root reads every
+// folder, so no right would ever be refused); as an ordinary user already, as that user.
+QStringList asOrdinaryUser(const QStringList& command) {
+    if (::geteuid() != 0) return command;
+    return QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups")} +
+           command;
+}
+
+ToolRun run(const QStringList& command) {
+    QProcess p;
+    p.start(command.first(), command.mid(1));
+    p.waitForFinished(20000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// A child's folder the teacher's account may not read (copied by another account, rights set by
+// hand on the server): the class is listed, that child with the reason and the folder, exit 1.
+TEST(Disco, AChildFolderTheAccountCannotReadIsListedWithItsReason) {
+    QTemporaryDir dir;
+    const QString cls = dir.path() + QStringLiteral("/C");
+    ASSERT_TRUE(QDir().mkpath(cls));
+    ASSERT_EQ(disco({QStringLiteral("aggiungi"), cls, QStringLiteral("Anna"), QStringLiteral("Bruno")}).exitCode, 0);
+    for (const QString& f : {dir.path(), cls, cls + QStringLiteral("/Anna"), cls + QStringLiteral("/Bruno")})
+        QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(cls + QStringLiteral("/Bruno"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (run(asOrdinaryUser({QStringLiteral("ls"), cls + QStringLiteral("/Bruno")})).exitCode == 0)
+        GTEST_SKIP() << "this account reads a folder it has no right to: nothing would be refused";
+    ASSERT_EQ(run(asOrdinaryUser({QStringLiteral("ls"), cls + QStringLiteral("/Anna")})).exitCode, 0) << "Anna's folder is readable";
+    const ToolRun r = run(asOrdinaryUser({QStringLiteral(CONTALINO_DISCO_TOOL), QStringLiteral("classe"), cls}));
+    EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Anna | no"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("permesso negato"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(cls + QStringLiteral("/Bruno"))) << "the folder named: " << r.out.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("terminate"))) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("QString::arg"))) << r.err.toStdString();
+}
+#endif
+
+// Two teachers' tools give two children the same picture at the same moment: one of them is
+// told the picture is taken, and no two children of the class share it.
+TEST(Disco, TwoChildrenNeverGetOnePictureAtOnce) {
+    QTemporaryDir dir;
+    const QString cls = dir.path() + QStringLiteral("/C");
+    ASSERT_TRUE(QDir().mkpath(cls));
+    ASSERT_EQ(disco({QStringLiteral("aggiungi"), cls, QStringLiteral("Luca"), QStringLiteral("Sara")}).exitCode, 0);
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const QString picture = QString::number(20 + attempt);
+        QProcess a, b;
+        a.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("figura"), cls + QStringLiteral("/Luca"), picture});
+        b.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("figura"), cls + QStringLiteral("/Sara"), picture});
+        ASSERT_TRUE(a.waitForFinished(30000) && b.waitForFinished(30000));
+        EXPECT_EQ(int(a.exitCode() == 0) + int(b.exitCode() == 0), 1) << "picture " << picture.toStdString() << ": one is accepted";
+        EXPECT_NE(classroom::readPicture((cls + QStringLiteral("/Luca")).toStdString()), classroom::readPicture((cls + QStringLiteral("/Sara")).toStdString()))
+            << "picture " << picture.toStdString();
+    }
+}
+
 TEST(Disco, SetsAChildsAidsAndRefusesWhatIsOutOfRange) {
     test::TestApp t;
     t.makeStudentDisk(QStringLiteral("Anna"));
@@ -140,6 +201,37 @@ TEST(Disco, SetsAChildsAidsAndRefusesWhatIsOutOfRange) {
     EXPECT_DOUBLE_EQ(a.ignoreSeconds, 0.8);
     EXPECT_TRUE(r.out.contains(QStringLiteral("due sensori"))) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("premuto per 0,3 s"))) << r.out.toStdString();
+}
+
+// An undo that comes while a change of targets is being made: it waits for the change (or comes
+// before it) and never puts back a copy of the targets half made. The child's whole path stays.
+TEST(Disco, AnUndoDuringAChangeNeverTakesExercisesOffThePath) {
+    test::TestApp t;
+    t.makeStudentDisk(QStringLiteral("Anna"));
+    const QString folder = t.disk.path();
+    int onPath = 0;
+    for (int page = 0; page < 5; ++page)
+        for (int i = 0; i < 10 && onPath < 48; ++i, ++onPath)
+            disk::writeSettings(*t.drive, disk::fileKey(page, i), {.requiredCount = 5, .passPercentage = 60});
+    auto settingsFiles = [&] {
+        return QDir(folder + QStringLiteral("/Impostazionikvr")).entryList({QStringLiteral("impostazioni*.kvr")}, QDir::Files).size();
+    };
+    ASSERT_EQ(settingsFiles(), 48);
+    for (int round = 0; round < 10; ++round) {
+        QProcess change, undo;
+        change.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("imposta"), folder, QStringLiteral("2"), QStringLiteral("0"),
+                                                            QString::number(3 + round), QStringLiteral("60")});
+        QThread::msleep(std::uint64_t(5 + 3 * round));
+        undo.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("annulla"), folder});
+        ASSERT_TRUE(change.waitForFinished(30000) && undo.waitForFinished(30000));
+        EXPECT_EQ(change.exitCode(), 0) << change.readAllStandardError().toStdString();
+        EXPECT_EQ(settingsFiles(), 48) << "round " << round << ": " << undo.readAllStandardError().toStdString();
+    }
+    // The history is bounded: the newest copies only.
+    for (int i = 0; i < 55; ++i)
+        ASSERT_EQ(disco({QStringLiteral("imposta"), folder, QStringLiteral("1"), QStringLiteral("0"), QString::number(1 + i % 20), QStringLiteral("60")}).exitCode, 0);
+    EXPECT_EQ(QDir(folder + QStringLiteral("/Impostazionikvr/precedenti")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 50);
+    EXPECT_EQ(settingsFiles(), 48);
 }
 
 TEST(Disco, EveryChangeOfTargetsCanBeUndone) {

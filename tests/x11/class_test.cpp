@@ -84,6 +84,9 @@ public:
     bool running() const { return program_.state() == QProcess::Running; }
     void signal(int sig) const { ::kill(pid_t(program_.processId()), sig); }
     bool waitForExit(int ms) { return program_.waitForFinished(ms); }
+    // How it ended: its exit code (-1 for a crash) and what it wrote on its error output.
+    int exitCode() const { return program_.exitStatus() == QProcess::NormalExit ? program_.exitCode() : -1; }
+    QString errors() { return QString::fromLocal8Bit(program_.readAllStandardError()); }
     // The program's windows on show: its screen, and a message box when one is open.
     int windowsShown() const {
         QProcess search;
@@ -163,6 +166,32 @@ TEST(TwoPcs, TheEndOfASessionGivesTheChildBack) {
         pc.signal(sig);
         EXPECT_TRUE(pc.waitForExit(10000)) << sig;
         EXPECT_FALSE(fs::exists(folder / "Anna" / ChildLock::kFileName)) << "signal " << sig << " left the lock";
+    }
+}
+
+// The program ends as a child or the PC ends it, after an exercise: by "Esci" (out of the
+// exercise, back to the menu, out of the program) and by SIGTERM. Nothing is left behind: exit 0,
+// and in the sanitized build no leak or error report.
+TEST(TheProgram, EndsCleanlyByEsciAndBySigterm) {
+    QTemporaryDir dir;
+    XServer x;
+    ASSERT_FALSE(x.display().isEmpty());
+    for (const bool bySignal : {false, true}) {
+        SCOPED_TRACE(bySignal ? "SIGTERM" : "Esci");
+        Pc pc(x, dir.path());
+        ASSERT_TRUE(pc.running());
+        // The start screen, "Esercitati", the first exercise, a digit.
+        pc.keys({{"Return", nullptr}, {"s", "Alt_L"}, {"Return", nullptr}, {"5", nullptr}});
+        if (bySignal) {
+            pc.signal(SIGTERM);
+        } else {
+            // "Esci" on the exercise's menu, Yes; "indietro" on the catalogue; "Esci" on the menu, Yes.
+            pc.keys({{"e", "Alt_L"}, {"Return", nullptr}, {"i", "Alt_L"}, {"e", "Alt_L"}, {"Return", nullptr}});
+        }
+        ASSERT_TRUE(pc.waitForExit(20000)) << "still running, windows shown: " << pc.windowsShown();
+        const QString errors = pc.errors();
+        EXPECT_EQ(pc.exitCode(), 0) << errors.toStdString();
+        EXPECT_FALSE(errors.contains(QStringLiteral("Sanitizer"))) << errors.toStdString();
     }
 }
 

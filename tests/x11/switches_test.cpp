@@ -18,9 +18,16 @@
 #include "exercises/towers/towersscreen.h"
 #include "exercises/voice/voicescreen.h"
 #include "exercises/words/wordsscreen.h"
+#include "navigation/cataloguepage.h"
 #include "navigation/scanning.h"
+#include "navigation/startscreens.h"
+#include "path/childlock.h"
+#include "path/classfolder.h"
+#include "path/classscreen.h"
+#include "path/studentdisk.h"
 #include "path/progresspage.h"
 #include "platform/forms.h"
+#include "platform/textfile.h"
 #include "support/fakes.h"
 #include "support/gui.h"
 #include "x11/realinput.h"
@@ -30,6 +37,8 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -365,6 +374,29 @@ TEST_P(ALatePress, ChoosesWhatWasFramedWhenTheSwitchWentDown) {
 INSTANTIATE_TEST_SUITE_P(SwitchTest, ALatePress, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "AfterAClick" : "AfterAKey"); });
 
+// A child who presses quickly and well: every press of the moving switch moves the frame once,
+// however close together the presses come.
+TEST_F(SwitchTest, QuickPressesEachMoveTheFrame) {
+    useSwitches(Aids::Scan::TwoSwitches);
+    t.guideNextExercise(1);
+    t.show(ScreenId::Form00);
+    activate();
+    const Scanner& scanner = t.navigator->scanner();
+    ASSERT_EQ(scanner.highlighted(), QStringLiteral("1"));
+    for (const int apartMs : {250, 150}) {
+        while (scanner.highlighted() != QLatin1String("1")) press("space");
+        RealInput::play([&](RealInput& in) {
+            for (int i = 0; i < 8; ++i) {
+                // Down and up at once, as a switch interface (or xdotool) sends a tap.
+                in.keyDown("space");
+                in.keyUp("space");
+                in.pause(apartMs);
+            }
+        });
+        EXPECT_EQ(scanner.highlighted(), QStringLiteral("9")) << "8 presses " << apartMs << " ms apart";
+    }
+}
+
 // A page of the path: from the progress page, each exercise on it in turn, back to the page after
 // each, until every bar on the page is full.
 class APathPageBySwitches : public SwitchTest, public ::testing::WithParamInterface<Aids::Scan> {};
@@ -410,6 +442,141 @@ TEST_P(APathPageBySwitches, EveryExerciseOnThePageDone) {
 
 INSTANTIATE_TEST_SUITE_P(OneAndTwoSwitches, APathPageBySwitches, ::testing::Values(Aids::Scan::OneSwitch, Aids::Scan::TwoSwitches),
                          [](const auto& info) { return std::string(info.param == Aids::Scan::OneSwitch ? "OneSwitch" : "TwoSwitches"); });
+
+
+// One PC, a class of three children one after the other, each with only what their aids allow:
+// Anna with two switches (Space moves, Enter chooses), Bruno with one switch (his key is Enter),
+// Carla with none (the mouse). Each goes from the menu to "Chi sei?", her or his name, an exercise
+// of the path, out of it to free practice (the name given back at once), and back to the menu for
+// the next child.
+class AClassOfDifferentAids : public SwitchTest {
+protected:
+    struct Child {
+        const char* name;
+        const char* aids;  // nothing: none
+        bool moves;        // Space moves the frame
+        const char* chooses;
+    };
+    // The frame onto `target` and chosen, as this child can: Space when the child has it, else
+    // waiting for the frame that moves by itself; the child's key on the target, or on the row
+    // that holds it.
+    bool chooseAs(const Child& c, QWidget* target) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 60000) {
+            test::settle();
+            QWidget* f = frame();
+            if (!f || !target) return false;
+            const QRect at(target->mapTo(f->parentWidget(), QPoint(0, 0)), target->size());
+            if (f->geometry().contains(at)) {
+                const bool exactly = framed(target);
+                press(c.chooses);
+                if (exactly) return true;
+                continue;
+            }
+            if (c.moves)
+                press("space");
+            else
+                QTest::qWait(20);
+        }
+        return false;
+    }
+    QWidget* menuCommand(Screen& s, const QString& caption) {
+        for (QAction* a : s.menuBar()->actions())
+            if (QString(a->text()).remove(QLatin1Char('&')).simplified() == caption) return s.menuBar();
+        return nullptr;
+    }
+};
+
+TEST_F(AClassOfDifferentAids, EachChildInAndOutOfAnExerciseWithTheirOwnMeans) {
+    QTemporaryDir dir;
+    const std::filesystem::path folder = dir.path().toStdString();
+    const Child children[] = {{"Anna", "scansione=due\r\n", true, "Return"},
+                              {"Bruno", "scansione=uno\r\npasso=0,6\r\ntasti=invio\r\n", false, "Return"},
+                              {"Carla", nullptr, false, nullptr}};
+    classroom::addChildren(folder, {QStringLiteral("Anna"), QStringLiteral("Bruno"), QStringLiteral("Carla")});
+    for (const Child& c : children) {
+        disk::writeSettings(Drive::at(folder / c.name), disk::fileKey(0, 0), {.requiredCount = 5, .passPercentage = 100});
+        if (c.aids) writeWholeBytes(folder / c.name / kAidsFile, c.aids);
+    }
+    t.app->classFolder = folder;
+    t.show(ScreenId::FormMenu);
+    activate();
+    for (const Child& c : children) {
+        SCOPED_TRACE(c.name);
+        const bool switches = c.aids != nullptr;
+        ASSERT_EQ(t.navigator->currentId(), ScreenId::FormMenu);
+        // The menu and "Chi sei?": the class's scanning (Carla uses the mouse on it).
+        if (switches)
+            ASSERT_TRUE(chooseAs(c, &t.screen<FormMenu>().Command9().widget())) << "Percorso";
+        else
+            RealInput::play([&](RealInput& in) { in.click(test::centreOf(t.screen<FormMenu>().Command9().widget())); });
+        test::settle();
+        ASSERT_EQ(t.navigator->currentId(), ScreenId::FormChiSei);
+        activate();
+        auto& chiSei = t.screen<ClassScreen>();
+        QWidget* name = nullptr;
+        for (int i = 0; i < chiSei.childCount(); ++i)
+            if (chiSei.child(i).caption() == QLatin1String(c.name)) name = &chiSei.child(i).widget();
+        ASSERT_NE(name, nullptr);
+        if (switches)
+            ASSERT_TRUE(chooseAs(c, name));
+        else
+            RealInput::play([&](RealInput& in) { in.click(test::centreOf(*name)); });
+        test::settle();
+        ASSERT_EQ(t.navigator->currentId(), ScreenId::FormBarre0);
+        activate();
+        EXPECT_EQ(frame() != nullptr, switches) << "the child's own aids on the progress page";
+        // The exercise, and out of it by "Esci" on the menu bar.
+        QWidget* first = &t.screen<ProgressPage>().Command1(0).widget();
+        if (switches)
+            ASSERT_TRUE(chooseAs(c, first));
+        else
+            RealInput::play([&](RealInput& in) { in.click(test::centreOf(*first)); });
+        test::settle();
+        ASSERT_EQ(t.navigator->currentId(), ScreenId::Form00);
+        activate();
+        EXPECT_EQ(frame() != nullptr, switches) << "the child's own aids on the exercise";
+        EXPECT_TRUE(std::filesystem::exists(folder / c.name / ChildLock::kFileName));
+        Screen& exercise = *t.current();
+        t.dialogs.answers = {BoxAnswer::Yes};  // "Vuoi tornare al menù?"
+        if (switches) {
+            // The frame on the menu bar's "Esci".
+            QElapsedTimer waited;
+            waited.start();
+            while (t.navigator->scanner().highlighted() != QLatin1String("Esci") && waited.elapsed() < 60000) {
+                if (c.moves)
+                    press("space");
+                else
+                    QTest::qWait(20);
+            }
+            ASSERT_EQ(t.navigator->scanner().highlighted(), QStringLiteral("Esci"));
+            press(c.chooses);
+        } else {
+            QMenuBar* bar = exercise.menuBar();
+            QAction* esci = nullptr;
+            for (QAction* a : bar->actions())
+                if (QString(a->text()).remove(QLatin1Char('&')).simplified() == QLatin1String("Esci")) esci = a;
+            ASSERT_NE(esci, nullptr);
+            RealInput::play([&](RealInput& in) { in.click(bar->mapToGlobal(bar->actionGeometry(esci).center())); });
+        }
+        test::settle();
+        ASSERT_EQ(t.navigator->currentId(), ScreenId::FormMenuEsercizi0) << "free practice";
+        EXPECT_FALSE(std::filesystem::exists(folder / c.name / ChildLock::kFileName)) << "the name given back as the path is left";
+        activate();
+        EXPECT_EQ(frame() != nullptr, switches) << "still the child's aids in free practice";
+        QWidget* back = &t.screen<CataloguePage>().Command1().widget();
+        if (switches)
+            ASSERT_TRUE(chooseAs(c, back)) << "indietro";
+        else
+            RealInput::play([&](RealInput& in) { in.click(test::centreOf(*back)); });
+        test::settle();
+        ASSERT_EQ(t.navigator->currentId(), ScreenId::FormMenu);
+        EXPECT_FALSE(t.app->childChosen) << "the child has gone";
+        activate();
+    }
+    EXPECT_EQ(t.state().errorCount, 0);
+}
 
 }  // namespace
 }  // namespace contalino

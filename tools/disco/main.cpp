@@ -147,6 +147,8 @@ int set(const QStringList& a) {
     settings.timeLimitSeconds = std::int16_t(seconds);
     settings.requiredCount = std::int16_t(required);
     settings.passPercentage = std::int16_t(pass);
+    const teacher::TargetsStep step(folderArg(a[0]));  // one change of the child's targets at a time
+    if (!step.refusal.isEmpty()) return fail(step.refusal);
     teacher::keepPreviousTargets(folderArg(a[0]));
     disk::writeSettings(Drive::at(folderArg(a[0])), disk::fileKey(page - 1, index), settings);
     std::printf("Impostato: %s\n", teacher::title(catalogue::exercise(page, index)).toUtf8().constData());
@@ -181,6 +183,8 @@ int unset(const QStringList& a) {
     if (a.size() != 3) return fail(QStringLiteral("togli vuole CARTELLA PAGINA INDICE (un esercizio) o CARTELLA (un bambino della classe)"));
     int page = 0, index = 0;
     if (!exerciseArgs(a, page, index)) return fail(QStringLiteral("pagina o indice non validi"));
+    const teacher::TargetsStep step(folderArg(a[0]));
+    if (!step.refusal.isEmpty()) return fail(step.refusal);
     teacher::keepPreviousTargets(folderArg(a[0]));
     disk::removeSettings(Drive::at(folderArg(a[0])), disk::fileKey(page - 1, index));
     std::printf("Tolto dal percorso.\n");
