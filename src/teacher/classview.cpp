@@ -440,7 +440,10 @@ QStringList ClassView::addChildren(const QStringList& names) {
     const classroom::Added added = classroom::addChildren(report_.folder, names);
     QStringList lines;
     if (!added.added.isEmpty()) lines << QStringLiteral("%1: %2.").arg(byCount(added.added.size(), "Aggiunto %1 bambino", "Aggiunti %1 bambini"), added.added.join(QStringLiteral(", ")));
-    for (const QString& why : added.skipped) lines << QStringLiteral("Non aggiunto %1.").arg(why);
+    for (QString why : added.skipped) {
+        while (why.endsWith(QLatin1Char('.'))) why.chop(1);  // a reason that is a sentence of its own: one full stop
+        lines << QStringLiteral("Non aggiunto %1.").arg(why);
+    }
     reload();
     return lines;
 }

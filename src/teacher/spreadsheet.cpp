@@ -17,6 +17,8 @@ namespace {
 // that a name read from a disk never runs as a formula.
 QString textCell(QString text) {
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // Other control characters (a name read from a disk may hold them) are dropped, as the .ods drops them.
+    text.removeIf([](QChar c) { return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7F; });
     if (!text.isEmpty() && QStringLiteral("=+-@\t").contains(text.at(0))) text.prepend(QLatin1Char('\''));
     if (text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('"'))) text = QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
     return text;

@@ -47,8 +47,11 @@ TEST(Spreadsheet, OneRowPerChildAndExerciseInTheItalianForm) {
     t.writeDiskFile(QStringLiteral("eseguito08.kvr"), " 4 \r\n 1 \r\n 30 \r\n02/12/2026\r\n 5 \r\n 0 \r\n 90 \r\n3/12/26\r\n");
     const DiskReport giulia = readDisk(*t.drive, t.disk.path());
     DiskReport odd = giulia;
-    const QStringList rows = rowsOf(spreadsheetCsv({{QStringLiteral("Giulia"), &giulia}, {QStringLiteral("=HYPERLINK(\"x\";\"y\")"), &odd}}));
-    ASSERT_EQ(rows.size(), 1 + 2 * 48);
+    const QStringList rows = rowsOf(spreadsheetCsv({{QStringLiteral("Giulia"), &giulia},
+                                                    {QStringLiteral("=HYPERLINK(\"x\";\"y\")"), &odd},
+                                                    {QString::fromUtf8("Lu\x01" "ca\x1b" "[31m\x7f"), &odd}}));
+    ASSERT_EQ(rows.size(), 1 + 3 * 48);
+    EXPECT_TRUE(rows[97].startsWith(QStringLiteral("Luca[31m;1;"))) << "control characters dropped, as the .ods drops them";
     EXPECT_EQ(rows[0], QStringLiteral("Bambino;Pagina;Esercizio;Nel percorso;Esatte richieste;Soglia %;Tempo massimo (s);Volte;Ultime esatte;"
                                       "Ultimi errori;Ultimi secondi;Ultima data;Barra %;Esito"));
     EXPECT_EQ(rows[1], QStringLiteral("Giulia;1;Dalla voce al grafema - 1;no;;;;0;;;;;;"));
