@@ -86,10 +86,26 @@ Held holdChild(const fs::path& childFolder) {
 // Moves a whole folder to `to` (which must not exist): a rename where the file system allows it,
 // else a copy under a hidden name beside `to`, renamed into place, and only then the original
 // removed. The teacher's lock, which moved along, is given back at the new place.
+// Whether entries of `folder` can be made and taken away: tried, not guessed from the mode bits
+// (ACLs, a share's own rights). The error when not.
+std::error_code tryChanging(const fs::path& folder) {
+    const fs::path probe = folder / QStringLiteral(".contalino-prova-%1").arg(QRandomGenerator::system()->generate(), 0, 16).toStdString();
+    std::error_code ec;
+    if (!fs::create_directory(probe, ec) && !ec) ec = std::make_error_code(std::errc::file_exists);
+    if (ec) return ec;
+    fs::remove(probe, ec);
+    return ec;
+}
+
 QString moveFolder(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
     if (ec == std::errc::cross_device_link) {
+        // The original goes last: a class it cannot leave is said now, before anything is copied,
+        // so that no copy and no emptied folder are left behind.
+        if (const std::error_code stays = tryChanging(from.parent_path()))
+            return QStringLiteral("Non riesco a spostare la cartella %1: non si può togliere dalla cartella %2 (%3). Non ho spostato niente.")
+                .arg(shownPath(from), shownPath(from.parent_path()), systemReason(stays.value()));
         const fs::path arriving = to.parent_path() / QStringLiteral(".contalino-arrivo-%1").arg(QRandomGenerator::system()->generate(), 0, 16).toStdString();
         ec.clear();
         fs::copy(from, arriving, fs::copy_options::recursive, ec);
@@ -100,10 +116,11 @@ QString moveFolder(const fs::path& from, const fs::path& to) {
         } else {
             fs::remove_all(from, ec);
             if (ec) {
+                const int why = ec.value();  // the removal's, not the lock's that follows
                 fs::remove(to / ChildLock::kFileName, ec);
                 return QStringLiteral("La cartella è stata copiata in %1 ma quella di prima (%2) non si è potuta togliere (%3): "
                                       "cancellala a mano dopo aver controllato la copia.")
-                    .arg(shownPath(to), shownPath(from), systemReason(ec.value()));
+                    .arg(shownPath(to), shownPath(from), systemReason(why));
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "support/fakes.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QProcess>
@@ -18,6 +19,7 @@
 #ifndef _WIN32
 #include <spawn.h>
 #include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -136,6 +138,36 @@ TEST(Disco, AChildFolderTheAccountCannotReadIsListedWithItsReason) {
     EXPECT_TRUE(r.out.contains(cls + QStringLiteral("/Bruno"))) << "the folder named: " << r.out.toStdString();
     EXPECT_FALSE(r.err.contains(QStringLiteral("terminate"))) << r.err.toStdString();
     EXPECT_FALSE(r.err.contains(QStringLiteral("QString::arg"))) << r.err.toStdString();
+}
+
+// A move to a class on another file system, from a class this account may not change: refused
+// before anything is copied, with the real reason; the child stays whole where it was.
+TEST(Disco, AMoveFromAClassThatCannotBeLeftMovesNothing) {
+    QTemporaryDir dir, there(QStringLiteral("/dev/shm/contalino-XXXXXX"));
+    struct stat here {}, other {};
+    if (!there.isValid() || ::stat(dir.path().toLocal8Bit().constData(), &here) != 0 || ::stat(there.path().toLocal8Bit().constData(), &other) != 0 ||
+        here.st_dev == other.st_dev)
+        GTEST_SKIP() << "no other file system to move to";
+    const QString cls = dir.path() + QStringLiteral("/C");
+    ASSERT_TRUE(QDir().mkpath(cls));
+    ASSERT_EQ(disco({QStringLiteral("aggiungi"), cls, QStringLiteral("Anna")}).exitCode, 0);
+    const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::WriteOther |
+                     QFileDevice::ExeOther;
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    for (const QString& f : {dir.path(), there.path(), cls + QStringLiteral("/Anna")}) QFile::setPermissions(f, all);
+    QDirIterator files(cls + QStringLiteral("/Anna"), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) QFile::setPermissions(files.next(), all);
+    QFile::setPermissions(cls, readOnly);
+    if (run(asOrdinaryUser({QStringLiteral("mkdir"), cls + QStringLiteral("/prova")})).exitCode == 0)
+        GTEST_SKIP() << "this account changes a folder it has no right to: nothing would be refused";
+    const auto before = test::filesIn(cls);
+    const ToolRun r = run(asOrdinaryUser({QStringLiteral(CONTALINO_DISCO_TOOL), QStringLiteral("sposta"), cls + QStringLiteral("/Anna"), there.path()}));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("permesso negato"))) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QStringLiteral("numero 0"))) << r.err.toStdString();
+    EXPECT_EQ(test::filesIn(cls), before) << "the child whole where she was";
+    EXPECT_TRUE(QDir(there.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty()) << "nothing copied";
+    QFile::setPermissions(cls, all);
 }
 #endif
 
