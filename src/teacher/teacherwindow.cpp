@@ -158,9 +158,14 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
     buildMenus();
 
     connect(targets_, &TargetsModel::modifiedChanged, this, [this] { updateActions(); });
+    // A stick looked for every 3 s while the window waits for one; while a class is open (it reads
+    // the share already) every 30 s, so an idle window costs the PC next to nothing.
     watch_ = new QTimer(this);
-    watch_->setInterval(3000);
-    connect(watch_, &QTimer::timeout, this, &TeacherWindow::refreshVolumes);
+    watch_->setInterval(kVolumesEveryMs);
+    connect(watch_, &QTimer::timeout, this, [this] {
+        if (class_->isOpen() && ++idleVolumeChecks_ % (kVolumesWithClassMs / kVolumesEveryMs) != 0) return;
+        refreshVolumes();
+    });
     watch_->start();
     display(noDisk());
     setMessages({QStringLiteral("Inserisci la chiavetta o il dischetto del bambino, oppure scegli «Apri cartella…». "

@@ -118,6 +118,8 @@ private:
     HelpWindow* help_ = nullptr;
     ResultsTab* resultsTab_;
     ClassView* class_;
+    static constexpr int kVolumesEveryMs = 3000, kVolumesWithClassMs = 30000;
+    int idleVolumeChecks_ = 0;
     QTimer* watch_;
     std::vector<QAction*> diskActions_;
     QAction* undoTargets_ = nullptr;

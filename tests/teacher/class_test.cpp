@@ -59,6 +59,21 @@ protected:
     fs::path folder;
 };
 
+// An idle window with a class open looks for a stick seldom (the look reads the user database
+// and the media folders): not at the 3 s a window without a class looks.
+TEST_F(ClassTableTest, AnIdleWindowWithAClassLooksForAStickSeldom) {
+    int looks = 0;
+    TeacherWindow w([&looks] {
+        ++looks;
+        return std::vector<fs::path>{};
+    });
+    w.openFolder(dir.path());
+    ASSERT_TRUE(w.classView().isOpen());
+    const int before = looks;
+    QTest::qWait(6500);
+    EXPECT_EQ(looks, before) << "a look every 3 s";
+}
+
 TEST_F(ClassTableTest, TheTableShowsEachChildAsTheirPagesWouldAndWhoIsStuck) {
     const ClassReport r = readClassReport(folder);
     ASSERT_EQ(r.children.size(), 4u);
