@@ -259,6 +259,13 @@ QString moveChild(const fs::path& childFolder, const fs::path& otherClass, fs::p
     if (!fs::is_directory(otherClass, ec)) return QStringLiteral("La classe %1 non c'è.").arg(shownPath(otherClass));
     if (holdsStudentFile(otherClass)) return QStringLiteral("%1 è la cartella di un bambino, non una classe.").arg(shownPath(otherClass));
     if (fs::equivalent(childFolder.parent_path(), otherClass, ec)) return QStringLiteral("%1 è già in quella classe.").arg(shownName(childFolder));
+    // A class holds children's folders, or nothing yet: never the school's folder of classes, nor
+    // any other folder (the child would be lost among what is there).
+    const FolderListing listing = listFolder(otherClass);
+    const bool empty = std::none_of(listing.entries.begin(), listing.entries.end(), [](const FolderEntry& e) { return !e.name.starts_with('.'); });
+    if (!empty && !isClassFolder(otherClass))
+        return QStringLiteral("%1 non è una classe: una classe è una cartella vuota o con le cartelle dei bambini. Non ho spostato niente.")
+            .arg(shownPath(otherClass));
     QString problem;
     const std::vector<Child> there = readClass(otherClass, &problem);
     if (!problem.isEmpty()) return problem;

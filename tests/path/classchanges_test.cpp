@@ -143,6 +143,13 @@ TEST_F(ClassChanges, AMovedChildTakesAllTheirWorkAndKeepsTheirPictureWhenFree) {
     EXPECT_TRUE(fs::exists(child(one, "Anna Rossi") / "Impostazionikvr" / "alunno.kvr"));
     EXPECT_FALSE(moveChild(child(one, "Anna Rossi"), one).isEmpty()) << "into its own class";
     EXPECT_FALSE(moveChild(child(one, "Anna Rossi"), two / "Anna Rossi").isEmpty()) << "into a child's folder";
+    // Into the school's folder, which holds the classes: refused, the child stays.
+    const QString school = moveChild(child(one, "Anna Rossi"), one.parent_path());
+    EXPECT_TRUE(school.contains(QStringLiteral("non è una classe"))) << school.toStdString();
+    EXPECT_TRUE(fs::exists(child(one, "Anna Rossi") / "Impostazionikvr" / "alunno.kvr"));
+    // Into a new, empty class: moved.
+    fs::create_directory(one.parent_path() / "2A");
+    EXPECT_EQ(moveChild(child(one, "Anna Rossi"), one.parent_path() / "2A"), QString());
 }
 
 #ifndef _WIN32  // another file system at /dev/shm is a Linux machine's
