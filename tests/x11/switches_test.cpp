@@ -481,10 +481,12 @@ protected:
         }
         return false;
     }
-    QWidget* menuCommand(Screen& s, const QString& caption) {
-        for (QAction* a : s.menuBar()->actions())
-            if (QString(a->text()).remove(QLatin1Char('&')).simplified() == caption) return s.menuBar();
-        return nullptr;
+    // The control used as this child can: with the switches, or a click.
+    bool use(const Child& c, QWidget* target) {
+        if (c.aids) return chooseAs(c, target);
+        RealInput::play([&](RealInput& in) { in.click(test::centreOf(*target)); });
+        test::settle();
+        return true;
     }
 };
 
@@ -507,10 +509,7 @@ TEST_F(AClassOfDifferentAids, EachChildInAndOutOfAnExerciseWithTheirOwnMeans) {
         const bool switches = c.aids != nullptr;
         ASSERT_EQ(t.navigator->currentId(), ScreenId::FormMenu);
         // The menu and "Chi sei?": the class's scanning (Carla uses the mouse on it).
-        if (switches)
-            ASSERT_TRUE(chooseAs(c, &t.screen<FormMenu>().Command9().widget())) << "Percorso";
-        else
-            RealInput::play([&](RealInput& in) { in.click(test::centreOf(t.screen<FormMenu>().Command9().widget())); });
+        ASSERT_TRUE(use(c, &t.screen<FormMenu>().Command9().widget())) << "Percorso";
         test::settle();
         ASSERT_EQ(t.navigator->currentId(), ScreenId::FormChiSei);
         activate();
@@ -519,20 +518,14 @@ TEST_F(AClassOfDifferentAids, EachChildInAndOutOfAnExerciseWithTheirOwnMeans) {
         for (int i = 0; i < chiSei.childCount(); ++i)
             if (chiSei.child(i).caption() == QLatin1String(c.name)) name = &chiSei.child(i).widget();
         ASSERT_NE(name, nullptr);
-        if (switches)
-            ASSERT_TRUE(chooseAs(c, name));
-        else
-            RealInput::play([&](RealInput& in) { in.click(test::centreOf(*name)); });
+        ASSERT_TRUE(use(c, name));
         test::settle();
         ASSERT_EQ(t.navigator->currentId(), ScreenId::FormBarre0);
         activate();
         EXPECT_EQ(frame() != nullptr, switches) << "the child's own aids on the progress page";
         // The exercise, and out of it by "Esci" on the menu bar.
         QWidget* first = &t.screen<ProgressPage>().Command1(0).widget();
-        if (switches)
-            ASSERT_TRUE(chooseAs(c, first));
-        else
-            RealInput::play([&](RealInput& in) { in.click(test::centreOf(*first)); });
+        ASSERT_TRUE(use(c, first));
         test::settle();
         ASSERT_EQ(t.navigator->currentId(), ScreenId::Form00);
         activate();
@@ -566,10 +559,7 @@ TEST_F(AClassOfDifferentAids, EachChildInAndOutOfAnExerciseWithTheirOwnMeans) {
         activate();
         EXPECT_EQ(frame() != nullptr, switches) << "still the child's aids in free practice";
         QWidget* back = &t.screen<CataloguePage>().Command1().widget();
-        if (switches)
-            ASSERT_TRUE(chooseAs(c, back)) << "indietro";
-        else
-            RealInput::play([&](RealInput& in) { in.click(test::centreOf(*back)); });
+        ASSERT_TRUE(use(c, back)) << "indietro";
         test::settle();
         ASSERT_EQ(t.navigator->currentId(), ScreenId::FormMenu);
         EXPECT_FALSE(t.app->childChosen) << "the child has gone";
