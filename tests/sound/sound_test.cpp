@@ -124,9 +124,7 @@ protected:
         navigator.show(id);
         Screen* s = navigator.current();
         if (!s) throw std::runtime_error("no screen");
-        RealInput::play([&](RealInput& in) { in.moveTo(s->mapToGlobal(QPoint(5, 5))); }, 100);
-        QApplication::setActiveWindow(s);
-        [[maybe_unused]] bool active = QTest::qWaitForWindowActive(s, 2000);
+        test::presentToChild(*s);
         return *s;
     }
 

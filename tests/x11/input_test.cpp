@@ -34,10 +34,7 @@ protected:
         t.show(id);
         Screen* s = t.current();
         if (!s) throw std::runtime_error("no screen");
-        // The pointer over the screen, the screen active with the keyboard: as a child finds it.
-        RealInput::play([&](RealInput& in) { in.moveTo(s->mapToGlobal(QPoint(5, 5))); }, 100);
-        QApplication::setActiveWindow(s);
-        [[maybe_unused]] bool active = QTest::qWaitForWindowActive(s, 2000);
+        test::presentToChild(*s);
         return *s;
     }
     int answers() { return t.state().correctCount + t.state().errorCount; }

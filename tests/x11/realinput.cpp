@@ -1,6 +1,8 @@
 #include "x11/realinput.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 #include <QElapsedTimer>
 #include <QWidget>
 
@@ -110,5 +112,11 @@ void RealInput::doubleClick(QPoint p) {
 void RealInput::pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 QPoint centreOf(const QWidget& w) { return w.mapToGlobal(w.rect().center()); }
+
+void presentToChild(QWidget& window) {
+    RealInput::play([&](RealInput& in) { in.moveTo(window.mapToGlobal(QPoint(5, 5))); }, 100);
+    QApplication::setActiveWindow(&window);
+    [[maybe_unused]] bool active = QTest::qWaitForWindowActive(&window, 2000);
+}
 
 }  // namespace contalino::test

@@ -41,5 +41,7 @@ private:
 
 // The middle of a widget in screen coordinates.
 QPoint centreOf(const class QWidget& w);
+// A window as a child finds it: the pointer over it, the window active with the keyboard.
+void presentToChild(QWidget& window);
 
 }  // namespace contalino::test
