@@ -25,6 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kTeacherLine = "insegnante";
+
 QString& problemText() {
     static QString text;
     return text;
@@ -105,10 +107,11 @@ ChildLock::ChildLock(fs::path lockFile, QString content) : file_(std::move(lockF
 QString ChildLock::lastProblem() { return problemText(); }
 
 std::unique_ptr<ChildLock> ChildLock::take(const fs::path& childFolder, Outcome& outcome, std::chrono::seconds staleAfter,
-                                           std::chrono::milliseconds takeOverWait) {
+                                           std::chrono::milliseconds takeOverWait, Holder holder) {
     problemText().clear();
     const QString token = QString::number(QRandomGenerator::system()->generate64(), 16);
-    const QString content = QStringLiteral("%1\n%2\n%3\n").arg(QSysInfo::machineHostName()).arg(QCoreApplication::applicationPid()).arg(token);
+    QString content = QStringLiteral("%1\n%2\n%3\n").arg(QSysInfo::machineHostName()).arg(QCoreApplication::applicationPid()).arg(token);
+    if (holder == Holder::Teacher) content += QLatin1String(kTeacherLine) + QLatin1Char('\n');
     const fs::path file = childFolder / kFileName;
     auto failed = [&](const QString& why) -> std::unique_ptr<ChildLock> {
         outcome = Outcome::Failed;
@@ -157,6 +160,11 @@ std::unique_ptr<ChildLock> ChildLock::take(const fs::path& childFolder, Outcome&
     }
     outcome = Outcome::Taken;
     return std::unique_ptr<ChildLock>(new ChildLock(file, content));
+}
+
+ChildLock::Holder ChildLock::holderOf(const fs::path& folder) {
+    const auto content = contentOf(folder / kFileName);
+    return content && content->split(QLatin1Char('\n')).value(3).trimmed() == QLatin1String(kTeacherLine) ? Holder::Teacher : Holder::Child;
 }
 
 bool ChildLock::isHeld(const fs::path& childFolder, std::chrono::seconds staleAfter) {
@@ -215,7 +223,7 @@ ExclusiveStep::ExclusiveStep(const std::filesystem::path& folder, std::chrono::m
     const auto until = std::chrono::steady_clock::now() + wait;
     for (;;) {
         ChildLock::Outcome outcome = ChildLock::Outcome::Failed;
-        lock_ = ChildLock::take(folder, outcome, kStaleAfter);
+        lock_ = ChildLock::take(folder, outcome, kStaleAfter, ChildLock::kTakeOverWait, ChildLock::Holder::Teacher);
         if (lock_) {
             state_ = State::Held;
             return;

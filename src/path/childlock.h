@@ -28,10 +28,16 @@ public:
     static constexpr std::chrono::milliseconds kTakeOverWait{1500};
 
     enum class Outcome { Taken, HeldElsewhere, Failed };
+    // Who holds a lock: a child working, or a teacher's tool in the middle of a change (a move,
+    // new targets), which the lock's fourth line says so that others can tell the two apart.
+    enum class Holder { Child, Teacher };
     // Takes the lock of a child's folder for this program, or says why not.
     static std::unique_ptr<ChildLock> take(const std::filesystem::path& childFolder, Outcome& outcome,
                                            std::chrono::seconds staleAfter = kStaleAfter,
-                                           std::chrono::milliseconds takeOverWait = kTakeOverWait);
+                                           std::chrono::milliseconds takeOverWait = kTakeOverWait,
+                                           Holder holder = Holder::Child);
+    // Who holds the lock a folder has now (a lock that cannot be read is a child's).
+    static Holder holderOf(const std::filesystem::path& folder);
     // Why the lock could not be taken when the outcome is Failed (Italian, for a teacher).
     static QString lastProblem();
     // Whether some program holds a child's folder now: a lock kept alive within its time.

@@ -6,6 +6,7 @@
 #include "path/namerecording.h"
 #include "path/studentdisk.h"
 #include "platform/drive.h"
+#include "platform/filecalls.h"
 
 #include <QRandomGenerator>
 
@@ -75,9 +76,12 @@ struct Held {
 Held holdChild(const fs::path& childFolder) {
     Held h;
     ChildLock::Outcome outcome = ChildLock::Outcome::Failed;
-    h.lock = ChildLock::take(childFolder, outcome);
+    h.lock = ChildLock::take(childFolder, outcome, ChildLock::kStaleAfter, ChildLock::kTakeOverWait, ChildLock::Holder::Teacher);
     if (outcome == ChildLock::Outcome::HeldElsewhere)
-        h.refusal = QStringLiteral("%1 sta usando Contalino proprio adesso: riprova quando ha finito.").arg(shownName(childFolder));
+        h.refusal = ChildLock::holderOf(childFolder) == ChildLock::Holder::Teacher
+                        ? QStringLiteral("Un'altra modifica di %1 è in corso da un altro computer o strumento dell'insegnante: riprova tra poco.")
+                              .arg(shownName(childFolder))
+                        : QStringLiteral("%1 sta usando Contalino proprio adesso: riprova quando ha finito.").arg(shownName(childFolder));
     else if (outcome == ChildLock::Outcome::Failed)
         h.refusal = ChildLock::lastProblem();
     return h;
@@ -97,6 +101,54 @@ std::error_code tryChanging(const fs::path& folder) {
     return ec;
 }
 
+// Copies one file's bytes; the error is the system's own (the standard library's copy says
+// "input/output error" for a full disk).
+std::error_code copyFile(const fs::path& from, const fs::path& to) {
+    const int in = sys::open(from, O_RDONLY);
+    if (in < 0) return {errno, std::generic_category()};
+    const int out = sys::open(to, O_CREAT | O_EXCL | O_WRONLY);
+    if (out < 0) {
+        const int why = errno;
+        sys::close(in);
+        return {why, std::generic_category()};
+    }
+    int why = 0;
+    char buffer[64 * 1024];
+    for (;;) {
+        const long long n = sys::read(in, buffer, sizeof buffer);
+        if (n <= 0) {
+            if (n < 0) why = errno;
+            break;
+        }
+        for (long long done = 0; done < n && !why;) {
+            const long long w = sys::write(out, buffer + done, std::size_t(n - done));
+            if (w <= 0) why = w < 0 ? errno : EIO;
+            else done += w;
+        }
+        if (why) break;
+    }
+    if (!why && sys::fsync(out) != 0) why = errno;
+    if (sys::close(out) != 0 && !why) why = errno;
+    sys::close(in);
+    return {why, std::generic_category()};
+}
+
+// A folder copied whole to `to` (which must not exist), or the first error.
+std::error_code copyTree(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    if (!sys::makeFolder(to, ec) && !ec) ec = std::make_error_code(std::errc::file_exists);
+    if (ec) return ec;
+    fs::recursive_directory_iterator it(from, ec);
+    while (!ec && it != fs::recursive_directory_iterator()) {
+        const fs::path target = to / fs::relative(it->path(), from, ec);
+        if (ec) break;
+        if (it->is_directory(ec)) sys::makeFolder(target, ec);
+        else if (!ec) ec = copyFile(it->path(), target);
+        if (!ec) it.increment(ec);
+    }
+    return ec;
+}
+
 QString moveFolder(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
@@ -107,8 +159,7 @@ QString moveFolder(const fs::path& from, const fs::path& to) {
             return QStringLiteral("Non riesco a spostare la cartella %1: non si può togliere dalla cartella %2 (%3). Non ho spostato niente.")
                 .arg(shownPath(from), shownPath(from.parent_path()), systemReason(stays.value()));
         const fs::path arriving = to.parent_path() / QStringLiteral(".contalino-arrivo-%1").arg(QRandomGenerator::system()->generate(), 0, 16).toStdString();
-        ec.clear();
-        fs::copy(from, arriving, fs::copy_options::recursive, ec);
+        ec = copyTree(from, arriving);
         if (!ec) fs::rename(arriving, to, ec);
         if (ec) {
             std::error_code ignored;
@@ -207,7 +258,7 @@ QString removeChild(const fs::path& childFolder, const QDate& today, fs::path* r
     if (!held.lock) return held.refusal;
     const fs::path removed = classFolder / kRemovedFolder;
     std::error_code ec;
-    fs::create_directory(removed, ec);
+    sys::makeFolder(removed, ec);
     if (ec) return QStringLiteral("Non riesco a creare la cartella «%1» nella classe (%2).").arg(QString::fromUtf8(kRemovedFolder), systemReason(ec.value()));
     const fs::path to = freeFolder(removed, today.toString(Qt::ISODate).toStdString() + ' ' + bytesOf(childFolder.filename()));
     if (QString why = moveFolder(childFolder, to); !why.isEmpty()) return why;

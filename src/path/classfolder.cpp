@@ -1,4 +1,5 @@
 #include "path/classfolder.h"
+#include "platform/filecalls.h"
 #include "platform/paths.h"
 
 #include "core/aids.h"
@@ -223,7 +224,7 @@ Added addChildren(const fs::path& classFolder, const QStringList& names) {
         std::error_code ec;
         for (int n = 2; fs::exists(folder, ec); ++n) folder = classFolder / pathOf(QStringLiteral("%1 %2").arg(base).arg(n));
         try {
-            if (!fs::create_directory(folder)) throw std::runtime_error("the folder is there already");
+            if (!sys::makeFolder(folder, ec)) throw std::runtime_error(ec ? ec.message() : "the folder is there already");
             disk::writeStudent(Drive::at(folder), name);
             // Every picture taken: they go round again, so neighbours still differ.
             int picture = freePicture(taken);

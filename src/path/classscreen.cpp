@@ -133,7 +133,10 @@ void ClassScreen::pressed(int i) {
     ChildLock::Outcome outcome;
     std::shared_ptr<ChildLock> lock = ChildLock::take(c.folder, outcome);
     if (!lock) {
-        if (outcome == ChildLock::Outcome::HeldElsewhere)
+        if (outcome == ChildLock::Outcome::HeldElsewhere && ChildLock::holderOf(c.folder) == ChildLock::Holder::Teacher)
+            app_.say(SPOKEN("%1, aspetta un momento: la maestra o il maestro sta cambiando qualcosa nel tuo lavoro. Riprova tra poco.").arg(c.name),
+                     BoxIcon::Exclamation);
+        else if (outcome == ChildLock::Outcome::HeldElsewhere)
             app_.say(SPOKEN("%1 sta già lavorando su un altro computer.").arg(c.name), BoxIcon::Exclamation);
         else
             app_.say(SPOKEN("%1 non può cominciare su questo computer: chiedi aiuto alla maestra o al maestro.").arg(c.name) +

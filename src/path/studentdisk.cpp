@@ -1,4 +1,5 @@
 #include "path/studentdisk.h"
+#include "platform/filecalls.h"
 
 #include "core/numbertext.h"
 #include "platform/textfile.h"
@@ -32,11 +33,19 @@ QString nameProblem(const QString& name) {
     return {};
 }
 
+namespace {
+void makeParentFolders(const std::filesystem::path& file) {
+    std::error_code ec;
+    sys::makeFolders(file.parent_path(), ec);
+    if (ec) throw std::filesystem::filesystem_error("cannot make the folder", file.parent_path(), ec);
+}
+}  // namespace
+
 void writeStudent(const Drive& drive, const QString& name) {
     if (const QString problem = nameProblem(name); !problem.isEmpty())
         throw FileError(FileError::Kind::WriteFailed, problem.toStdString());
     const std::filesystem::path path = drive.resolve(studentPath());
-    std::filesystem::create_directories(path.parent_path());
+    makeParentFolders(path);
     writeWholeFile(path, {QStringLiteral("\"%1\",\"%2\"").arg(QLatin1String(kSignature), name)});
 }
 
@@ -47,7 +56,7 @@ QStringList settingsLines(const Settings& s) {
 
 void writeSettings(const Drive& drive, const QString& key, const Settings& s) {
     const std::filesystem::path path = drive.resolve(settingsPath(key));
-    std::filesystem::create_directories(path.parent_path());
+    makeParentFolders(path);
     writeWholeFile(path, settingsLines(s));
 }
 
@@ -142,13 +151,33 @@ RecentResults readRecentResults(const Drive& drive, const QString& key, std::siz
 
 QString numberForm(std::int16_t n) { return signText(n) + QLatin1Char(' '); }
 
+std::vector<Change> parseChanges(std::string_view bytes) {
+    std::vector<Change> changes;
+    for (const QString& line : QString::fromLatin1(bytes.data(), qsizetype(bytes.size())).split(QLatin1Char('\n'))) {
+        const QStringList parts = line.trimmed().split(QLatin1Char(' '));
+        if (line.trimmed().isEmpty()) continue;
+        bool ok = false;
+        const unsigned long long number = parts.value(0).toULongLong(&ok);
+        // Numbered upwards, one key each: anything else is not a marker of this kind.
+        if (!ok || parts.size() != 2 || parts[1].isEmpty() || (!changes.empty() && number <= changes.back().number)) return {};
+        changes.push_back({number, parts[1]});
+    }
+    return changes;
+}
+
 void appendResult(const Drive& drive, const QString& key, const Result& r) {
     // A record glued to a damaged file would make the whole file unreadable from then on.
     if (drive.fileExists(resultPath(key))) readLastResult(drive, key);
     const std::filesystem::path file = drive.resolve(resultPath(key));
     appendLines(file, {numberForm(r.correct), numberForm(r.errors), numberForm(r.seconds), r.date});
     try {
-        writeWholeFile(file.parent_path() / kChangeMarker, {key, r.date});
+        const std::filesystem::path marker = file.parent_path() / kChangeMarker;
+        std::vector<Change> changes = parseChanges(readSmallFile(marker, 64 * 1024).value_or(std::string()));
+        changes.push_back({changes.empty() ? 1 : changes.back().number + 1, key});
+        QStringList lines;
+        for (std::size_t i = changes.size() > kChangesKept ? changes.size() - kChangesKept : 0; i < changes.size(); ++i)
+            lines << QStringLiteral("%1 %2").arg(changes[i].number).arg(changes[i].key);
+        writeWholeFile(marker, lines);
     } catch (const std::exception&) {
         // The record is on the disk; a watcher that misses it sees it at its next full reading.
     }

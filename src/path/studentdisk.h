@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace contalino {
@@ -85,7 +86,16 @@ RecentResults readRecentResults(const Drive& drive, const QString& key, std::siz
 
 // A hidden file in the disk's root renamed anew after each record, so that a watcher that looks
 // only at folders (a teacher's window on a share that sends no notifications) sees the record.
+// It names the last records' exercises, numbered ("17 23.kvr"), so that the watcher reads the
+// result files that changed and no others; it keeps the last kChangesKept.
 inline constexpr const char* kChangeMarker = ".contalino-risultati";
+inline constexpr std::size_t kChangesKept = 50;
+struct Change {
+    unsigned long long number = 0;
+    QString key;
+};
+// The records a marker's bytes name, oldest first; an older marker or a damaged one names none.
+std::vector<Change> parseChanges(std::string_view bytes);
 
 // " 10 " for 10, "-3 " for -3: the number form of the result records.
 QString numberForm(std::int16_t n);

@@ -93,12 +93,60 @@ inline int renameOver(const fs::path& from, const fs::path& to) {
 }
 // MOVEFILE_WRITE_THROUGH has put the rename on the disk already.
 inline void syncFolder(const fs::path&) {}
+// Windows shares give rights by the folder's inherited ACLs: nothing to add.
+inline bool makeFolder(const fs::path& folder, std::error_code& ec) { return fs::create_directory(folder, ec); }
+inline bool makeFolders(const fs::path& folder, std::error_code& ec) { return fs::create_directories(folder, ec); }
+
 #else
 using Stat = struct stat;
 constexpr int kNonBlocking = O_NONBLOCK | O_NOCTTY;
 constexpr int kNoFollow = O_NOFOLLOW;
 
-inline int open(const fs::path& p, int flags) { return ::open(p.c_str(), flags | O_CLOEXEC, 0644); }
+// A class folder is often shared by two accounts of one group (the children's and the teacher's):
+// what one makes in it, the other must be able to change. What is made gets the rights the
+// user's umask gives, and at least the group rights of the folder it is made in (read and write
+// for a file, everything for a folder; a setgid folder gives its group by itself).
+inline mode_t groupRightsIn(const fs::path& folder, mode_t which) {
+    struct stat st {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &st) != 0) return 0;
+    return st.st_mode & which;
+}
+inline void shareWithFolder(int fd, const fs::path& file) {
+    const mode_t wanted = groupRightsIn(file.parent_path(), 0060);
+    struct stat st {};
+    if (wanted && ::fstat(fd, &st) == 0 && (st.st_mode & wanted) != wanted) ::fchmod(fd, (st.st_mode & 07777) | wanted);
+}
+inline void shareFolderWithParent(const fs::path& folder) {
+    const mode_t wanted = groupRightsIn(folder.parent_path(), 0070);
+    struct stat st {};
+    if (wanted && ::stat(folder.c_str(), &st) == 0 && (st.st_mode & wanted) != wanted) ::chmod(folder.c_str(), (st.st_mode & 07777) | wanted);
+}
+// A folder made, shared as above; false (and no error) when it was there.
+inline bool makeFolder(const fs::path& folder, std::error_code& ec) {
+    const bool made = fs::create_directory(folder, ec);
+    if (made) shareFolderWithParent(folder);
+    return made;
+}
+// A folder and the parents it needs, each shared with the folder it is made in.
+inline bool makeFolders(const fs::path& folder, std::error_code& ec) {
+    fs::path f = folder.lexically_normal();
+    if (!f.has_filename()) f = f.parent_path();  // "1A/"
+    ec.clear();
+    if (f.empty() || fs::is_directory(f, ec)) return false;
+    ec.clear();
+    const fs::path parent = f.parent_path();
+    if (!parent.empty() && parent != f) {
+        makeFolders(parent, ec);
+        if (ec) return false;
+    }
+    return makeFolder(f, ec);
+}
+
+inline int open(const fs::path& p, int flags) {
+    const int fd = ::open(p.c_str(), flags | O_CLOEXEC, 0666);
+    if (fd >= 0 && (flags & O_CREAT)) shareWithFolder(fd, p);
+    return fd;
+}
 inline int close(int fd) { return ::close(fd); }
 inline int fstat(int fd, Stat* st) { return ::fstat(fd, st); }
 inline int stat(const fs::path& p, Stat* st) { return ::stat(p.c_str(), st); }

@@ -5,6 +5,9 @@
 #include "teacher/reportpdf.h"
 
 #include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
 #include <atomic>
 #include <optional>
 #include <thread>
@@ -101,6 +104,88 @@ std::string contentPrint(const std::filesystem::path& childFolder, const FolderL
     return print;
 }
 
+namespace {
+
+void findStuck(ChildReport& c) {
+    c.stuck.clear();
+    for (std::size_t i = 0; i < c.disk.exercises.size(); ++i) {
+        const ExerciseReport& e = c.disk.exercises[i];
+        if (e.onPath && e.standingKnown && !e.standing.passed && e.runCount >= kStuckAfterRuns) c.stuck.push_back(i);
+    }
+}
+
+std::vector<disk::Change> changesOf(const std::filesystem::path& childFolder) {
+    return disk::parseChanges(smallFileBytes(childFolder / disk::kChangeMarker).value_or(std::string()));
+}
+
+// The marker's last record number; none read when the listing showed no marker.
+unsigned long long lastChangeOf(const std::filesystem::path& childFolder, const std::string& print) {
+    if (print.find(std::string(disk::kChangeMarker) + ':') == std::string::npos) return 0;
+    const std::vector<disk::Change> changes = changesOf(childFolder);
+    return changes.empty() ? 0 : changes.back().number;
+}
+
+// A content print's entries, by name.
+std::map<std::string, std::string> entriesOf(const std::string& print) {
+    std::map<std::string, std::string> entries;
+    std::size_t from = 0;
+    for (std::size_t end; (end = print.find('\n', from)) != std::string::npos; from = end + 1) {
+        const std::string line = print.substr(from, end - from);
+        const std::size_t colon = line.rfind(':');
+        entries[line.substr(0, colon)] = line.substr(colon + 1);
+    }
+    return entries;
+}
+
+QString keyOf(std::size_t exercise) {
+    const Exercise& e = catalogue::all()[exercise];
+    return disk::fileKey(e.page - 1, e.index);
+}
+
+std::optional<std::size_t> exerciseWithKey(const QString& key) {
+    for (std::size_t i = 0; i < catalogue::all().size(); ++i)
+        if (keyOf(i) == key) return i;
+    return std::nullopt;
+}
+
+// When what changed in a child's folder is records alone (the change marker renewed, result files
+// added), the exercises whose results to read again; nothing when the child must be read whole
+// (another entry changed, records missed because the marker kept fewer than came).
+std::optional<std::set<std::size_t>> recordsOnly(const ChildWatch& c, const std::string& print, unsigned long long& lastChange) {
+    const std::string marker = disk::kChangeMarker;
+    const auto before = entriesOf(c.contentPrint), now = entriesOf(print);
+    std::set<std::size_t> exercises;
+    for (const auto& [name, value] : now) {
+        if (name == marker) continue;
+        const auto was = before.find(name);
+        if (was != before.end() && was->second == value) continue;
+        // Only a result file that was not there may appear: its record is among the marker's.
+        const QString file = QString::fromStdString(name);
+        if (was != before.end() || !file.startsWith(QLatin1String("eseguito"))) return std::nullopt;
+    }
+    for (const auto& [name, value] : before)
+        if (!now.count(name)) return std::nullopt;
+    if (!now.count(marker)) return std::nullopt;
+    const std::vector<disk::Change> changes = changesOf(c.folder);
+    if (changes.empty() || changes.back().number <= c.lastChange) return std::nullopt;
+    if (changes.front().number > c.lastChange + 1) return std::nullopt;  // some records fell out of the marker
+    for (const disk::Change& change : changes) {
+        if (change.number <= c.lastChange) continue;
+        const auto i = exerciseWithKey(change.key);
+        if (!i) return std::nullopt;
+        exercises.insert(*i);
+    }
+    for (const auto& [name, value] : now)
+        if (!before.count(name) && name != marker) {
+            const auto i = exerciseWithKey(QString::fromStdString(name).mid(int(std::strlen("eseguito"))));
+            if (!i || !exercises.count(*i)) return std::nullopt;  // a result file no record names
+        }
+    lastChange = changes.back().number;
+    return exercises;
+}
+
+}  // namespace
+
 ChildReport readChildReport(const std::filesystem::path& childFolder, bool onFat, const FolderListing* listing) {
     ChildReport c;
     // The stamps first: a change while the child is read shows at the next poll.
@@ -126,6 +211,8 @@ ChildReport readChildReport(const std::filesystem::path& childFolder, bool onFat
             c.disk = noDisk();
             return c;
         }
+        // The marker first: a record after it is seen at the next poll.
+        c.lastChange = lastChangeOf(childFolder, c.contentPrint);
         // The same listings, and the student file as the child's entry read it.
         const disk::Student student{QLatin1String(disk::kSignature), c.child.name};
         c.disk = readDisk(drive, shownPath(childFolder), nullptr, 1, &student);
@@ -134,10 +221,7 @@ ChildReport readChildReport(const std::filesystem::path& childFolder, bool onFat
         c.disk = noDisk();
         return c;
     }
-    for (std::size_t i = 0; i < c.disk.exercises.size(); ++i) {
-        const ExerciseReport& e = c.disk.exercises[i];
-        if (e.onPath && e.standingKnown && !e.standing.passed && e.runCount >= kStuckAfterRuns) c.stuck.push_back(i);
-    }
+    findStuck(c);
     return c;
 }
 
@@ -190,7 +274,7 @@ void sortChildren(ClassReport& report) {
 }
 
 ChildWatch watchOf(const ChildReport& c) {
-    return {c.child.folder, c.settingsFolder, c.folderStamp, c.settingsStamp, c.contentPrint};
+    return {c.child.folder, c.settingsFolder, c.folderStamp, c.settingsStamp, c.contentPrint, c.lastChange};
 }
 
 ClassPoll pollClass(const std::filesystem::path& classFolder, const FolderStamp& classStamp, bool onFat,
@@ -209,9 +293,19 @@ ClassPoll pollClass(const std::filesystem::path& classFolder, const FolderStamp&
         if (!settingsMoved && folder.there) {
             // Only the child's own folder moved: a lock taken or given back changes no row.
             listing = listFolder(c.folder);
-            if (listing->readable && contentPrint(c.folder, *listing) == c.contentPrint) {
+            const std::string print = listing->readable ? contentPrint(c.folder, *listing) : std::string();
+            if (listing->readable && print == c.contentPrint) {
                 poll.quiet.emplace_back(row, folder);
                 continue;
+            }
+            NewRecords records{folder, print, c.lastChange, {}};
+            if (listing->readable) {
+                if (const auto exercises = recordsOnly(c, print, records.lastChange)) {
+                    const Drive drive = Drive::listed(c.folder, onFat, &*listing);
+                    for (std::size_t i : *exercises) records.exercises.emplace_back(i, readResults(drive, keyOf(i), 1));
+                    poll.records.emplace_back(row, std::move(records));
+                    continue;
+                }
             }
         }
         poll.reread.emplace_back(row, readChildReport(c.folder, onFat, listing && listing->readable ? &*listing : nullptr));
@@ -223,6 +317,18 @@ std::vector<std::size_t> applyPoll(ClassReport& report, ClassPoll&& poll) {
     std::vector<std::size_t> rows;
     for (auto& [row, stamp] : poll.quiet)
         if (row < report.children.size()) report.children[row].folderStamp = stamp;
+    for (auto& [row, records] : poll.records) {
+        if (row >= report.children.size()) continue;
+        ChildReport& c = report.children[row];
+        if (!c.child.problem.isEmpty()) continue;
+        c.folderStamp = records.folderStamp;
+        c.contentPrint = std::move(records.contentPrint);
+        c.lastChange = records.lastChange;
+        for (auto& [i, read] : records.exercises)
+            if (i < c.disk.exercises.size()) takeResults(c.disk.exercises[i], std::move(read));
+        findStuck(c);
+        rows.push_back(row);
+    }
     for (auto& [row, child] : poll.reread) {
         if (row >= report.children.size() || report.children[row].child.folder != child.child.folder) continue;
         report.children[row] = std::move(child);

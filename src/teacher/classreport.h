@@ -43,6 +43,7 @@ struct ChildReport {
     FolderStamp folderStamp, settingsStamp;  // taken before the child was read
     std::filesystem::path settingsFolder;    // the child's settings folder as its listing named it
     std::string contentPrint;                // the child's folder's entries the table depends on
+    unsigned long long lastChange = 0;       // the change marker's last record number, when read
     // The exercises still not passed after 3 runs or more: where the child is stuck.
     std::vector<std::size_t> stuck;
     bool needsHelp() const { return !stuck.empty() || !child.problem.isEmpty(); }
@@ -79,20 +80,32 @@ struct ChildWatch {
     std::filesystem::path folder, settingsFolder;
     FolderStamp folderStamp, settingsStamp;
     std::string contentPrint;
+    unsigned long long lastChange = 0;
 };
 ChildWatch watchOf(const ChildReport& c);
 
+// New records of a child: the result files the change marker names, read again, with what the
+// poll saw of the child's folder.
+struct NewRecords {
+    FolderStamp folderStamp;
+    std::string contentPrint;
+    unsigned long long lastChange = 0;
+    std::vector<std::pair<std::size_t, ResultsRead>> exercises;  // catalogue index, results
+};
 // What a poll of a class found: that the class itself changed (children added or removed: it
-// is read again whole), the rows whose child changed (read again here), and the rows whose
-// folder moved for nothing the table shows (a lock taken or given back: new stamps only).
+// is read again whole), the rows whose child changed (read again here), the rows with new
+// records only (their result files read again), and the rows whose folder moved for nothing the
+// table shows (a lock taken or given back: new stamps only).
 struct ClassPoll {
     bool classChanged = false;
     std::vector<std::pair<std::size_t, ChildReport>> reread;
+    std::vector<std::pair<std::size_t, NewRecords>> records;
     std::vector<std::pair<std::size_t, FolderStamp>> quiet;
 };
 // Looks at a class as it was read: two look-ups per child, no file opened. A child whose
-// settings folder moved is read again; one whose own folder moved is listed, and read again only
-// when an entry the table depends on changed. Safe off the window's thread.
+// settings folder moved is read again; one whose own folder moved is listed: when only records
+// were added, the change marker and the result files it names are read, when other entries the
+// table depends on changed, the child is read again. Safe off the window's thread.
 ClassPoll pollClass(const std::filesystem::path& classFolder, const FolderStamp& classStamp, bool onFat,
                     const std::vector<ChildWatch>& children);
 // Puts a poll's findings into the report; returns the rows that changed.

@@ -85,12 +85,12 @@ void readStudent(const Drive& drive, DiskReport& report) {
 
 void readExercise(const Drive& drive, const Drive& results, ExerciseReport& r, std::size_t keepRuns) {
     const QString settingsFile = QStringLiteral("Impostazionikvr/impostazioni") + r.key;
-    const QString resultFile = QStringLiteral("eseguito") + r.key;
     // Each file is read once: the settings' bytes are both what a save compares and what is parsed.
     try {
         r.onPath = drive.fileExists(disk::settingsPath(r.key));
     } catch (const std::exception& e) {
         r.problems << describeFailure(e, settingsFile);
+        r.settingsProblems = int(r.problems.size());
         return;
     }
     if (r.onPath) {
@@ -110,23 +110,43 @@ void readExercise(const Drive& drive, const Drive& results, ExerciseReport& r, s
         if (s.passPercentage < kMinPass || s.passPercentage > kMaxPass)
             r.problems << QStringLiteral("la percentuale per superarlo (%1) va da %2 a %3.").arg(s.passPercentage).arg(kMinPass).arg(kMaxPass);
     }
+    r.settingsProblems = int(r.problems.size());
+    takeResults(r, readResults(results, r.key, keepRuns));
+}
+
+}  // namespace
+
+ResultsRead readResults(const Drive& results, const QString& key, std::size_t keepRuns) {
+    ResultsRead read;
+    const QString resultFile = QStringLiteral("eseguito") + key;
     try {
         // Records are shown even for an exercise taken off the path since.
         bool there = false;
-        const FolderEntry::Kind kind = results.kindOf(disk::resultPath(r.key), there);
-        if (results.fileExists(disk::resultPath(r.key))) {
-            disk::RecentResults recent = disk::readRecentResults(results, r.key, std::max<std::size_t>(keepRuns, 1));
-            r.records = std::move(recent.last);
-            r.runCount = recent.count;
+        const FolderEntry::Kind kind = results.kindOf(disk::resultPath(key), there);
+        if (results.fileExists(disk::resultPath(key))) {
+            disk::RecentResults recent = disk::readRecentResults(results, key, std::max<std::size_t>(keepRuns, 1));
+            read.records = std::move(recent.last);
+            read.runCount = recent.count;
         } else if (there && kind != FolderEntry::Kind::File) {
             // A folder, a pipe or a hidden file where the results go: the program cannot write them.
-            r.problems << QStringLiteral("Al posto del file %1 c'è una cartella o un file speciale: i risultati non si possono "
-                                         "scrivere.")
-                              .arg(resultFile);
-            return;
+            read.problems << QStringLiteral("Al posto del file %1 c'è una cartella o un file speciale: i risultati non si possono "
+                                            "scrivere.")
+                                 .arg(resultFile);
         }
     } catch (const std::exception& e) {
-        r.problems << describeFailure(e, resultFile);
+        read.problems << describeFailure(e, resultFile);
+    }
+    return read;
+}
+
+void takeResults(ExerciseReport& r, ResultsRead&& read) {
+    r.problems = r.problems.mid(0, r.settingsProblems);
+    r.records = std::move(read.records);
+    r.runCount = read.runCount;
+    r.standingKnown = false;
+    r.standing = {};
+    if (!read.problems.isEmpty()) {
+        r.problems << read.problems;
         return;
     }
     if (!r.settingsRead) return;
@@ -142,8 +162,6 @@ void readExercise(const Drive& drive, const Drive& results, ExerciseReport& r, s
                                      "«Ci sono alcuni problemi con il dischetto».");
     }
 }
-
-}  // namespace
 
 DiskReport noDisk() {
     DiskReport report;

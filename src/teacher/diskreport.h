@@ -33,6 +33,7 @@ struct ExerciseReport {
     bool standingKnown = false;   // the bar could be worked out
     Standing standing;
     QStringList problems;         // Italian, one sentence each
+    int settingsProblems = 0;     // how many of them the settings file gave (they come first)
 };
 
 struct DiskReport {
@@ -57,6 +58,17 @@ inline constexpr std::size_t kRecentRuns = 50;
 // `student`, when the caller read the student file already (a class), spares reading it again.
 DiskReport readDisk(const Drive& drive, const QString& folderShown, const Drive* results = nullptr, std::size_t keepRuns = kRecentRuns,
                     const disk::Student* student = nullptr);
+// One exercise's result file read (the last `keepRuns` records, or why it cannot be read), and
+// put into the exercise as read so far (its settings kept): the bar worked out again. A record
+// added since a reading is taken in with these two alone.
+struct ResultsRead {
+    std::vector<disk::Result> records;
+    std::size_t runCount = 0;
+    QStringList problems;
+};
+ResultsRead readResults(const Drive& results, const QString& key, std::size_t keepRuns);
+void takeResults(ExerciseReport& r, ResultsRead&& read);
+
 // No disk open yet: the 48 exercises with nothing read.
 DiskReport noDisk();
 

@@ -1,4 +1,5 @@
 #include "teacher/targets.h"
+#include "platform/filecalls.h"
 
 #include "path/childlock.h"
 #include <QRandomGenerator>
@@ -170,14 +171,14 @@ void keepPreviousTargets(const fs::path& childFolder) {
     const fs::path settings = settingsFolderOf(childFolder);
     const fs::path previous = settings / kPreviousTargets;
     std::error_code ec;
-    fs::create_directories(previous, ec);
+    sys::makeFolders(previous, ec);
     if (ec) throw FileError(FileError::Kind::WriteFailed, "cannot make " + contalino::bytesOf(previous), ec.value());
     // Written under a name of its own that no undo takes, then renamed into place once whole: an
     // undo that comes meanwhile never takes a copy half made.
     const std::string stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss.zzz")).toStdString();
     const fs::path making = previous / ("." + stamp + "-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
                                         std::to_string(QRandomGenerator::global()->generate()));
-    if (!fs::create_directory(making, ec)) throw FileError(FileError::Kind::WriteFailed, "cannot make " + contalino::bytesOf(making), ec.value());
+    if (!sys::makeFolder(making, ec)) throw FileError(FileError::Kind::WriteFailed, "cannot make " + contalino::bytesOf(making), ec.value());
     try {
         // A copy that is not whole is no copy: undoing to it would take exercises off the path.
         for (const fs::path& file : settingsFiles(settings)) {
@@ -209,7 +210,7 @@ TargetsStep::TargetsStep(const fs::path& childFolder) {
         return;  // no disk: the change itself says why
     }
     std::error_code ec;
-    fs::create_directories(previous, ec);
+    sys::makeFolders(previous, ec);
     step_ = std::make_unique<ExclusiveStep>(previous);
     if (step_->state() == ExclusiveStep::State::Busy)
         refusal = QStringLiteral("Un'altra modifica degli obiettivi di %1 è in corso: riprova tra poco.").arg(shownPath(childFolder));

@@ -1,4 +1,5 @@
 #include "teacher/week.h"
+#include "platform/filecalls.h"
 #include "platform/paths.h"
 
 #include "path/childlock.h"
@@ -38,9 +39,9 @@ NewWeek startNewWeek(const fs::path& childFolder, const QDate& today, const QStr
     const fs::path archive = childFolder / kArchiveFolder;
     const std::string day = today.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     std::error_code ec;
-    fs::create_directories(archive, ec);
+    sys::makeFolders(archive, ec);
     fs::path week = archive / day;
-    for (int n = 2; !fs::create_directory(week, ec); ++n) {
+    for (int n = 2; !sys::makeFolder(week, ec); ++n) {
         if (ec || n > 99) return {WeekOutcome::Failed, {}, QStringLiteral("Non riesco a creare l'archivio nella cartella di %1.").arg(childName)};
         week = archive / (day + "-" + std::to_string(n));
     }

@@ -42,9 +42,12 @@ done
 check lock opens 0
 check lock listings 1
 check lock path $((2 * children + 2))
-# One record: only the first child is read again.
+# One record: only the first child's folder listed again, and of its files the change marker and
+# the one result file it names opened.
 check record opened-outside-first-child 0
 check record most-opens-of-one-file 1
+check record listings 1
+check record opens 2
 # "Chi sei?": the class listing, and per child its two folders, the student file and the picture.
 check chisei most-opens-of-one-file 1
 check chisei path $((5 * children + 3))

@@ -213,6 +213,23 @@ TEST_F(ClassTest, OneChildWorksOnOnePcAtATime) {
     EXPECT_FALSE(fs::exists(childFolder(QStringLiteral("Anna")) / ChildLock::kFileName));
 }
 
+// A child whose folder a teacher's tool holds for a moment (a move in progress) is told to wait,
+// not that she works on another PC.
+TEST_F(ClassTest, AChildHeldByATeachersChangeIsToldToWait) {
+    ChildLock::Outcome outcome;
+    auto change = ChildLock::take(childFolder(QStringLiteral("Anna")), outcome, ChildLock::kStaleAfter, ChildLock::kTakeOverWait,
+                                  ChildLock::Holder::Teacher);
+    ASSERT_EQ(outcome, ChildLock::Outcome::Taken);
+    test::TestApp pc;
+    ClassScreen& s = chiSei(pc);
+    click(s.child(indexOf(s, QStringLiteral("Anna"))));
+    test::settle();
+    ASSERT_FALSE(pc.dialogs.boxes.empty());
+    EXPECT_EQ(pc.dialogs.boxes.back().text,
+              QStringLiteral("Anna, aspetta un momento: la maestra o il maestro sta cambiando qualcosa nel tuo lavoro. Riprova tra poco."));
+    EXPECT_EQ(pc.navigator->currentId(), ScreenId::FormChiSei);
+}
+
 // A key as a switch sends it, to whatever has the keyboard.
 void switchPress(test::TestApp& pc, int key) {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : pc.current();

@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -114,6 +115,15 @@ TEST_F(ClassChanges, AChildWorkingNowIsNeitherMovedNorRemoved) {
     EXPECT_EQ(files(anna), before);
     EXPECT_FALSE(fs::exists(one / kRemovedFolder));
     working.reset();
+
+    // Held by another teacher's tool in the middle of a change: said so, not "using Contalino".
+    auto teacher = ChildLock::take(anna, outcome, ChildLock::kStaleAfter, ChildLock::kTakeOverWait, ChildLock::Holder::Teacher);
+    ASSERT_EQ(outcome, ChildLock::Outcome::Taken);
+    const auto held = files(anna);
+    const QString refusal = moveChild(anna, two);
+    EXPECT_TRUE(refusal.contains(QStringLiteral("Un'altra modifica di Anna Rossi è in corso"))) << refusal.toStdString();
+    EXPECT_EQ(files(anna), held);
+    teacher.reset();
     EXPECT_EQ(moveChild(anna, two), QString()) << "free again once the child finished";
 }
 
@@ -170,6 +180,34 @@ TEST_F(ClassChanges, AMoveToAnotherFileSystemCopiesBeforeItRemoves) {
     EXPECT_EQ(files(moved), work);
     EXPECT_FALSE(fs::exists(luca));
     for (const auto& e : fs::directory_iterator(elsewhere)) EXPECT_FALSE(e.path().filename().string().starts_with(".contalino")) << e.path();
+}
+
+// A class on a small file system that fills up during the copy: the teacher reads that the disk
+// is full (not a read or write error), and the child stays whole where she was.
+TEST_F(ClassChanges, AMoveToAFullDiskSaysSoAndMovesNothing) {
+    QTemporaryDir place;
+    const QString small = place.path() + QStringLiteral("/piccolo");
+    fs::create_directory(small.toStdString());
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=64k"),
+                                         QStringLiteral("tmpfs"), small});
+    if (!mount.waitForFinished(10000) || mount.exitCode() != 0) GTEST_SKIP() << "no small file system can be mounted here (not root)";
+    struct Unmount {
+        QString at;
+        ~Unmount() { QProcess::execute(QStringLiteral("umount"), {at}); }
+    } unmount{small};
+    const fs::path full = small.toStdString();
+    ASSERT_EQ(addChildren(full, {QStringLiteral("Marta")}).added.size(), 1);
+    const fs::path luca = child(one, "Luca Bianchi");
+    std::ofstream(luca / "eseguito01.kvr") << std::string(200 * 1024, '1');  // more than the small disk holds
+    const auto work = files(luca);
+    const QString why = moveChild(luca, full);
+    ASSERT_TRUE(fs::exists(luca)) << why.toStdString();
+    EXPECT_TRUE(why.contains(QStringLiteral("il disco è pieno"))) << why.toStdString();
+    EXPECT_EQ(files(luca), work);
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(full)) left.insert(e.path().filename().string());
+    EXPECT_EQ(left, std::set<std::string>{"Marta"}) << "no half copy left on the full disk";
 }
 #endif
 

@@ -3,6 +3,7 @@
 #include "path/childlock.h"
 #include "path/classfolder.h"
 #include "path/studentdisk.h"
+#include "platform/textfile.h"
 #include "support/fakes.h"
 #include "path/classchanges.h"
 #include "teacher/childactions.h"
@@ -29,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <thread>
 
 namespace contalino::teacher {
 namespace {
@@ -153,6 +156,56 @@ TEST_F(ClassTableTest, TheTableRedrawsTheRowOfAChildWhoWorksAndRestsOtherwise) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return t.cellShown(0, 1) == QStringLiteral("da fare"); }, 5000)) << t.cellShown(0, 1).toStdString();
     EXPECT_EQ(t.cellColourShown(0, 1), QColor(Qt::white)) << "never tried is not tried and not passed";
     EXPECT_EQ(t.childrenReread(), 2);
+}
+
+// Records between two polls, however many and wherever: the table afterwards is what a whole new
+// reading of the class gives (new records are taken in from their own files, which the change
+// marker names; a marker that kept fewer than came, or one of an older program, reads the child whole).
+TEST_F(ClassTableTest, APollAfterRecordsShowsWhatAWholeReadingShows) {
+    const QString first = disk::fileKey(0, 0), other = disk::fileKey(2, 1);
+    auto record = [](int correct) { return disk::Result{std::int16_t(correct), 1, 30, QStringLiteral("04/12/2026")}; };
+    struct Case {
+        const char* what;
+        std::function<void()> work;
+    } cases[] = {
+        {"one record", [&] { disk::appendResult(Drive::at(folder / "Luca"), first, record(6)); }},
+        {"records of two exercises",
+         [&] {
+             disk::appendResult(Drive::at(folder / "Luca"), first, record(7));
+             disk::appendResult(Drive::at(folder / "Luca"), other, record(2));
+         }},
+        {"the first record of an exercise", [&] { disk::appendResult(Drive::at(folder / "Giulia"), other, record(9)); }},
+        {"more records than the marker keeps",
+         [&] {
+             for (std::size_t i = 0; i <= disk::kChangesKept; ++i) disk::appendResult(Drive::at(folder / "Anna"), i % 2 ? first : other, record(int(i % 10)));
+         }},
+        {"a marker of an older program",
+         [&] {
+             writeRecords(folder / "Giulia", first, {{1, 9, 50}});
+             writeWholeFile(folder / "Giulia" / disk::kChangeMarker, {first, QStringLiteral("04/12/2026")});
+         }},
+        {"a marker renewed with no new record", [&] {
+             writeWholeBytes(folder / "Luca" / disk::kChangeMarker, readSmallFile(folder / "Luca" / disk::kChangeMarker, 4096).value());
+         }},
+    };
+    ClassReport report = readClassReport(folder);
+    for (const Case& c : cases) {
+        c.work();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // folder times move on coarse clocks too
+        pollAndApply(report);
+        const ClassReport fresh = readClassReport(folder);
+        ASSERT_EQ(report.children.size(), fresh.children.size()) << c.what;
+        for (std::size_t row = 0; row < fresh.children.size(); ++row) {
+            const ChildReport &got = report.children[row], &want = fresh.children[row];
+            EXPECT_EQ(got.stuck, want.stuck) << c.what << ", " << want.child.name.toStdString();
+            for (std::size_t i = 0; i < want.disk.exercises.size(); ++i) {
+                const ExerciseReport &g = got.disk.exercises[i], &w = want.disk.exercises[i];
+                EXPECT_EQ(g.runCount, w.runCount) << c.what << ", " << want.child.name.toStdString() << ", exercise " << i;
+                EXPECT_EQ(cellText(g), cellText(w)) << c.what << ", " << want.child.name.toStdString() << ", exercise " << i;
+                EXPECT_EQ(g.problems, w.problems) << c.what << ", " << want.child.name.toStdString() << ", exercise " << i;
+            }
+        }
+    }
 }
 
 #ifndef _WIN32  // a folder link needs a privilege on Windows

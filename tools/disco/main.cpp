@@ -2,6 +2,7 @@
 // stick) and reports what the child has done, with the same reading and bar arithmetic as the
 // program's progress pages.
 #include "core/catalogue.h"
+#include "platform/filecalls.h"
 #include "platform/paths.h"
 #include "core/aids.h"
 #include "path/classchanges.h"
@@ -122,7 +123,7 @@ int create(const QStringList& a) {
     const QString name = a[1].trimmed();
     if (const QString problem = disk::nameProblem(name); !problem.isEmpty()) return fail(problem);
     std::error_code ec;
-    fs::create_directories(folderArg(a[0]), ec);
+    sys::makeFolders(folderArg(a[0]), ec);
     disk::writeStudent(Drive::at(folderArg(a[0])), name);
     std::printf("Dischetto di %s pronto.\n", name.toUtf8().constData());
     return 0;
