@@ -86,6 +86,12 @@ bool blockedByOther(const fs::path& file) {
     return sys::lstat(file, &st) == 0 && !sys::isRegular(st);
 }
 
+QString cannotWrite(const fs::path& childFolder, int error) {
+    const QString advice = rightsAdvice(error, childFolder);
+    return QStringLiteral("Non riesco a scrivere nella cartella del bambino (%1): %2.").arg(shownPath(childFolder), systemReason(error)) +
+           (advice.isEmpty() ? QString() : QLatin1Char(' ') + advice);
+}
+
 QString blockedText(const fs::path& file) {
     return QStringLiteral("Nella cartella del bambino (%1) al posto del file «%2» c'è una cartella o un file speciale: "
                           "l'insegnante lo deve cancellare perché il bambino possa lavorare.")
@@ -122,8 +128,7 @@ std::unique_ptr<ChildLock> ChildLock::take(const fs::path& childFolder, Outcome&
         outcome = Outcome::Taken;
         return std::unique_ptr<ChildLock>(new ChildLock(file, content));
     }
-    if (errno != EEXIST)
-        return failed(QStringLiteral("Non riesco a scrivere nella cartella del bambino (%1): %2.").arg(shownPath(childFolder), systemReason(errno)));
+    if (errno != EEXIST) return failed(cannotWrite(childFolder, errno));
     if (blockedByOther(file)) return failed(blockedText(file));
     const auto age = ageOnServer(file, token);
     if (!age) {
@@ -136,7 +141,7 @@ std::unique_ptr<ChildLock> ChildLock::take(const fs::path& childFolder, Outcome&
             outcome = Outcome::HeldElsewhere;
             return nullptr;
         }
-        return failed(QStringLiteral("Non riesco a scrivere nella cartella del bambino (%1): %2.").arg(shownPath(childFolder), systemReason(errno)));
+        return failed(cannotWrite(childFolder, errno));
     }
     if (*age <= staleAfter) {
         outcome = Outcome::HeldElsewhere;

@@ -336,6 +336,19 @@ FolderEntry::Kind Drive::kindOf(const QString& programPath, bool& exists) const 
     return kind;
 }
 
+QString rightsAdvice(int error, const std::filesystem::path& folder) {
+    if (error != EACCES && error != EPERM) return {};
+#ifdef _WIN32
+    const QString user = qEnvironmentVariable("USERNAME");
+#else
+    const passwd* entry = ::getpwuid(::geteuid());
+    const QString user = entry ? QString::fromLocal8Bit(entry->pw_name) : qEnvironmentVariable("USER");
+#endif
+    return QStringLiteral("Il tecnico della scuola deve dare all'utente «%1» (o a un gruppo di cui fa parte) il permesso di scrivere "
+                          "nella cartella %2 e in ciò che contiene.")
+        .arg(user, shownPath(folder));
+}
+
 QString systemReason(int error) {
     switch (error) {
     case ENOENT: return QStringLiteral("la cartella o il file non esiste");

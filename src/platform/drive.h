@@ -108,6 +108,9 @@ bool holdsStudentFile(const std::filesystem::path& volume);
 // A system error (errno) in Italian words for a teacher: "la cartella non esiste", "permesso
 // negato", "il disco è pieno", ...
 QString systemReason(int error);
+// For a right refused (EACCES, EPERM) in a folder: what the school's technician should change,
+// naming this account and the folder; empty for any other error.
+QString rightsAdvice(int error, const std::filesystem::path& folder);
 // The same for a failed read or write: the system's reason when one is known ("il disco è pieno"),
 // else "errore sconosciuto".
 QString failureReason(const std::exception& failure);

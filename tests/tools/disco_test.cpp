@@ -118,6 +118,10 @@ ToolRun run(const QStringList& command) {
             QString::fromUtf8(p.readAllStandardError())};
 }
 
+// Whether the ordinary account reaches the tool at all (a build in root's home it does not: the
+// accounts tier runs these tests as an ordinary account of its own instead).
+bool toolInReach() { return run(asOrdinaryUser({QStringLiteral("test"), QStringLiteral("-x"), QStringLiteral(CONTALINO_DISCO_TOOL)})).exitCode == 0; }
+
 // A child's folder the teacher's account may not read (copied by another account, rights set by
 // hand on the server): the class is listed, that child with the reason and the folder, exit 1.
 TEST(Disco, AChildFolderTheAccountCannotReadIsListedWithItsReason) {
@@ -130,6 +134,7 @@ TEST(Disco, AChildFolderTheAccountCannotReadIsListedWithItsReason) {
     QFile::setPermissions(cls + QStringLiteral("/Bruno"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (run(asOrdinaryUser({QStringLiteral("ls"), cls + QStringLiteral("/Bruno")})).exitCode == 0)
         GTEST_SKIP() << "this account reads a folder it has no right to: nothing would be refused";
+    if (!toolInReach()) GTEST_SKIP() << "the ordinary account cannot reach the tool in this build folder";
     ASSERT_EQ(run(asOrdinaryUser({QStringLiteral("ls"), cls + QStringLiteral("/Anna")})).exitCode, 0) << "Anna's folder is readable";
     const ToolRun r = run(asOrdinaryUser({QStringLiteral(CONTALINO_DISCO_TOOL), QStringLiteral("classe"), cls}));
     EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
@@ -160,6 +165,7 @@ TEST(Disco, AMoveFromAClassThatCannotBeLeftMovesNothing) {
     QFile::setPermissions(cls, readOnly);
     if (run(asOrdinaryUser({QStringLiteral("mkdir"), cls + QStringLiteral("/prova")})).exitCode == 0)
         GTEST_SKIP() << "this account changes a folder it has no right to: nothing would be refused";
+    if (!toolInReach()) GTEST_SKIP() << "the ordinary account cannot reach the tool in this build folder";
     const auto before = test::filesIn(cls);
     const ToolRun r = run(asOrdinaryUser({QStringLiteral(CONTALINO_DISCO_TOOL), QStringLiteral("sposta"), cls + QStringLiteral("/Anna"), there.path()}));
     EXPECT_EQ(r.exitCode, 1);

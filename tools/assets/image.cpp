@@ -144,6 +144,8 @@ void saveGif(const QImage& source, const QString& path) {
     }
     GifFreeMapObject(map);
     if (EGifCloseFile(gif, &error) == GIF_ERROR) fail(QStringLiteral("gif close ") + path);
+    // giflib makes its file for its owner alone: the pictures are every user's to read.
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
 void savePng(const QImage& img, const QString& path) {

@@ -463,6 +463,13 @@ int main(int argc, char** argv) {
         if (command == QLatin1String("figura")) return picture(args);
         if (command == QLatin1String("aiuti")) return aids(args);
     } catch (const std::exception& e) {
+        // A right refused: the folder named, and what the school's technician should change.
+        int code = 0;
+        if (const auto* f = dynamic_cast<const FileError*>(&e)) code = f->code();
+        if (const auto* f = dynamic_cast<const std::filesystem::filesystem_error*>(&e)) code = f->code().value();
+        const QString advice = args.isEmpty() ? QString() : rightsAdvice(code, folderArg(args[0]));
+        if (!advice.isEmpty())
+            return fail(QStringLiteral("non riesco a scrivere nella cartella %1 (%2). %3").arg(args[0], failureReason(e), advice));
         return fail(QStringLiteral("non riesco a scrivere sul dischetto (%1)").arg(failureReason(e)));
     }
     return fail(QStringLiteral("comando sconosciuto: %1 (prova --help)").arg(command));
