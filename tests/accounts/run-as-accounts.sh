@@ -29,6 +29,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A sanitized build's options go along (the accounts' environment is made anew).
+sanitizers=()
+for v in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS QT_NO_GLIB; do
+  [ -n "${!v:-}" ] && sanitizers+=("$v=${!v}")
+done
+
 # Runs a command as one of the accounts, with a home, a runtime folder and temporary files of its own.
 as() {
   local u=$1
@@ -38,7 +44,7 @@ as() {
   chmod 700 "$work/$u/run"
   (umask 022 && setpriv --reuid="$u" --regid="$u" --init-groups --reset-env -- \
     env HOME="$work/$u/home" XDG_RUNTIME_DIR="$work/$u/run" TMPDIR="$work/$u/tmp" PATH="$PATH" \
-    QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 "$@")
+    QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 "${sanitizers[@]}" "$@")
 }
 
 # The build and the source reachable by the two accounts: a folder on the way they may not pass
