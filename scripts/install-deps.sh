@@ -9,7 +9,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb x11-utils xdotool libx11-dev libxtst-dev strace fuse3 libfuse3-dev weston qt6-wayland
-  pulseaudio pulseaudio-utils acl
+  pulseaudio pulseaudio-utils acl samba smbnetfs iproute2
   desktop-file-utils appstream dpkg-dev fakeroot file poppler-utils help2man lintian devscripts
 )
 missing=()

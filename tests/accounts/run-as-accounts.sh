@@ -22,8 +22,11 @@ for u in "$teacher" "$children"; do
 done
 work=$(mktemp -d /tmp/contalino-accounts-XXXXXX)
 chmod 755 "$work"
-granted=()
+granted=() mounts=() smbdPid="" fuseMode=""
 cleanup() {
+  for m in "${mounts[@]}"; do umount -l "$m" 2>/dev/null || true; done
+  if [ -n "$smbdPid" ]; then kill "$smbdPid" 2>/dev/null || true; fi
+  if [ -n "$fuseMode" ]; then chmod "$fuseMode" /dev/fuse || true; fi
   for d in "${granted[@]}"; do setfacl -x "u:$teacher,u:$children" "$d" 2>/dev/null || true; done
   rm -rf "$work"
 }
@@ -84,51 +87,54 @@ refused() {  # refused WHAT EXPECTED-TEXT COMMAND...: a step that must fail, say
   fi
 }
 
-echo "== 1. the class tests as the teacher's account ($teacher)"
-step "the tool's tests" as "$teacher" "$build/tests/tools_tests"
-step "the class and its changes" as "$teacher" "$build/tests/path_tests" --gtest_filter='ClassTest.*:ClassChanges.*'
-step "the teacher's window on a class" as "$teacher" "$build/tests/teacher_tests" --gtest_filter='ClassTableTest.*:ClassPdf.*:DiscoClass.*:Week*'
-step "two programs on one class" as "$teacher" "$source/tests/x11/run-on-xvfb.sh" "$build/tests/x11_tests" --gtest_filter='TwoPcs.*:TheProgram.*'
+classTests() {  # classTests WHERE: the class tests as the teacher's account
+  echo "== 1. the class tests as the teacher's account ($teacher), $1"
+  step "the tool's tests" as "$teacher" "$build/tests/tools_tests"
+  step "the class and its changes" as "$teacher" "$build/tests/path_tests" --gtest_filter='ClassTest.*:ClassChanges.*'
+  step "the teacher's window on a class" as "$teacher" "$build/tests/teacher_tests" --gtest_filter='ClassTableTest.*:ClassPdf.*:DiscoClass.*:Week*'
+  step "two programs on one class" as "$teacher" "$source/tests/x11/run-on-xvfb.sh" "$build/tests/x11_tests" --gtest_filter='TwoPcs.*:TheProgram.*'
+}
+classTests "on a local folder"
 
 # The same work on a school folder set up in either of the two ways the README gives: setgid
 # folders of the group (the technician makes the class folders), or default ACLs of the group
 # (the teacher makes the class folders as she likes, with her umask).
 disco="$build/tools/contalino-disco" child="$build/tests/contalino-lavoro-alunno"
-twoAccounts() {  # twoAccounts SETUP
-  local school="$work/scuola-$1"
-  mkdir "$school"
-  chown "root:$group" "$school"
+twoAccounts() {  # twoAccounts SETUP [SERVER TEACHER'S CHILDREN'S]: the school folder on the server, as each account reaches it
+  local school="${2:-$work/scuola-$1}" T="${3:-$work/scuola-$1}" C="${4:-$work/scuola-$1}"
   if [ "$1" = setgid ]; then
-    chmod 2770 "$school"
+    mkdir "$school" && chown "root:$group" "$school" && chmod 2770 "$school"
     for c in 1A 1B; do mkdir -m 2770 "$school/$c" && chgrp "$group" "$school/$c"; done
-  else
-    chmod 0770 "$school"
+  elif [ "$1" = acl ]; then
+    mkdir "$school" && chown "root:$group" "$school" && chmod 0770 "$school"
     setfacl -m "g:$group:rwx" -d -m "u::rwx,g::rwx,g:$group:rwx,o::---" "$school"
-    for c in 1A 1B; do as "$teacher" mkdir "$school/$c"; done
+    for c in 1A 1B; do as "$teacher" mkdir "$T/$c"; done
+  else
+    for c in 1A 1B; do as "$teacher" mkdir "$T/$c"; done
   fi
   echo "== 2. two accounts, one class: $1"
-  step "the teacher adds children" as "$teacher" "$disco" aggiungi "$school/1A" Anna Bruno
-  step "... to the other class too" as "$teacher" "$disco" aggiungi "$school/1B" Carla
-  step "the teacher sets targets" as "$teacher" "$disco" imposta "$school/1A/Anna" 1 0 5 60
-  step "a child works (lock and records)" as "$children" "$child" lavora "$school/1A/Anna" 3
-  step "the teacher changes targets after the child's work" as "$teacher" "$disco" imposta "$school/1A/Anna" 1 1 5 60
-  step "and undoes it" as "$teacher" "$disco" annulla "$school/1A/Anna"
-  step "the child works again" as "$children" "$child" lavora "$school/1A/Anna"
-  step "the teacher reads the class" as "$teacher" "$disco" classe "$school/1A"
+  step "the teacher adds children" as "$teacher" "$disco" aggiungi "$T/1A" Anna Bruno
+  step "... to the other class too" as "$teacher" "$disco" aggiungi "$T/1B" Carla
+  step "the teacher sets targets" as "$teacher" "$disco" imposta "$T/1A/Anna" 1 0 5 60
+  step "a child works (lock and records)" as "$children" "$child" lavora "$C/1A/Anna" 3
+  step "the teacher changes targets after the child's work" as "$teacher" "$disco" imposta "$T/1A/Anna" 1 1 5 60
+  step "and undoes it" as "$teacher" "$disco" annulla "$T/1A/Anna"
+  step "the child works again" as "$children" "$child" lavora "$C/1A/Anna"
+  step "the teacher reads the class" as "$teacher" "$disco" classe "$T/1A"
   # A lock the children's account left behind (a PC switched off), older than three minutes.
-  step "a PC of the children leaves a lock" as "$children" sh -c "printf 'pc\n1\nx\n' > '$school/1A/Bruno/.contalino-lock'"
+  step "a PC of the children leaves a lock" as "$children" sh -c "printf 'pc\n1\nx\n' > '$C/1A/Bruno/.contalino-lock'"
   touch -d '10 minutes ago' "$school/1A/Bruno/.contalino-lock" || true
-  step "the teacher moves that child to the other class" as "$teacher" "$disco" sposta "$school/1A/Bruno" "$school/1B"
-  step "the child works in the new class" as "$children" "$child" lavora "$school/1B/Bruno"
-  step "the teacher starts a new week" as "$teacher" "$disco" nuova-settimana "$school/1A/Anna"
-  step "the child works in the new week" as "$children" "$child" lavora "$school/1A/Anna"
-  step "the teacher takes a child out" as "$teacher" "$disco" togli "$school/1B/Carla"
-  step "and puts her back" as "$teacher" "$disco" rimetti "$school/1B" Carla
-  step "the child works after coming back" as "$children" "$child" lavora "$school/1B/Carla"
-  as "$children" "$child" tieni "$school/1B/Carla" 4 &
+  step "the teacher moves that child to the other class" as "$teacher" "$disco" sposta "$T/1A/Bruno" "$T/1B"
+  step "the child works in the new class" as "$children" "$child" lavora "$C/1B/Bruno"
+  step "the teacher starts a new week" as "$teacher" "$disco" nuova-settimana "$T/1A/Anna"
+  step "the child works in the new week" as "$children" "$child" lavora "$C/1A/Anna"
+  step "the teacher takes a child out" as "$teacher" "$disco" togli "$T/1B/Carla"
+  step "and puts her back" as "$teacher" "$disco" rimetti "$T/1B" Carla
+  step "the child works after coming back" as "$children" "$child" lavora "$C/1B/Carla"
+  as "$children" "$child" tieni "$C/1B/Carla" 4 &
   local holder=$!
   for _ in $(seq 50); do [ -e "$school/1B/Carla/.contalino-lock" ] && break; sleep 0.1; done
-  refused "a child at work is not moved by the teacher" "sta usando Contalino" as "$teacher" "$disco" sposta "$school/1B/Carla" "$school/1A"
+  refused "a child at work is not moved by the teacher" "sta usando Contalino" as "$teacher" "$disco" sposta "$T/1B/Carla" "$T/1A"
   step "the child keeps her lock meanwhile" wait "$holder"
   # Everything either account made is the group's to change.
   local narrow
@@ -148,17 +154,80 @@ twoAccounts() {  # twoAccounts SETUP
     echo "FAIL the children's account still writes into a folder without the group's write right"
     failed=1
   else
-    refused "a child whose folder the group may not write into: the reason names the folder" "$school/1A/Anna" \
-      as "$children" "$child" lavora "$school/1A/Anna"
-    refused "... and says what the school's technician should change" "tecnico" as "$children" "$child" lavora "$school/1A/Anna"
+    refused "a child whose folder the group may not write into: the reason names the folder" "$C/1A/Anna" \
+      as "$children" "$child" lavora "$C/1A/Anna"
+    refused "... and says what the school's technician should change" "tecnico" as "$children" "$child" lavora "$C/1A/Anna"
   fi
   chmod 2555 "$school/1A/Anna/Impostazionikvr"
   setfacl -b "$school/1A/Anna/Impostazionikvr"
   refused "the teacher's targets in a folder nobody may write into: the technician is told" "tecnico" \
-    as "$teacher" "$disco" imposta "$school/1A/Anna" 1 2 5 60
+    as "$teacher" "$disco" imposta "$T/1A/Anna" 1 2 5 60
 }
 twoAccounts setgid
 twoAccounts acl
+
+# 3. A real SMB share: Debian's Samba on the loopback address (a configuration of its own, a
+# throw-away password for each account), each account mounting it under its own name through
+# smbnetfs (FUSE; the kernel's cifs module is not at hand on a CI machine): the two accounts' work
+# on it. (The class tests themselves do not run on it yet: their temporary folders there fail.)
+onSamba() {
+  if ss -ltn 'sport = :445' | grep -q LISTEN; then
+    echo "== 3. skipped the Samba share: port 445 is taken on this machine"
+    return
+  fi
+  local s="$work/samba" u
+  local share="$s/scuola"
+  mkdir -p "$s/private" "$s/lock" "$s/state" "$s/cache" "$s/pid" "$s/log" "$share"
+  chown "root:$group" "$share"
+  chmod 2770 "$share"
+  cat >"$s/smb.conf" <<SAMBA
+[global]
+  interfaces = lo
+  bind interfaces only = yes
+  smb ports = 445
+  server role = standalone server
+  server min protocol = SMB2
+  map to guest = never
+  load printers = no
+  disable spoolss = yes
+  private dir = $s/private
+  lock directory = $s/lock
+  state directory = $s/state
+  cache directory = $s/cache
+  pid directory = $s/pid
+  ncalrpc dir = $s/lock/ncalrpc
+  log file = $s/log/%m.log
+  passdb backend = tdbsam:$s/private/passdb.tdb
+[scuola]
+  path = $share
+  read only = no
+  valid users = $teacher $children
+  force group = $group
+  create mask = 0660
+  force create mode = 0660
+  directory mask = 2770
+  force directory mode = 2770
+SAMBA
+  for u in "$teacher" "$children"; do printf 'prova-%s\nprova-%s\n' "$u" "$u" | smbpasswd -c "$s/smb.conf" -a -s "$u" >/dev/null; done
+  smbd -F --no-process-group -s "$s/smb.conf" >"$s/log/smbd.out" 2>&1 &
+  smbdPid=$!
+  for _ in $(seq 100); do ss -ltn 'sport = :445' | grep -q LISTEN && break; sleep 0.1; done
+  # An ordinary account mounts through fusermount: the device open to all, as desktop systems have it.
+  fuseMode=$(stat -c %a /dev/fuse)
+  chmod 666 /dev/fuse
+  for u in "$teacher" "$children"; do
+    mkdir -p "$work/$u/home/.smb" "$work/mnt-$u"
+    printf 'auth "%s" "prova-%s"\nshow_$_shares "false"\nsmb_query_browsers "false"\n' "$u" "$u" >"$work/$u/home/.smb/smbnetfs.conf"
+    touch "$work/$u/home/.smb/smb.conf"
+    chmod 600 "$work/$u/home/.smb/smbnetfs.conf"
+    chown "$u" "$work/mnt-$u"
+    as "$u" smbnetfs "$work/mnt-$u"
+    mounts+=("$work/mnt-$u")
+    for _ in $(seq 50); do as "$u" test -d "$work/mnt-$u/127.0.0.1/scuola" && break; sleep 0.1; done
+  done
+  twoAccounts samba "$share" "$work/mnt-$teacher/127.0.0.1/scuola" "$work/mnt-$children/127.0.0.1/scuola"
+}
+onSamba
 
 if ((failed)); then
   echo "accounts: FAILED"
