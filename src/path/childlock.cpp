@@ -27,6 +27,18 @@ namespace {
 
 constexpr const char* kTeacherLine = "insegnante";
 
+// Takes a lock file away. A share may still hold the file open for a moment after this program
+// read it (an SMB client closing lazily, a virus scanner on the server): the delete is refused as
+// "in use", and a lock left behind would keep the child from every PC for three minutes. Tried
+// again for up to two seconds.
+void removeLock(const fs::path& file) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (sys::unlink(file) == 0 || errno == ENOENT) return;
+        if (errno != EBUSY && errno != EACCES && errno != EPERM) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
 QString& problemText() {
     static QString text;
     return text;
@@ -214,13 +226,13 @@ ChildLock::~ChildLock() {
         std::lock_guard<std::mutex> guard(heldMutex());
         held().erase(this);
     }
-    if (isOurs()) sys::unlink(file_);
+    if (isOurs()) removeLock(file_);
 }
 
 void ChildLock::releaseAll() {
     std::lock_guard<std::mutex> guard(heldMutex());
     for (ChildLock* lock : held())
-        if (lock->isOurs()) sys::unlink(lock->file_);
+        if (lock->isOurs()) removeLock(lock->file_);
     held().clear();
 }
 

@@ -10,11 +10,14 @@
 #include "path/studentdisk.h"
 #include "platform/drive.h"
 #include "platform/paths.h"
+#include "platform/textfile.h"
 
 #include <QCoreApplication>
 #include <QThread>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 using namespace contalino;
 
@@ -38,13 +41,23 @@ int main(int argc, char** argv) {
     try {
         if (args[0] == QLatin1String("tieni")) {
             QThread::sleep(args.value(2).toULong());
-            return lock->stillHeld() ? 0 : 1;
+            if (lock->stillHeld()) return 0;
+            std::fprintf(stderr, "il blocco non è più suo: %s\n",
+                         readSmallFile(folder / ChildLock::kFileName, 4096).value_or("(illeggibile: " + std::string(std::strerror(errno)) + ")").c_str());
+            return 1;
         }
         const int runs = args.size() > 2 ? args[2].toInt() : 1;
         for (int i = 0; i < runs; ++i)
             disk::appendResult(Drive::at(folder), disk::fileKey(0, 0), {std::int16_t(5 + i % 5), 1, 20, QStringLiteral("18/12/2026")});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", failureReason(e).toUtf8().constData());
+        return 1;
+    }
+    // The child's name given back, as the program does when the child leaves.
+    lock.reset();
+    std::error_code ec;
+    if (std::filesystem::exists(folder / ChildLock::kFileName, ec)) {
+        std::fprintf(stderr, "il blocco è rimasto nella cartella dopo il lavoro\n");
         return 1;
     }
     return 0;

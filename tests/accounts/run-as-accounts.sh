@@ -25,7 +25,7 @@ chmod 755 "$work"
 granted=() mounts=() smbdPid="" fuseMode=""
 cleanup() {
   for m in "${mounts[@]}"; do umount -l "$m" 2>/dev/null || true; done
-  if [ -n "$smbdPid" ]; then kill "$smbdPid" 2>/dev/null || true; fi
+  if [ -n "$smbdPid" ]; then kill -- -"$smbdPid" 2>/dev/null || true; fi
   if [ -n "$fuseMode" ]; then chmod "$fuseMode" /dev/fuse || true; fi
   for d in "${granted[@]}"; do setfacl -x "u:$teacher,u:$children" "$d" 2>/dev/null || true; done
   rm -rf "$work"
@@ -39,9 +39,12 @@ for v in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS QT_NO_GLIB; do
 done
 
 # Runs a command as one of the accounts, with a home, a runtime folder and temporary files of its own.
+lastAccount=""
 as() {
   local u=$1
   shift
+  if [ -n "${pause:-}" ] && [ "$pause" != 0 ] && [ "$u" != "$lastAccount" ]; then sleep "$pause"; fi
+  lastAccount=$u
   mkdir -p "$work/$u/home" "$work/$u/run" "$work/$u/tmp"
   chown -R "$u:$u" "$work/$u"
   chmod 700 "$work/$u/run"
@@ -112,6 +115,10 @@ twoAccounts() {  # twoAccounts SETUP [SERVER TEACHER'S CHILDREN'S]: the school f
   else
     for c in 1A 1B; do as "$teacher" mkdir "$T/$c"; done
   fi
+  # A share's client keeps what it read for a moment (SMB: about a second): on the share, the
+  # other account acts a moment later, as a teacher after a child would.
+  local pause=0
+  [ "$1" = samba ] && pause=2
   echo "== 2. two accounts, one class: $1"
   step "the teacher adds children" as "$teacher" "$disco" aggiungi "$T/1A" Anna Bruno
   step "... to the other class too" as "$teacher" "$disco" aggiungi "$T/1B" Carla
@@ -209,7 +216,8 @@ onSamba() {
   force directory mode = 2770
 SAMBA
   for u in "$teacher" "$children"; do printf 'prova-%s\nprova-%s\n' "$u" "$u" | smbpasswd -c "$s/smb.conf" -a -s "$u" >/dev/null; done
-  smbd -F --no-process-group -s "$s/smb.conf" >"$s/log/smbd.out" 2>&1 &
+  # A session of its own: when it ends, smbd signals its whole process group.
+  setsid smbd -F --no-process-group -s "$s/smb.conf" >"$s/log/smbd.out" 2>&1 &
   smbdPid=$!
   for _ in $(seq 100); do ss -ltn 'sport = :445' | grep -q LISTEN && break; sleep 0.1; done
   # An ordinary account mounts through fusermount: the device open to all, as desktop systems have it.
