@@ -25,4 +25,6 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressi
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The build runs sanitized tools too (the icon maker, the manual pages): the same options hold for them.
 cmake --build build-asan --parallel "$(nproc)"
-ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
+# The accounts' test runs the same sanitized tests again as other users (and a Samba share): it is
+# the Release tier's, where it checks rights and shares, not memory.
+ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" --exclude-regex '^Accounts\.'
