@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QTableView>
 #include <QTimer>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -79,19 +80,27 @@ public:
     }
 };
 
-// From the window's creation to the first table drawn with every child, and the longest time the
-// window's thread did not come back to its event loop meanwhile (a 1 ms timer's longest gap).
+// From "Apri la classe" to the first table drawn with every child, and the longest time the
+// window's thread did not come back to its event loop meanwhile (a 1 ms timer's longest gap),
+// the window already on the screen (its first showing, fonts and style, is the program's start:
+// first_show_ms). Run with a CPU-bound process beside it, as on a teacher's busy PC:
+// bench/class-under-load.sh.
 void BM_WindowDrawsClass(benchmark::State& state) {
     const fs::path folder = generatedClass(int(state.range(0)));
-    double stallMs = 0, rssMiB = 0;
+    double stallMs = 0, rssMiB = 0, firstShowMs = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         teacher::TeacherWindow w([] { return std::vector<fs::path>{}; });
         w.resize(1920, 1080);
-        w.show();
         PaintWatch watch;
         w.classView().table().viewport()->installEventFilter(&watch);
+        w.show();
+        while (!w.windowHandle() || !w.windowHandle()->isExposed()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        firstShowMs = std::max(firstShowMs, double(clock.elapsed()));
+        // The first drawing done, and whatever the showing left queued.
+        while (clock.elapsed() < firstShowMs + 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        clock.restart();
         QObject::connect(&w.classView(), &teacher::ClassView::classRead, &watch, [&] {
             watch.read = true;
             w.classView().table().viewport()->update();
@@ -115,6 +124,7 @@ void BM_WindowDrawsClass(benchmark::State& state) {
         rssMiB = statusMiB("VmRSS:");
     }
     state.counters["gui_stall_ms"] = stallMs;
+    state.counters["first_show_ms"] = firstShowMs;
     state.counters["rss_MiB"] = rssMiB;
     state.counters["peak_MiB"] = statusMiB("VmHWM:");
 }

@@ -35,11 +35,15 @@ QString picturesFolder() {
 
 QPixmap childPicture(int picture, int side) {
     if (picture < 1 || picture > classroom::kPictureCount || picturesFolder().isEmpty()) return {};
-    static QHash<int, QPixmap> loaded;
-    auto it = loaded.find(picture);
-    if (it == loaded.end()) it = loaded.insert(picture, QPixmap(ProgramFolder(picturesFolder()).path(classroom::pictureAsset(picture))));
-    if (it->isNull()) return {};
-    return it->scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Each picture is loaded and scaled once per size: the class table asks for a row's picture
+    // every time it draws or measures the row.
+    static QHash<std::pair<int, int>, QPixmap> scaled;
+    auto it = scaled.find({picture, side});
+    if (it == scaled.end()) {
+        const QPixmap full(ProgramFolder(picturesFolder()).path(classroom::pictureAsset(picture)));
+        it = scaled.insert({picture, side}, full.isNull() ? QPixmap() : full.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    return *it;
 }
 
 PictureChooser::PictureChooser(const QString& child, int current, const std::vector<QString>& owners, QWidget* parent) : QDialog(parent) {

@@ -24,6 +24,10 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QHash>
+#include <QPainter>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -70,6 +74,66 @@ QString wrapped(const QString& title, int width = 14) {
 }  // namespace
 
 constexpr int kReadingNiceness = 10;
+
+// The table's cells drawn plainly: their colour, their text (laid out once per text and width
+// and kept, as a class shows the same few texts in hundreds of cells), the selection and the
+// focus. The style's own item drawing lays out and elides every cell's text each time it draws,
+// which made the first drawing of a large class the window's longest wait.
+class PlainCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QVariant background = index.data(Qt::BackgroundRole);
+        painter->fillRect(option.rect, background.isValid() ? background.value<QColor>() : option.palette.base().color());
+        if (option.state & QStyle::State_Selected) {
+            QColor tint = option.palette.highlight().color();
+            tint.setAlpha(110);
+            painter->fillRect(option.rect, tint);
+        }
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty()) {
+            constexpr int kPadding = 4;
+            const int width = option.rect.width() - 2 * kPadding;
+            const QStaticText& shown = laidOut(text, width, option);
+            const bool centred = index.data(Qt::TextAlignmentRole).toInt() & Qt::AlignHCenter;
+            const QSizeF size = shown.size();
+            const qreal x = centred ? option.rect.x() + (option.rect.width() - size.width()) / 2 : option.rect.x() + kPadding;
+            painter->save();
+            painter->setFont(option.font);
+            painter->setPen(Qt::black);
+            painter->setClipRect(option.rect);
+            painter->drawStaticText(QPointF(x, option.rect.y() + (option.rect.height() - size.height()) / 2), shown);
+            painter->restore();
+        }
+        if (option.state & QStyle::State_HasFocus) {
+            painter->save();
+            painter->setPen(QPen(option.palette.highlight().color(), 2));
+            painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+            painter->restore();
+        }
+    }
+
+private:
+    const QStaticText& laidOut(const QString& text, int width, const QStyleOptionViewItem& option) const {
+        if (laidOut_.size() > 4000 || font_ != option.font) {
+            laidOut_.clear();
+            font_ = option.font;
+        }
+        const QString key = QString::number(width) + QLatin1Char('\x1f') + text;
+        auto it = laidOut_.find(key);
+        if (it == laidOut_.end()) {
+            QStaticText shown(option.fontMetrics.elidedText(text, Qt::ElideRight, width));
+            shown.setTextFormat(Qt::PlainText);
+            shown.prepare(QTransform(), option.font);
+            it = laidOut_.insert(key, shown);
+        }
+        return *it;
+    }
+
+    mutable QHash<QString, QStaticText> laidOut_;
+    mutable QFont font_;
+};
 
 // The class report as a table: column 0 says who needs help, the others are the exercises shown.
 class ClassTableModel : public QAbstractTableModel {
@@ -183,6 +247,7 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     model_ = new ClassTableModel(report_, this);
     table_ = new QTableView;
     table_->setModel(model_);
+    table_->setItemDelegate(new PlainCellDelegate(table_));
     table_->setAccessibleName(QStringLiteral("Tabella della classe"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -268,6 +333,15 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     settle_->setInterval(700);  // a save touches several files: look once
     connect(settle_, &QTimer::timeout, this, &ClassView::pollNow);
     connect(watcher_, &QFileSystemWatcher::directoryChanged, settle_, qOverload<>(&QTimer::start));
+    watchMore_ = new QTimer(this);
+    watchMore_->setInterval(0);
+    connect(watchMore_, &QTimer::timeout, this, [this] {
+        constexpr qsizetype kWatchedAtOnce = 100;
+        const qsizetype n = std::min(kWatchedAtOnce, toWatch_.size());
+        watcher_->addPaths(toWatch_.mid(0, n));
+        toWatch_.remove(0, n);
+        if (toWatch_.isEmpty()) watchMore_->stop();
+    });
     poll_ = new QTimer(this);
     poll_->setInterval(kPollMilliseconds);
     connect(poll_, &QTimer::timeout, this, [this] {
@@ -426,14 +500,19 @@ void ClassView::watchFolders() {
     // The class folder, each child's folder and settings folder: a record renews the change
     // marker in the child's folder, a save renames into the settings folder.
     constexpr int kMostWatched = 4000;
-    if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
-    QStringList paths{textOf(report_.folder)};
+    // A new watcher: the old one lets go of all its folders at once when it goes.
+    watcher_->deleteLater();
+    watcher_ = new QFileSystemWatcher(this);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, settle_, qOverload<>(&QTimer::start));
+    toWatch_ = QStringList{textOf(report_.folder)};
     for (const ChildReport& c : report_.children) {
-        if (paths.size() + 2 > kMostWatched) break;
-        if (c.folderStamp.there) paths << textOf(c.child.folder);
-        if (c.settingsStamp.there) paths << textOf(c.settingsFolder);
+        if (toWatch_.size() + 2 > kMostWatched) break;
+        if (c.folderStamp.there) toWatch_ << textOf(c.child.folder);
+        if (c.settingsStamp.there) toWatch_ << textOf(c.settingsFolder);
     }
-    watcher_->addPaths(paths);
+    // Added a few at a time between the window's other work: 1,200 folders at once kept the
+    // window from answering for tens of milliseconds, on top of drawing the class.
+    watchMore_->start();
 }
 
 QStringList ClassView::addChildren(const QStringList& names) {

@@ -13,6 +13,7 @@
 #include "teacher/targets.h"
 
 #include <QDate>
+#include <QStringList>
 #include <QWidget>
 
 #include <atomic>
@@ -118,6 +119,8 @@ private:
     QPushButton* stop_;
     ChildActions* childActions_;
     QFileSystemWatcher* watcher_;
+    QStringList toWatch_;  // folders still to be watched, a few at a time
+    QTimer* watchMore_;
     QTimer* settle_;
     QTimer* poll_;
     QTimer* tick_;

@@ -2,7 +2,9 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,10 @@ int main(int argc, char** argv) {
     // Settings the tests write (the teacher's last class) go to a test folder, not the user's.
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // ... and to a folder of this process's own: CTest runs test programs side by side, and one
+    // program's "last class" must not become another's.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
