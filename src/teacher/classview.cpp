@@ -536,6 +536,8 @@ std::vector<int> ClassView::selectedRows() const {
 
 QStringList ClassView::applyTargets(const std::vector<int>& rows, const std::vector<Target>& targets) {
     QStringList failures;
+    // One change for the group: "Annulla" undoes it for every child it touched.
+    TargetsChange change = newTargetsChange();
     for (int row : rows) {
         if (row < 0 || row >= int(report_.children.size())) continue;
         const classroom::Child& child = report_.children[std::size_t(row)].child;
@@ -546,10 +548,14 @@ QStringList ClassView::applyTargets(const std::vector<int>& rows, const std::vec
         const Drive drive = Drive::at(child.folder);
         // Read just before writing: what the child's PC wrote meanwhile is not undone.
         const DiskReport now = readDisk(drive, textOf(child.folder));
-        const QStringList problems = saveTargets(drive, now, targets, false);
+        bool kept = false;
+        const QStringList problems = saveTargets(drive, now, targets, false, &change, &kept);
+        if (kept) change.children.push_back(bytesOf(child.folder.filename()));
         if (!problems.isEmpty())
             failures << QStringLiteral("%1: la cartella non si è potuta scrivere tutta (%2).").arg(oneLine(child.name, 40), problems.join(QStringLiteral(" ")));
     }
+    QString why;
+    if (!change.children.empty() && !recordClassChange(report_.folder, change, &why)) failures << why;
     reload();
     return failures;
 }

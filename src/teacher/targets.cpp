@@ -1,19 +1,11 @@
 #include "teacher/targets.h"
-#include "platform/filecalls.h"
-
-#include "path/childlock.h"
-#include <QRandomGenerator>
-#include <QCoreApplication>
-#include "platform/paths.h"
 
 #include "platform/cp1252.h"
+#include "platform/paths.h"
 #include "platform/textfile.h"
 
-#include <QDateTime>
-#include <QRegularExpression>
-
 #include <algorithm>
-#include <map>
+#include <optional>
 
 namespace contalino::teacher {
 
@@ -78,7 +70,8 @@ std::vector<std::size_t> changedSinceRead(const Drive& drive, const DiskReport& 
     return changed;
 }
 
-QStringList saveTargets(const Drive& drive, const DiskReport& read, const std::vector<Target>& wanted, bool overwriteChanged) {
+QStringList saveTargets(const Drive& drive, const DiskReport& read, const std::vector<Target>& wanted, bool overwriteChanged,
+                        const TargetsChange* change, bool* kept) {
     QStringList failures;
     std::filesystem::path root;
     try {
@@ -92,14 +85,17 @@ QStringList saveTargets(const Drive& drive, const DiskReport& read, const std::v
     bool anyEdit = false;
     for (std::size_t i = 0; i < wanted.size() && i < read.exercises.size(); ++i) anyEdit = anyEdit || edited(read.exercises[i], before[i], wanted[i]);
     std::optional<TargetsStep> step;
+    if (kept) *kept = false;
+    const TargetsChange own = change ? *change : newTargetsChange();
     if (anyEdit) {
         step.emplace(root);
         if (!step->refusal.isEmpty()) return {step->refusal};
         try {
-            keepPreviousTargets(root);
+            keepPreviousTargets(root, own);
         } catch (const std::exception& e) {
             return {QStringLiteral("Non riesco a conservare gli obiettivi di prima (%1): non ho cambiato niente.").arg(failureReason(e))};
         }
+        if (kept) *kept = true;
     }
     for (std::size_t i = 0; i < wanted.size() && i < read.exercises.size(); ++i) {
         const ExerciseReport& r = read.exercises[i];
@@ -132,128 +128,10 @@ QStringList saveTargets(const Drive& drive, const DiskReport& read, const std::v
                             .arg(fileShown(r.key));
         }
     }
+    // A child of a class: the class lists the change, so that "Annulla" finds the teacher's last.
+    if (anyEdit && !change)
+        if (const QString why = listInClass(root, own); !why.isEmpty()) failures << why;
     return failures;
-}
-
-namespace {
-namespace fs = std::filesystem;
-
-// The settings files of a settings folder: "impostazioniNN.kvr" in any letter case.
-std::vector<fs::path> settingsFiles(const fs::path& settingsFolder) {
-    static const QRegularExpression name(QStringLiteral("^impostazioni[0-4][0-9]\\.kvr$"), QRegularExpression::CaseInsensitiveOption);
-    std::vector<fs::path> files;
-    for (const FolderEntry& e : listFolder(settingsFolder).entries)
-        if (e.kind == FolderEntry::Kind::File && name.match(QString::fromUtf8(e.name)).hasMatch()) files.push_back(settingsFolder / pathOfBytes(e.name));
-    return files;
-}
-
-fs::path settingsFolderOf(const fs::path& childFolder) { return Drive::at(childFolder).resolve(QStringLiteral("a:\\Impostazionikvr")); }
-}  // namespace
-
-namespace {
-// "AAAA-MM-GG_hhmmss.zzz" in time order; several in one millisecond are "-2", "-3", ... after it.
-// A copy still being written has a name that starts with a dot, and counts for nothing.
-std::vector<std::string> keptCopies(const fs::path& previous) {
-    static constexpr std::size_t kStamp = 21;
-    std::vector<std::string> names;
-    for (const FolderEntry& e : listFolder(previous).entries)
-        if (e.kind == FolderEntry::Kind::Folder && !e.name.starts_with('.')) names.push_back(e.name);
-    auto order = [](const std::string& name) {
-        const bool numbered = name.size() > kStamp + 1 && name[kStamp] == '-';
-        return std::pair(name.substr(0, std::min(kStamp, name.size())), numbered ? std::atoi(name.c_str() + kStamp + 1) : 1);
-    };
-    std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) { return order(a) < order(b); });
-    return names;
-}
-}  // namespace
-
-void keepPreviousTargets(const fs::path& childFolder) {
-    const fs::path settings = settingsFolderOf(childFolder);
-    const fs::path previous = settings / kPreviousTargets;
-    std::error_code ec;
-    sys::makeFolders(previous, ec);
-    if (ec) throw FileError(FileError::Kind::WriteFailed, "cannot make " + contalino::bytesOf(previous), ec.value());
-    // Written under a name of its own that no undo takes, then renamed into place once whole: an
-    // undo that comes meanwhile never takes a copy half made.
-    const std::string stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss.zzz")).toStdString();
-    const fs::path making = previous / ("." + stamp + "-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
-                                        std::to_string(QRandomGenerator::global()->generate()));
-    if (!sys::makeFolder(making, ec)) throw FileError(FileError::Kind::WriteFailed, "cannot make " + contalino::bytesOf(making), ec.value());
-    try {
-        // A copy that is not whole is no copy: undoing to it would take exercises off the path.
-        for (const fs::path& file : settingsFiles(settings)) {
-            const std::optional<std::string> bytes = readSmallFile(file, disk::kMaxSmallFileBytes);
-            if (!bytes) throw FileError(FileError::Kind::CannotOpen, "cannot read " + contalino::bytesOf(file));
-            writeWholeBytes(making / file.filename(), *bytes);
-        }
-        fs::path kept = previous / stamp;
-        for (int n = 2; fs::exists(kept); ++n) {
-            if (n > 9999) throw FileError(FileError::Kind::WriteFailed, "cannot name " + contalino::bytesOf(kept));
-            kept = previous / (stamp + "-" + std::to_string(n));
-        }
-        fs::rename(making, kept, ec);
-        if (ec) throw FileError(FileError::Kind::WriteFailed, "cannot rename " + contalino::bytesOf(making), ec.value());
-    } catch (...) {
-        fs::remove_all(making, ec);
-        throw;
-    }
-    // A bounded history: the oldest copies beyond the newest kPreviousKept go.
-    const std::vector<std::string> names = keptCopies(previous);
-    for (std::size_t i = 0; i + kPreviousKept < names.size(); ++i) fs::remove_all(previous / pathOfBytes(names[i]), ec);
-}
-
-TargetsStep::TargetsStep(const fs::path& childFolder) {
-    fs::path previous;
-    try {
-        previous = settingsFolderOf(childFolder) / kPreviousTargets;
-    } catch (const std::exception&) {
-        return;  // no disk: the change itself says why
-    }
-    std::error_code ec;
-    sys::makeFolders(previous, ec);
-    step_ = std::make_unique<ExclusiveStep>(previous);
-    if (step_->state() == ExclusiveStep::State::Busy)
-        refusal = QStringLiteral("Un'altra modifica degli obiettivi di %1 è in corso: riprova tra poco.").arg(shownPath(childFolder));
-}
-
-TargetsStep::~TargetsStep() = default;
-
-bool undoLastTargets(const fs::path& childFolder, QString* why) {
-    // No change of the child's targets goes on meanwhile (nor another undo).
-    const TargetsStep step(childFolder);
-    if (!step.refusal.isEmpty()) {
-        if (why) *why = step.refusal;
-        return false;
-    }
-    const fs::path settings = settingsFolderOf(childFolder);
-    const std::vector<std::string> names = keptCopies(settings / kPreviousTargets);
-    if (names.empty()) {
-        if (why) *why = QStringLiteral("Non c'è nessuna modifica degli obiettivi da annullare.");
-        return false;
-    }
-    const fs::path kept = settings / kPreviousTargets / pathOfBytes(names.back());
-    std::map<QString, fs::path> before;  // by lower-case name
-    for (const fs::path& file : settingsFiles(kept)) before[textOf(file.filename()).toLower()] = file;
-    try {
-        for (const fs::path& file : settingsFiles(settings))
-            if (!before.count(textOf(file.filename()).toLower())) {
-                std::error_code ec;
-                fs::remove(file, ec);
-                if (ec) throw FileError(FileError::Kind::WriteFailed, "cannot remove " + contalino::bytesOf(file), ec.value());
-            }
-        const Drive drive = Drive::at(childFolder);
-        for (const auto& [lower, file] : before) {
-            const std::optional<std::string> bytes = readSmallFile(file, disk::kMaxSmallFileBytes);
-            if (!bytes) throw FileError(FileError::Kind::CannotOpen, "cannot read " + contalino::bytesOf(file));
-            writeWholeBytes(drive.resolve(QStringLiteral("a:\\Impostazionikvr\\") + textOf(file.filename())), *bytes);
-        }
-    } catch (const std::exception& e) {
-        if (why) *why = QStringLiteral("Non sono riuscito a rimettere gli obiettivi di prima (%1).").arg(failureReason(e));
-        return false;
-    }
-    std::error_code ec;
-    fs::remove_all(kept, ec);
-    return true;
 }
 
 TargetChanges changesBetween(const std::vector<Target>& now, const std::vector<Target>& wanted) {

@@ -4,14 +4,11 @@
 #pragma once
 
 #include "teacher/diskreport.h"
+#include "teacher/targetchanges.h"
 
 #include <filesystem>
 #include <memory>
 #include <vector>
-
-namespace contalino {
-class ExclusiveStep;
-}
 
 namespace contalino::teacher {
 
@@ -40,33 +37,12 @@ std::vector<std::size_t> changedSinceRead(const Drive& drive, const DiskReport& 
 // removed. A file changed on the disk since `read` is left alone unless `overwriteChanged`.
 // Returns one Italian message for each file that was not changed (its old content stays), none
 // when all went well.
-QStringList saveTargets(const Drive& drive, const DiskReport& read, const std::vector<Target>& wanted, bool overwriteChanged);
-
-// Every change of a child's targets (one child or many, the window or contalino-disco) first keeps
-// the settings files as they were in a folder of their own, "Impostazionikvr/precedenti/
-// AAAA-MM-GG_hhmmss.zzz", which no reader of the disk looks into; "Annulla l'ultima modifica degli
-// obiettivi" puts the newest back.
-inline constexpr const char* kPreviousTargets = "precedenti";
-// Keeps the targets of a child's folder (or disk) as they are now: the copy is written under a
-// name no undo takes and renamed into place once whole; the newest kPreviousKept copies are kept.
-// Throws FileError.
-void keepPreviousTargets(const std::filesystem::path& childFolder);
-inline constexpr std::size_t kPreviousKept = 50;
-// One change of a child's targets at a time among every PC and tool, from the copy kept to the
-// last file written (or a whole undo): the lock of the child's "precedenti" folder. `refusal`
-// says so when another change went on too long; saveTargets and undoLastTargets take it themselves.
-class TargetsStep {
-public:
-    explicit TargetsStep(const std::filesystem::path& childFolder);
-    ~TargetsStep();
-    QString refusal;
-
-private:
-    std::unique_ptr<ExclusiveStep> step_;
-};
-// Puts back the targets as they were before the last change (and forgets that copy); says why not
-// when there is nothing to put back or it could not be written.
-bool undoLastTargets(const std::filesystem::path& childFolder, QString* why);
+// The targets as they were are kept first, tagged with `change` (a group's change names every
+// child it touches; the caller lists it in the class); without one, the save is a change of its
+// own, listed in the child's class when the child is in one. `kept` tells whether anything was
+// changed (and so kept).
+QStringList saveTargets(const Drive& drive, const DiskReport& read, const std::vector<Target>& wanted, bool overwriteChanged,
+                        const TargetsChange* change = nullptr, bool* kept = nullptr);
 
 // What a set of targets would change for a child: exercises taken off the path, put on it, changed.
 struct TargetChanges {

@@ -245,6 +245,7 @@ void TeacherWindow::openClass(const QString& folder) {
     tabs_->setCurrentWidget(class_);
     if (!report_.reachable) student_->setText(QStringLiteral("Classe"));
     setMessages({});
+    updateActions();
 }
 
 void TeacherWindow::reload() {
@@ -349,7 +350,7 @@ void TeacherWindow::updateActions() {
     diskActions_[0]->setEnabled(open && targets_->modified());
     diskActions_[1]->setEnabled(open);
     diskActions_[2]->setEnabled(open);
-    if (undoTargets_) undoTargets_->setEnabled(open);
+    if (undoTargets_) undoTargets_->setEnabled(open || class_->isOpen());
     diskActions_[3]->setEnabled(open);
     diskActions_[4]->setEnabled(open);
 }
@@ -370,15 +371,27 @@ bool TeacherWindow::inClass() const {
 }
 
 bool TeacherWindow::undoTargets() {
-    if (folder_.isEmpty() || !leaveUnsavedTargets()) return false;
-    QString why;
-    if (!undoLastTargets(pathOf(folder_), &why)) {
-        setMessages({why});
+    // The teacher's last change as she made it: the open class's (one child or a group), else
+    // the open child's (its class's last when it is in one), named before anything changes.
+    std::optional<Undoable> last;
+    if (class_->isOpen()) last = lastUndoable(class_->report().folder);
+    else if (!folder_.isEmpty()) last = lastUndoable(pathOf(folder_));
+    else return false;
+    if (!leaveUnsavedTargets()) return false;
+    if (!last) {
+        setMessages({QStringLiteral("Non c'è nessuna modifica degli obiettivi da annullare.")});
         return false;
     }
-    display(readDisk(Drive::listed(pathOf(folder_)), folder_));
-    statusBar()->showMessage(QStringLiteral("Sono tornati gli obiettivi di prima."), 5000);
-    return true;
+    if (confirm && !confirm(QStringLiteral("Annullo %1?\n\nTornano gli obiettivi di prima; quelli di adesso restano conservati e, se "
+                                           "serve, si rimettono annullando di nuovo.")
+                                .arg(last->description())))
+        return false;
+    const UndoOutcome out = teacher::undoTargets(*last);
+    if (!folder_.isEmpty()) display(readDisk(Drive::listed(pathOf(folder_)), folder_));
+    if (class_->isOpen()) class_->reload();
+    setMessages(out.lines);
+    if (out.ok) statusBar()->showMessage(out.lines.front(), 5000);
+    return out.ok;
 }
 
 bool TeacherWindow::saveTargets() {

@@ -48,7 +48,8 @@ public:
     bool exportSpreadsheet(const QString& file);
     // The report of the open disk as a PDF file.
     bool exportPdf(const QString& file);
-    // "Annulla l'ultima modifica degli obiettivi": the open child's targets as before the last change.
+    // "Annulla l'ultima modifica degli obiettivi": the teacher's last change of targets undone as she
+    // made it (the open class's last, one child or a group; else the open child's), after asking.
     bool undoTargets();
     // Whether the open folder is a child of a class (a "cartella"), not a child's own disk.
     bool inClass() const;

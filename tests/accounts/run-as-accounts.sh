@@ -7,7 +7,10 @@
 #   2. the two accounts on one class: what one makes, the other can change (results and locks
 #      of the children's account, targets, moves, new weeks, removals of the teacher's), and a
 #      right the technician forgot is told in Italian, naming the folder.
+#   3. both again on a real SMB share (Samba on the loopback address), the class tests with their
+#      folders on the share.
 #   run-as-accounts.sh BUILD SOURCE        (as root: it makes the accounts; exit 77 otherwise)
+# CONTALINO_ACCOUNTS_PARTS="local setgid acl samba" (the default) chooses what runs.
 set -euo pipefail
 build=$(realpath "$1") source=$(realpath "$2")
 if [ "$(id -u)" != 0 ]; then
@@ -49,7 +52,7 @@ as() {
   chown -R "$u:$u" "$work/$u"
   chmod 700 "$work/$u/run"
   (umask 022 && setpriv --reuid="$u" --regid="$u" --init-groups --reset-env -- \
-    env HOME="$work/$u/home" XDG_RUNTIME_DIR="$work/$u/run" TMPDIR="$work/$u/tmp" PATH="$PATH" \
+    env HOME="$work/$u/home" XDG_RUNTIME_DIR="$work/$u/run" TMPDIR="${tmpOn:-$work/$u/tmp}" PATH="$PATH" \
     QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 "${sanitizers[@]}" "$@")
 }
 
@@ -90,14 +93,15 @@ refused() {  # refused WHAT EXPECTED-TEXT COMMAND...: a step that must fail, say
   fi
 }
 
-classTests() {  # classTests WHERE: the class tests as the teacher's account
+classTests() {  # classTests WHERE [TOOL TESTS LEFT OUT]: the class tests as the teacher's account
   echo "== 1. the class tests as the teacher's account ($teacher), $1"
-  step "the tool's tests" as "$teacher" "$build/tests/tools_tests"
+  step "the tool's tests" as "$teacher" "$build/tests/tools_tests" --gtest_filter="*${2:+-$2}"
   step "the class and its changes" as "$teacher" "$build/tests/path_tests" --gtest_filter='ClassTest.*:ClassChanges.*'
   step "the teacher's window on a class" as "$teacher" "$build/tests/teacher_tests" --gtest_filter='ClassTableTest.*:ClassPdf.*:DiscoClass.*:Week*'
   step "two programs on one class" as "$teacher" "$source/tests/x11/run-on-xvfb.sh" "$build/tests/x11_tests" --gtest_filter='TwoPcs.*:TheProgram.*'
 }
-classTests "on a local folder"
+parts=" ${CONTALINO_ACCOUNTS_PARTS:-local setgid acl samba} "
+[[ $parts == *" local "* ]] && classTests "on a local folder"
 
 # The same work on a school folder set up in either of the two ways the README gives: setgid
 # folders of the group (the technician makes the class folders), or default ACLs of the group
@@ -170,13 +174,13 @@ twoAccounts() {  # twoAccounts SETUP [SERVER TEACHER'S CHILDREN'S]: the school f
   refused "the teacher's targets in a folder nobody may write into: the technician is told" "tecnico" \
     as "$teacher" "$disco" imposta "$T/1A/Anna" 1 2 5 60
 }
-twoAccounts setgid
-twoAccounts acl
+[[ $parts == *" setgid "* ]] && twoAccounts setgid
+[[ $parts == *" acl "* ]] && twoAccounts acl
 
 # 3. A real SMB share: Debian's Samba on the loopback address (a configuration of its own, a
 # throw-away password for each account), each account mounting it under its own name through
 # smbnetfs (FUSE; the kernel's cifs module is not at hand on a CI machine): the two accounts' work
-# on it. (The class tests themselves do not run on it yet: their temporary folders there fail.)
+# on it, then the class tests with their folders on it.
 onSamba() {
   if ss -ltn 'sport = :445' | grep -q LISTEN; then
     echo "== 3. skipped the Samba share: port 445 is taken on this machine"
@@ -234,8 +238,14 @@ SAMBA
     for _ in $(seq 50); do as "$u" test -d "$work/mnt-$u/127.0.0.1/scuola" && break; sleep 0.1; done
   done
   twoAccounts samba "$share" "$work/mnt-$teacher/127.0.0.1/scuola" "$work/mnt-$children/127.0.0.1/scuola"
+  # The class tests with every folder they make on the share, as the teacher's account sees it.
+  local tests="$work/mnt-$teacher/127.0.0.1/scuola/prove"
+  as "$teacher" mkdir "$tests"
+  # A folder name that is not UTF-8 cannot exist on an SMB share (its names are Unicode), and
+  # smbnetfs answers nothing for seconds after one is tried.
+  tmpOn=$tests classTests "on the Samba share" Disco.AFolderNameThatIsNotUtf8StaysThatFolder
 }
-onSamba
+[[ $parts == *" samba "* ]] && onSamba
 
 if ((failed)); then
   echo "accounts: FAILED"

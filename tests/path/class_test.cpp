@@ -23,6 +23,7 @@
 #include <map>
 #include <set>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace contalino {
@@ -33,13 +34,25 @@ using test::click;
 
 // Every file of a folder with its bytes: what a refused PC must leave as it was.
 
-// Makes a lock look as a PC left it that long ago.
+// Makes a lock look as a PC left it that long ago. Both times are given: a share mounted with
+// smbnetfs takes a change of the modification time alone (the access time left as it is) for
+// done and changes nothing.
 void age(const fs::path& file, int seconds) {
+#ifdef _WIN32
     std::error_code ec;
     const auto when = fs::last_write_time(file, ec);
     ASSERT_FALSE(ec);
     fs::last_write_time(file, when - std::chrono::seconds(seconds), ec);
     ASSERT_FALSE(ec);
+#else
+    struct stat now {};
+    ASSERT_EQ(::stat(file.c_str(), &now), 0);
+    const timespec then{.tv_sec = now.st_mtim.tv_sec - seconds, .tv_nsec = now.st_mtim.tv_nsec};
+    const timespec times[2] = {then, then};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    ASSERT_EQ(::stat(file.c_str(), &now), 0);
+    ASSERT_EQ(now.st_mtim.tv_sec, then.tv_sec) << "the file's time did not change";
+#endif
 }
 
 class ClassTest : public ::testing::Test {
@@ -337,8 +350,8 @@ TEST_F(ClassTest, AWokenPcWritesNothingForAChildTakenOverMeanwhile) {
     const fs::path anna = childFolder(QStringLiteral("Anna"));
     age(anna / ChildLock::kFileName, 200);
     ChildLock::Outcome outcome;
-    auto awake = ChildLock::take(anna, outcome, ChildLock::kStaleAfter, std::chrono::milliseconds(10));  // the other PC
-    ASSERT_NE(awake, nullptr);
+    auto awake = ChildLock::take(anna, outcome);  // the other PC, with its own wait (a share keeps what it read)
+    ASSERT_NE(awake, nullptr) << int(outcome) << " " << ChildLock::lastProblem().toStdString();
     const auto before = test::filesIn(classDir.path());
 
     click(asleep.screen<VoiceScreen>().BottoneAvanti());  // the exercise ends on the woken PC
@@ -359,8 +372,8 @@ TEST_F(ClassTest, APcThatLostTheChildOpensNoExercise) {
     const fs::path marco = childFolder(QStringLiteral("Marco"));
     age(marco / ChildLock::kFileName, 200);
     ChildLock::Outcome outcome;
-    auto other = ChildLock::take(marco, outcome, ChildLock::kStaleAfter, std::chrono::milliseconds(10));
-    ASSERT_NE(other, nullptr);
+    auto other = ChildLock::take(marco, outcome);
+    ASSERT_NE(other, nullptr) << int(outcome) << " " << ChildLock::lastProblem().toStdString();
     click(pc.screen<ProgressPage>().Command1(0));
     test::settle();
     EXPECT_EQ(pc.navigator->currentId(), ScreenId::FormChiSei);

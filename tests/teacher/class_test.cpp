@@ -39,7 +39,9 @@ namespace {
 namespace fs = std::filesystem;
 
 void writeRecords(const fs::path& child, const QString& key, const std::vector<std::array<int, 3>>& records) {
-    std::ofstream out(child / ("eseguito" + key.toStdString()), std::ios::binary | std::ios::app);
+    // Opened for reading too, as the program appends ("a+"): a share mounted with smbnetfs fails a
+    // write-only append and answers nothing for seconds after.
+    std::ofstream out(child / ("eseguito" + key.toStdString()), std::ios::binary | std::ios::in | std::ios::out | std::ios::app);
     for (const auto& r : records) out << ' ' << r[0] << " \r\n " << r[1] << " \r\n " << r[2] << " \r\n03/12/2026\r\n";
 }
 
@@ -212,7 +214,8 @@ TEST_F(ClassTableTest, APollAfterRecordsShowsWhatAWholeReadingShows) {
 TEST_F(ClassTableTest, ChildrenWhoCannotWorkAreListedOnceWithTheReason) {
     // A folder without a student file, a link to a child's folder, a folder where the lock goes.
     fs::create_directories(folder / "Senza file");
-    fs::create_directory_symlink(folder / "Giulia", folder / "Giulia (collegamento)");
+    std::error_code noLinks;  // a share may hold no links (SMB without its Unix extensions): the rest still holds
+    fs::create_directory_symlink(folder / "Giulia", folder / "Giulia (collegamento)", noLinks);
     fs::create_directories(folder / "Anna" / ChildLock::kFileName);
     const ClassReport r = readClassReport(folder);
     QStringList names, problems;
@@ -281,15 +284,83 @@ TEST_F(ClassTableTest, TargetsForManyAreSummedUpAndCanBeUndone) {
     const auto before = test::filesIn(QString::fromStdString((folder / "Luca" / "Impostazionikvr").string()));
     EXPECT_TRUE(v.applyTargets({2}, anna).isEmpty());
     EXPECT_FALSE(Drive::at(folder / "Luca").fileExists(disk::settingsPath(disk::fileKey(0, 0))));
-    // The window's File menu, on Luca's folder: his targets come back byte for byte.
+    // The window's File menu, on Luca's folder: his targets come back byte for byte, after a
+    // question that names what is undone.
     ASSERT_TRUE(w.openFolder(QString::fromStdString((folder / "Luca").string())));
     EXPECT_EQ(w.student().text(), QStringLiteral("Cartella di Luca")) << "a child of a class has a folder, not a disk";
-    ASSERT_TRUE(w.undoTargets());
-    auto now = test::filesIn(QString::fromStdString((folder / "Luca" / "Impostazionikvr").string()));
-    std::erase_if(now, [](const auto& f) { return f.first.contains(QStringLiteral("precedenti")); });
-    EXPECT_EQ(now, before);
+    QStringList asked;
+    w.confirm = [&](const QString& q) { return asked << q, true; };
+    ASSERT_TRUE(w.undoTargets()) << w.messages().text().toStdString();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].startsWith(QStringLiteral("Annullo gli obiettivi dati il "))) << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("a 1 bambino: Luca?"))) << asked[0].toStdString();
+    auto settingsNow = [&] {
+        auto now = test::filesIn(QString::fromStdString((folder / "Luca" / "Impostazionikvr").string()));
+        std::erase_if(now, [](const auto& f) { return f.first.contains(QStringLiteral("precedenti")); });
+        return now;
+    };
+    EXPECT_EQ(settingsNow(), before);
     EXPECT_EQ(w.report().exercises[21].settings.requiredCount, 10);
-    EXPECT_FALSE(w.undoTargets()) << "nothing more to undo";
+    // The undo is a change in its turn: undoing it brings the group's targets back.
+    ASSERT_TRUE(w.undoTargets());
+    EXPECT_TRUE(asked.back().startsWith(QStringLiteral("Annullo l'annullamento fatto il "))) << asked.back().toStdString();
+    EXPECT_FALSE(Drive::at(folder / "Luca").fileExists(disk::settingsPath(disk::fileKey(0, 0))));
+    ASSERT_TRUE(w.undoTargets());
+    EXPECT_EQ(settingsNow(), before);
+}
+
+// The teacher's last change is undone as she made it: a group's targets for every child of the
+// group, whichever child the window shows; a child whose targets changed since is left alone.
+TEST_F(ClassTableTest, AnUndoUndoesTheGroupAsTheTeacherChangedIt) {
+    TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
+    w.openFolder(dir.path());
+    ClassView& v = w.classView();
+    ASSERT_TRUE(v.waitUntilRead());
+    std::vector<Target> week(48);
+    week[5] = {.onPath = true, .required = 6, .pass = 70};
+    auto filesOf = [&](const char* name) {
+        auto files = test::filesIn(QString::fromStdString((folder / name / "Impostazionikvr").string()));
+        std::erase_if(files, [](const auto& f) { return f.first.contains(QStringLiteral("precedenti")); });
+        return files;
+    };
+    const auto giulia = filesOf("Giulia"), luca = filesOf("Luca"), anna = filesOf("Anna");
+    ASSERT_TRUE(v.applyTargets({0, 1}, week).isEmpty());  // Anna and Giulia
+    ASSERT_TRUE(v.waitUntilRead());
+    // Luca's folder is open in the window; the last change was the group's.
+    ASSERT_TRUE(w.openFolder(QString::fromStdString((folder / "Luca").string())));
+    QStringList asked;
+    w.confirm = [&](const QString& q) { return asked << q, true; };
+    ASSERT_TRUE(w.undoTargets()) << w.messages().text().toStdString();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("a 2 bambini: Anna, Giulia?"))) << asked[0].toStdString();
+    EXPECT_EQ(filesOf("Anna"), anna);
+    EXPECT_EQ(filesOf("Giulia"), giulia);
+    EXPECT_EQ(filesOf("Luca"), luca) << "the open child was not part of the change";
+    EXPECT_TRUE(test::filesIn(QString::fromStdString((folder / "Luca" / "Impostazionikvr" / "precedenti").string())).empty())
+        << "nor is any copy of his touched";
+    // Undone again: the group's targets are back for both.
+    ASSERT_TRUE(w.undoTargets());
+    EXPECT_EQ(disk::readSettings(Drive::at(folder / "Anna"), disk::fileKey(0, 5), true).requiredCount, 6);
+    EXPECT_EQ(disk::readSettings(Drive::at(folder / "Giulia"), disk::fileKey(0, 5), true).requiredCount, 6);
+    // The tool on the class undoes the class's last change the same way, and says what it undid.
+    QProcess tool;
+    tool.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("annulla"), dir.path()});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    const QString said = QString::fromUtf8(tool.readAllStandardOutput());
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Annullo l'annullamento fatto il "))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("a 2 bambini: Anna, Giulia."))) << said.toStdString();
+    EXPECT_EQ(filesOf("Anna"), anna);
+    EXPECT_EQ(filesOf("Giulia"), giulia);
+    ASSERT_TRUE(w.undoTargets());
+    // A child changed on her own after the group's change is left as she is, and named.
+    ASSERT_TRUE(v.applyTargets({0, 1}, std::vector<Target>(48)).isEmpty());
+    const DiskReport giuliaNow = readDisk(Drive::at(folder / "Giulia"), QString::fromStdString((folder / "Giulia").string()));
+    const QStringList failed = saveTargets(Drive::at(folder / "Giulia"), giuliaNow, week, false, nullptr);
+    ASSERT_TRUE(failed.isEmpty()) << failed.join(QLatin1Char('|')).toStdString();
+    const std::optional<Undoable> last = lastUndoable(folder);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->names, QStringList{QStringLiteral("Giulia")}) << "her own change is the class's last";
 }
 
 // A school's folder offers its classes; the class opened last opens at the next start.

@@ -80,7 +80,8 @@ TEST(Disco, AFolderNameThatIsNotUtf8StaysThatFolder) {
     EXPECT_EQ(discoBytes({"crea", child.string(), "Nicolò"}).first, 0);
     EXPECT_EQ(discoBytes({"imposta", child.string(), "1", "0", "5", "80"}).first, 0);
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(root)) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(root))
+        if (e.is_directory()) names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"Nicol\xF2"}) << "no other folder was made";
     EXPECT_EQ(disk::readStudent(Drive::at(child)).name, QStringLiteral("Nicolò"));
     EXPECT_EQ(disk::readSettings(Drive::at(child), disk::fileKey(0, 0), true).requiredCount, 5);
@@ -282,11 +283,14 @@ TEST(Disco, EveryChangeOfTargetsCanBeUndone) {
     EXPECT_FALSE(t.drive->fileExists(disk::settingsPath(disk::fileKey(0, 0))));
     EXPECT_EQ(disco({QStringLiteral("annulla"), folder}).exitCode, 0);
     EXPECT_EQ(disk::readSettings(*t.drive, disk::fileKey(0, 0), true).requiredCount, 5);
-    EXPECT_EQ(disco({QStringLiteral("annulla"), folder}).exitCode, 0);
-    EXPECT_EQ(disk::readSettings(*t.drive, disk::fileKey(0, 0), true).requiredCount, 10);
+    // The undo is kept like any change: undoing it takes the exercise off the path again.
     EXPECT_EQ(disco({QStringLiteral("annulla"), folder}).exitCode, 0);
     EXPECT_FALSE(t.drive->fileExists(disk::settingsPath(disk::fileKey(0, 0))));
-    const ToolRun nothing = disco({QStringLiteral("annulla"), folder});
+    EXPECT_EQ(disco({QStringLiteral("annulla"), folder}).exitCode, 0);
+    EXPECT_EQ(disk::readSettings(*t.drive, disk::fileKey(0, 0), true).requiredCount, 5);
+    QTemporaryDir fresh;
+    ASSERT_EQ(disco({QStringLiteral("crea"), fresh.path(), QStringLiteral("Ugo")}).exitCode, 0);
+    const ToolRun nothing = disco({QStringLiteral("annulla"), fresh.path()});
     EXPECT_NE(nothing.exitCode, 0);
     EXPECT_TRUE(nothing.err.contains(QStringLiteral("nessuna modifica"))) << nothing.err.toStdString();
     // The program and the teacher's readers never look into the kept copies.

@@ -65,8 +65,10 @@ const char* const kHelp =
     "      sceglie la figura del bambino (1..56), quella che trova su «Chi sei?»; senza N\n"
     "      mostra la sua e quelle ancora libere nella classe\n"
     "  contalino-disco annulla CARTELLA\n"
-    "      rimette gli obiettivi com'erano prima dell'ultima modifica (ogni modifica, anche\n"
-    "      dalla finestra dell'insegnante, conserva quelli di prima in Impostazionikvr/precedenti)\n"
+    "      rimette gli obiettivi com'erano prima dell'ultima modifica: per una classe l'ultima\n"
+    "      modifica fatta (a un bambino o a un gruppo), per un bambino la sua (ogni modifica, anche\n"
+    "      dalla finestra dell'insegnante, conserva quelli di prima in Impostazionikvr/precedenti);\n"
+    "      anche un annullamento si può annullare\n"
     "  contalino-disco resoconto CARTELLA [--pdf FILE] [--ods FILE] [--csv FILE]\n"
     "      mostra per ogni esercizio del percorso obiettivo, ultimo risultato e barra;\n"
     "      con --pdf scrive anche il resoconto da stampare, con --ods il foglio di calcolo\n"
@@ -150,9 +152,11 @@ int set(const QStringList& a) {
     settings.passPercentage = std::int16_t(pass);
     const teacher::TargetsStep step(folderArg(a[0]));  // one change of the child's targets at a time
     if (!step.refusal.isEmpty()) return fail(step.refusal);
-    teacher::keepPreviousTargets(folderArg(a[0]));
+    const teacher::TargetsChange change = teacher::newTargetsChange();
+    teacher::keepPreviousTargets(folderArg(a[0]), change);
     disk::writeSettings(Drive::at(folderArg(a[0])), disk::fileKey(page - 1, index), settings);
     std::printf("Impostato: %s\n", teacher::title(catalogue::exercise(page, index)).toUtf8().constData());
+    if (const QString why = teacher::listInClass(folderArg(a[0]), change); !why.isEmpty()) return fail(why);
     return 0;
 }
 
@@ -186,9 +190,11 @@ int unset(const QStringList& a) {
     if (!exerciseArgs(a, page, index)) return fail(QStringLiteral("pagina o indice non validi"));
     const teacher::TargetsStep step(folderArg(a[0]));
     if (!step.refusal.isEmpty()) return fail(step.refusal);
-    teacher::keepPreviousTargets(folderArg(a[0]));
+    const teacher::TargetsChange change = teacher::newTargetsChange();
+    teacher::keepPreviousTargets(folderArg(a[0]), change);
     disk::removeSettings(Drive::at(folderArg(a[0])), disk::fileKey(page - 1, index));
     std::printf("Tolto dal percorso.\n");
+    if (const QString why = teacher::listInClass(folderArg(a[0]), change); !why.isEmpty()) return fail(why);
     return 0;
 }
 
@@ -202,11 +208,15 @@ bool takeOption(QStringList& a, const QString& name, QString& value) {
     return true;
 }
 
+// A class: its last change of targets (one child or a group); a child or a disk: its own last.
 int undo(const QStringList& a) {
     if (a.size() != 1) return fail(QStringLiteral("annulla vuole CARTELLA"));
-    QString why;
-    if (!teacher::undoLastTargets(folderArg(a[0]), &why)) return fail(why);
-    std::printf("Sono tornati gli obiettivi di prima.\n");
+    const std::optional<teacher::Undoable> last = teacher::lastUndoable(folderArg(a[0]), false);
+    if (!last) return fail(QStringLiteral("Non c'è nessuna modifica degli obiettivi da annullare."));
+    std::printf("Annullo %s.\n", last->description().toUtf8().constData());
+    const teacher::UndoOutcome out = teacher::undoTargets(*last);
+    if (!out.ok) return fail(out.lines.join(QLatin1Char(' ')));
+    for (const QString& line : out.lines) std::printf("%s\n", line.toUtf8().constData());
     return 0;
 }
 
