@@ -165,6 +165,9 @@ void ChildActions::askMove() {
     } else {
         target = classes[std::size_t(choices.indexOf(chosen))];
     }
+    if (view_.confirm && !view_.confirm(QStringLiteral("Sposto %1 dalla classe «%2» alla classe «%3», con tutto il suo lavoro?")
+                                            .arg(name, shownPath(here.filename()), shownPath(target.filename()))))
+        return;
     move(row, target);
 }
 

@@ -33,7 +33,8 @@ QString teacherGuideHtml() {
                "Poi premi <b>Salva gli obiettivi</b>.</p>"
                "<p>Ogni modifica degli obiettivi, da qui o da <tt>contalino-disco</tt>, conserva quelli di prima nella "
                "cartella <tt>Impostazionikvr/precedenti</tt> del bambino: <b>File ▸ Annulla l'ultima modifica degli "
-               "obiettivi</b> li rimette.</p>"
+               "obiettivi</b> annulla l'ultima modifica fatta, a un bambino o a un gruppo della classe, dopo aver detto "
+               "quale. Anche l'annullamento si può annullare: gli obiettivi che sostituisce restano conservati.</p>"
 
                "<h2><a name='risultati'></a>I risultati</h2>"
                "<p>La scheda <b>Risultati</b> mostra, pagina per pagina, ogni volta che il bambino ha finito un esercizio "

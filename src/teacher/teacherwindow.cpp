@@ -253,7 +253,7 @@ void TeacherWindow::reload() {
     display(readDisk(Drive::at(pathOf(folder_)), folder_));
 }
 
-void TeacherWindow::display(DiskReport report) {
+void TeacherWindow::display(DiskReport report, bool replaceMessages) {
     report_ = std::move(report);
     std::vector<QStringList> problems;
     for (const ExerciseReport& e : report_.exercises) problems.push_back(e.problems);
@@ -269,7 +269,9 @@ void TeacherWindow::display(DiskReport report) {
     resultsFolder_ = folder_;
     fillWeeks();
     resultsTab_->showResults(shown_, resultsFolder_);
-    setMessages(report_.allProblems());
+    // A folder read again because it changed keeps what the teacher's last action said on show
+    // (a new week's summary), unless the folder now has problems to tell.
+    if (const QStringList problems = report_.allProblems(); replaceMessages || !problems.isEmpty()) setMessages(problems);
     updateActions();
     seenStamps_ = openDiskStamps();
 }
@@ -301,7 +303,7 @@ void TeacherWindow::refreshIfChanged() {
         resultsTab_->showResults(shown_, resultsFolder_);
         return;
     }
-    display(std::move(fresh));
+    display(std::move(fresh), false);
 }
 
 void TeacherWindow::setMessages(const QStringList& lines) {

@@ -92,7 +92,7 @@ protected:
 
 private:
     void buildMenus();
-    void display(DiskReport report);
+    void display(DiskReport report, bool replaceMessages = true);
     void fillWeeks();
     void showWeek();
     void setMessages(const QStringList& lines);

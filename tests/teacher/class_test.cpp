@@ -18,6 +18,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -470,6 +472,40 @@ TEST_F(ClassTableTest, TheTeacherManagesTheClassFromTheChildMenu) {
     EXPECT_EQ(w.folder(), QDir::cleanPath(other.path() + QStringLiteral("/Luca")));
     EXPECT_EQ(w.report().studentName, QStringLiteral("Luca"));
     EXPECT_EQ(w.targets().targets()[21].required, 10) << "his targets came with him";
+}
+
+// "Sposta in un'altra classe…" offers the school's other classes by name and asks, naming both
+// classes, before anything moves.
+TEST(ClassMove, TheTeacherChoosesTheClassByNameAndConfirms) {
+    QTemporaryDir school;
+    const fs::path root = school.path().toStdString();
+    for (const char* name : {"1A", "1B"}) fs::create_directory(root / name);
+    classroom::addChildren(root / "1A", {QStringLiteral("Noemi Barbieri")});
+    classroom::addChildren(root / "1B", {QStringLiteral("Ugo")});
+    TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
+    w.openClass(QString::fromStdString((root / "1A").string()));
+    ClassView& v = w.classView();
+    ASSERT_TRUE(v.waitUntilRead());
+    v.table().selectRow(0);
+    ChildActions& menu = v.childActions();
+    QStringList offered, asked;
+    menu.chooseOne = [&](const QString&, const QStringList& choices) { return offered = choices, QStringLiteral("1B"); };
+    menu.askFolder = [](const QString&) -> QString { ADD_FAILURE() << "no folder dialog for a class of the school"; return {}; };
+    bool yes = false;
+    w.confirm = [&](const QString& q) { return asked << q, yes; };
+    QAction* moveAction = nullptr;
+    for (QAction* a : menu.button().menu()->actions())
+        if (a->text().startsWith(QStringLiteral("&Sposta"))) moveAction = a;
+    ASSERT_NE(moveAction, nullptr);
+    moveAction->trigger();
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("1B"), QStringLiteral("Un'altra cartella…")}));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], QStringLiteral("Sposto Noemi Barbieri dalla classe «1A» alla classe «1B», con tutto il suo lavoro?"));
+    EXPECT_TRUE(fs::exists(root / "1A" / "Noemi Barbieri")) << "No moves nothing";
+    yes = true;
+    moveAction->trigger();
+    EXPECT_FALSE(fs::exists(root / "1A" / "Noemi Barbieri"));
+    EXPECT_TRUE(fs::exists(root / "1B" / "Noemi Barbieri"));
 }
 
 TEST_F(ClassTableTest, F1OpensTheGuideAtTheTabOnShowAndItCoversTheClass) {

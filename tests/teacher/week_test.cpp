@@ -10,6 +10,8 @@
 #include "teacher/week.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -103,6 +105,35 @@ TEST(ClassWeek, TheClassClosesAWeekExceptForAChildAtWork) {
     EXPECT_FALSE(Drive::at(folder / "Anna").fileExists(disk::resultPath(disk::fileKey(0, 0))));
     EXPECT_TRUE(Drive::at(folder / "Luca").fileExists(disk::resultPath(disk::fileKey(0, 0))));
     EXPECT_EQ(v.report().children[0].disk.exercises[0].runCount, 0u);
+}
+
+// The new week's summary stays on show while the window follows the open child's folder, which
+// the new week has just changed.
+TEST(ClassWeek, TheSummaryStaysWithAChildOpen) {
+    QTemporaryDir dir;
+    const fs::path folder = dir.path().toStdString();
+    classroom::addChildren(folder, {QStringLiteral("Anna"), QStringLiteral("Luca")});
+    for (const char* name : {"Anna", "Luca"}) disk::appendResult(Drive::at(folder / name), disk::fileKey(0, 0), {5, 0, 20, QStringLiteral("10/12/2026")});
+    ChildLock::Outcome outcome;
+    auto luca = ChildLock::take(folder / "Luca", outcome);
+    TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
+    w.show();
+    w.confirm = [](const QString&) { return true; };
+    w.openClass(dir.path());
+    ASSERT_TRUE(w.classView().waitUntilRead());
+    ASSERT_TRUE(w.openFolder(QString::fromStdString((folder / "Anna").string())));
+    QPushButton* week = nullptr;
+    for (QPushButton* b : w.classView().findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Nuova setti&mana…")) week = b;
+    ASSERT_NE(week, nullptr);
+    week->click();
+    ASSERT_TRUE(w.classView().waitUntilRead());
+    w.refreshIfChanged();  // Anna's folder changed: the window reads it again
+    EXPECT_EQ(w.report().exercises[0].runCount, 0u) << "the window follows her folder";
+    const QString shown = w.messages().text();
+    EXPECT_TRUE(w.messages().isVisibleTo(&w));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Nuova settimana per 1 bambino."))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Stanno lavorando adesso, la loro settimana non è cambiata: Luca."))) << shown.toStdString();
 }
 
 }  // namespace
