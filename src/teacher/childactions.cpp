@@ -82,7 +82,7 @@ QString ChildActions::rename(int row, const QString& name) {
     if (row < 0 || row >= int(view_.report().children.size())) return {};
     const classroom::Child child = view_.report().children[std::size_t(row)].child;
     return done(classroom::renameChild(child.folder, name),
-                QStringLiteral("%1 ora si chiama %2.").arg(oneLine(child.name, 40), oneLine(name.trimmed(), 40)));
+                endSentence(QStringLiteral("%1 ora si chiama %2").arg(oneLine(child.name, 40), oneLine(name.trimmed(), 40))));
 }
 
 QString ChildActions::choosePicture(int row, int picture) {

@@ -262,6 +262,10 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->verticalHeader()->setMinimumWidth(table_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 14);
     layout->addWidget(table_, 1);
+    // A double click on a child's name opens the child too, as the hint above the table says.
+    connect(table_->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int row) {
+        emit table_->doubleClicked(model_->index(row, 0));
+    });
     connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.row() < 0 || index.row() >= int(report_.children.size())) return;
         const std::string folder = bytesOf(report_.children[std::size_t(index.row())].child.folder);

@@ -6,6 +6,12 @@
 
 namespace contalino::teacher {
 
+QString endSentence(const QString& text) {
+    return text.endsWith(QLatin1Char('.')) || text.endsWith(QChar(0x2026)) || text.endsWith(QLatin1Char('!')) || text.endsWith(QLatin1Char('?'))
+               ? text
+               : text + QLatin1Char('.');
+}
+
 QString oneLine(const QString& text, int maxChars) {
     QString line = text.left(maxChars + 1);
     for (QChar& c : line)

@@ -75,6 +75,9 @@ DiskReport noDisk();
 // A name as one line of a window or a page shows it: control characters as blanks, at most
 // `maxChars` characters, a longer one cut with an ellipsis.
 QString oneLine(const QString& text, int maxChars = 60);
+// A sentence ended once: a full stop after `text`, unless it already ends with one (a name such
+// as "Giulia R." closes the sentence itself).
+QString endSentence(const QString& text);
 // An Italian phrase that agrees with its count: `one` for 1, `many` otherwise, "%1" replaced by
 // the count ("Aggiunto %1 bambino" / "Aggiunti %1 bambini").
 QString byCount(long long n, const char* one, const char* many);

@@ -296,7 +296,6 @@ UndoOutcome undoTargets(const Undoable& what) {
     if (inClass && !recordClassChange(*inClass, undo, &why)) out.lines << why;
     out.lines.prepend(undone.size() == 1 ? QStringLiteral("Sono tornati gli obiettivi di prima per %1.").arg(undone.front())
                                          : QStringLiteral("Sono tornati gli obiettivi di prima per %1 bambini: %2.").arg(undone.size()).arg(undone.join(QStringLiteral(", "))));
-    out.lines << QStringLiteral("Si può annullare anche questo: con «Annulla l'ultima modifica degli obiettivi» tornano quelli di adesso.");
     return out;
 }
 

@@ -196,7 +196,7 @@ void TeacherWindow::buildMenus() {
         setMessages(why.isEmpty() ? QStringList{QStringLiteral("Aiuti di %1: %2.").arg(oneLine(report_.studentName, 40), describeAids(dialog.aids()))}
                                   : QStringList{why});
     }));
-    file->addAction(QStringLiteral("Esporta per il &foglio di calcolo…"), this, &TeacherWindow::askSpreadsheet);
+    spreadsheet_ = file->addAction(QStringLiteral("Esporta per il &foglio di calcolo…"), this, &TeacherWindow::askSpreadsheet);
     diskActions_.push_back(file->addAction(QStringLiteral("S&tampa il resoconto…"), QKeySequence::Print, this, &TeacherWindow::print));
     file->addSeparator();
     file->addAction(QStringLiteral("&Esci"), QKeySequence::Quit, this, &QWidget::close);
@@ -353,6 +353,7 @@ void TeacherWindow::updateActions() {
     diskActions_[1]->setEnabled(open);
     diskActions_[2]->setEnabled(open);
     if (undoTargets_) undoTargets_->setEnabled(open || class_->isOpen());
+    if (spreadsheet_) spreadsheet_->setEnabled(open || class_->isOpen());
     diskActions_[3]->setEnabled(open);
     diskActions_[4]->setEnabled(open);
 }
@@ -388,9 +389,10 @@ bool TeacherWindow::undoTargets() {
                                            "serve, si rimettono annullando di nuovo.")
                                 .arg(last->description())))
         return false;
-    const UndoOutcome out = teacher::undoTargets(*last);
+    UndoOutcome out = teacher::undoTargets(*last);
     if (!folder_.isEmpty()) display(readDisk(Drive::listed(pathOf(folder_)), folder_));
     if (class_->isOpen()) class_->reload();
+    if (out.ok) out.lines << QStringLiteral("Si può annullare anche questo: con «Annulla l'ultima modifica degli obiettivi» tornano quelli di prima.");
     setMessages(out.lines);
     if (out.ok) statusBar()->showMessage(out.lines.front(), 5000);
     return out.ok;

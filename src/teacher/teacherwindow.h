@@ -124,6 +124,7 @@ private:
     QTimer* watch_;
     std::vector<QAction*> diskActions_;
     QAction* undoTargets_ = nullptr;
+    QAction* spreadsheet_ = nullptr;  // enabled with a disk or a class open
     QTimer* diskPoll_ = nullptr;
     std::pair<FolderStamp, FolderStamp> seenStamps_;
     std::pair<FolderStamp, FolderStamp> openDiskStamps() const;

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QHeaderView>
 #include <QMenu>
 #include <QToolButton>
 #include <QProcess>
@@ -506,6 +507,27 @@ TEST(ClassMove, TheTeacherChoosesTheClassByNameAndConfirms) {
     moveAction->trigger();
     EXPECT_FALSE(fs::exists(root / "1A" / "Noemi Barbieri"));
     EXPECT_TRUE(fs::exists(root / "1B" / "Noemi Barbieri"));
+}
+
+// What a teacher meets in passing: a double click on a name opens the child, the export waits
+// for something to export, a name that ends with a full stop ends the sentence once.
+TEST_F(ClassTableTest, ThePassingDetailsHoldWhatTheySay) {
+    TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
+    QAction* exportAction = nullptr;
+    for (QAction* a : w.findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Esporta per il &foglio di calcolo…")) exportAction = a;
+    ASSERT_NE(exportAction, nullptr);
+    EXPECT_FALSE(exportAction->isEnabled()) << "nothing is open";
+    w.openClass(dir.path());
+    ClassView& v = w.classView();
+    ASSERT_TRUE(v.waitUntilRead());
+    EXPECT_TRUE(exportAction->isEnabled());
+    QString chosen;
+    QObject::connect(&v, &ClassView::childChosen, [&](const QString& folder, int) { chosen = folder; });
+    emit v.table().verticalHeader()->sectionDoubleClicked(1);
+    EXPECT_EQ(chosen, QString::fromStdString((folder / "Giulia").string())) << "a double click on her name";
+    EXPECT_EQ(v.childActions().rename(1, QStringLiteral("Giulia R.")), QString());
+    EXPECT_TRUE(w.messages().text().endsWith(QStringLiteral("Giulia ora si chiama Giulia R."))) << w.messages().text().toStdString();
 }
 
 TEST_F(ClassTableTest, F1OpensTheGuideAtTheTabOnShowAndItCoversTheClass) {

@@ -217,6 +217,7 @@ int undo(const QStringList& a) {
     const teacher::UndoOutcome out = teacher::undoTargets(*last);
     if (!out.ok) return fail(out.lines.join(QLatin1Char(' ')));
     for (const QString& line : out.lines) std::printf("%s\n", line.toUtf8().constData());
+    std::printf("Si può annullare anche questo: «contalino-disco annulla» di nuovo rimette quelli di prima.\n");
     return 0;
 }
 
