@@ -26,7 +26,22 @@ Cell cellOf(const ExerciseReport& r) {
     if (!r.standingKnown) return Cell::Problem;
     if (r.standing.done) return Cell::Done;
     if (r.standing.passed) return Cell::Passed;
-    return r.runCount > 0 ? Cell::ToDo : Cell::NotTried;
+    if (r.runCount == 0) return Cell::NotTried;
+    if (r.runCount >= kStuckAfterRuns) return Cell::Stuck;
+    return barPercent(r) >= kNearlyPercent ? Cell::Nearly : Cell::Far;
+}
+
+const std::vector<CellMeaning>& cellMeanings() {
+    static const std::vector<CellMeaning> meanings{
+        {Cell::NotTried, QStringLiteral("da fare: mai provato")},
+        {Cell::Far, QStringLiteral("provato, ancora lontano")},
+        {Cell::Nearly, QStringLiteral("quasi superato (barra a metà o più)")},
+        {Cell::Stuck, QStringLiteral("da aiutare: %1 volte o più senza superarlo").arg(kStuckAfterRuns)},
+        {Cell::Passed, QStringLiteral("superato o fatto")},
+        {Cell::OffPath, QStringLiteral("— non nel percorso")},
+        {Cell::Problem, QStringLiteral("! file illeggibile")},
+    };
+    return meanings;
 }
 
 QStringList ChildReport::helpNeeded() const {
@@ -43,12 +58,14 @@ QColor cellColour(Cell c) {
     switch (c) {
     case Cell::OffPath: return QColor(0xE0, 0xE0, 0xE0);
     case Cell::NotTried: return QColor(0xFF, 0xFF, 0xFF);
-    case Cell::ToDo: return QColor(0x80, 0xFF, 0x80);
+    case Cell::Far: return QColor(0xFF, 0xC8, 0x80);
+    case Cell::Nearly: return QColor(0xFF, 0xF0, 0x80);
+    case Cell::Stuck: return QColor(0xFF, 0x8C, 0x8C);
     case Cell::Passed:
     case Cell::Done: return QColor(0x00, 0xC0, 0x00);
     case Cell::Problem: break;
     }
-    return QColor(0xFF, 0xB8, 0xB8);
+    return QColor(0xD8, 0xC0, 0xFF);
 }
 
 QString cellText(const ExerciseReport& r) {
@@ -58,7 +75,9 @@ QString cellText(const ExerciseReport& r) {
     case Cell::Done: return QStringLiteral("fatto");
     case Cell::Passed: return QStringLiteral("superato %1%").arg(barPercent(r));
     case Cell::NotTried: return QStringLiteral("da fare");
-    case Cell::ToDo: return QStringLiteral("da superare %1%").arg(barPercent(r));
+    case Cell::Stuck: return QStringLiteral("da aiutare %1%").arg(barPercent(r));
+    case Cell::Far:
+    case Cell::Nearly: return QStringLiteral("da superare %1%").arg(barPercent(r));
     }
     return {};
 }

@@ -14,13 +14,21 @@
 
 namespace contalino::teacher {
 
-// How an exercise stands for a child, as the progress page colours its button, with never tried
-// told apart from tried and not passed yet.
-enum class Cell { OffPath, NotTried, ToDo, Passed, Done, Problem };
+// How an exercise stands for a child, in ranks a teacher reads at a glance: never tried, tried and
+// still far from passing, nearly there (the bar at kNearlyPercent or more), stuck (not passed after
+// kStuckAfterRuns runs: to help), passed or done; off the path; a file that cannot be read.
+enum class Cell { OffPath, NotTried, Far, Nearly, Stuck, Passed, Done, Problem };
 Cell cellOf(const ExerciseReport& r);
-// The progress page's colours: grey off the path, light green tried and still to pass, green
-// passed or done; white never tried; pink for a problem (also the colour of a child to help).
+inline constexpr int kNearlyPercent = 50;
+// White never tried, orange far, yellow nearly, red to help, green passed or done; grey off the
+// path; lilac for a file that cannot be read.
 QColor cellColour(Cell c);
+// The ranks with their colours and words, for the legend of the table and of the printed report.
+struct CellMeaning {
+    Cell cell;
+    QString words;
+};
+const std::vector<CellMeaning>& cellMeanings();
 
 // What a poll compares to tell that a child's files may have changed, without opening any: the
 // modification times of the child's folder and of its settings folder. Every change the table

@@ -22,6 +22,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QHash>
@@ -95,15 +97,20 @@ public:
         if (!text.isEmpty()) {
             constexpr int kPadding = 4;
             const int width = option.rect.width() - 2 * kPadding;
-            const QStaticText& shown = laidOut(text, width, option);
             const bool centred = index.data(Qt::TextAlignmentRole).toInt() & Qt::AlignHCenter;
-            const QSizeF size = shown.size();
-            const qreal x = centred ? option.rect.x() + (option.rect.width() - size.width()) / 2 : option.rect.x() + kPadding;
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            const qreal lineHeight = option.fontMetrics.height();
+            qreal y = option.rect.y() + (option.rect.height() - lineHeight * qreal(lines.size())) / 2;
             painter->save();
             painter->setFont(option.font);
             painter->setPen(Qt::black);
             painter->setClipRect(option.rect);
-            painter->drawStaticText(QPointF(x, option.rect.y() + (option.rect.height() - size.height()) / 2), shown);
+            for (const QString& line : lines) {
+                const QStaticText& shown = laidOut(line, width, option);
+                const qreal x = centred ? option.rect.x() + (option.rect.width() - shown.size().width()) / 2 : option.rect.x() + kPadding;
+                painter->drawStaticText(QPointF(x, y), shown);
+                y += lineHeight;
+            }
             painter->restore();
         }
         if (option.state & QStyle::State_HasFocus) {
@@ -182,8 +189,9 @@ public:
         const ChildReport& c = report_.children[std::size_t(index.row())];
         if (index.column() == 0) {
             switch (role) {
-            case Qt::DisplayRole: return c.helpNeeded().join(QStringLiteral("; "));
-            case Qt::BackgroundRole: return c.needsHelp() ? QVariant(cellColour(Cell::Problem)) : QVariant();
+            case Qt::DisplayRole: return c.helpNeeded().join(QLatin1Char('\n'));
+            case Qt::BackgroundRole:
+                return c.needsHelp() ? QVariant(cellColour(c.child.problem.isEmpty() ? Cell::Stuck : Cell::Problem)) : QVariant();
             case Qt::ToolTipRole: {
                 const QStringList help = c.helpNeeded();
                 return help.isEmpty() ? QStringLiteral("Nessun esercizio fermo") : help.join(QLatin1Char('\n'));
@@ -262,6 +270,34 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->verticalHeader()->setMinimumWidth(table_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 14);
     layout->addWidget(table_, 1);
+    // What each colour means, under the table, always in view.
+    auto* legend = new QHBoxLayout;
+    legend->setSpacing(14);
+    legend->addWidget(new QLabel(QStringLiteral("Legenda:")));
+    for (const CellMeaning& m : cellMeanings()) {
+        auto* swatch = new QLabel;
+        swatch->setFixedSize(fontMetrics().height(), fontMetrics().height());
+        swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #808080;").arg(cellColour(m.cell).name()));
+        auto* words = new QLabel(m.words);
+        words->setTextFormat(Qt::PlainText);
+        auto* item = new QHBoxLayout;
+        item->setSpacing(4);
+        item->addWidget(swatch);
+        item->addWidget(words);
+        legend->addLayout(item);
+    }
+    legend->addStretch(1);
+    auto* legendBox = new QWidget;
+    legendBox->setLayout(legend);
+    legendBox->setAccessibleName(QStringLiteral("Legenda dei colori della tabella"));
+    // On a narrow screen the legend scrolls sideways rather than widening the window.
+    auto* legendScroll = new QScrollArea;
+    legendScroll->setWidget(legendBox);
+    legendScroll->setFrameShape(QFrame::NoFrame);
+    legendScroll->setWidgetResizable(true);
+    legendScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    legendScroll->setFixedHeight(legendBox->sizeHint().height() + legendScroll->horizontalScrollBar()->sizeHint().height());
+    layout->addWidget(legendScroll);
     // A double click on a child's name opens the child too, as the hint above the table says.
     connect(table_->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int row) {
         emit table_->doubleClicked(model_->index(row, 0));
@@ -282,6 +318,9 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     });
 
     auto* row = new QHBoxLayout;
+    onlyHelp_ = new QCheckBox(QStringLiteral("Solo i bambini da a&iutare"));
+    onlyHelp_->setAccessibleName(QStringLiteral("Mostra solo i bambini da aiutare"));
+    connect(onlyHelp_, &QCheckBox::toggled, this, &ClassView::showRows);
     all_ = new QCheckBox(QStringLiteral("&Tutti i 48 esercizi"));
     auto* add = new QPushButton(QStringLiteral("A&ggiungi bambini…"));
     add->setAccessibleName(QStringLiteral("Aggiungi bambini alla classe"));
@@ -291,6 +330,7 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     auto* week = new QPushButton(QStringLiteral("Nuova setti&mana…"));
     week->setAccessibleName(QStringLiteral("Nuova settimana per i bambini selezionati o per tutta la classe"));
     row->addWidget(all_);
+    row->addWidget(onlyHelp_);
     row->addStretch(1);
     auto* classPdf = new QPushButton(QStringLiteral("Resoconto della classe in P&DF…"));
     row->addWidget(classPdf);
@@ -377,7 +417,6 @@ void ClassView::open(const std::filesystem::path& folder) {
     report_ = {};
     report_.folder = folder;
     model_->end(all_->isChecked());
-    table_->setColumnWidth(0, 220);  // the children to help: what and how many runs, cut; the tooltip has it all
     reload();
     poll_->start();
 }
@@ -484,13 +523,41 @@ bool ClassView::waitUntilRead(int ms) {
 }
 
 void ClassView::showSummary() {
-    int helping = 0;
-    for (const ChildReport& c : report_.children) helping += c.needsHelp() ? 1 : 0;
-    QString text = QStringLiteral("Classe in %1: %2, %3 da aiutare. Doppio clic su un bambino per aprire la sua cartella.")
+    QStringList helping;
+    for (const ChildReport& c : report_.children)
+        if (c.needsHelp()) helping << oneLine(c.child.name, 40);
+    constexpr int kNamed = 12;
+    QString who;
+    if (!helping.isEmpty()) {
+        who = QStringLiteral(": ") + helping.mid(0, kNamed).join(QStringLiteral(", "));
+        if (helping.size() > kNamed) who += QStringLiteral(" e altri %1").arg(helping.size() - kNamed);
+    }
+    QString text = QStringLiteral("Classe in %1: %2, %3 da aiutare%4. Doppio clic su un bambino per aprire la sua cartella.")
                        .arg(shownPath(report_.folder), byCount(qsizetype(report_.children.size()), "%1 bambino", "%1 bambini"))
-                       .arg(helping);
+                       .arg(helping.size())
+                       .arg(who);
     if (!report_.problem.isEmpty()) text = report_.problem;
     summary_->setText(text);
+    showRows();
+}
+
+void ClassView::showRows() {
+    // A child to help gets a row tall enough for each exercise where they are stuck, on its own
+    // line; "Solo i bambini da aiutare" hides the others.
+    const int line = table_->fontMetrics().height();
+    const int plain = line + 8;
+    int widest = 0;
+    for (int r = 0; r < int(report_.children.size()); ++r) {
+        const ChildReport& c = report_.children[std::size_t(r)];
+        const QStringList help = c.helpNeeded();
+        for (const QString& h : help) widest = std::max(widest, table_->fontMetrics().horizontalAdvance(h));
+        const int lines = std::max<int>(1, int(help.size()));
+        if (lines > 1 || table_->rowHeight(r) != plain) table_->setRowHeight(r, lines > 1 ? lines * line + 8 : plain);
+        table_->setRowHidden(r, onlyHelp_->isChecked() && !c.needsHelp());
+    }
+    // The help column as wide as its longest line, within reason; a longer one (a long folder
+    // problem) is cut, with the whole text in the tooltip.
+    table_->setColumnWidth(0, std::clamp(widest + 16, 160, 460));
 }
 
 int ClassView::rows() const { return model_->rowCount(); }

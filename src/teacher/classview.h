@@ -54,6 +54,7 @@ public:
     ClassReport readNow() const { return readClassReport(report_.folder); }
     QTableView& table() const { return *table_; }
     QCheckBox& allExercises() const { return *all_; }
+    QCheckBox& onlyChildrenToHelp() const { return *onlyHelp_; }
     QProgressBar& progressBar() const { return *progress_; }
     QPushButton& stopButton() const { return *stop_; }
     // The "Bambino" menu: rename, picture, move, remove, put back.
@@ -109,11 +110,13 @@ private:
     void askApplyTargets();
     void askNewWeek();
     void watchFolders();
+    void showRows();
 
     ClassReport report_;
     ClassTableModel* model_;
     QTableView* table_;
     QCheckBox* all_;
+    QCheckBox* onlyHelp_;
     QLabel* summary_;
     QProgressBar* progress_;
     QPushButton* stop_;

@@ -237,7 +237,7 @@ void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, 
             QStringList which;
             for (std::size_t i : child.stuck) which << QStringLiteral("%1.%2").arg(catalogue::all()[i].page).arg(catalogue::all()[i].index);
             if (!child.child.problem.isEmpty()) which << QStringLiteral("cartella");
-            p.fillRect(help.adjusted(0, mm(0.3), 0, -mm(0.3)), cellColour(Cell::Problem));
+            p.fillRect(help.adjusted(0, mm(0.3), 0, -mm(0.3)), cellColour(child.child.problem.isEmpty() ? Cell::Stuck : Cell::Problem));
             p.drawText(help, Qt::AlignCenter, p.fontMetrics().elidedText(which.join(QLatin1Char(' ')), Qt::ElideRight, int(help.width())));
         }
         for (std::size_t c = 0; c < columns.size() && child.child.problem.isEmpty(); ++c) {
@@ -246,10 +246,11 @@ void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, 
             const Cell state = cellOf(r);
             const QColor fill = cellColour(state);
             p.fillRect(cell.adjusted(mm(0.2), mm(0.2), -mm(0.2), -mm(0.2)), fill);
+            // One meaning per mark, as in the window: "—" off the path, "da fare" never tried.
             const QString text = state == Cell::Done ? QStringLiteral("fatto")
-                                 : state == Cell::ToDo || state == Cell::Passed ? QStringLiteral("%1%").arg(barPercent(r))
-                                 : state == Cell::NotTried ? QStringLiteral("—")
-                                 : state == Cell::Problem ? QStringLiteral("!") : QString();
+                                 : state == Cell::NotTried ? QStringLiteral("da fare")
+                                 : state == Cell::OffPath ? QStringLiteral("—")
+                                 : state == Cell::Problem ? QStringLiteral("!") : QStringLiteral("%1%").arg(barPercent(r));
             p.setFont(font(std::max(4.5, 7 * scale)));
             p.drawText(cell, Qt::AlignCenter, text);
         }

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QHeaderView>
 #include <QMenu>
+#include <set>
 #include <QToolButton>
 #include <QProcess>
 #include <QRegularExpression>
@@ -82,6 +83,65 @@ TEST_F(ClassTableTest, AnIdleWindowWithAClassLooksForAStickSeldom) {
     EXPECT_EQ(looks, before) << "a look every 3 s";
 }
 
+// The ranks a teacher reads in a cell: each its own colour and words, a struggling child never in
+// the colour of one nearly there.
+TEST(ClassCells, EachRankHasItsOwnColourAndWords) {
+    struct Case {
+        const char* what;
+        std::size_t runs;
+        float green;  // of a bar of 10
+        bool passed, done;
+        Cell cell;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"never tried", 0, 0, false, false, Cell::NotTried, "da fare"},
+        {"tried once, far", 1, 2, false, false, Cell::Far, "da superare 20%"},
+        {"tried twice, nearly", 2, 7, false, false, Cell::Nearly, "da superare 70%"},
+        {"three runs at 0%", 3, 0, false, false, Cell::Stuck, "da aiutare 0%"},
+        {"three runs at 80%, not passed", 3, 8, false, false, Cell::Stuck, "da aiutare 80%"},
+        {"passed", 3, 9, true, false, Cell::Passed, "superato 90%"},
+        {"done", 1, 10, true, true, Cell::Done, "fatto"},
+    };
+    std::set<QRgb> colours;
+    for (const Case& c : cases) {
+        ExerciseReport r;
+        r.exercise = &catalogue::all()[0];
+        r.onPath = true;
+        r.standingKnown = true;
+        r.runCount = c.runs;
+        r.standing = {.full = 10, .green = c.green, .done = c.done, .passed = c.passed};
+        EXPECT_EQ(cellOf(r), c.cell) << c.what;
+        EXPECT_EQ(cellText(r), QString::fromUtf8(c.text)) << c.what;
+        colours.insert(cellColour(c.cell).rgb());
+    }
+    EXPECT_EQ(colours.size(), 5u) << "passed and done share green; every other rank its own";
+    EXPECT_NE(cellColour(Cell::Stuck), cellColour(Cell::Problem)) << "a child to help is not a file that cannot be read";
+    EXPECT_EQ(cellMeanings().size(), 7u) << "the legend names every rank";
+}
+
+// The children to help are found at once: named above the table, their stuck exercises each on
+// a line of its own (nothing cut), and the others hidden on request.
+TEST_F(ClassTableTest, TheChildrenToHelpAreFoundAtOnce) {
+    TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
+    ASSERT_TRUE(w.openFolder(dir.path()));
+    ClassView& t = w.classView();
+    ASSERT_TRUE(t.waitUntilRead());
+    QLabel* summary = nullptr;
+    for (QLabel* l : t.findChildren<QLabel*>())
+        if (l->text().startsWith(QStringLiteral("Classe in "))) summary = l;
+    ASSERT_NE(summary, nullptr);
+    EXPECT_TRUE(summary->text().contains(QStringLiteral("2 da aiutare: Luca, Rotto."))) << summary->text().toStdString();
+    const QString help = t.cellShown(2, 0);
+    EXPECT_GE(t.table().columnWidth(0) - 8, t.table().fontMetrics().horizontalAdvance(help)) << "the help is not cut: " << help.toStdString();
+    t.onlyChildrenToHelp().setChecked(true);
+    std::vector<bool> hidden;
+    for (int r = 0; r < t.rows(); ++r) hidden.push_back(t.table().isRowHidden(r));
+    EXPECT_EQ(hidden, (std::vector<bool>{true, true, false, false}));
+    t.onlyChildrenToHelp().setChecked(false);
+    EXPECT_FALSE(t.table().isRowHidden(0));
+}
+
 TEST_F(ClassTableTest, TheTableShowsEachChildAsTheirPagesWouldAndWhoIsStuck) {
     const ClassReport r = readClassReport(folder);
     ASSERT_EQ(r.children.size(), 4u);
@@ -94,8 +154,8 @@ TEST_F(ClassTableTest, TheTableShowsEachChildAsTheirPagesWouldAndWhoIsStuck) {
     const ExerciseReport& luca0 = r.children[2].disk.exercises[0];
     const ExerciseReport& luca21 = r.children[2].disk.exercises[21];
     EXPECT_EQ(cellOf(giulia), Cell::Done);
-    EXPECT_EQ(cellOf(luca0), Cell::ToDo);
-    EXPECT_EQ(cellText(luca0), QStringLiteral("da superare 40%")) << "tried three times, not passed";
+    EXPECT_EQ(cellOf(luca0), Cell::Stuck);
+    EXPECT_EQ(cellText(luca0), QStringLiteral("da aiutare 40%")) << "tried three times, not passed";
     EXPECT_EQ(cellOf(luca21), Cell::Passed);
     EXPECT_EQ(cellOf(r.children[0].disk.exercises[0]), Cell::OffPath);
     EXPECT_FALSE(r.children[0].needsHelp());
@@ -116,7 +176,8 @@ TEST_F(ClassTableTest, TheTableShowsEachChildAsTheirPagesWouldAndWhoIsStuck) {
     EXPECT_TRUE(t.cellTip(2, 0).contains(title(catalogue::all()[0])));
     EXPECT_EQ(t.cellShown(0, 0), QString());
     EXPECT_EQ(t.cellColourShown(1, 1), QColor(0x00, 0xC0, 0x00));
-    EXPECT_EQ(t.cellColourShown(2, 1), QColor(0x80, 0xFF, 0x80));
+    EXPECT_EQ(t.cellColourShown(2, 1), cellColour(Cell::Stuck));
+    EXPECT_EQ(t.cellColourShown(2, 0), cellColour(Cell::Stuck)) << "the child to help, in the same colour";
     EXPECT_EQ(t.cellColourShown(0, 1), QColor(0xE0, 0xE0, 0xE0));
     EXPECT_TRUE(t.cellTip(2, 1).contains(QStringLiteral("Fatto 3 volte"))) << t.cellTip(2, 1).toStdString();
     EXPECT_TRUE(t.cellTip(3, 0).contains(QStringLiteral("firma"))) << "the broken folder says why";
@@ -137,7 +198,7 @@ TEST_F(ClassTableTest, TheTableRedrawsTheRowOfAChildWhoWorksAndRestsOtherwise) {
     w.show();
     ClassView& t = w.classView();
     ASSERT_TRUE(t.waitUntilRead());
-    ASSERT_EQ(t.cellShown(2, 1), QStringLiteral("da superare 40%"));
+    ASSERT_EQ(t.cellShown(2, 1), QStringLiteral("da aiutare 40%"));
     // Luca's PC takes his folder, keeps the lock alive, gives it back: nothing the table shows.
     {
         ChildLock::Outcome outcome;
