@@ -76,7 +76,7 @@ std::optional<std::chrono::seconds> ageOnServer(const fs::path& file, const QStr
     sys::Stat now {};
     const bool stated = sys::fstat(fd, &now) == 0;
     sys::close(fd);
-    sys::unlink(probe);
+    removeLock(probe);  // a share may refuse it a moment, as it does a lock: no probe left behind
     if (!written || !stated) return std::nullopt;
     return std::chrono::seconds(sys::modifiedSeconds(now) - sys::modifiedSeconds(lock));
 }

@@ -33,13 +33,13 @@ Cell cellOf(const ExerciseReport& r) {
 
 const std::vector<CellMeaning>& cellMeanings() {
     static const std::vector<CellMeaning> meanings{
-        {Cell::NotTried, QStringLiteral("da fare: mai provato")},
-        {Cell::Far, QStringLiteral("provato, ancora lontano")},
-        {Cell::Nearly, QStringLiteral("quasi superato (barra a metà o più)")},
-        {Cell::Stuck, QStringLiteral("da aiutare: %1 volte o più senza superarlo").arg(kStuckAfterRuns)},
-        {Cell::Passed, QStringLiteral("superato o fatto")},
-        {Cell::OffPath, QStringLiteral("— non nel percorso")},
-        {Cell::Problem, QStringLiteral("! file illeggibile")},
+        {Cell::NotTried, QStringLiteral("bianco"), QStringLiteral("da fare")},
+        {Cell::Far, QStringLiteral("arancione"), QStringLiteral("ancora lontano")},
+        {Cell::Nearly, QStringLiteral("giallo"), QStringLiteral("quasi (barra a metà)")},
+        {Cell::Stuck, QStringLiteral("rosso"), QStringLiteral("da aiutare (%1 volte senza superarlo)").arg(kStuckAfterRuns)},
+        {Cell::Passed, QStringLiteral("verde"), QStringLiteral("superato o fatto")},
+        {Cell::OffPath, QStringLiteral("grigio"), QStringLiteral("— non nel percorso")},
+        {Cell::Problem, QStringLiteral("lilla"), QStringLiteral("! file illeggibile")},
     };
     return meanings;
 }
@@ -49,7 +49,7 @@ QStringList ChildReport::helpNeeded() const {
     if (!child.problem.isEmpty()) lines << child.problem;
     for (std::size_t i : stuck) {
         const ExerciseReport& r = disk.exercises[i];
-        lines << QStringLiteral("%1: %2, %3%").arg(title(*r.exercise), runsText(r.runCount)).arg(barPercent(r));
+        lines << QStringLiteral("%1: %2, %3%").arg(exerciseName(*r.exercise), runsText(r.runCount)).arg(barPercent(r));
     }
     return lines;
 }
@@ -375,7 +375,7 @@ QStringList classTableLines(const ClassReport& report, bool all) {
     QStringList header{QStringLiteral("Bambino"), QStringLiteral("da aiutare")};
     for (std::size_t i : columns) {
         const Exercise& e = catalogue::all()[i];
-        header << QStringLiteral("%1 (p.%2)").arg(title(e)).arg(e.page);
+        header << exerciseName(e);
     }
     lines << header.join(QStringLiteral(" | "));
     for (const ChildReport& c : report.children) {

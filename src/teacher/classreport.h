@@ -26,6 +26,7 @@ QColor cellColour(Cell c);
 // The ranks with their colours and words, for the legend of the table and of the printed report.
 struct CellMeaning {
     Cell cell;
+    QString colour;  // the colour's name, for a page printed in black and white too
     QString words;
 };
 const std::vector<CellMeaning>& cellMeanings();

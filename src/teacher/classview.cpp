@@ -48,7 +48,7 @@ namespace contalino::teacher {
 namespace {
 
 QString tooltipOf(const ExerciseReport& r) {
-    QStringList lines{title(*r.exercise)};
+    QStringList lines{exerciseName(*r.exercise)};
     if (!r.onPath) lines << QStringLiteral("non nel percorso");
     else lines << QStringLiteral("Obiettivo: ") + targetText(r);
     if (r.runCount > 0) {
@@ -58,6 +58,14 @@ QString tooltipOf(const ExerciseReport& r) {
     if (r.onPath && r.standingKnown) lines << QStringLiteral("Barra %1%: %2").arg(barPercent(r)).arg(verdict(r));
     lines << r.problems;
     return lines.join(QLatin1Char('\n'));
+}
+
+// The help cell: the first exercises where the child is stuck, one a line, and how many more
+// (the tooltip lists them all), so that a child stuck everywhere keeps a row of a few lines.
+QStringList shownHelp(const QStringList& help) {
+    constexpr qsizetype kLines = 3;
+    if (help.size() <= kLines + 1) return help;
+    return help.mid(0, kLines) << QStringLiteral("… e altri %1").arg(help.size() - kLines);
 }
 
 // A column title on short lines, so that many columns fit side by side.
@@ -189,7 +197,7 @@ public:
         const ChildReport& c = report_.children[std::size_t(index.row())];
         if (index.column() == 0) {
             switch (role) {
-            case Qt::DisplayRole: return c.helpNeeded().join(QLatin1Char('\n'));
+            case Qt::DisplayRole: return shownHelp(c.helpNeeded()).join(QLatin1Char('\n'));
             case Qt::BackgroundRole:
                 return c.needsHelp() ? QVariant(cellColour(c.child.problem.isEmpty() ? Cell::Stuck : Cell::Problem)) : QVariant();
             case Qt::ToolTipRole: {
@@ -356,12 +364,16 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
             emit messages({QStringLiteral("La stampante non risponde: il resoconto della classe non è stato stampato.")});
     });
     row->addWidget(reloadButton);
-    row->addWidget(week);
-    row->addWidget(add);
+    // The changes to the class on a row of their own: the two rows fit a 1024-pixel screen.
+    auto* changes = new QHBoxLayout;
+    changes->addWidget(add);
     childActions_ = new ChildActions(*this);
     connect(childActions_, &ChildActions::messages, this, &ClassView::messages);
-    row->addWidget(&childActions_->button());
-    row->addWidget(apply);
+    changes->addWidget(&childActions_->button());
+    changes->addWidget(apply);
+    changes->addWidget(week);
+    changes->addStretch(1);
+    layout->addLayout(changes);
     layout->addLayout(row);
     connect(all_, &QCheckBox::toggled, this, [this](bool all) { model_->reset(all); });
     connect(add, &QPushButton::clicked, this, &ClassView::askAddChildren);
@@ -542,22 +554,26 @@ void ClassView::showSummary() {
 }
 
 void ClassView::showRows() {
-    // A child to help gets a row tall enough for each exercise where they are stuck, on its own
-    // line; "Solo i bambini da aiutare" hides the others.
-    const int line = table_->fontMetrics().height();
+    // A child to help gets a row tall enough for the exercises where they are stuck, each on its
+    // own line (shownHelp's few); "Solo i bambini da aiutare" hides the others. Counted, not
+    // written out: a class of 600 is laid out as the window opens it.
+    const QFontMetrics metrics = table_->fontMetrics();
+    const int line = metrics.height();
     const int plain = line + 8;
     int widest = 0;
+    for (const Exercise& e : catalogue::all())
+        widest = std::max(widest, metrics.horizontalAdvance(exerciseName(e) + QStringLiteral(": 999 volte, 100%")));
     for (int r = 0; r < int(report_.children.size()); ++r) {
         const ChildReport& c = report_.children[std::size_t(r)];
-        const QStringList help = c.helpNeeded();
-        for (const QString& h : help) widest = std::max(widest, table_->fontMetrics().horizontalAdvance(h));
-        const int lines = std::max<int>(1, int(help.size()));
-        if (lines > 1 || table_->rowHeight(r) != plain) table_->setRowHeight(r, lines > 1 ? lines * line + 8 : plain);
+        const qsizetype help = qsizetype(c.stuck.size()) + (c.child.problem.isEmpty() ? 0 : 1);
+        const int lines = int(std::clamp<qsizetype>(help, 1, 4));
+        const int height = lines > 1 ? lines * line + 8 : plain;
+        if (table_->rowHeight(r) != height) table_->setRowHeight(r, height);
         table_->setRowHidden(r, onlyHelp_->isChecked() && !c.needsHelp());
     }
-    // The help column as wide as its longest line, within reason; a longer one (a long folder
-    // problem) is cut, with the whole text in the tooltip.
-    table_->setColumnWidth(0, std::clamp(widest + 16, 160, 460));
+    // The help column as wide as an exercise's line; a longer folder problem is cut, with the
+    // whole text in the tooltip.
+    table_->setColumnWidth(0, std::min(widest + 16, 520));
 }
 
 int ClassView::rows() const { return model_->rowCount(); }

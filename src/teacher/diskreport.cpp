@@ -29,6 +29,8 @@ QString byCount(long long n, const char* one, const char* many) {
 
 QString title(const Exercise& e) { return QString::fromUtf8(e.caption).remove(QLatin1Char('&')).simplified(); }
 
+QString exerciseName(const Exercise& e) { return QStringLiteral("%1 (pag. %2)").arg(title(e)).arg(e.page); }
+
 QString describeFailure(const std::exception& failure, const QString& file) {
     if (dynamic_cast<const DriveNotReady*>(&failure)) return QStringLiteral("Il dischetto non è più raggiungibile.");
     const auto* fe = dynamic_cast<const FileError*>(&failure);

@@ -83,6 +83,10 @@ QString endSentence(const QString& text);
 QString byCount(long long n, const char* one, const char* many);
 // An exercise's title as a teacher reads it: the catalogue caption without access-key marks.
 QString title(const Exercise& e);
+// An exercise as the teacher reads it everywhere (window, printed reports, spreadsheets, the
+// tool): its place and caption as the child's progress page numbers it, and its page:
+// "0 Dalla voce al grafema - 1 (pag. 1)".
+QString exerciseName(const Exercise& e);
 // "fatto", "superato", "da superare", "non nel percorso" or "da controllare".
 QString verdict(const ExerciseReport& r);
 // The bytes of an ordinary file (at most 64 KiB, as any settings file), nothing when it is

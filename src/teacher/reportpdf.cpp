@@ -38,7 +38,7 @@ int barPercent(const ExerciseReport& r) {
     return std::clamp(int(std::lround(r.standing.green * 100 / r.standing.full)), 0, 100);
 }
 
-QString columnTitle(const Exercise& e) { return QStringLiteral("%1.%2 %3").arg(e.page).arg(e.index).arg(plainTitle(e)); }
+QString columnTitle(const Exercise& e) { return exerciseName(e); }
 
 namespace {
 
@@ -128,7 +128,7 @@ void paintChildPage(QPainter& p, const QRectF& page, const DiskReport& report, c
     std::vector<const ExerciseReport*> rows;
     QStringList problems = report.studentProblems;
     for (const ExerciseReport& r : report.exercises) {
-        for (const QString& problem : r.problems) problems << QStringLiteral("%1: %2").arg(title(*r.exercise), problem);
+        for (const QString& problem : r.problems) problems << QStringLiteral("%1: %2").arg(exerciseName(*r.exercise), problem);
         if (r.onPath) rows.push_back(&r);
     }
     // The columns share the page's width, whatever paper and orientation the printer has; the
@@ -151,7 +151,7 @@ void paintChildPage(QPainter& p, const QRectF& page, const DiskReport& report, c
     p.drawLine(QPointF(page.left(), y), QPointF(page.right(), y));
     for (const ExerciseReport* r : rows) {
         std::array<QString, 7> cells;
-        cells[0] = QStringLiteral("%1 (pag. %2)").arg(plainTitle(*r->exercise)).arg(r->exercise->page);
+        cells[0] = exerciseName(*r->exercise);
         cells[1] = targetText(*r);
         cells[2] = QString::number(r->runCount);
         if (!r->records.empty()) cells[3] = resultText(r->records.back()) + (scale < 0.7 ? QStringLiteral(" — ") : QStringLiteral("\n")) + r->records.back().date;
@@ -190,7 +190,9 @@ void paintChildPage(QPainter& p, const QRectF& page, const DiskReport& report, c
 // The class on one page: a row per child, a column per exercise on anyone's path, each cell in
 // the colour of the child's progress page.
 QString classLegend() {
-    return barRule() + QStringLiteral(" Verde chiaro: da superare; verde: superato; «fatto»: barra piena; grigio: non nel percorso.");
+    QStringList ranks;
+    for (const CellMeaning& m : cellMeanings()) ranks << QStringLiteral("%1: %2").arg(m.colour, m.words);
+    return barRule() + QStringLiteral(" Legenda: ") + ranks.join(QStringLiteral("; ")) + QStringLiteral("; «fatto»: barra piena.");
 }
 
 double classRowHeight(const Mm& mm) { return mm(6); }
@@ -218,8 +220,9 @@ void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, 
         p.save();
         p.translate(page.left() + nameWidth + helpWidth + cellWidth * double(c) + cellWidth / 2, y + headerHeight - mm(1));
         p.rotate(-90);
+        // The name on two lines, its page on the second: a title cut short still says which one it is.
         p.drawText(QRectF(0, -cellWidth / 2, headerHeight - mm(1), cellWidth), Qt::AlignLeft | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(columnTitle(e), Qt::ElideRight, int(headerHeight - mm(2))));
+                   p.fontMetrics().elidedText(title(e), Qt::ElideRight, int(headerHeight - mm(2))) + QStringLiteral("\n(pag. %1)").arg(e.page));
         p.restore();
     }
     y += headerHeight;
@@ -233,9 +236,9 @@ void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, 
         p.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(oneLine(child.child.name, 60), Qt::ElideRight, int(nameBox.width())));
         const QRectF help(page.left() + nameWidth, y, helpWidth - mm(1), rowHeight);
         if (child.needsHelp()) {
-            // Which exercises, by page and place as the column titles name them ("1.0 2.3").
+            // Which exercises, by place and page as the column titles name them ("0 pag. 1").
             QStringList which;
-            for (std::size_t i : child.stuck) which << QStringLiteral("%1.%2").arg(catalogue::all()[i].page).arg(catalogue::all()[i].index);
+            for (std::size_t i : child.stuck) which << QStringLiteral("%1 pag. %2").arg(catalogue::all()[i].index).arg(catalogue::all()[i].page);
             if (!child.child.problem.isEmpty()) which << QStringLiteral("cartella");
             p.fillRect(help.adjusted(0, mm(0.3), 0, -mm(0.3)), cellColour(child.child.problem.isEmpty() ? Cell::Stuck : Cell::Problem));
             p.drawText(help, Qt::AlignCenter, p.fontMetrics().elidedText(which.join(QLatin1Char(' ')), Qt::ElideRight, int(help.width())));
@@ -266,7 +269,7 @@ QString plainTitle(const Exercise& e) {
     // The catalogue's captions start with the digit of their access key: "8 Numero precedente".
     QString t = title(e);
     const qsizetype space = t.indexOf(QLatin1Char(' '));
-    if (space > 0 && t.left(space).toInt() >= 0 && t.at(0).isDigit()) t = t.mid(space + 1);
+    if (space > 0 && t.at(0).isDigit()) t = t.mid(space + 1);
     return t;
 }
 

@@ -40,10 +40,9 @@ QString barRule();
 // A file name a teacher can keep: what, whose and the day ("Resoconto 1A 2026-12-16.pdf"), so that
 // next week's does not replace this week's; characters no file system takes become "-".
 QString suggestedFileName(const QString& what, const QString& who, const QDate& date, const QString& extension);
-// An exercise's title without its catalogue digit: "Numero precedente".
+// An exercise's caption without its place, for the parents' sentence: "Numero precedente".
 QString plainTitle(const Exercise& e);
-// A class column's title: page and place first ("1.0 Dalla voce al grafema - 1"), so that
-// columns whose titles start alike stay apart when the title is cut.
+// A class column's title: the exercise's name, as everywhere.
 QString columnTitle(const Exercise& e);
 
 // The texts of a table row, shared by the report, the window and the command-line tool.

@@ -65,7 +65,7 @@ std::vector<std::vector<OdsCell>> exerciseRows(const std::vector<SheetChild>& ch
     std::vector<std::vector<OdsCell>> rows;
     for (const SheetChild& child : children) {
         for (const ExerciseReport& r : child.disk->exercises) {
-            std::vector<OdsCell> cells{child.name, number(r.exercise->page), plainTitle(*r.exercise),
+            std::vector<OdsCell> cells{child.name, number(r.exercise->page), title(*r.exercise),
                                        r.onPath ? QStringLiteral("sì") : QStringLiteral("no")};
             const bool settings = r.onPath && r.settingsRead;
             cells.push_back(settings ? number(r.settings.requiredCount) : OdsCell());
@@ -150,7 +150,7 @@ std::vector<OdsSheet> childWorkbook(const DiskReport& disk) {
         const std::size_t before = r.runCount - std::min(r.runCount, r.records.size());
         for (std::size_t i = 0; i < r.records.size(); ++i) {
             const disk::Result& run = r.records[i];
-            runs.rows.push_back({number(r.exercise->page), plainTitle(*r.exercise), number(double(before + i + 1)), number(run.correct),
+            runs.rows.push_back({number(r.exercise->page), title(*r.exercise), number(double(before + i + 1)), number(run.correct),
                                  number(run.errors), number(run.seconds), dateOrText(run.date)});
         }
     }

@@ -105,11 +105,9 @@ QStringList saveTargets(const Drive& drive, const DiskReport& read, const std::v
             const std::filesystem::path file = drive.resolve(disk::settingsPath(r.key));
             const std::optional<std::string> now = smallFileBytes(file);
             if (now != r.settingsBytes && !overwriteChanged) {
-                failures << QStringLiteral("%1 (pagina %2): %3 è stato cambiato da un altro programma dopo la lettura; non l'ho "
+                failures << QStringLiteral("%1: %2 è stato cambiato da un altro programma dopo la lettura; non l'ho "
                                            "sovrascritto.")
-                                .arg(title(e))
-                                .arg(e.page)
-                                .arg(fileShown(r.key));
+                                .arg(exerciseName(e), fileShown(r.key));
                 continue;
             }
             std::error_code ec;
@@ -122,10 +120,8 @@ QStringList saveTargets(const Drive& drive, const DiskReport& read, const std::v
             if (now == bytesOf(disk::settingsLines(s))) continue;
             disk::writeSettings(drive, r.key, s);
         } catch (const std::exception&) {
-            failures << QStringLiteral("%1 (pagina %2): non sono riuscito a scrivere %3; il file di prima è rimasto com'era.")
-                            .arg(title(e))
-                            .arg(e.page)
-                            .arg(fileShown(r.key));
+            failures << QStringLiteral("%1: non sono riuscito a scrivere %2; il file di prima è rimasto com'era.")
+                            .arg(exerciseName(e), fileShown(r.key));
         }
     }
     // A child of a class: the class lists the change, so that "Annulla" finds the teacher's last.

@@ -54,6 +54,16 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
         return QMessageBox::question(this, QStringLiteral("Contalino per l'insegnante"), question, QMessageBox::Yes | QMessageBox::No) ==
                QMessageBox::Yes;
     };
+    askUnsaved = [this](const QString& question) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Contalino per l'insegnante"), question, QMessageBox::NoButton, this);
+        box.setTextFormat(Qt::PlainText);
+        QPushButton* save = box.addButton(QStringLiteral("&Salva"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(QStringLiteral("&Lascia perdere"), QMessageBox::DestructiveRole);
+        box.addButton(QStringLiteral("&Annulla"), QMessageBox::RejectRole);
+        box.setDefaultButton(save);
+        box.exec();
+        return box.clickedButton() == save ? Unsaved::Save : box.clickedButton() == discard ? Unsaved::Discard : Unsaved::Stay;
+    };
     targets_ = new TargetsModel(this);
 
     auto* central = new QWidget;
@@ -206,7 +216,14 @@ void TeacherWindow::buildMenus() {
 
 bool TeacherWindow::leaveUnsavedTargets() {
     if (!targets_->modified()) return true;
-    return confirm(QStringLiteral("Gli obiettivi cambiati non sono ancora salvati. Vuoi lasciarli perdere?"));
+    const QString whose = report_.studentName.isEmpty() ? (inClass() ? QStringLiteral("di questa cartella") : QStringLiteral("di questo dischetto"))
+                                                        : QStringLiteral("di %1").arg(oneLine(report_.studentName, 40));
+    switch (askUnsaved(QStringLiteral("Hai cambiato gli obiettivi %1 e non li hai ancora salvati. Li salvo?").arg(whose))) {
+    case Unsaved::Save: return saveTargets();
+    case Unsaved::Discard: return true;
+    case Unsaved::Stay: break;
+    }
+    return false;
 }
 
 bool TeacherWindow::openFolder(const QString& folder) {

@@ -74,6 +74,9 @@ public:
 
     // Asks the teacher a yes/no question; a message box unless replaced (tests).
     std::function<bool(const QString&)> confirm;
+    // Asks what to do with targets changed and not saved: save them, let them go, or stay.
+    enum class Unsaved { Save, Discard, Stay };
+    std::function<Unsaved(const QString&)> askUnsaved;
 
     QString folder() const { return folder_; }
     const DiskReport& report() const { return report_; }

@@ -244,6 +244,10 @@ SAMBA
   # A folder name that is not UTF-8 cannot exist on an SMB share (its names are Unicode), and
   # smbnetfs answers nothing for seconds after one is tried.
   tmpOn=$tests classTests "on the Samba share" Disco.AFolderNameThatIsNotUtf8StaysThatFolder
+  # The class benchmarks on the share, as the teacher's account: figures, never a failure.
+  echo "== 4. the class benchmarks on the Samba share (30 children)"
+  as "$teacher" env CONTALINO_BENCH_CLASSES="$tests/bench" "$build/program/contalino-class-bench" \
+    --benchmark_filter='BM_(WindowDrawsClass|QuietPoll|DiscoClass)/30' 2>&1 | grep -E '^BM_' | sed 's/^/     /' || true
 }
 [[ $parts == *" samba "* ]] && onSamba
 

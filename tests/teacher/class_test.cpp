@@ -172,7 +172,7 @@ TEST_F(ClassTableTest, TheTableShowsEachChildAsTheirPagesWouldAndWhoIsStuck) {
     ASSERT_EQ(t.columns(), 3);
     EXPECT_EQ(t.rowName(2), QStringLiteral("Luca"));
     // Who needs help, and where: the exercise, its runs and its bar.
-    EXPECT_EQ(t.cellShown(2, 0), title(catalogue::all()[0]) + QStringLiteral(": 3 volte, 40%"));
+    EXPECT_EQ(t.cellShown(2, 0), QStringLiteral("0 Dalla voce al grafema - 1 (pag. 1): 3 volte, 40%")) << "the exercise named as everywhere";
     EXPECT_TRUE(t.cellTip(2, 0).contains(title(catalogue::all()[0])));
     EXPECT_EQ(t.cellShown(0, 0), QString());
     EXPECT_EQ(t.cellColourShown(1, 1), QColor(0x00, 0xC0, 0x00));
@@ -591,6 +591,27 @@ TEST_F(ClassTableTest, ThePassingDetailsHoldWhatTheySay) {
     EXPECT_TRUE(w.messages().text().endsWith(QStringLiteral("Giulia ora si chiama Giulia R."))) << w.messages().text().toStdString();
 }
 
+// The window on an old projector's 1024×768: nothing wider than the screen, no button cut.
+TEST_F(ClassTableTest, TheWindowFitsA1024By768Screen) {
+    TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
+    w.openClass(dir.path());
+    ASSERT_TRUE(w.classView().waitUntilRead());
+    ASSERT_TRUE(w.openFolder(QString::fromStdString((folder / "Luca").string())));
+    w.tabs().setCurrentWidget(&w.classView());
+    EXPECT_LE(w.minimumSizeHint().width(), 1024);
+    EXPECT_LE(w.minimumSizeHint().height(), 768);
+    w.resize(1024, 768);
+    w.show();
+    QCoreApplication::processEvents();
+    for (int tab = 0; tab < w.tabs().count(); ++tab) {
+        w.tabs().setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        for (QAbstractButton* b : w.tabs().currentWidget()->findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(&w))
+                EXPECT_GE(b->width(), b->sizeHint().width()) << w.tabs().tabText(tab).toStdString() << ": " << b->text().toStdString() << " is cut";
+    }
+}
+
 TEST_F(ClassTableTest, F1OpensTheGuideAtTheTabOnShowAndItCoversTheClass) {
     TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
     ASSERT_TRUE(w.openFolder(dir.path()));
@@ -640,8 +661,9 @@ TEST(ClassPdf, EveryChildIsOnSomePage) {
         EXPECT_TRUE(QRegularExpression(QStringLiteral("(^|\n)%1( |\n)").arg(name)).match(shown).hasMatch()) << name.toStdString();
     EXPECT_EQ(int(shown.count(QStringLiteral("(70 bambini, pagina"))), pages) << "the title's count is the rows', on every page";
     EXPECT_EQ(int(shown.count(QStringLiteral("Da aiutare"))), pages) << "the column titles on every page";
-    // Columns are told apart by page and place ("1.0", "1.1", ...), whatever the cut title says.
-    const QRegularExpression column(QStringLiteral("(^|\\n)\\d\\.\\d(\\n| )"));
+    // Columns are told apart by place and page, whatever the cut title says: its page on a line
+    // of its own.
+    const QRegularExpression column(QStringLiteral("\\(pag\\."));
     EXPECT_EQ(int(shown.count(column)), pages) << "one exercise on the path: one column";
     EXPECT_EQ(int(text(all).count(column)), pages * 48) << "--tutti: all 48";
 }

@@ -54,8 +54,8 @@ TEST(Spreadsheet, OneRowPerChildAndExerciseInTheItalianForm) {
     EXPECT_TRUE(rows[97].startsWith(QStringLiteral("Luca[31m;1;"))) << "control characters dropped, as the .ods drops them";
     EXPECT_EQ(rows[0], QStringLiteral("Bambino;Pagina;Esercizio;Nel percorso;Esatte richieste;Soglia %;Tempo massimo (s);Volte;Ultime esatte;"
                                       "Ultimi errori;Ultimi secondi;Ultima data;Barra %;Esito"));
-    EXPECT_EQ(rows[1], QStringLiteral("Giulia;1;Dalla voce al grafema - 1;no;;;;0;;;;;;"));
-    EXPECT_EQ(rows[9], QStringLiteral("Giulia;1;Numero precedente;sì;8;75;60;2;5;0;90;03/12/2026;37,0;da superare"));
+    EXPECT_EQ(rows[1], QStringLiteral("Giulia;1;0 Dalla voce al grafema - 1;no;;;;0;;;;;;"));
+    EXPECT_EQ(rows[9], QStringLiteral("Giulia;1;8 Numero precedente;sì;8;75;60;2;5;0;90;03/12/2026;37,0;da superare"));
     // A name that looks like a formula stays text; one with the separator is quoted.
     EXPECT_TRUE(rows[49].startsWith(QStringLiteral("\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\";1;"))) << rows[49].toStdString();
     for (const QString& row : rows.mid(1, 48)) EXPECT_EQ(row.count(QLatin1Char(';')), 13) << row.toStdString();
@@ -78,7 +78,7 @@ TEST(Spreadsheet, TheWindowAndTheToolWriteTheClass) {
     const QStringList rows = rowsOf(bytes);
     ASSERT_EQ(rows.size(), 1 + 2 * 48);
     EXPECT_TRUE(rows[1].startsWith(QStringLiteral("Anna;1;")));
-    EXPECT_EQ(rows[49 + 21], QStringLiteral("Luca;3;Confronta i numeri;sì;10;80;;1;10;0;30;10/12/2026;100,0;fatto"));
+    EXPECT_EQ(rows[49 + 21], QStringLiteral("Luca;3;1 Confronta i numeri;sì;10;80;;1;10;0;30;10/12/2026;100,0;fatto"));
 
     const QString fromTool = out.filePath(QStringLiteral("disco.csv"));
     EXPECT_EQ(toolWrites({QStringLiteral("classe"), dir.path(), QStringLiteral("--csv"), fromTool}, fromTool), bytes);
@@ -173,12 +173,12 @@ TEST(Spreadsheet, TheWindowAndTheToolWriteTheClassAsAnOdsWorkbook) {
     ASSERT_EQ(r.sheets.count(QStringLiteral("Classe")), 1u);
     const auto& table = r.sheets.at(QStringLiteral("Classe"));
     ASSERT_EQ(table.size(), 3u);
-    EXPECT_EQ(table[0].value(2), QStringLiteral("string:3.1 Confronta i numeri"));
+    EXPECT_EQ(table[0].value(2), QStringLiteral("string:1 Confronta i numeri (pag. 3)"));
     EXPECT_EQ(table[2], (QStringList{QStringLiteral("string:Luca"), QStringLiteral("string:"), QStringLiteral("percentage:1")}));
     EXPECT_EQ(table[1].value(2), QStringLiteral("string:—")) << "Anna: not on her path";
     const auto& exercises = r.sheets.at(QStringLiteral("Esercizi"));
     ASSERT_EQ(exercises.size(), 1u + 2 * 48);
-    EXPECT_EQ(exercises[49 + 21], (QStringList{QStringLiteral("string:Luca"), QStringLiteral("float:3"), QStringLiteral("string:Confronta i numeri"),
+    EXPECT_EQ(exercises[49 + 21], (QStringList{QStringLiteral("string:Luca"), QStringLiteral("float:3"), QStringLiteral("string:1 Confronta i numeri"),
                                                QStringLiteral("string:sì"), QStringLiteral("float:10"), QStringLiteral("float:80"), QString(),
                                                QStringLiteral("float:2"), QStringLiteral("float:10"), QStringLiteral("float:0"),
                                                QStringLiteral("float:30"), QStringLiteral("date:2026-12-10"), QStringLiteral("percentage:1"),
@@ -193,7 +193,7 @@ TEST(Spreadsheet, TheWindowAndTheToolWriteTheClassAsAnOdsWorkbook) {
         readOds(toolWrites({QStringLiteral("resoconto"), dir.path() + QStringLiteral("/Luca"), QStringLiteral("--ods"), fromTool}, fromTool));
     const auto& runs = child.sheets.at(QStringLiteral("Volte"));
     ASSERT_EQ(runs.size(), 3u);
-    EXPECT_EQ(runs[1], (QStringList{QStringLiteral("float:3"), QStringLiteral("string:Confronta i numeri"), QStringLiteral("float:1"),
+    EXPECT_EQ(runs[1], (QStringList{QStringLiteral("float:3"), QStringLiteral("string:1 Confronta i numeri"), QStringLiteral("float:1"),
                                     QStringLiteral("float:4"), QStringLiteral("float:1"), QStringLiteral("float:30"), QStringLiteral("date:2026-12-09")}));
 }
 

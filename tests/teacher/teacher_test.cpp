@@ -102,6 +102,10 @@ protected:
             questions << q;
             return answer;
         };
+        window->askUnsaved = [this](const QString& q) {
+            questions << q;
+            return unsaved;
+        };
         window->openFolder(t.disk.path());
         return *window;
     }
@@ -113,6 +117,7 @@ protected:
     std::unique_ptr<TeacherWindow> window;
     QStringList questions;
     bool answer = true;
+    TeacherWindow::Unsaved unsaved = TeacherWindow::Unsaved::Discard;
 };
 
 // ------------------------------------------------------------ targets
@@ -493,8 +498,8 @@ TEST_F(TeacherTest, TheReportHoldsTheNameTheFiguresAndTheVerdicts) {
                                  "Nicolò Rossi ha superato 1 dei 3 esercizi del percorso; deve ancora esercitarsi un po' con «Confronta i "
                                  "numeri» e «Trova il minuendo».",
                                  "Come si calcola la barra: ogni errore cancella una risposta esatta",
-                                 "Dalla voce al grafema - 1 (pag. 1)", "10 esatte, 0 errori, 40 s", "100% fatto", "Esatte ed errori",
-                                 "Confronta i numeri (pag. 3)", "8 esatte in 60 s, soglia 50%", "6 esatte, 3 errori, 55 s", "37% da superare",
+                                 "0 Dalla voce al grafema - 1 (pag. 1)", "10 esatte, 0 errori, 40 s", "100% fatto", "Esatte ed errori",
+                                 "1 Confronta i numeri (pag. 3)", "8 esatte in 60 s, soglia 50%", "6 esatte, 3 errori, 55 s", "37% da superare",
                                  "da controllare", "Nel file Impostazionikvr/impostazioni43.kvr c'è un valore che non è un numero valido"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
@@ -641,14 +646,22 @@ TEST_F(TeacherTest, UnsavedTargetsAreNotLostWithoutAsking) {
     open();
     set(0, TargetsModel::OnPath, Qt::Checked, Qt::CheckStateRole);
     QTemporaryDir other;
-    answer = false;
+    unsaved = TeacherWindow::Unsaved::Stay;
     EXPECT_FALSE(window->openFolder(other.path()));
-    EXPECT_EQ(questions.size(), 1);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].contains(QStringLiteral("gli obiettivi di %1").arg(window->report().studentName))) << questions[0].toStdString();
     EXPECT_EQ(window->folder(), QDir(t.disk.path()).absolutePath());
     EXPECT_TRUE(window->targets().targets()[0].onPath);
-    answer = true;
+    // Saved on the way: the disk holds them, and the other folder opens.
+    unsaved = TeacherWindow::Unsaved::Save;
+    EXPECT_TRUE(window->openFolder(other.path()));
+    EXPECT_TRUE(t.drive->fileExists(disk::settingsPath(disk::fileKey(0, 0))));
+    ASSERT_TRUE(window->openFolder(t.disk.path()));
+    set(1, TargetsModel::OnPath, Qt::Checked, Qt::CheckStateRole);
+    unsaved = TeacherWindow::Unsaved::Discard;
     EXPECT_TRUE(window->openFolder(other.path()));
     EXPECT_FALSE(window->targets().modified());
+    EXPECT_FALSE(t.drive->fileExists(disk::settingsPath(disk::fileKey(0, 1)))) << "let go, not saved";
 }
 
 TEST_F(TeacherTest, ANewDiskGetsTheSignatureAndTheName) {
