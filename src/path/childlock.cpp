@@ -31,13 +31,7 @@ constexpr const char* kTeacherLine = "insegnante";
 // read it (an SMB client closing lazily, a virus scanner on the server): the delete is refused as
 // "in use", and a lock left behind would keep the child from every PC for three minutes. Tried
 // again for up to two seconds.
-void removeLock(const fs::path& file) {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        if (sys::unlink(file) == 0 || errno == ENOENT) return;
-        if (errno != EBUSY && errno != EACCES && errno != EPERM) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-}
+void removeLock(const fs::path& file) { sys::unlinkPatiently(file); }
 
 QString& problemText() {
     static QString text;

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <thread>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -170,5 +172,17 @@ inline void syncFolder(const fs::path& folder) {
     }
 }
 #endif
+
+// Deletes a file that a share may refuse to delete for a moment after it was used (an SMB client
+// closing lazily, a virus scanner on the server: "in use"), trying again for up to two seconds:
+// a lock left behind would hold a child, a temporary file would stay beside the child's work.
+// 0 when the file is gone, else -1 with errno as the last try left it.
+inline int unlinkPatiently(const fs::path& p) {
+    for (int attempt = 0;; ++attempt) {
+        if (unlink(p) == 0 || errno == ENOENT) return 0;
+        if ((errno != EBUSY && errno != EACCES && errno != EPERM) || attempt == 19) return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
 
 }  // namespace contalino::sys

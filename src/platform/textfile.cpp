@@ -310,7 +310,7 @@ void writeWholeBytes(const std::filesystem::path& path, const std::string& bytes
     if (sys::close(fd) != 0 && ok) ok = false, err = errno;
     if (ok && sys::renameOver(temp, path) != 0) ok = false, err = errno;
     if (!ok) {
-        sys::unlink(temp);
+        sys::unlinkPatiently(temp);
         throw FileError(FileError::Kind::WriteFailed, "cannot write " + bytesOf(path) + ": " + std::strerror(err), err);
     }
     // A temporary file of an earlier write of this file that a pulled disk left behind goes now

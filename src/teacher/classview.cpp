@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <set>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -560,19 +561,22 @@ void ClassView::showRows() {
     const QFontMetrics metrics = table_->fontMetrics();
     const int line = metrics.height();
     const int plain = line + 8;
-    int widest = 0;
-    for (const Exercise& e : catalogue::all())
-        widest = std::max(widest, metrics.horizontalAdvance(exerciseName(e) + QStringLiteral(": 999 volte, 100%")));
+    std::set<std::size_t> stuckSomewhere;
+    int widest = metrics.horizontalAdvance(QStringLiteral("Da aiutare"));
     for (int r = 0; r < int(report_.children.size()); ++r) {
         const ChildReport& c = report_.children[std::size_t(r)];
+        stuckSomewhere.insert(c.stuck.begin(), c.stuck.end());
+        if (!c.child.problem.isEmpty()) widest = std::max(widest, metrics.horizontalAdvance(c.child.problem));
         const qsizetype help = qsizetype(c.stuck.size()) + (c.child.problem.isEmpty() ? 0 : 1);
         const int lines = int(std::clamp<qsizetype>(help, 1, 4));
         const int height = lines > 1 ? lines * line + 8 : plain;
         if (table_->rowHeight(r) != height) table_->setRowHeight(r, height);
         table_->setRowHidden(r, onlyHelp_->isChecked() && !c.needsHelp());
     }
-    // The help column as wide as an exercise's line; a longer folder problem is cut, with the
-    // whole text in the tooltip.
+    for (std::size_t i : stuckSomewhere)
+        widest = std::max(widest, metrics.horizontalAdvance(exerciseName(catalogue::all()[i]) + QStringLiteral(": 999 volte, 100%")));
+    // The help column as wide as its longest line, within reason; a longer folder problem is cut,
+    // with the whole text in the tooltip.
     table_->setColumnWidth(0, std::min(widest + 16, 520));
 }
 

@@ -1,9 +1,11 @@
 #include "teacher/reportpdf.h"
 
 #include "teacher/classreport.h"
+#include "platform/paths.h"
+#include "platform/textfile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -334,26 +336,31 @@ bool paintOnePage(QPagedPaintDevice& device, Paint paint) {
     return p.end();
 }
 
-// Whole or not at all: the PDF goes to a temporary file beside the target, which replaces it only
-// once every byte is on the disk; a full disk leaves the earlier report as it was.
+// Whole or not at all: the PDF is made in memory, then written to a temporary file beside the
+// target that replaces it only once every byte is on the disk (writeWholeBytes, which also takes
+// the temporary file away when a share refuses it for a moment); a full disk leaves the earlier
+// report as it was.
 template <class Paint>
 bool writePdf(const QString& file, const QPageLayout& layout, const QString& documentTitle, QString* error, Paint paint) {
-    QSaveFile out(file);
-    bool ok = out.open(QIODevice::WriteOnly);
+    QBuffer made;
+    bool ok = made.open(QIODevice::WriteOnly);
     if (ok) {
-        QPdfWriter writer(&out);
+        QPdfWriter writer(&made);
         writer.setResolution(300);
         writer.setPageLayout(layout);
         writer.setCreator(QStringLiteral("Contalino"));
         writer.setTitle(documentTitle);
         ok = paint(writer);
     }
-    // The last buffered bytes are written by flush(): commit() would not report their failure.
-    ok = ok && out.flush() && out.error() == QFileDevice::NoError && out.commit();
-    if (!ok) {
-        out.cancelWriting();
-        if (error) *error = QStringLiteral("Non riesco a scrivere il resoconto in %1.").arg(file);
+    made.close();
+    if (ok) {
+        try {
+            writeWholeBytes(pathOf(file), made.data().toStdString());
+        } catch (const std::exception&) {
+            ok = false;
+        }
     }
+    if (!ok && error) *error = QStringLiteral("Non riesco a scrivere il resoconto in %1.").arg(file);
     return ok;
 }
 }  // namespace
