@@ -228,7 +228,12 @@ Added addChildren(const fs::path& classFolder, const QStringList& names) {
             disk::writeStudent(Drive::at(folder), name);
             // Every picture taken: they go round again, so neighbours still differ.
             int picture = freePicture(taken);
-            if (taken.count(picture)) picture = int(children.size() % kPictureCount) + 1;
+            if (taken.count(picture)) {
+                picture = int(children.size() % kPictureCount) + 1;
+                const auto other = std::find_if(children.begin(), children.end(), [&](const Child& c) { return c.picture == picture; });
+                result.shared << QStringLiteral("%1 ha la stessa figura di %2 (%3)")
+                                     .arg(name, other != children.end() ? other->name : QStringLiteral("un altro bambino"), pictureName(picture));
+            }
             writePicture(folder, picture);
             taken.insert(picture);
             children.push_back({folder, name, picture, {}});

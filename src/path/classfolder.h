@@ -99,6 +99,7 @@ QString folderNameFor(const QString& childName);
 struct Added {
     QStringList added;     // names now in the class
     QStringList skipped;   // "<name>: <why>" for names that were not added
+    QStringList shared;    // children added when every picture was taken: whose picture each shares
 };
 // Adds children to a class, one per name (blank lines ignored): a folder made safe from the
 // name, the student file written whole. A name already in the class is left alone, as is a

@@ -614,6 +614,10 @@ QStringList ClassView::addChildren(const QStringList& names) {
         while (why.endsWith(QLatin1Char('.'))) why.chop(1);  // a reason that is a sentence of its own: one full stop
         lines << QStringLiteral("Non aggiunto %1.").arg(why);
     }
+    if (!added.shared.isEmpty())
+        lines << QStringLiteral("Attenzione: le %1 figure sono già tutte di qualcuno: %2. Su «Chi sei?» questi bambini si riconoscono dal nome.")
+                     .arg(classroom::kPictureCount)
+                     .arg(added.shared.join(QStringLiteral("; ")));
     reload();
     return lines;
 }

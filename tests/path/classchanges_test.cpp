@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 
 #include <sys/stat.h>
@@ -230,6 +231,27 @@ TEST_F(ClassChanges, ANameChangesOnlyToOneADiskHoldsAndNoOtherChildHas) {
     }
     EXPECT_EQ(disk::readStudent(Drive::at(anna)).name, QStringLiteral("Anna Rossi"));
     EXPECT_TRUE(fs::exists(anna)) << "the folder keeps its name";
+}
+
+// Past the pictures there are: every child still has one, and the teacher is told who shares
+// whose (a class of 58 in a class of 3 already).
+TEST_F(ClassChanges, ChildrenPastThePicturesAreNamedWithTheChildWhosePictureTheyShare) {
+    QStringList names;
+    for (int i = 1; i <= kPictureCount - 3; ++i) names << QStringLiteral("Bambino %1").arg(i);
+    const Added first = addChildren(one, names);
+    ASSERT_EQ(first.added.size(), kPictureCount - 3);
+    EXPECT_TRUE(first.shared.isEmpty()) << first.shared.join(QLatin1Char('|')).toStdString();
+    const Added more = addChildren(one, {QStringLiteral("Ultima"), QStringLiteral("Ultimo")});
+    ASSERT_EQ(more.added.size(), 2);
+    ASSERT_EQ(more.shared.size(), 2);
+    for (const QString& line : more.shared) {
+        const QString who = line.section(QStringLiteral(" ha la stessa figura di "), 0, 0);
+        const QString other = line.section(QStringLiteral(" ha la stessa figura di "), 1).section(QStringLiteral(" ("), 0, 0);
+        std::map<QString, int> pictureOf;
+        for (const Child& c : readClass(one)) pictureOf[c.name] = c.picture;
+        ASSERT_TRUE(pictureOf.count(who) && pictureOf.count(other)) << line.toStdString();
+        EXPECT_EQ(pictureOf[who], pictureOf[other]) << line.toStdString();
+    }
 }
 
 TEST_F(ClassChanges, EveryChildOfAClassOf25HasAPictureOfTheirOwnAndTheTeacherCanChangeIt) {

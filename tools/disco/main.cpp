@@ -296,6 +296,9 @@ int addToClass(const QStringList& a) {
     const classroom::Added added = classroom::addChildren(folder, a.mid(1));
     for (const QString& name : added.added) std::printf("Aggiunto: %s\n", name.toUtf8().constData());
     for (const QString& why : added.skipped) std::fprintf(stderr, "contalino-disco: non aggiunto %s\n", why.toUtf8().constData());
+    if (!added.shared.isEmpty())
+        std::printf("Attenzione: le %d figure sono già tutte di qualcuno: %s. Su «Chi sei?» questi bambini si riconoscono dal nome.\n",
+                    classroom::kPictureCount, added.shared.join(QStringLiteral("; ")).toUtf8().constData());
     return added.skipped.isEmpty() ? 0 : 1;
 }
 
@@ -349,7 +352,8 @@ int picture(const QStringList& a) {
     QStringList free;
     for (int p = 1; p <= classroom::kPictureCount; ++p)
         if (owners[std::size_t(p)].isEmpty()) free << QStringLiteral("%1 %2").arg(p).arg(classroom::pictureName(p));
-    std::printf("Libere nella classe: %s\n", free.join(QStringLiteral(", ")).toUtf8().constData());
+    std::printf("Libere nella classe: %s\n", free.isEmpty() ? QStringLiteral("nessuna (le %1 figure sono già tutte di qualcuno)").arg(classroom::kPictureCount).toUtf8().constData()
+                                                             : free.join(QStringLiteral(", ")).toUtf8().constData());
     return 0;
 }
 
