@@ -33,6 +33,24 @@ bool isClassFolder(const fs::path& folder) {
     return false;
 }
 
+std::optional<fs::path> makeClass(const fs::path& school, const QString& name, QString* why) {
+    auto refuse = [&](const QString& text) -> std::optional<fs::path> {
+        if (why) *why = text;
+        return std::nullopt;
+    };
+    const QString shown = name.simplified();
+    if (shown.isEmpty()) return refuse(QStringLiteral("Scrivi il nome della classe (per esempio 1A)."));
+    std::error_code ec;
+    if (!fs::is_directory(school, ec)) return refuse(QStringLiteral("La cartella %1 non c'è.").arg(shownPath(school)));
+    if (holdsStudentFile(school)) return refuse(QStringLiteral("%1 è la cartella di un bambino, non quella delle classi della scuola.").arg(shownPath(school)));
+    if (isClassFolder(school)) return refuse(QStringLiteral("%1 è già una classe: scegli la cartella che contiene le classi.").arg(shownPath(school)));
+    const fs::path folder = school / pathOf(folderNameFor(shown));
+    if (fs::exists(fs::symlink_status(folder, ec))) return refuse(QStringLiteral("In %1 c'è già «%2».").arg(shownPath(school), shownPath(folder.filename())));
+    if (!sys::makeFolder(folder, ec))
+        return refuse(QStringLiteral("Non riesco a creare la classe in %1 (%2).").arg(shownPath(school), systemReason(ec.value())));
+    return folder;
+}
+
 std::vector<fs::path> classesIn(const fs::path& folder) {
     std::vector<fs::path> classes;
     for (const FolderEntry& e : listFolder(folder).entries)

@@ -95,6 +95,9 @@ int freePicture(const std::set<int>& taken, int wanted = 0);
 // A folder name made from a child's name: letters, digits, blanks, '-' and '_' kept, anything a
 // file server or a stick could refuse or misread dropped; never empty, never "." or "..".
 QString folderNameFor(const QString& childName);
+// A new, empty class named `name` in a school's folder (never inside a class or a child's
+// folder, never over a folder that is there); none, and `why` in Italian, when it cannot be made.
+std::optional<std::filesystem::path> makeClass(const std::filesystem::path& school, const QString& name, QString* why);
 
 struct Added {
     QStringList added;     // names now in the class

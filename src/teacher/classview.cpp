@@ -549,6 +549,9 @@ void ClassView::showSummary() {
                        .arg(shownPath(report_.folder), byCount(qsizetype(report_.children.size()), "%1 bambino", "%1 bambini"))
                        .arg(helping.size())
                        .arg(who);
+    if (report_.children.empty())
+        text = QStringLiteral("La classe in %1 non ha ancora bambini: aggiungili con «Aggiungi bambini…» (scrivi o incolla i nomi, uno per riga).")
+                   .arg(shownPath(report_.folder));
     if (!report_.problem.isEmpty()) text = report_.problem;
     summary_->setText(text);
     showRows();

@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -190,6 +191,7 @@ void TeacherWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&Apri cartella…"), QKeySequence::Open, this, &TeacherWindow::chooseFolder);
     file->addAction(QStringLiteral("Apri cla&sse…"), this, &TeacherWindow::chooseClass);
+    file->addAction(QStringLiteral("Nuova c&lasse…"), this, &TeacherWindow::askNewClass);
     file->addAction(QStringLiteral("&Nuovo dischetto…"), QKeySequence::New, this, &TeacherWindow::newDisk);
     file->addAction(QStringLiteral("&Rileggi il dischetto"), QKeySequence::Refresh, this, &TeacherWindow::reload);
     file->addSeparator();
@@ -532,15 +534,45 @@ void TeacherWindow::chooseFolder() {
     if (!chosen.isEmpty()) openFolder(chosen);
 }
 
+QString TeacherWindow::schoolFolder() const {
+    // The folder of the school's classes: the open class's, else the last class's, else home.
+    if (class_->isOpen()) return textOf(class_->report().folder.parent_path());
+    if (const auto last = lastClass()) return textOf(last->parent_path());
+    return QDir::homePath();
+}
+
 void TeacherWindow::chooseClass() {
-    const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Apri la cartella della classe"), QDir::homePath());
+    const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Apri la cartella della classe"),
+                                                             class_->isOpen() ? textOf(class_->report().folder) : schoolFolder());
     if (chosen.isEmpty()) return;
-    if (holdsStudentFile(pathOf(chosen))) {
+    // A child's folder opens as the child, a school's folder offers its classes.
+    if (holdsStudentFile(pathOf(chosen)) || !classroom::classesIn(pathOf(chosen)).empty()) {
         openFolder(chosen);
         return;
     }
-    // A new class is an empty folder: its children come with "Aggiungi bambini…".
+    // An empty folder is a new class: its children come with "Aggiungi bambini…".
     openClass(chosen);
+}
+
+bool TeacherWindow::newClass(const QString& school, const QString& name) {
+    QString why;
+    const std::optional<std::filesystem::path> made = classroom::makeClass(pathOf(school), name, &why);
+    if (!made) {
+        setMessages({why});
+        return false;
+    }
+    openClass(textOf(*made));
+    setMessages({QStringLiteral("La classe «%1» è pronta in %2. Ora aggiungi i bambini con «Aggiungi bambini…».").arg(name.trimmed(), shownPath(made->parent_path()))});
+    return true;
+}
+
+void TeacherWindow::askNewClass() {
+    const QString school = QFileDialog::getExistingDirectory(this, QStringLiteral("Nuova classe: scegli la cartella delle classi della scuola"), schoolFolder());
+    if (school.isEmpty()) return;
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, QStringLiteral("Nuova classe"), QStringLiteral("Il nome della classe (per esempio 1A):"),
+                                               QLineEdit::Normal, QString(), &ok);
+    if (ok) newClass(school, name);
 }
 
 void TeacherWindow::newDisk() {

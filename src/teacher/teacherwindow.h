@@ -53,6 +53,9 @@ public:
     bool undoTargets();
     // Whether the open folder is a child of a class (a "cartella"), not a child's own disk.
     bool inClass() const;
+    // "Nuova classe…": a class folder named `name` made in the school's folder and opened, ready
+    // for its children; false (and the reason on show) when it cannot be made.
+    bool newClass(const QString& school, const QString& name);
     // Asks the teacher to pick one of several (a class of a school's folder); empty when none.
     std::function<QString(const QString& question, const QStringList& choices)> chooseOne;
     // The class the window opened last (kept for the next start), when it is still a class.
@@ -103,6 +106,8 @@ private:
     bool leaveUnsavedTargets();
     void chooseFolder();
     void chooseClass();
+    void askNewClass();
+    QString schoolFolder() const;
     void newDisk();
     void askPdf();
     void askSpreadsheet();

@@ -536,6 +536,40 @@ TEST_F(ClassTableTest, TheTeacherManagesTheClassFromTheChildMenu) {
     EXPECT_EQ(w.targets().targets()[21].required, 10) << "his targets came with him";
 }
 
+// "Nuova classe…": a named class in the school's folder, opened and saying what to do next; never
+// inside a class or a child's folder, never over a folder that is there.
+TEST(NewClass, IsMadeInTheSchoolsFolderAndSaysWhatComesNext) {
+    QTemporaryDir school;
+    const fs::path root = school.path().toStdString();
+    fs::create_directory(root / "1A");
+    classroom::addChildren(root / "1A", {QStringLiteral("Marta")});
+    TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
+    const struct {
+        QString school, name, said;
+    } refused[] = {
+        {school.path(), QStringLiteral("  "), QStringLiteral("Scrivi il nome della classe")},
+        {school.path(), QStringLiteral("1A"), QStringLiteral("c'è già «1A»")},
+        {QString::fromStdString((root / "1A").string()), QStringLiteral("2B"), QStringLiteral("è già una classe")},
+        {QString::fromStdString((root / "1A" / "Marta").string()), QStringLiteral("2B"), QStringLiteral("è la cartella di un bambino")},
+        {school.path() + QStringLiteral("/non-c-e"), QStringLiteral("2B"), QStringLiteral("non c'è")},
+    };
+    for (const auto& r : refused) {
+        EXPECT_FALSE(w.newClass(r.school, r.name)) << r.name.toStdString();
+        EXPECT_TRUE(w.messages().text().contains(r.said)) << r.name.toStdString() << ": " << w.messages().text().toStdString();
+    }
+    EXPECT_FALSE(fs::exists(root / "1A" / "2B"));
+    ASSERT_TRUE(w.newClass(school.path(), QStringLiteral("2B")));
+    EXPECT_TRUE(fs::is_directory(root / "2B"));
+    EXPECT_TRUE(w.messages().text().contains(QStringLiteral("Aggiungi bambini"))) << w.messages().text().toStdString();
+    ASSERT_TRUE(w.classView().waitUntilRead());
+    EXPECT_EQ(w.classView().report().folder, root / "2B");
+    QLabel* summary = nullptr;
+    for (QLabel* l : w.classView().findChildren<QLabel*>())
+        if (l->text().contains(QStringLiteral("non ha ancora bambini"))) summary = l;
+    EXPECT_NE(summary, nullptr) << "the empty class says what to do next";
+    EXPECT_EQ(w.classView().addChildren({QStringLiteral("Luca")}).value(0), QStringLiteral("Aggiunto 1 bambino: Luca."));
+}
+
 // "Sposta in un'altra classe…" offers the school's other classes by name and asks, naming both
 // classes, before anything moves.
 TEST(ClassMove, TheTeacherChoosesTheClassByNameAndConfirms) {
