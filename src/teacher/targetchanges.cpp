@@ -225,6 +225,10 @@ QString listInClass(const fs::path& childFolder, const TargetsChange& change) {
 }
 
 std::optional<fs::path> classOf(const fs::path& childFolder) {
+    // A child of a class has the picture the class gave it; a disk beside other disks (two sticks
+    // mounted side by side, a folder of copied disks) is no class, and nothing is written beside it.
+    std::error_code ec;
+    if (!fs::is_regular_file(childFolder / classroom::kPictureFile, ec)) return std::nullopt;
     const fs::path parent = childFolder.parent_path();
     if (parent.empty() || parent == childFolder || !classroom::isClassFolder(parent)) return std::nullopt;
     return parent;

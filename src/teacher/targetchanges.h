@@ -66,7 +66,7 @@ bool recordClassChange(const std::filesystem::path& classFolder, const TargetsCh
 // Lists a change of one child in the child's class, when the child is in one; says why not when
 // the list could not be written (empty otherwise).
 QString listInClass(const std::filesystem::path& childFolder, const TargetsChange& change);
-// The class a child's folder belongs to, when it is in one.
+// The class a child's folder belongs to, when it is in one (the child has the class's picture).
 std::optional<std::filesystem::path> classOf(const std::filesystem::path& childFolder);
 
 // What "Annulla" would undo for a folder: for a class (or a child of a class whose class lists

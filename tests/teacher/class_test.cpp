@@ -373,6 +373,31 @@ TEST_F(ClassTableTest, TargetsForManyAreSummedUpAndCanBeUndone) {
     EXPECT_EQ(settingsNow(), before);
 }
 
+// Disks side by side (two sticks mounted in one folder) are no class: saving one disk's targets
+// writes nothing beside it, and its undo is its own.
+TEST(TargetChanges, ADiskBesideOtherDisksIsNoClass) {
+    QTemporaryDir media;
+    const fs::path root = media.path().toStdString();
+    for (const char* name : {"ANNA", "LUCA"}) {
+        fs::create_directory(root / name);
+        disk::writeStudent(Drive::at(root / name), QString::fromLatin1(name));
+    }
+    ASSERT_TRUE(classroom::isClassFolder(root)) << "the folder looks like a class to a reader";
+    const Drive anna = Drive::at(root / "ANNA");
+    std::vector<Target> wanted(48);
+    wanted[3] = {.onPath = true, .required = 4, .pass = 60};
+    const QStringList failed = saveTargets(anna, readDisk(anna, QString::fromStdString((root / "ANNA").string())), wanted, false);
+    EXPECT_TRUE(failed.isEmpty()) << failed.join(QLatin1Char('|')).toStdString();
+    std::vector<std::string> beside;
+    for (const auto& e : fs::directory_iterator(root))
+        if (!e.is_directory()) beside.push_back(e.path().filename().string());
+    EXPECT_TRUE(beside.empty()) << beside.front();
+    const std::optional<Undoable> last = lastUndoable(root / "ANNA");
+    ASSERT_TRUE(last);
+    EXPECT_FALSE(last->classFolder);
+    EXPECT_EQ(last->children, std::vector<fs::path>{root / "ANNA"});
+}
+
 // The teacher's last change is undone as she made it: a group's targets for every child of the
 // group, whichever child the window shows; a child whose targets changed since is left alone.
 TEST_F(ClassTableTest, AnUndoUndoesTheGroupAsTheTeacherChangedIt) {
