@@ -6,19 +6,24 @@
 #include "teacher/week.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace contalino::teacher {
 
+QString teacherGuideIndexHtml() {
+    return QStringLiteral(
+        "<b>Indice:</b> <a href='#dischetto'>Il dischetto di un bambino</a> · <a href='#obiettivi'>Gli obiettivi</a> · "
+        "<a href='#risultati'>I risultati</a> · <a href='#classe'>La classe</a> · <a href='#chisei'>«Chi sei?»</a> · "
+        "<a href='#lucchetto'>Un bambino, un computer</a> · <a href='#aiutare'>Da aiutare</a> · "
+        "<a href='#bambino'>Il menu Bambino</a> · <a href='#settimana'>La settimana e l'archivio</a> · "
+        "<a href='#resoconti'>Resoconti e fogli di calcolo</a> · <a href='#aiuti'>Gli aiuti</a> · <a href='#computer'>La classe di un'aula</a>");
+}
+
 QString teacherGuideHtml() {
     return QStringLiteral(
                "<h1>Contalino per l'insegnante</h1>"
-               "<p>Indice: <a href='#dischetto'>Il dischetto di un bambino</a> · <a href='#obiettivi'>Gli obiettivi</a> · "
-               "<a href='#risultati'>I risultati</a> · <a href='#classe'>La classe</a> · <a href='#chisei'>«Chi sei?»</a> · "
-               "<a href='#lucchetto'>Un bambino, un computer</a> · <a href='#aiutare'>Da aiutare</a> · "
-               "<a href='#bambino'>Il menu Bambino</a> · <a href='#settimana'>La settimana e l'archivio</a> · "
-               "<a href='#resoconti'>Resoconti e fogli di calcolo</a> · <a href='#aiuti'>Gli aiuti</a> · <a href='#computer'>La classe di un'aula</a></p>"
 
                "<h2><a name='dischetto'></a>Il dischetto di un bambino</h2>"
                "<p>Il lavoro di un bambino sta in una cartella: una chiavetta, oppure la sua cartella nella classe. Per un "
@@ -132,11 +137,19 @@ QString teacherGuideHtml() {
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Come si usa — Contalino per l'insegnante"));
     auto* layout = new QVBoxLayout(this);
+    // The index stays above the text: opened at a part, the guide still shows where the others are.
+    index_ = new QLabel(teacherGuideIndexHtml());
+    index_->setTextFormat(Qt::RichText);
+    index_->setWordWrap(true);
+    index_->setAccessibleName(QStringLiteral("Indice della guida"));
+    index_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    layout->addWidget(index_);
     text_ = new QTextBrowser;
     text_->setAccessibleName(QStringLiteral("Guida"));
     text_->setOpenLinks(true);
     text_->setHtml(teacherGuideHtml());
     layout->addWidget(text_, 1);
+    connect(index_, &QLabel::linkActivated, text_, [this](const QString& link) { text_->scrollToAnchor(link.mid(1)); });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     layout->addWidget(buttons);

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QTextBrowser;
 
 namespace contalino::teacher {
@@ -16,12 +17,16 @@ public:
     // Shows the guide at one of its parts ("classe", "obiettivi", "risultati", ...).
     void showPart(const QString& part);
     QTextBrowser& text() const { return *text_; }
+    // The guide's index, above the text and always in view, whichever part is on show.
+    QLabel& index() const { return *index_; }
 
 private:
+    QLabel* index_;
     QTextBrowser* text_;
 };
 
-// The guide's text (our own, in Italian), one anchor per part.
+// The guide's text (our own, in Italian), one anchor per part, and its index of links to them.
 QString teacherGuideHtml();
+QString teacherGuideIndexHtml();
 
 }  // namespace contalino::teacher

@@ -690,6 +690,13 @@ TEST_F(ClassTableTest, F1OpensTheGuideAtTheTabOnShowAndItCoversTheClass) {
                               "Scegli la figura", "CONTALINO_DISK", "Contalino.conf", "Annulla l'ultima modifica degli obiettivi"})
         EXPECT_TRUE(guide.contains(QString::fromUtf8(topic))) << topic;
     EXPECT_FALSE(guide.contains(QRegularExpression(QStringLiteral("%\\d")))) << "every number filled in";
+    // The index is in view at the class's part too, and takes the teacher to another part.
+    QLabel& index = w.helpWindow()->index();
+    EXPECT_TRUE(index.isVisible());
+    EXPECT_TRUE(index.text().contains(QStringLiteral("«Chi sei?»")));
+    const int atClass = text.verticalScrollBar()->value();
+    emit index.linkActivated(QStringLiteral("#dischetto"));
+    EXPECT_LT(text.verticalScrollBar()->value(), atClass) << "the first part is above the class's";
 }
 
 TEST(ClassPdf, EveryChildIsOnSomePage) {
