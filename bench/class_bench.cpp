@@ -5,11 +5,11 @@
 // /tmp/contalino-bench) and kept; point it at a mounted share to measure the share.
 //
 // Runs on the platform Qt is given (xcb under Xvfb for what a teacher sees; offscreen otherwise).
-#include "teacher/classreport.h"
-#include "teacher/spreadsheet.h"
-#include "teacher/odsfile.h"
-#include "teacher/classview.h"
-#include "teacher/teacherwindow.h"
+#include "teacher/class/classreport.h"
+#include "teacher/reports/spreadsheet.h"
+#include "teacher/reports/odsfile.h"
+#include "teacher/class/classview.h"
+#include "teacher/window/teacherwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // readers' limit (a 60 MiB file of 2.2 million runs). A class is measured by class_bench.cpp.
 #include "support/fakes.h"
 #include "path/studentdisk.h"
-#include "teacher/teacherwindow.h"
+#include "teacher/window/teacherwindow.h"
 
 #include <QApplication>
 #include <QFile>

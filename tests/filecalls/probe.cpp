@@ -18,7 +18,7 @@
 #include "path/classfolder.h"
 #include "path/studentdisk.h"
 #include "support/fakes.h"
-#include "teacher/classreport.h"
+#include "teacher/class/classreport.h"
 
 #include <QApplication>
 

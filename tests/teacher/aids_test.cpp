@@ -7,7 +7,7 @@
 #include "path/pathentry.h"
 #include "path/studentdisk.h"
 #include "support/fakes.h"
-#include "teacher/aidsdialog.h"
+#include "teacher/child/aidsdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

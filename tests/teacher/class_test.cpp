@@ -6,13 +6,13 @@
 #include "platform/textfile.h"
 #include "support/fakes.h"
 #include "path/classchanges.h"
-#include "teacher/childactions.h"
-#include "teacher/childpicture.h"
-#include "teacher/classreport.h"
-#include "teacher/classview.h"
-#include "teacher/helpwindow.h"
-#include "teacher/reportpdf.h"
-#include "teacher/teacherwindow.h"
+#include "teacher/class/childactions.h"
+#include "teacher/class/childpicture.h"
+#include "teacher/class/classreport.h"
+#include "teacher/class/classview.h"
+#include "teacher/window/helpwindow.h"
+#include "teacher/reports/reportpdf.h"
+#include "teacher/window/teacherwindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 #include "path/classfolder.h"
 #include "path/studentdisk.h"
 #include "support/fakes.h"
-#include "teacher/classreport.h"
-#include "teacher/spreadsheet.h"
-#include "teacher/teacherwindow.h"
+#include "teacher/class/classreport.h"
+#include "teacher/reports/spreadsheet.h"
+#include "teacher/window/teacherwindow.h"
 
 #include <QFile>
 #include <QProcess>

@@ -4,10 +4,10 @@
 #include "path/studentdisk.h"
 #include "support/fakes.h"
 #include "support/gui.h"
-#include "teacher/diskreport.h"
-#include "teacher/newdiskdialog.h"
-#include "teacher/reportpdf.h"
-#include "teacher/teacherwindow.h"
+#include "teacher/child/diskreport.h"
+#include "teacher/child/newdiskdialog.h"
+#include "teacher/reports/reportpdf.h"
+#include "teacher/window/teacherwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,9 +5,9 @@
 #include "path/progresspage.h"
 #include "path/studentdisk.h"
 #include "support/fakes.h"
-#include "teacher/classview.h"
-#include "teacher/teacherwindow.h"
-#include "teacher/week.h"
+#include "teacher/class/classview.h"
+#include "teacher/window/teacherwindow.h"
+#include "teacher/child/week.h"
 
 #include <QComboBox>
 #include <QLabel>

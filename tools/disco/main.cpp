@@ -11,12 +11,12 @@
 #include "path/studentdisk.h"
 #include "platform/drive.h"
 #include "platform/textfile.h"
-#include "teacher/classreport.h"
-#include "teacher/diskreport.h"
-#include "teacher/reportpdf.h"
-#include "teacher/spreadsheet.h"
-#include "teacher/targets.h"
-#include "teacher/week.h"
+#include "teacher/class/classreport.h"
+#include "teacher/child/diskreport.h"
+#include "teacher/reports/reportpdf.h"
+#include "teacher/reports/spreadsheet.h"
+#include "teacher/child/targets.h"
+#include "teacher/child/week.h"
 
 #include <QDate>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 #include "platform/paths.h"
 #include "platform/commandline.h"
 #include "platform/dialogs.h"
-#include "teacher/teacherwindow.h"
+#include "teacher/window/teacherwindow.h"
 
 #include <QApplication>
 #include <QFileInfo>

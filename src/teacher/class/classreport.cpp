@@ -1,8 +1,8 @@
-#include "teacher/classreport.h"
+#include "teacher/class/classreport.h"
 #include "platform/paths.h"
 
 #include "path/studentdisk.h"
-#include "teacher/reportpdf.h"
+#include "teacher/reports/reportpdf.h"
 
 #include <algorithm>
 #include <cstring>

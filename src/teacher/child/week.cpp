@@ -1,4 +1,4 @@
-#include "teacher/week.h"
+#include "teacher/child/week.h"
 #include "platform/filecalls.h"
 #include "platform/paths.h"
 

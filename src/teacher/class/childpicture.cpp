@@ -1,4 +1,4 @@
-#include "teacher/childpicture.h"
+#include "teacher/class/childpicture.h"
 
 #include "path/classfolder.h"
 #include "platform/programfolder.h"

@@ -1,4 +1,4 @@
-#include "teacher/newdiskdialog.h"
+#include "teacher/child/newdiskdialog.h"
 #include "platform/paths.h"
 
 #include "path/studentdisk.h"

@@ -1,9 +1,9 @@
-#include "teacher/helpwindow.h"
+#include "teacher/window/helpwindow.h"
 
 #include "path/classchanges.h"
 #include "path/childlock.h"
-#include "teacher/diskreport.h"
-#include "teacher/week.h"
+#include "teacher/child/diskreport.h"
+#include "teacher/child/week.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "teacher/resultstab.h"
+#include "teacher/child/resultstab.h"
 #include "platform/paths.h"
 
-#include "teacher/reportpdf.h"
-#include "teacher/week.h"
+#include "teacher/reports/reportpdf.h"
+#include "teacher/child/week.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -9,8 +9,8 @@
 // and opens nothing; a child whose files changed is read again alone and only that row redrawn.
 #pragma once
 
-#include "teacher/classreport.h"
-#include "teacher/targets.h"
+#include "teacher/class/classreport.h"
+#include "teacher/child/targets.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,12 +1,12 @@
-#include "teacher/childactions.h"
+#include "teacher/class/childactions.h"
 #include "platform/paths.h"
 
 #include "path/classchanges.h"
 #include "path/studentdisk.h"
-#include "teacher/aidsdialog.h"
-#include "teacher/childpicture.h"
-#include "teacher/classview.h"
-#include "teacher/diskreport.h"
+#include "teacher/child/aidsdialog.h"
+#include "teacher/class/childpicture.h"
+#include "teacher/class/classview.h"
+#include "teacher/child/diskreport.h"
 
 #include <QFileDialog>
 #include <QInputDialog>

@@ -1,7 +1,7 @@
-#include "teacher/spreadsheet.h"
+#include "teacher/reports/spreadsheet.h"
 
-#include "teacher/classreport.h"
-#include "teacher/reportpdf.h"
+#include "teacher/class/classreport.h"
+#include "teacher/reports/reportpdf.h"
 #include "core/catalogue.h"
 
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "teacher/targetsmodel.h"
+#include "teacher/child/targetsmodel.h"
 
 #include <QBrush>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "teacher/diskreport.h"
+#include "teacher/child/diskreport.h"
 
 #include "platform/textfile.h"
 

@@ -5,7 +5,7 @@
 // a PDF file and to a printer.
 #pragma once
 
-#include "teacher/diskreport.h"
+#include "teacher/child/diskreport.h"
 
 #include <QDate>
 #include <QPageLayout>

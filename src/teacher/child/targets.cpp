@@ -1,4 +1,4 @@
-#include "teacher/targets.h"
+#include "teacher/child/targets.h"
 
 #include "platform/cp1252.h"
 #include "platform/paths.h"

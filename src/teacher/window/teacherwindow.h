@@ -2,10 +2,10 @@
 // of the path, shows the results with the bars the child sees, and prints or saves the report.
 #pragma once
 
-#include "teacher/classview.h"
-#include "teacher/classreport.h"
-#include "teacher/diskreport.h"
-#include "teacher/targetsmodel.h"
+#include "teacher/class/classview.h"
+#include "teacher/class/classreport.h"
+#include "teacher/child/diskreport.h"
+#include "teacher/child/targetsmodel.h"
 
 #include <QMainWindow>
 

@@ -1,10 +1,10 @@
-#include "teacher/classview.h"
+#include "teacher/class/classview.h"
 #include "platform/paths.h"
 
-#include "teacher/childactions.h"
-#include "teacher/childpicture.h"
-#include "teacher/reportpdf.h"
-#include "teacher/week.h"
+#include "teacher/class/childactions.h"
+#include "teacher/class/childpicture.h"
+#include "teacher/reports/reportpdf.h"
+#include "teacher/child/week.h"
 
 #include <QCheckBox>
 #include <QDir>

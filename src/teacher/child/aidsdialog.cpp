@@ -1,4 +1,4 @@
-#include "teacher/aidsdialog.h"
+#include "teacher/child/aidsdialog.h"
 
 #include "path/namerecording.h"
 #include "platform/drive.h"

@@ -1,4 +1,4 @@
-#include "teacher/odsfile.h"
+#include "teacher/reports/odsfile.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -3,8 +3,8 @@
 // all, and a file someone else changed meanwhile is not overwritten unasked.
 #pragma once
 
-#include "teacher/diskreport.h"
-#include "teacher/targetchanges.h"
+#include "teacher/child/diskreport.h"
+#include "teacher/child/targetchanges.h"
 
 #include <filesystem>
 #include <memory>

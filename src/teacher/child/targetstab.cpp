@@ -1,6 +1,6 @@
-#include "teacher/targetstab.h"
+#include "teacher/child/targetstab.h"
 
-#include "teacher/targetsmodel.h"
+#include "teacher/child/targetsmodel.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

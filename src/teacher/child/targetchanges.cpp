@@ -1,4 +1,4 @@
-#include "teacher/targetchanges.h"
+#include "teacher/child/targetchanges.h"
 
 #include "path/childlock.h"
 #include "path/classfolder.h"
@@ -7,7 +7,7 @@
 #include "platform/filecalls.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
-#include "teacher/diskreport.h"
+#include "teacher/child/diskreport.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "teacher/targets.h"
+#include "teacher/child/targets.h"
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>

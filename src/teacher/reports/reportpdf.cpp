@@ -1,6 +1,6 @@
-#include "teacher/reportpdf.h"
+#include "teacher/reports/reportpdf.h"
 
-#include "teacher/classreport.h"
+#include "teacher/class/classreport.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
 

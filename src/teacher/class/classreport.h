@@ -4,7 +4,7 @@
 #pragma once
 
 #include "path/classfolder.h"
-#include "teacher/diskreport.h"
+#include "teacher/child/diskreport.h"
 
 #include <QColor>
 

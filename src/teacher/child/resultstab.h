@@ -2,7 +2,7 @@
 // week's or an archived week's; earlier runs of a long history are opened on demand.
 #pragma once
 
-#include "teacher/diskreport.h"
+#include "teacher/child/diskreport.h"
 
 #include <QWidget>
 

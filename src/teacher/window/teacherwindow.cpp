@@ -1,15 +1,15 @@
-#include "teacher/teacherwindow.h"
+#include "teacher/window/teacherwindow.h"
 #include "platform/paths.h"
 
-#include "teacher/aidsdialog.h"
-#include "teacher/childactions.h"
-#include "teacher/helpwindow.h"
-#include "teacher/newdiskdialog.h"
-#include "teacher/resultstab.h"
-#include "teacher/targetstab.h"
-#include "teacher/reportpdf.h"
-#include "teacher/spreadsheet.h"
-#include "teacher/week.h"
+#include "teacher/child/aidsdialog.h"
+#include "teacher/class/childactions.h"
+#include "teacher/window/helpwindow.h"
+#include "teacher/child/newdiskdialog.h"
+#include "teacher/child/resultstab.h"
+#include "teacher/child/targetstab.h"
+#include "teacher/reports/reportpdf.h"
+#include "teacher/reports/spreadsheet.h"
+#include "teacher/child/week.h"
 
 #include <QAction>
 #include <QApplication>

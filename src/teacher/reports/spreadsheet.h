@@ -3,8 +3,8 @@
 // mark, semicolons, decimal comma, dates as dd/mm/yyyy), one row per child and exercise.
 #pragma once
 
-#include "teacher/diskreport.h"
-#include "teacher/odsfile.h"
+#include "teacher/child/diskreport.h"
+#include "teacher/reports/odsfile.h"
 
 #include <QByteArray>
 #include <QString>
