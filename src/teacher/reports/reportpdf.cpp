@@ -199,6 +199,37 @@ QString classLegend() {
 
 double classRowHeight(const Mm& mm) { return mm(6); }
 
+// Writes `text` whole in `box` when it can: the largest size from `largest` down to `smallest`
+// points at which it fits on at most `lines` lines; only at the smallest size is the last line
+// cut. Returns the size used.
+double fitText(QPainter& p, const QRectF& box, const QString& text, double largest, double smallest, int lines, Qt::Alignment align) {
+    for (double points = largest;; points -= 0.5) {
+        const bool last = points - 0.5 < smallest;
+        p.setFont(font(std::max(points, smallest)));
+        const QFontMetricsF m = p.fontMetrics();
+        // The words on lines no wider than the box.
+        QStringList shown{QString()};
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = shown.back().isEmpty() ? word : shown.back() + QLatin1Char(' ') + word;
+            if (!shown.back().isEmpty() && m.horizontalAdvance(longer) > box.width()) shown << word;
+            else shown.back() = longer;
+        }
+        const bool wide = std::any_of(shown.begin(), shown.end(), [&](const QString& l) { return m.horizontalAdvance(l) > box.width(); });
+        const bool fits = shown.size() <= lines && !wide && m.lineSpacing() * double(shown.size()) <= box.height() + 0.5;
+        if (fits || last) {
+            const int kept = std::max(1, std::min<int>(lines, int(box.height() / m.lineSpacing())));
+            if (shown.size() > kept) {
+                const QString rest = QStringList(shown.mid(kept - 1)).join(QLatin1Char(' '));
+                shown = shown.mid(0, kept - 1);
+                shown << rest;
+            }
+            for (QString& l : shown) l = m.elidedText(l, Qt::ElideRight, box.width());
+            p.drawText(box, int(align), shown.join(QLatin1Char('\n')));
+            return std::max(points, smallest);
+        }
+    }
+}
+
 // One page of the class table: the title and the legend on every page (a page handed out alone
 // still says what it is), the column titles, then the rows `first`..`first + count`.
 void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, const std::vector<std::size_t>& columns, std::size_t first,
@@ -206,7 +237,7 @@ void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, 
     const QString pageNote = pages > 1 ? QStringLiteral(", pagina %1 di %2").arg(pageNumber).arg(pages) : QString();
     double y = paintTitle(p, page, QStringLiteral("Contalino — la classe (%1%2)").arg(byCount(qsizetype(report.children.size()), "%1 bambino", "%1 bambini"), pageNote), date, mm);
     y = paintParagraph(p, page, y, classLegend(), font(8.5), kGrey) + mm(2);
-    const double nameWidth = mm(38), helpWidth = mm(16);
+    const double nameWidth = mm(38), helpWidth = mm(30);
     const double cellWidth = std::min(mm(20), (page.width() - nameWidth - helpWidth) / double(std::max<std::size_t>(columns.size(), 1)));
     const double headerHeight = mm(34);
     const double rowHeight = classRowHeight(mm);
@@ -216,15 +247,25 @@ void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, 
     p.setFont(font(8, true));
     p.drawText(QRectF(page.left(), y, nameWidth, headerHeight), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Bambino"));
     p.drawText(QRectF(page.left() + nameWidth, y, helpWidth, headerHeight), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Da aiutare"));
-    p.setFont(font(std::max(5.0, 7 * std::min(1.0, cellWidth / mm(6))), false));
+    const double headingPoints = std::max(5.0, 7 * std::min(1.0, cellWidth / mm(6)));
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const Exercise& e = catalogue::all()[columns[c]];
         p.save();
         p.translate(page.left() + nameWidth + helpWidth + cellWidth * double(c) + cellWidth / 2, y + headerHeight - mm(1));
         p.rotate(-90);
-        // The name on two lines, its page on the second: a title cut short still says which one it is.
-        p.drawText(QRectF(0, -cellWidth / 2, headerHeight - mm(1), cellWidth), Qt::AlignLeft | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(title(e), Qt::ElideRight, int(headerHeight - mm(2))) + QStringLiteral("\n(pag. %1)").arg(e.page));
+        // The title on as many lines as the column is wide, its page on a line of its own: a title
+        // cut short still says which one it is.
+        const QRectF box(0, -cellWidth / 2, headerHeight - mm(1), cellWidth);
+        p.setFont(font(headingPoints));
+        const double line = p.fontMetrics().lineSpacing();
+        const QRectF titleBox(box.left(), box.top(), box.width(), std::max(line, box.height() - line));
+        const int lines = std::max(1, int(titleBox.height() / line));
+        // "grafema - 1" stays on one line: the number after the dash tells the columns apart.
+        const QString kept = title(e).replace(QStringLiteral(" - "), QStringLiteral("\u00A0-\u00A0"));
+        const double used = fitText(p, titleBox, kept, headingPoints, std::max(4.5, headingPoints - 1.5), lines, Qt::AlignLeft | Qt::AlignBottom);
+        p.setFont(font(used));
+        p.drawText(QRectF(box.left(), titleBox.bottom(), box.width(), box.height() - titleBox.height()), Qt::AlignLeft | Qt::AlignTop,
+                   QStringLiteral("(pag. %1)").arg(e.page));
         p.restore();
     }
     y += headerHeight;
@@ -233,17 +274,22 @@ void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, 
     for (std::size_t i = first; i < first + count && i < report.children.size(); ++i) {
         const ChildReport& child = report.children[i];
         p.setPen(Qt::black);
-        p.setFont(font(std::max(5.0, 8.5 * scale)));
+        // The whole name: smaller, or on two lines, before anything is cut.
         const QRectF nameBox(page.left(), y, nameWidth - mm(1), rowHeight);
-        p.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(oneLine(child.child.name, 60), Qt::ElideRight, int(nameBox.width())));
+        fitText(p, nameBox, oneLine(child.child.name, 60), std::max(5.0, 8.5 * std::min(1.0, rowHeight / mm(6))), 5.0, 2, Qt::AlignLeft | Qt::AlignVCenter);
         const QRectF help(page.left() + nameWidth, y, helpWidth - mm(1), rowHeight);
         if (child.needsHelp()) {
-            // Which exercises, by place and page as the column titles name them ("0 pag. 1").
-            QStringList which;
-            for (std::size_t i : child.stuck) which << QStringLiteral("%1 pag. %2").arg(catalogue::all()[i].index).arg(catalogue::all()[i].page);
-            if (!child.child.problem.isEmpty()) which << QStringLiteral("cartella");
+            // In words: the first exercise where the child is stuck, named as the columns are, and
+            // how many more; or the folder's problem.
+            QString which;
+            if (!child.stuck.empty()) {
+                which = exerciseName(catalogue::all()[child.stuck.front()]);
+                if (child.stuck.size() > 1) which += QStringLiteral(" e altri %1").arg(child.stuck.size() - 1);
+            } else {
+                which = QStringLiteral("la cartella non si usa");
+            }
             p.fillRect(help.adjusted(0, mm(0.3), 0, -mm(0.3)), cellColour(child.child.problem.isEmpty() ? Cell::Stuck : Cell::Problem));
-            p.drawText(help, Qt::AlignCenter, p.fontMetrics().elidedText(which.join(QLatin1Char(' ')), Qt::ElideRight, int(help.width())));
+            fitText(p, help.adjusted(mm(0.5), 0, -mm(0.5), 0), which, std::max(5.0, 7 * scale), 4.5, 2, Qt::AlignLeft | Qt::AlignVCenter);
         }
         for (std::size_t c = 0; c < columns.size() && child.child.problem.isEmpty(); ++c) {
             const ExerciseReport& r = child.disk.exercises[columns[c]];
@@ -257,7 +303,8 @@ void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, 
                                  : state == Cell::OffPath ? QStringLiteral("—")
                                  : state == Cell::Problem ? QStringLiteral("!") : QStringLiteral("%1%").arg(barPercent(r));
             p.setFont(font(std::max(4.5, 7 * scale)));
-            p.drawText(cell, Qt::AlignCenter, text);
+            // A cell too narrow for "da fare" stays white, as the legend says, rather than cut.
+            if (state != Cell::NotTried || p.fontMetrics().horizontalAdvance(text) <= cell.width() - mm(0.4)) p.drawText(cell, Qt::AlignCenter, text);
         }
         y += rowHeight;
         p.setPen(QPen(kRule, mm(0.2)));
