@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPushButton>
 #include <set>
 #include <QToolButton>
 #include <QProcess>
@@ -648,6 +649,12 @@ TEST_F(ClassTableTest, ThePassingDetailsHoldWhatTheySay) {
     EXPECT_EQ(chosen, QString::fromStdString((folder / "Giulia").string())) << "a double click on her name";
     EXPECT_EQ(v.childActions().rename(1, QStringLiteral("Giulia R.")), QString());
     EXPECT_TRUE(w.messages().text().endsWith(QStringLiteral("Giulia ora si chiama Giulia R."))) << w.messages().text().toStdString();
+    // Read again at the teacher's word, the class is shown without what an earlier action said.
+    ASSERT_TRUE(v.waitUntilRead());
+    for (QPushButton* b : v.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Rileggi la &classe")) b->click();
+    ASSERT_TRUE(v.waitUntilRead());
+    EXPECT_TRUE(w.messages().text().isEmpty()) << w.messages().text().toStdString();
 }
 
 // The window on an old projector's 1024×768: nothing wider than the screen, no button cut.

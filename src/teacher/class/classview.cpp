@@ -379,7 +379,10 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     connect(all_, &QCheckBox::toggled, this, [this](bool all) { model_->reset(all); });
     connect(add, &QPushButton::clicked, this, &ClassView::askAddChildren);
     connect(apply, &QPushButton::clicked, this, &ClassView::askApplyTargets);
-    connect(reloadButton, &QPushButton::clicked, this, &ClassView::reload);
+    connect(reloadButton, &QPushButton::clicked, this, [this] {
+        emit messages({});  // what an earlier action said is not left over a fresh reading
+        reload();
+    });
     connect(week, &QPushButton::clicked, this, &ClassView::askNewWeek);
 
     // A local folder tells of a change at once (a folder watch per child, never one per file);
