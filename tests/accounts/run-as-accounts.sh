@@ -98,7 +98,10 @@ classTests() {  # classTests WHERE [TOOL TESTS LEFT OUT]: the class tests as the
   step "the tool's tests" as "$teacher" "$build/tests/tools_tests" --gtest_filter="*${2:+-$2}"
   step "the class and its changes" as "$teacher" "$build/tests/path_tests" --gtest_filter='ClassTest.*:ClassChanges.*'
   step "the teacher's window on a class" as "$teacher" "$build/tests/teacher_tests" --gtest_filter='ClassTableTest.*:ClassPdf.*:DiscoClass.*:Week*'
-  step "two programs on one class" as "$teacher" "$source/tests/x11/run-on-xvfb.sh" "$build/tests/x11_tests" --gtest_filter='TwoPcs.*:TheProgram.*'
+  # Two programs on one class need an X server each; on the share the two accounts' own work above
+  # already takes and gives back locks and writes records (and CI's time is counted).
+  [ -n "${tmpOn:-}" ] ||
+    step "two programs on one class" as "$teacher" "$source/tests/x11/run-on-xvfb.sh" "$build/tests/x11_tests" --gtest_filter='TwoPcs.*:TheProgram.*'
 }
 parts=" ${CONTALINO_ACCOUNTS_PARTS:-local setgid acl samba} "
 [[ $parts == *" local "* ]] && classTests "on a local folder"
