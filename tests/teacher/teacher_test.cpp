@@ -664,6 +664,17 @@ TEST_F(TeacherTest, UnsavedTargetsAreNotLostWithoutAsking) {
     EXPECT_FALSE(t.drive->fileExists(disk::settingsPath(disk::fileKey(0, 1)))) << "let go, not saved";
 }
 
+// "Annulla" with targets changed and not saved: saved on the way, they are the change undone.
+TEST_F(TeacherTest, AnUndoAfterSavingOnTheWayUndoesThatSave) {
+    t.makeStudentDisk();
+    open();
+    set(0, TargetsModel::OnPath, Qt::Checked, Qt::CheckStateRole);
+    unsaved = TeacherWindow::Unsaved::Save;
+    ASSERT_TRUE(window->undoTargets()) << window->messages().text().toStdString();
+    EXPECT_FALSE(t.drive->fileExists(disk::settingsPath(disk::fileKey(0, 0)))) << "the save, undone";
+    EXPECT_FALSE(window->targets().targets()[0].onPath);
+}
+
 TEST_F(TeacherTest, ANewDiskGetsTheSignatureAndTheName) {
     bool asked = false, agree = false;
     NewDiskDialog dialog(t.disk.path(), [&](const QString&) { return asked = true, agree; });

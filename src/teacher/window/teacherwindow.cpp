@@ -395,11 +395,10 @@ bool TeacherWindow::inClass() const {
 bool TeacherWindow::undoTargets() {
     // The teacher's last change as she made it: the open class's (one child or a group), else
     // the open child's (its class's last when it is in one), named before anything changes.
-    std::optional<Undoable> last;
-    if (class_->isOpen()) last = lastUndoable(class_->report().folder);
-    else if (!folder_.isEmpty()) last = lastUndoable(pathOf(folder_));
-    else return false;
+    // Looked for after the unsaved targets are dealt with: saved there, they are the last change.
+    if (!class_->isOpen() && folder_.isEmpty()) return false;
     if (!leaveUnsavedTargets()) return false;
+    const std::optional<Undoable> last = class_->isOpen() ? lastUndoable(class_->report().folder) : lastUndoable(pathOf(folder_));
     if (!last) {
         setMessages({QStringLiteral("Non c'è nessuna modifica degli obiettivi da annullare.")});
         return false;
