@@ -2,7 +2,7 @@
 // "Chi sei?", as on the child's peg and drawer at school. Number N is drawn at build time into
 // gif/contrassegni/N.gif; a child's folder keeps only the number, so the order never changes
 // (new pictures go at the end). Each is a thing a child of four names at once, and no two share
-// a shape and a colour.
+// a shape and a colour: a class of up to 100 children gives each child a picture of their own.
 #pragma once
 
 #include <array>
@@ -14,7 +14,7 @@ struct ChildPicture {
     const char* name;   // what the teacher reads in the chooser (Italian)
 };
 
-inline constexpr std::array<ChildPicture, 56> kChildPictures{{
+inline constexpr std::array<ChildPicture, 100> kChildPictures{{
     {"🍎", "mela"},        {"🐱", "gatto"},       {"🐶", "cane"},       {"⭐", "stella"},       {"🚗", "macchina"},
     {"🎈", "palloncino"},  {"🐟", "pesce"},       {"🌸", "fiore"},      {"🍌", "banana"},       {"🐸", "rana"},
     {"⚽", "pallone"},     {"🍓", "fragola"},     {"🦋", "farfalla"},   {"🐤", "pulcino"},      {"🍄", "fungo"},
@@ -27,6 +27,15 @@ inline constexpr std::array<ChildPicture, 56> kChildPictures{{
     {"🚂", "treno"},       {"✈️", "aereo"},       {"⛵", "barca a vela"}, {"🚲", "bicicletta"}, {"🎸", "chitarra"},
     {"🏠", "casa"},        {"🔑", "chiave"},      {"🎁", "regalo"},     {"👑", "corona"},       {"🍀", "quadrifoglio"},
     {"🦕", "dinosauro"},
+    {"🐑", "pecora"}, {"🐔", "gallina"}, {"🦆", "anatra"}, {"🐊", "coccodrillo"}, {"🦓", "zebra"},
+    {"🐯", "tigre"}, {"🐨", "koala"}, {"🦔", "riccio"}, {"🐌", "lumaca"}, {"🦈", "squalo"},
+    {"🐍", "serpente"}, {"🦜", "pappagallo"}, {"🦩", "fenicottero"}, {"🐭", "topo"}, {"🦊", "volpe"},
+    {"🐫", "cammello"}, {"🦘", "canguro"}, {"🍇", "uva"}, {"🍊", "arancia"}, {"🍋", "limone"},
+    {"🍍", "ananas"}, {"🌽", "pannocchia"}, {"🍕", "pizza"}, {"🍪", "biscotto"}, {"🎂", "torta"},
+    {"🍭", "lecca-lecca"}, {"🚌", "autobus"}, {"🚒", "camion dei pompieri"}, {"🚜", "trattore"}, {"🚁", "elicottero"},
+    {"☀️", "sole"}, {"⛄", "pupazzo di neve"}, {"🌵", "cactus"}, {"🌳", "albero"}, {"🥁", "tamburo"},
+    {"🎺", "tromba"}, {"🪁", "aquilone"}, {"🎩", "cappello"}, {"✏️", "matita"}, {"🔔", "campana"},
+    {"🐿️", "scoiattolo"}, {"🐹", "criceto"}, {"🦇", "pipistrello"}, {"🍩", "ciambella"},
 }};
 
 inline constexpr int kChildPictureCount = int(kChildPictures.size());

@@ -133,6 +133,17 @@ Child readChild(const fs::path& folder, const Drive& listed) {
         bool pictureThere = false;
         if (listed.kindOf(QString::fromLatin1(kPictureFile), pictureThere) == FolderEntry::Kind::File && pictureThere)
             c.picture = readPicture(folder);
+        if (!there && !pictureThere) {
+            // Neither the student file nor the picture: a child's folder whose student file is
+            // lost still holds its settings folder; one that holds none of these is no child's.
+            bool settingsThere = false;
+            listed.kindOf(QStringLiteral("Impostazionikvr"), settingsThere);
+            if (!settingsThere) {
+                c.childsFolder = false;
+                c.problem = QStringLiteral("non è la cartella di un bambino");
+                return c;
+            }
+        }
         // The aids and the recorded name, read only when the listing shows them (most have none).
         bool aidsThere = false, nameThere = false;
         if (listed.kindOf(QString::fromLatin1(kAidsFile), aidsThere) == FolderEntry::Kind::File && aidsThere) {
@@ -172,7 +183,8 @@ std::vector<Child> readClass(const fs::path& classFolder, QString* problem) {
     const ClassListing listing = listClass(classFolder);
     if (problem) *problem = listing.problem;
     std::vector<Child> children;
-    for (const fs::path& folder : listing.folders) children.push_back(readChild(folder, Drive::listed(folder, listing.onFat)));
+    for (const fs::path& folder : listing.folders)
+        if (Child c = readChild(folder, Drive::listed(folder, listing.onFat)); c.childsFolder) children.push_back(std::move(c));
     std::stable_sort(children.begin(), children.end(), childOrder());
     return children;
 }

@@ -33,6 +33,9 @@ struct Child {
     std::filesystem::path nameRecording;  // the name as the teacher's tools recorded it, when there is one
     bool spokenTexts = false;             // the child's aids turn spoken texts on
     Aids aids;                            // the child's aids (spoken texts, scanning)
+    // False for a folder that holds nothing of a child's (a folder the teacher made by hand in
+    // the class, a folder of photos): it is no child, neither on "Chi sei?" nor in the table.
+    bool childsFolder = true;
 };
 
 // Whether a folder is a class: it holds no student file of its own, but sub-folders that do.

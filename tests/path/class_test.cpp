@@ -383,7 +383,9 @@ TEST_F(ClassTest, APcThatLostTheChildOpensNoExercise) {
 // A folder where a child cannot start keeps the child's button; pressing it tells the child
 // gently and the teacher why, and writes nothing.
 TEST_F(ClassTest, AChildWhoseFolderCannotBeUsedKeepsTheirButton) {
-    fs::create_directories(folder / "Giada");  // no student file
+    fs::create_directories(folder / "Giada" / "Impostazionikvr");  // a child whose student file is lost
+    classroom::writePicture(folder / "Giada", 9);
+    fs::create_directories(folder / "Nuova cartella");  // made by hand: no child's
     fs::create_directories(childFolder(QStringLiteral("Zoe")) / ChildLock::kFileName);  // a folder where the lock goes
     test::TestApp pc;
     ClassScreen& s = chiSei(pc);

@@ -275,7 +275,7 @@ TEST_F(ClassChanges, EveryChildOfAClassOf25HasAPictureOfTheirOwnAndTheTeacherCan
 }
 
 TEST(ChildPictures, ThereAreEnoughAndEachIsDrawnDifferently) {
-    ASSERT_GE(kPictureCount, 48);
+    ASSERT_GE(kPictureCount, 100) << "a class of up to 100 children, each with a picture of their own";
     std::set<QByteArray> drawn;
     for (int p = 1; p <= kPictureCount; ++p) {
         QFile f(QStringLiteral(CONTALINO_TEST_PROGRAM_DIR "/gif/contrassegni/%1.gif").arg(p));

@@ -225,6 +225,32 @@ TEST_F(ClassTableTest, TheTableRedrawsTheRowOfAChildWhoWorksAndRestsOtherwise) {
     EXPECT_EQ(t.childrenReread(), 2);
 }
 
+// A folder the teacher makes in an open class is no child until a child's work is put in it:
+// then the row comes by itself.
+TEST_F(ClassTableTest, AFolderMadeByHandIsNoChildUntilAChildsDiskIsCopiedIn) {
+    TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
+    w.openFolder(dir.path());
+    w.show();
+    ClassView& t = w.classView();
+    ASSERT_TRUE(t.waitUntilRead());
+    const int before = t.rows();
+    fs::create_directories(folder / "Nuova cartella");
+    ASSERT_TRUE(t.pollNow());
+    ASSERT_TRUE(t.waitUntilRead());
+    EXPECT_EQ(t.rows(), before) << "an empty folder is no broken child";
+    QTemporaryDir stick;
+    const fs::path disk = fs::path(stick.path().toStdString());
+    disk::writeStudent(Drive::at(disk), QStringLiteral("Pietro"));
+    fs::copy(disk, folder / "Nuova cartella", fs::copy_options::recursive);
+    QStringList names;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        names.clear();
+        for (int r = 0; r < t.rows(); ++r) names << t.rowName(r);
+        return names.contains(QStringLiteral("Pietro"));
+    }, 5000)) << names.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(t.rows(), before + 1);
+}
+
 // Records between two polls, however many and wherever: the table afterwards is what a whole new
 // reading of the class gives (new records are taken in from their own files, which the change
 // marker names; a marker that kept fewer than came, or one of an older program, reads the child whole).
@@ -277,8 +303,12 @@ TEST_F(ClassTableTest, APollAfterRecordsShowsWhatAWholeReadingShows) {
 
 #ifndef _WIN32  // a folder link needs a privilege on Windows
 TEST_F(ClassTableTest, ChildrenWhoCannotWorkAreListedOnceWithTheReason) {
-    // A folder without a student file, a link to a child's folder, a folder where the lock goes.
-    fs::create_directories(folder / "Senza file");
+    // A child's folder without its student file, a link to a child's folder, a folder where the
+    // lock goes; and folders the teacher made by hand, which are no child's.
+    fs::create_directories(folder / "Senza file" / "Impostazionikvr");
+    fs::create_directories(folder / "Nuova cartella");
+    fs::create_directories(folder / "foto");
+    std::ofstream(folder / "foto" / "gita.jpg") << "jpg";
     std::error_code noLinks;  // a share may hold no links (SMB without its Unix extensions): the rest still holds
     fs::create_directory_symlink(folder / "Giulia", folder / "Giulia (collegamento)", noLinks);
     fs::create_directories(folder / "Anna" / ChildLock::kFileName);

@@ -280,8 +280,11 @@ ClassReport readClassReport(const std::filesystem::path& folder, const std::func
     }
     for (std::thread& t : pool) t.join();
     if (progress && !stop) progress(done.load(), total);
-    for (std::optional<ChildReport>& c : read)
-        if (c) report.children.push_back(std::move(*c));
+    for (std::optional<ChildReport>& c : read) {
+        if (!c) continue;
+        if (c->child.childsFolder) report.children.push_back(std::move(*c));
+        else report.others.emplace_back(c->child.folder, c->folderStamp);
+    }
     sortChildren(report);
     return report;
 }
@@ -297,9 +300,10 @@ ChildWatch watchOf(const ChildReport& c) {
 }
 
 ClassPoll pollClass(const std::filesystem::path& classFolder, const FolderStamp& classStamp, bool onFat,
-                    const std::vector<ChildWatch>& children) {
+                    const std::vector<ChildWatch>& children, const std::vector<std::pair<std::filesystem::path, FolderStamp>>& others) {
     ClassPoll poll;
-    if (stampOf(classFolder) != classStamp) {
+    const bool otherMoved = std::any_of(others.begin(), others.end(), [](const auto& o) { return stampOf(o.first) != o.second; });
+    if (otherMoved || stampOf(classFolder) != classStamp) {
         poll.classChanged = true;
         return poll;
     }
@@ -359,7 +363,7 @@ std::vector<std::size_t> applyPoll(ClassReport& report, ClassPoll&& poll) {
 std::vector<std::size_t> pollAndApply(ClassReport& report) {
     std::vector<ChildWatch> watch;
     for (const ChildReport& c : report.children) watch.push_back(watchOf(c));
-    ClassPoll poll = pollClass(report.folder, report.folderStamp, report.onFat, watch);
+    ClassPoll poll = pollClass(report.folder, report.folderStamp, report.onFat, watch, report.others);
     if (poll.classChanged) {
         report = readClassReport(report.folder);
         std::vector<std::size_t> all(report.children.size());

@@ -67,6 +67,9 @@ struct ClassReport {
     bool onFat = false;
     FolderStamp folderStamp;  // the class folder's own: children added or removed
     std::vector<ChildReport> children;  // in "Chi sei?" order; broken folders last
+    // The class's folders that hold nothing of a child's, as they were read: one that gets a
+    // child's disk copied in becomes a child at the next poll.
+    std::vector<std::pair<std::filesystem::path, FolderStamp>> others;
     // The exercises (catalogue order) the table shows: those on anyone's path, or all 48.
     std::vector<std::size_t> columns(bool all) const;
 };
@@ -115,8 +118,10 @@ struct ClassPoll {
 // settings folder moved is read again; one whose own folder moved is listed: when only records
 // were added, the change marker and the result files it names are read, when other entries the
 // table depends on changed, the child is read again. Safe off the window's thread.
+// A folder of `others` that changed makes the whole class changed.
 ClassPoll pollClass(const std::filesystem::path& classFolder, const FolderStamp& classStamp, bool onFat,
-                    const std::vector<ChildWatch>& children);
+                    const std::vector<ChildWatch>& children,
+                    const std::vector<std::pair<std::filesystem::path, FolderStamp>>& others = {});
 // Puts a poll's findings into the report; returns the rows that changed.
 std::vector<std::size_t> applyPoll(ClassReport& report, ClassPoll&& poll);
 // Both at once, for a caller that waits (the whole class is read again when it changed).

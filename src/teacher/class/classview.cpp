@@ -231,6 +231,7 @@ struct ClassView::Job {
     bool whole = true;
     std::filesystem::path folder;
     FolderStamp classStamp;
+    std::vector<std::pair<std::filesystem::path, FolderStamp>> others;
     bool onFat = false;
     std::vector<ChildWatch> watch;
     ClassReport report;  // a whole reading's result
@@ -461,6 +462,7 @@ bool ClassView::pollNow() {
     job->whole = false;
     job->folder = report_.folder;
     job->classStamp = report_.folderStamp;
+    job->others = report_.others;
     job->onFat = report_.onFat;
     job->watch.reserve(report_.children.size());
     for (const ChildReport& c : report_.children) job->watch.push_back(watchOf(c));
@@ -487,7 +489,7 @@ void ClassView::startJob(std::unique_ptr<Job> job) {
                 return !j->stop.load();
             });
         } else {
-            j->poll = pollClass(j->folder, j->classStamp, j->onFat, j->watch);
+            j->poll = pollClass(j->folder, j->classStamp, j->onFat, j->watch, j->others);
         }
         // Back on the window's thread; dropped with the view if it is gone by then, and ignored
         // when another reading replaced this one meanwhile (a class opened in its place).
@@ -607,6 +609,8 @@ void ClassView::watchFolders() {
         if (c.folderStamp.there) toWatch_ << textOf(c.child.folder);
         if (c.settingsStamp.there) toWatch_ << textOf(c.settingsFolder);
     }
+    for (const auto& [folder, stamp] : report_.others)
+        if (stamp.there && toWatch_.size() < kMostWatched) toWatch_ << textOf(folder);
     // Added a few at a time between the window's other work: 1,200 folders at once kept the
     // window from answering for tens of milliseconds, on top of drawing the class.
     watchMore_->start();
