@@ -21,6 +21,7 @@ bool prepareDesktop() {
         const QSize size = screen->geometry().size();
         zoom::set(zoom::fitting(size.width(), size.height()));
     }
+    Screen::setFitsContent(true);
     installCustomCursor(designs::picture("cursore"));
     return true;
 }

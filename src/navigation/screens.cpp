@@ -62,6 +62,7 @@ void ScreenNavigator::open(ScreenId id, const GuidedRun* run) {
     shown->raise();
     shown->activateWindow();
     shown->activate();
+    if (current_.get() == shown) shown->opened();
     if (current_.get() == shown && (app_.spokenTexts() || (shown->speaksAnyway && app_.speech))) {
         shown->speak = [this](const QString& text) {
             if (app_.speech) app_.speech->say(text);

@@ -40,17 +40,26 @@ void Control::setHeight(int t) { setRect({rect_.left, rect_.top, rect_.width, t}
 
 void Control::setRect(Rect r) {
     rect_ = r;
-    widget_->setGeometry(zoom::px(r.left), zoom::px(r.top), std::max(0, zoom::px(r.width)),
-                         std::max(0, zoom::px(r.height)));
+    const bool inDesignArea = widget_->parentWidget() == &screen_.client();
+    widget_->setGeometry(screen_.placeOf(r, inDesignArea));
+    if (inDesignArea) screen_.controlMoved();
+}
+
+void Control::zoomChanged() {
+    if (hasFont_) setFont(font_);
+    setRect(rect_);
+    widget_->update();
 }
 
 void Control::setVisible(bool v) {
     visible_ = v;
     widget_->setVisible(v);
+    if (v && widget_->parentWidget() == &screen_.client()) screen_.controlMoved();
 }
 
 void Control::setFont(const Font& f) {
     font_ = f;
+    hasFont_ = true;
     widget_->setFont(toQFont(f));
 }
 

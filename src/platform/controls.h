@@ -85,6 +85,8 @@ public:
 
     virtual void setBackColour(Colour c);
     Colour backColour() const { return back_; }
+    // The screen's zoom changed: geometry and font again at the new one.
+    virtual void zoomChanged();
     virtual void setForeColour(Colour c);
     Colour foreColour() const { return fore_; }
 
@@ -105,6 +107,7 @@ private:
     Rect rect_;
     Font font_;
     bool visible_ = true;
+    bool hasFont_ = false;
     bool dragAutomatic_ = false;
     int tabIndex_ = -1;
     QString accessibleName_;
@@ -177,6 +180,8 @@ public:
     void setCaption(const QString& c);
     void setPicture(const QPixmap& p);
     const QPixmap& picture() const;
+    // The part of the button's inner height a picture above the caption takes at most (3/5).
+    void setPictureShare(double share);
     bool isCancel() const { return cancel_; }
     bool clicksByItself() const override { return true; }
     CaptionLayout captionLayout() const;

@@ -23,6 +23,7 @@ public:
     QColor face = toQColor(0xE0E0E0);
     QPixmap picture;
     int pictureTwips = 32 * 15;  // the largest side of a picture above a caption
+    double pictureShare = 0.6;   // and the part of the inner height it takes at most
 
     QSize sizeHint() const override { return size(); }
 
@@ -40,14 +41,15 @@ public:
                 pictureArea = QRect(inner.center() - QPoint(fitted.width() / 2, fitted.height() / 2), fitted);
             } else {
                 // An icon above the caption, as a graphical button shows it.
-                const int side = std::min({zoom::px(pictureTwips), inner.height() * 3 / 5, inner.width()});
+                const int side = std::min({zoom::px(pictureTwips), int(inner.height() * pictureShare), inner.width()});
                 if (side > 4) {
                     pictureArea = QRect(inner.center().x() - side / 2, inner.top(), side, side);
                     inner.setTop(pictureArea.bottom() + 1);
                 }
             }
         }
-        textArea = inner;
+        // The caption keeps clear of the focus mark drawn just inside the bevel.
+        textArea = inner.adjusted(2, 1, -2, -2);
     }
 
     // The caption as it is drawn: on one line when it fits, else on two lines, else smaller.
@@ -162,6 +164,11 @@ const QPixmap& Button::picture() const { return face_->picture; }
 
 CaptionLayout Button::captionLayout() const { return face_->layout(); }
 
+void Button::setPictureShare(double share) {
+    face_->pictureShare = std::clamp(share, 0.1, 0.9);
+    face_->update();
+}
+
 void Button::setPicture(const QPixmap& p) {
     face_->picture = p;
     face_->update();
@@ -182,10 +189,16 @@ class ImageView : public QWidget {
 public:
     using QWidget::QWidget;
     QPixmap picture;
+    QString file;  // the file the picture was loaded from at the image's size, if it was
     bool stretch = true;
     bool border = false;
 
 protected:
+    void resizeEvent(QResizeEvent*) override {
+        // A screen zoomed anew: the picture decoded again at the size it is shown now.
+        if (!file.isEmpty() && stretch && !size().isEmpty()) picture = loadPicture(file, size());
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (!picture.isNull()) {
@@ -226,10 +239,14 @@ bool Image::border() const { return view_->border; }
 
 void Image::setPicture(const QPixmap& p) {
     view_->picture = p;
+    view_->file.clear();
     view_->update();
 }
 
-void Image::setPictureFile(const QString& path) { setPicture(loadPicture(path, view_->stretch ? view_->size() : QSize())); }
+void Image::setPictureFile(const QString& path) {
+    setPicture(loadPicture(path, view_->stretch ? view_->size() : QSize()));
+    view_->file = path;
+}
 void Image::prefetchPictureFiles(const QStringList& paths) const {
     if (view_->stretch) prefetchPictures(paths, view_->size(), view_);
 }
@@ -242,11 +259,12 @@ public:
     ShapeKind kind = ShapeKind::Rectangle;
     bool filled = true;
     QColor fill, border;
-    int borderWidth = 1;
+    int borderWidthPx = 1;  // at zoom 1
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
+        const int borderWidth = std::max(1, int(std::lround(borderWidthPx * zoom::value())));
         p.setRenderHint(QPainter::Antialiasing, kind != ShapeKind::Rectangle);
         p.setPen(QPen(border, borderWidth));
         p.setBrush(filled ? QBrush(fill) : Qt::NoBrush);
@@ -271,7 +289,7 @@ Shape::Shape(Screen& s, QWidget* parent, QString name, int index, const ShapeDes
     view_->kind = d.kind;
     view_->filled = d.filled;
     view_->border = toQColor(d.border);
-    view_->borderWidth = std::max(1, int(std::lround(d.borderWidthPx * zoom::value())));
+    view_->borderWidthPx = d.borderWidthPx;
     back_ = d.fill;
     coloursChanged();
     setRect(d.rect);

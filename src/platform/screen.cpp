@@ -35,6 +35,97 @@ protected:
 };
 }  // namespace
 
+namespace {
+bool g_fitsContent = false;
+
+Rect unite(const Rect& a, const Rect& b) {
+    if (a.width <= 0 || a.height <= 0) return b;
+    const int l = std::min(a.left, b.left), t = std::min(a.top, b.top);
+    return {l, t, std::max(a.left + a.width, b.left + b.width) - l, std::max(a.top + a.height, b.top + b.height) - t};
+}
+
+bool whollyInDesignArea(const Rect& r) { return r.left >= 0 && r.top >= 0 && r.left + r.width <= 12000 && r.top + r.height <= 9000; }
+
+// The part of a place inside the design area; empty when none is.
+Rect insideDesignArea(const Rect& r) {
+    const int l = std::max(0, r.left), t = std::max(0, r.top);
+    const int right = std::min(12000, r.left + r.width), bottom = std::min(9000, r.top + r.height);
+    if (right <= l || bottom <= t) return {};
+    return {l, t, right - l, bottom - t};
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+}  // namespace
+
+void Screen::setFitsContent(bool on) { g_fitsContent = on; }
+bool Screen::fitsContent() { return g_fitsContent; }
+
+Rect Screen::contentBox() const {
+    // A hidden control counts where it waits inside the design area (a picture shown after an
+    // answer); one parked partly outside it (a panel the program never opens) does not.
+    Rect box;
+    for (const auto& c : controls_)
+        if (c->widget().parentWidget() == client_ && (c->isVisible() || whollyInDesignArea(c->rect())))
+            box = unite(box, insideDesignArea(c->rect()));
+    for (const Rect& r : reserved_) box = unite(box, insideDesignArea(r));
+    if (box.width <= 0 || box.height <= 0) return {0, 0, 12000, 9000};
+    return {box.left - kContentMargin, box.top - kContentMargin, box.width + 2 * kContentMargin, box.height + 2 * kContentMargin};
+}
+
+void Screen::reserve(const Rect& twips) {
+    const auto same = [&](const Rect& r) { return r.left == twips.left && r.top == twips.top && r.width == twips.width && r.height == twips.height; };
+    if (std::any_of(reserved_.begin(), reserved_.end(), same)) return;
+    reserved_.push_back(twips);
+    controlMoved();
+}
+
+void Screen::opened() {
+    // What the screen's Load and Activate moved is taken in before the child sees it.
+    if (!checkPending_) return;
+    checkPending_ = false;
+    if (zoom_ > 0 && !holds(fitted_, contentBox())) fitContent();
+}
+
+QRect Screen::placeOf(const Rect& r, bool inDesignArea) const {
+    const double z = zoom();
+    const QSize size(std::max(0, zoom::px(r.width, z)), std::max(0, zoom::px(r.height, z)));
+    if (!inDesignArea || zoom_ <= 0) return {QPoint(zoom::px(r.left, z), zoom::px(r.top, z)), size};
+    return {origin_ + QPoint(zoom::px(r.left - fitted_.left, z), zoom::px(r.top - fitted_.top, z)), size};
+}
+
+void Screen::controlMoved() {
+    // Looked at once the handler that moves things is done: a row dealt anew passes through
+    // "not yet placed" on its way.
+    if (zoom_ <= 0 || checkPending_) return;
+    checkPending_ = true;
+    QTimer::singleShot(0, this, [this] { checkFit(); });
+}
+
+void Screen::checkFit() {
+    if (!checkPending_) return;
+    checkPending_ = false;
+    if (zoom_ <= 0 || holds(fitted_, contentBox())) return;
+    ++refits_;
+    fitContent();
+}
+
+void Screen::fitContent() {
+    const QSize room = area_->size();
+    if (room.isEmpty()) return;
+    const Rect box = contentBox();
+    zoom_ = std::min(room.width() * 15.0 / box.width, room.height() * 15.0 / box.height);
+    fitted_ = box;
+    origin_ = QPoint((room.width() - zoom::px(box.width, zoom_)) / 2, (room.height() - zoom::px(box.height, zoom_)) / 2);
+    zoom::setCurrent(zoom_);
+    client_->setGeometry(QRect(QPoint(0, 0), room));
+    client_->setLineWidth(std::max(1, zoom::px(15, zoom_)));
+    for (const auto& c : controls_) c->zoomChanged();
+    zoomed();
+}
+
 Screen::Screen(QString name, Colour background) : QWidget(nullptr), name_(std::move(name)), background_(background) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Contalino"));
@@ -80,7 +171,7 @@ MenuCommand& Screen::addMenu(QString name, const QString& caption, MenuCommand* 
         menuBar_->setNativeMenuBar(false);
         static_cast<QVBoxLayout*>(layout())->insertWidget(0, menuBar_);
         QFont f = menuBar_->font();
-        f.setPixelSize(std::max(12, int(std::lround(12 * zoom::value()))));
+        f.setPixelSize(std::max(12, int(std::lround(12 * zoom::program()))));
         menuBar_->setFont(f);
     }
     auto* action = new QAction(caption, menuBar_);
@@ -220,6 +311,10 @@ void Screen::closeEvent(QCloseEvent* e) {
 
 bool Screen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == area_ && event->type() == QEvent::Resize) {
+        if (g_fitsContent) {
+            fitContent();
+            return false;
+        }
         client_->resize(zoom::px(12000), std::max(area_->height(), zoom::px(9000)));
         client_->move(std::max(0, (area_->width() - client_->width()) / 2), 0);
         return false;
@@ -345,7 +440,7 @@ void Screen::endDrag(Control& c, const QPoint& global) {
     Control* target = dropTargetAt(global);
     if (target && target->onDragDrop) {
         const QPoint local = target->widget().mapFromGlobal(global);
-        target->onDragDrop(c, int(local.x() * 15 / zoom::value()), int(local.y() * 15 / zoom::value()));
+        target->onDragDrop(c, int(local.x() * 15 / zoom()), int(local.y() * 15 / zoom()));
     }
 }
 

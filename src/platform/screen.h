@@ -48,6 +48,32 @@ public:
     QMenuBar* menuBar() const { return menuBar_; }
     Timer& addTimer(int intervalMs, bool enabled);
 
+    // The zoom to content. Off (the tests' default), the 12000 x 9000 twips design area stands at
+    // the program's zoom, centred across the screen. On (the program), each screen is zoomed so
+    // that the box holding its controls, with a small margin, fills the screen and stands in
+    // its middle: a design that uses the top-left part of the area is shown large and centred.
+    static void setFitsContent(bool on);
+    static bool fitsContent();
+    // The box (twips) the screen is fitted to: every control of the design area where it stands
+    // (shown or hidden, the part inside the 12000 x 9000 area), the places a screen reserved
+    // with `reserve`, and the margin. The whole area for a screen with no controls.
+    Rect contentBox() const;
+    // A place controls will move to later (a row dealt at each task), so that the zoom needs no
+    // change when they do.
+    void reserve(const Rect& twips);
+    static constexpr int kContentMargin = 180;  // twips on each side of the box
+    // Where a control of the design area (or inside another control) stands, in pixels.
+    QRect placeOf(const Rect& twips, bool inDesignArea) const;
+    // This screen's zoom: its own once fitted, the current one before.
+    double zoom() const { return zoom_ > 0 ? zoom_ : zoom::value(); }
+    // How many times the screen was fitted again because a control moved out of its box.
+    int refits() const { return refits_; }
+    // Told by a control of the design area that it moved.
+    void controlMoved();
+    // The screen is on show, its Activate done: the box is fitted again now if its opening
+    // moved controls out of it (not counted among the refits).
+    void opened();
+
     // The thin fixed border some screens were designed with, drawn around the design area.
     void setDesignFrame(bool on);
     bool hasDesignFrame() const { return client_->frameStyle() != QFrame::NoFrame; }
@@ -93,6 +119,8 @@ public:
     // Screen event hooks, run by the navigator: Load before the screen shows, Activate after.
     virtual void load() {}
     virtual void activate() {}
+    // The screen was zoomed to its content: its controls stand at their new sizes.
+    virtual void zoomed() {}
 
 protected:
     // Keys, clicks and drags of the controls are routed here, in one place.
@@ -103,6 +131,8 @@ protected:
 
 private:
     void adopt(std::unique_ptr<Control> c);
+    void fitContent();
+    void checkFit();
     bool handleKeyPress(Control* target, QKeyEvent* e);
     bool handleKeyRelease(Control* target, QKeyEvent* e);
     void handleClick(Control& c, QMouseEvent* e);
@@ -133,6 +163,12 @@ private:
     QTimer* hover_ = nullptr;
     const Control* hovered_ = nullptr;
     bool focusSpeaks_ = false;
+    std::vector<Rect> reserved_;
+    Rect fitted_;            // the box the screen is fitted to; empty before
+    QPoint origin_;          // where that box's top-left corner stands, pixels of the client
+    double zoom_ = 0;        // 0 before the screen is fitted
+    bool checkPending_ = false;
+    int refits_ = 0;
 };
 
 }  // namespace contalino

@@ -38,9 +38,13 @@ QColor toQColor(Colour c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), i
 namespace zoom {
 namespace {
 double g_zoom = 1.0;
+double g_program = 1.0;
 }
 double value() { return g_zoom; }
-void set(double z) { g_zoom = z > 0 ? z : 1.0; }
+void set(double z) { g_zoom = g_program = z > 0 ? z : 1.0; }
+double program() { return g_program; }
+void setCurrent(double z) { g_zoom = z > 0 ? z : g_program; }
+int px(double twips, double z) { return int(std::lround(twips / 15.0 * z)); }
 double fitting(int w, int h) {
     if (w <= 0 || h <= 0) return 1.0;
     return std::min(w / 800.0, h / 600.0);

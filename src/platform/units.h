@@ -20,10 +20,15 @@ double contrastRatio(const QColor& a, const QColor& b);
 // still readable, at least 4.5 : 1 against the face.
 QColor disabledCaptionColour(const QColor& face);
 
-// One zoom for the whole program: the 12000 x 9000 twips reference fills the primary screen.
+// The zoom that turns twips into pixels. The program's zoom makes the 12000 x 9000 twips
+// reference fill the primary screen (the menu bars keep it); a screen that fits its content
+// sets the current zoom to its own while it is shown.
 namespace zoom {
 double value();
-void set(double z);
+void set(double z);            // the program's zoom, and the current one
+double program();
+void setCurrent(double z);     // the zoom of the screen on show
+int px(double twips, double z);
 // The zoom that fits 800 x 600 pixels (12000 x 9000 twips at 15 twips a pixel) into the given size.
 double fitting(int screenWidthPx, int screenHeightPx);
 int px(double twips);
