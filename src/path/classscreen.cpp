@@ -58,11 +58,14 @@ void ClassScreen::load() {
     columns_ = std::max(1, int(std::ceil(std::sqrt(double(n) * kWidth / kHeight))));
     const int rows = std::max(1, (n + columns_ - 1) / columns_);
     const int w = kWidth / columns_ - kGap, h = kHeight / rows - kGap;
+    // The grid in the middle of its part of the area, under the title.
+    const int left = kLeft + (kWidth - (columns_ * w + (columns_ - 1) * kGap)) / 2;
     const double points = std::clamp(h / 15.0 / 5.0, 8.0, 20.0);
+    namePoints_ = points;
     for (int i = 0; i < n; ++i) {
         Button& b = add<Button>(QStringLiteral("Bambino"),
                                 ButtonDesign{.caption = QString(),
-                                             .rect = {kLeft + (i % columns_) * (w + kGap), kTop + (i / columns_) * (h + kGap), w, h},
+                                             .rect = {left + (i % columns_) * (w + kGap), kTop + (i / columns_) * (h + kGap), w, h},
                                              .font = {QStringLiteral("Arial"), points, true}, .back = 0xFFFFFF,
                                              .pictureTwips = h},  // the picture is what a child of four recognises
                                 i);
@@ -74,6 +77,32 @@ void ClassScreen::load() {
     previous_->setTabIndex(n + 1);
     next_->setTabIndex(n + 2);
     showPage(0);
+}
+
+void ClassScreen::fitNames() {
+    // One size for every name of the page: the largest that lets each name fit its button on
+    // one or two lines, never above the design's size nor under one a child reads on this screen.
+    if (shown_ == 0) return;
+    double smallestPx = namePoints_ * 4.0 / 3.0 * zoom();
+    for (int i = 0; i < shown_; ++i) {
+        Button& b = *buttons_[std::size_t(i)];
+        Font f = b.font();
+        f.points = namePoints_;
+        b.setFont(f);
+        smallestPx = std::min(smallestPx, double(b.captionLayout().font.pixelSize()));
+    }
+    const double points = std::max(kLeastNamePoints, smallestPx * 3.0 / 4.0 / zoom());
+    for (int i = 0; i < shown_; ++i) {
+        Button& b = *buttons_[std::size_t(i)];
+        Font f = b.font();
+        f.points = points;
+        b.setFont(f);
+        // A name too long for that size even on two lines takes a little of its picture's room
+        // rather than shrinking under what the others read.
+        b.setPictureShare(0.6);
+        for (double share = 0.55; share >= 0.3 && b.captionLayout().font.pixelSize() < b.widget().font().pixelSize(); share -= 0.05)
+            b.setPictureShare(share);
+    }
 }
 
 void ClassScreen::showPage(int page) {
@@ -97,6 +126,7 @@ void ClassScreen::showPage(int page) {
     previous_->setEnabled(page_ > 0);
     next_->setEnabled(page_ + 1 < pageCount());
     title_->setCaption(pageCount() > 1 ? SPOKEN("Chi sei? (%1 di %2)").arg(page_ + 1).arg(pageCount()) : SPOKEN("Chi sei?"));
+    fitNames();
     if (shown_ > 0) buttons_.front()->setFocus();
 }
 

@@ -20,6 +20,9 @@ public:
     void load() override;
 
     static constexpr int kPerPage = 30;
+    // The least size of the names (points of the design): what a child reads on any screen.
+    static constexpr double kLeastNamePoints = 10.0;
+    void zoomed() override { fitNames(); }
 
     // The buttons of the page shown.
     int childCount() const { return shown_; }
@@ -34,6 +37,7 @@ public:
 
 private:
     void showPage(int page);
+    void fitNames();
     void pressed(int i);
     void moveFocus(int& keyCode);
 
@@ -43,6 +47,7 @@ private:
     int shown_ = 0;
     int page_ = 0;
     int columns_ = 1;
+    double namePoints_ = 20;  // the names' size in the design, before they are fitted
     Label* title_;
     Button* indietro_;
     Button* previous_;

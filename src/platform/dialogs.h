@@ -24,6 +24,20 @@ public:
     BoxAnswer message(const QString& text, BoxIcon icon, BoxButtons buttons) override;
 };
 
+class Screen;
+
+// How a message box looks over a screen: drawn at the screen's zoom, its text as large as the
+// screen's captions, its buttons at least as large as the screen's smallest button, with
+// margins; `room` is the screen's available size.
+struct BoxLook {
+    QFont font;
+    QSize button;    // the least size of each button
+    QSize textRoom;  // the room the text is fitted to
+    int margin = 11;
+    int iconSide = 32;
+};
+BoxLook boxLook(const Screen* screen, QSize room);
+
 // The text cut so that it fits the room when wrapped at word boundaries in the font: a word
 // wider than the room is elided, and a text taller than the room ends with an ellipsis. A box
 // never grows past the screen, whatever a name read from a disk holds.

@@ -48,8 +48,8 @@ public:
                 }
             }
         }
-        // The caption keeps clear of the focus mark drawn just inside the bevel.
-        textArea = inner.adjusted(2, 1, -2, -2);
+        // The caption keeps clear of the focus mark drawn just inside the bevel, at its sides.
+        textArea = inner.adjusted(2, 0, -2, 0);
     }
 
     // The caption as it is drawn: on one line when it fits, else on two lines, else smaller.

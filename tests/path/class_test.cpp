@@ -29,6 +29,10 @@
 namespace contalino {
 namespace {
 
+struct ScreenSize {
+    int width, height;
+};
+
 namespace fs = std::filesystem;
 using test::click;
 
@@ -378,6 +382,40 @@ TEST_F(ClassTest, APcThatLostTheChildOpensNoExercise) {
     test::settle();
     EXPECT_EQ(pc.navigator->currentId(), ScreenId::FormChiSei);
     EXPECT_TRUE(other->isOurs());
+}
+
+// On a projector's 1024 x 768 a class of 30 reads as one: every name of the page at one size,
+// none under the least size a child reads, a very long name on more lines beside a smaller
+// picture rather than in smaller letters, and no name crossed by the focus mark at its sides.
+TEST_F(ClassTest, TheNamesOfAPageShareOneSizeThatEveryNameFits) {
+    QStringList names;
+    for (int i = 1; i <= 24; ++i) names << QStringLiteral("Bimbo %1").arg(i);
+    names << QStringLiteral("Giulia R.") << QStringLiteral("Alessandro Ricci") << QStringLiteral("Maria Vittoria Dell'Acqua Santangelo");
+    ASSERT_EQ(classroom::addChildren(folder, names).added.size(), std::size_t(names.size()));
+    for (const ScreenSize size : {ScreenSize{1024, 768}, ScreenSize{1920, 1080}}) {
+        zoom::set(zoom::fitting(size.width, size.height));
+        Screen::setFitsContent(true);
+        test::TestApp pc;
+        ClassScreen& s = chiSei(pc);
+        s.resize(size.width, size.height);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(s.childCount(), 30);
+        std::set<int> sizes;
+        for (int i = 0; i < s.childCount(); ++i) {
+            const CaptionLayout l = s.child(i).captionLayout();
+            sizes.insert(l.font.pixelSize());
+            EXPECT_TRUE(l.area.contains(l.needed)) << s.child(i).caption().toStdString();
+            // The focus mark runs just inside the bevel: the caption's room keeps clear of it.
+            const int bevel = std::max(2, zoom::px(30, s.zoom()));
+            const QRect focusMark = s.child(i).widget().rect().adjusted(bevel + 1, bevel + 1, -bevel - 2, -bevel - 2);
+            EXPECT_GT(l.area.left(), focusMark.left()) << s.child(i).caption().toStdString();
+            EXPECT_LT(l.area.right(), focusMark.right()) << s.child(i).caption().toStdString();
+        }
+        EXPECT_EQ(sizes.size(), 1u) << size.width << ": " << *sizes.begin() << ".." << *sizes.rbegin() << " px";
+        EXPECT_GE(*sizes.begin(), int(ClassScreen::kLeastNamePoints * 4.0 / 3.0 * s.zoom())) << size.width;
+        Screen::setFitsContent(false);
+        zoom::set(1.0);
+    }
 }
 
 // A folder where a child cannot start keeps the child's button; pressing it tells the child

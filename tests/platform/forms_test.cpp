@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QImageReader>
 #include <QDir>
@@ -212,6 +213,73 @@ TEST(MessageBoxes, ABoxWithALongNameStaysInsideTheScreen) {
         EXPECT_TRUE(screen.contains(frame)) << frame.width() << "x" << frame.height() << " at " << frame.x() << "," << frame.y();
         EXPECT_TRUE(screen.contains(button)) << button.x() << "," << button.y();
     }
+    zoom::set(1.0);
+}
+
+// Over a screen zoomed to its content a box is as large as the screen's own things: its text as
+// large as the screen's captions, its buttons as large as the screen's smallest button (as
+// far as the box's width allows), in the middle of the screen; Enter, Esc and the access keys
+// answer it as before.
+TEST(MessageBoxes, ABoxOverAZoomedScreenIsAsLargeAsTheScreensOwnThings) {
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    Screen::setFitsContent(true);
+    Screen s(QStringLiteral("Prova"));
+    Button& small = s.add<Button>(QStringLiteral("Command1"), ButtonDesign{.caption = QStringLiteral("&avanti"), .rect = {4000, 3000, 1600, 800}});
+    s.add<Label>(QStringLiteral("Label1"), LabelDesign{.caption = QStringLiteral("Esatti"), .rect = {2000, 1000, 6000, 900},
+                                                       .font = {QStringLiteral("Arial"), 14.25, true}});
+    s.resize(room);
+    s.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s, 2000));
+    s.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_GT(s.zoom(), 1.2) << "the small design is shown large";
+    const int captionPx = small.widget().font().pixelSize();
+    struct Case {
+        const char* what;
+        BoxButtons buttons;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        BoxAnswer answer;
+    };
+    for (const Case& c : {Case{"Enter", BoxButtons::YesNo, Qt::Key_Return, Qt::NoModifier, BoxAnswer::Yes},
+                          Case{"Esc", BoxButtons::YesNo, Qt::Key_Escape, Qt::NoModifier, BoxAnswer::No},
+                          Case{"Alt+N", BoxButtons::YesNo, Qt::Key_N, Qt::AltModifier, BoxAnswer::No},
+                          Case{"Enter on OK", BoxButtons::Ok, Qt::Key_Return, Qt::NoModifier, BoxAnswer::Ok}}) {
+        QtDialogs dialogs;
+        QRect frame;
+        int textPx = 0;
+        std::vector<QSize> buttons;
+        bool closedByKey = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QCoreApplication::processEvents();
+            frame = box->geometry();
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) textPx = label->font().pixelSize();
+            for (auto* b : box->findChildren<QAbstractButton*>())
+                if (b->isVisible()) buttons.push_back(b->size());
+            box->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box, 2000));
+            QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(target, c.key, c.modifiers);
+            closedByKey = QTest::qWaitFor([&] { return !box->isVisible(); }, 1000);  // an access key clicks as the eye sees it
+            if (box->isVisible()) box->close();
+        });
+        const BoxAnswer answer = dialogs.message(QStringLiteral("Vuoi uscire dal programma?"), BoxIcon::Question, c.buttons);
+        EXPECT_TRUE(closedByKey) << c.what;
+        EXPECT_EQ(answer, c.answer) << c.what;
+        EXPECT_GE(textPx, captionPx) << c.what;
+        ASSERT_FALSE(buttons.empty()) << c.what;
+        const int widthRoom = (frame.width() - 3 * zoom::px(180, s.zoom())) / 2;
+        for (const QSize& b : buttons) {
+            EXPECT_GE(b.height(), small.widget().height()) << c.what;
+            EXPECT_GE(b.width(), std::min(small.widget().width(), widthRoom)) << c.what;
+        }
+        const QPoint middle = s.geometry().center();
+        EXPECT_LE(std::abs(frame.center().x() - middle.x()), 4) << c.what;
+        EXPECT_LE(std::abs(frame.center().y() - middle.y()), 4) << c.what;
+    }
+    Screen::setFitsContent(false);
     zoom::set(1.0);
 }
 

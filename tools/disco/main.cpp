@@ -62,7 +62,7 @@ const char* const kHelp =
     "  contalino-disco sposta CARTELLA CLASSE\n"
     "      sposta il bambino, con tutto il suo lavoro, in un'altra classe\n"
     "  contalino-disco figura CARTELLA [N]\n"
-    "      sceglie la figura del bambino (1..56), quella che trova su «Chi sei?»; senza N\n"
+    "      sceglie la figura del bambino (1..100), quella che trova su «Chi sei?»; senza N\n"
     "      mostra la sua e quelle ancora libere nella classe\n"
     "  contalino-disco annulla CARTELLA\n"
     "      rimette gli obiettivi com'erano prima dell'ultima modifica: per una classe l'ultima\n"
