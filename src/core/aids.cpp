@@ -1,5 +1,6 @@
 #include "core/aids.h"
 
+#include "core/homelanguages.h"
 #include "platform/textfile.h"
 
 #include <QLocale>
@@ -22,9 +23,13 @@ QString aidsText(const Aids& a) {
     const char* scan = a.scan == Aids::Scan::OneSwitch ? "uno" : a.scan == Aids::Scan::TwoSwitches ? "due" : "no";
     const char* keys = a.keys == Aids::Keys::Enter ? "invio" : a.keys == Aids::Keys::Any ? "tutti" : "spazio";
     const char* cue = a.cue == Aids::StepCue::Sound ? "suono" : a.cue == Aids::StepCue::Voice ? "voce" : "no";
-    return QStringLiteral("voce=%1\r\nscansione=%2\r\npasso=%3\r\ntasti=%4\r\nsuono-passo=%5\r\naccetta=%6\r\nignora=%7\r\n")
-        .arg(yesNo(a.voice), QLatin1String(scan), stepText(a.stepSeconds), QLatin1String(keys), QLatin1String(cue), stepText(a.acceptSeconds),
-             stepText(a.ignoreSeconds));
+    QString text = QStringLiteral("voce=%1\r\nscansione=%2\r\npasso=%3\r\ntasti=%4\r\nsuono-passo=%5\r\naccetta=%6\r\nignora=%7\r\n")
+                       .arg(yesNo(a.voice), QLatin1String(scan), stepText(a.stepSeconds), QLatin1String(keys), QLatin1String(cue),
+                            stepText(a.acceptSeconds), stepText(a.ignoreSeconds));
+    if (homeLanguage(a.homeLanguage))
+        text += QStringLiteral("lingua-di-casa=%1\r\nlingua-di-casa-quando=%2\r\n")
+                    .arg(a.homeLanguage, a.homeWhen == Aids::HomeWhen::AfterWrong ? QStringLiteral("errore") : QStringLiteral("sempre"));
+    return text;
 }
 
 Aids parseAids(const QString& text) {
@@ -45,6 +50,11 @@ Aids parseAids(const QString& text) {
             if (const auto s = secondsIn(value, 0, Aids::kLongestIgnore)) a.ignoreSeconds = *s;
         } else if (key == QLatin1String("tasti"))
             a.keys = value == QLatin1String("invio") ? Aids::Keys::Enter : value == QLatin1String("tutti") ? Aids::Keys::Any : Aids::Keys::Space;
+        else if (key == QLatin1String("lingua-di-casa")) {
+            // A language the program has no numbers for is none.
+            if (const auto l = homeLanguage(value)) a.homeLanguage = QLatin1String(l->code);
+        } else if (key == QLatin1String("lingua-di-casa-quando"))
+            a.homeWhen = value == QLatin1String("errore") ? Aids::HomeWhen::AfterWrong : Aids::HomeWhen::Always;
         else if (key == QLatin1String("suono-passo"))
             a.cue = value == QLatin1String("suono") ? Aids::StepCue::Sound : value == QLatin1String("voce") ? Aids::StepCue::Voice : Aids::StepCue::None;
     }
@@ -128,6 +138,9 @@ bool pcSpokenTexts() { return pcAids().voice; }
 
 QString describeAids(const Aids& a) {
     QString text = QStringLiteral("voce %1").arg(yesNo(a.voice));
+    if (const auto l = homeLanguage(a.homeLanguage))
+        text += QStringLiteral(", i numeri anche in %1%2")
+                    .arg(QLatin1String(l->name), a.homeWhen == Aids::HomeWhen::AfterWrong ? QStringLiteral(" dopo una risposta sbagliata") : QString());
     if (a.scan == Aids::Scan::Off) return text + QStringLiteral(", scansione no");
     const char* keys = a.keys == Aids::Keys::Enter ? "tasto invio" : a.keys == Aids::Keys::Any ? "qualunque tasto" : "tasto spazio";
     const char* cue = a.cue == Aids::StepCue::Sound ? ", un suono a ogni passo" : a.cue == Aids::StepCue::Voice ? ", la voce a ogni passo" : "";

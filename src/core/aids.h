@@ -26,6 +26,10 @@ struct Aids {
     // tremor). A held switch is one press either way.
     double acceptSeconds = 0;
     double ignoreSeconds = 0;
+    // The child's home language (a code of kHomeLanguages; empty for none): a number the program
+    // says in Italian is said again in it, every time or only after a wrong answer.
+    QString homeLanguage;
+    enum class HomeWhen { Always, AfterWrong } homeWhen = HomeWhen::Always;
 
     static constexpr double kFastestStep = 0.5, kSlowestStep = 5.0;
     static constexpr double kLongestAccept = 2.0, kLongestIgnore = 2.0;
@@ -36,7 +40,7 @@ struct Aids {
 inline constexpr const char* kAidsFile = "aiuti.txt";
 
 // The lines of the file ("voce=sì", "scansione=uno", "passo=1,5", "tasti=spazio", "suono-passo=voce",
-// "accetta=0,3", "ignora=0,5") and back; unknown lines and values, and numbers out of range (or not
+// "accetta=0,3", "ignora=0,5", "lingua-di-casa=ro", "lingua-di-casa-quando=sempre|errore") and back; unknown lines and values, and numbers out of range (or not
 // numbers at all), are left at their defaults.
 QString aidsText(const Aids& aids);
 Aids parseAids(const QString& text);

@@ -3,6 +3,7 @@
 
 #include "core/aids.h"
 #include "core/appstate.h"
+#include "core/homelanguages.h"
 #include "core/speech.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -64,9 +65,33 @@ struct App {
         return contalino::scanRules(pcAids);
     }
     bool spokenTexts() const { return speech && (pcSpokenTexts || aids.voice); }
+    // The home language the numbers said now are said again in: the chosen child's (the PC's
+    // before a child is chosen); empty for none. `afterWrong`: for a number said again after a
+    // wrong answer, which the teacher may keep the home language for.
+    const Aids& homeAids() const { return childChosen ? aids : pcAids; }
+    QString homeLanguageNow(bool afterWrong = false) const {
+        return homeAids().homeWhen == Aids::HomeWhen::Always || afterWrong ? homeAids().homeLanguage : QString();
+    }
     // Says a text a child reads, when spoken texts are on.
     void speak(const QString& text) {
-        if (spokenTexts()) speech->say(text);
+        if (spokenTexts()) speech->say(text, homeLanguageNow());
+    }
+    // Plays the Italian clip of the number n (a voice exercise's "sette"), then, with a home
+    // language, the same number in it after a pause; `before` plays first (the wrong answer's sound).
+    void sayNumber(const QString& italianClip, int n, bool afterWrong = false, const QString& before = {}) {
+        const QString home = homeLanguageNow(afterWrong);
+        if (home.isEmpty() || n < 0 || n > kLargestHomeNumber || !speech) {
+            if (before.isEmpty()) sound.play(italianClip);
+            else if (speech) speech->playJoined({before, italianClip});
+            return;
+        }
+        QStringList clips{italianClip, asset(homeNumberAsset(home, n))};
+        std::vector<int> pauses{-1, kHomePauseMs};
+        if (!before.isEmpty()) {
+            clips.prepend(before);
+            pauses.insert(pauses.begin(), -1);
+        }
+        speech->playJoined(clips, pauses);
     }
 
     QString asset(const QString& suffix) const { return folder.path(suffix); }

@@ -3,6 +3,9 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include "core/homelanguages.h"
 
 #include <cstring>
 #include <vector>
@@ -74,12 +77,13 @@ std::vector<qint16> samplesOf(const QString& file) {
 
 }  // namespace
 
-QByteArray joinedWav(const QStringList& files) {
+QByteArray joinedWav(const QStringList& files, const std::vector<int>& pausesMs) {
     std::vector<qint16> all;
-    for (const QString& file : files) {
-        const std::vector<qint16> s = samplesOf(file);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const std::vector<qint16> s = samplesOf(files[i]);
         if (s.empty()) continue;
-        if (!all.empty()) all.insert(all.end(), std::size_t(kRate * kPauseMs / 1000), 0);
+        const int pause = std::size_t(i) < pausesMs.size() && pausesMs[std::size_t(i)] >= 0 ? pausesMs[std::size_t(i)] : kPauseMs;
+        if (!all.empty()) all.insert(all.end(), std::size_t(kRate * pause / 1000), 0);
         all.insert(all.end(), s.begin(), s.end());
     }
     if (all.empty()) return {};
@@ -129,16 +133,34 @@ voice::Spoken ClipSpeech::plan(const QString& text) const {
         });
 }
 
-void ClipSpeech::say(const QString& text) {
+void ClipSpeech::say(const QString& text, const QString& homeLanguage) {
     const voice::Spoken spoken = plan(text);
-    if (spoken.clips.isEmpty() || !joined_.isValid()) return;
+    if (spoken.clips.isEmpty()) return;
+    static const QRegularExpression number(QStringLiteral("^numeri/(\\d+)\\.wav$"));
     QStringList files;
-    for (const QString& clip : spoken.clips) files << (QFileInfo(clip).isAbsolute() ? clip : voci_ + clip);
+    std::vector<int> pauses;
+    for (const QString& clip : spoken.clips) {
+        files << (QFileInfo(clip).isAbsolute() ? clip : voci_ + clip);
+        pauses.push_back(-1);
+        const QRegularExpressionMatch m = number.match(clip);
+        if (homeLanguage.isEmpty() || !m.hasMatch() || m.captured(1).toInt() > kLargestHomeNumber) continue;
+        // The same number in the child's home language, after a pause.
+        files << voci_ + QStringLiteral("casa/%1/%2.wav").arg(homeLanguage, m.captured(1));
+        pauses.push_back(kHomePauseMs);
+    }
+    play(files, pauses);
+}
+
+void ClipSpeech::playJoined(const QStringList& files, const std::vector<int>& pausesMs) { play(files, pausesMs); }
+
+void ClipSpeech::play(const QStringList& files, const std::vector<int>& pausesMs) {
+    if (files.isEmpty() || !joined_.isValid()) return;
     // One file per sentence said: the same sentence asked again plays the same file.
-    const QString file = joined_.filePath(QString::fromLatin1(QCryptographicHash::hash(files.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha1).toHex().left(16)) +
-                                          QStringLiteral(".wav"));
+    QByteArray key = files.join(QLatin1Char('\n')).toUtf8();
+    for (int p : pausesMs) key += QByteArray::number(p) + ',';
+    const QString file = joined_.filePath(QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16)) + QStringLiteral(".wav"));
     if (!QFileInfo(file).isFile()) {
-        const QByteArray wav = joinedWav(files);
+        const QByteArray wav = joinedWav(files, pausesMs);
         QFile out(file);
         if (wav.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(wav) != wav.size()) return;
     }

@@ -362,8 +362,8 @@ void Scanner::cue(const Item& item) {
     if (rules_.cue == Aids::StepCue::Sound) app_.sound.play(app_.asset(QStringLiteral("\\suoni\\suono.wav")));
     else if (rules_.cue == Aids::StepCue::Voice) {
         const QString name = item.name.trimmed();
-        if (name.size() == 1 && name.at(0).isDigit() && name != QLatin1String("0")) app_.sound.play(app_.asset(QStringLiteral("\\VOCI\\%1.wav").arg(name)));
-        else if (app_.speech) app_.speech->say(name);
+        if (name.size() == 1 && name.at(0).isDigit() && name != QLatin1String("0")) app_.sayNumber(app_.asset(QStringLiteral("\\VOCI\\%1.wav").arg(name)), name.toInt());
+        else if (app_.speech) app_.speech->say(name, app_.homeLanguageNow());
     }
 }
 

@@ -65,7 +65,7 @@ void ScreenNavigator::open(ScreenId id, const GuidedRun* run) {
     if (current_.get() == shown) shown->opened();
     if (current_.get() == shown && (app_.spokenTexts() || (shown->speaksAnyway && app_.speech))) {
         shown->speak = [this](const QString& text) {
-            if (app_.speech) app_.speech->say(text);
+            if (app_.speech) app_.speech->say(text, app_.homeLanguageNow());
         };
         // The instruction, unless the screen played a sound of its own as it opened (the number
         // a voice exercise asks for comes first).

@@ -2,7 +2,9 @@
 // server of the test's own, tests/sound/run-with-pulse.sh) taken from the null sink's monitor
 // with parec while keys go through the X server, and the sounds counted in the recording.
 #include "core/app.h"
+#include "core/homelanguages.h"
 #include "core/speech.h"
+#include "exercises/voice/voicescreen.h"
 #include "navigation/screens.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -53,6 +55,41 @@ std::vector<int> soundOnsets(const QByteArray& raw) {
         lastLoud = ms;
     }
     return onsets;
+}
+
+// The sounds of a recording as spans (ms from the start): where each begins and ends.
+std::vector<std::pair<int, int>> soundSpans(const QByteArray& raw) {
+    const auto* samples = reinterpret_cast<const std::int16_t*>(raw.constData());
+    const int count = int(raw.size() / 2);
+    std::vector<std::pair<int, int>> spans;
+    int lastLoud = -1000000;
+    for (int start = 0; start + kWindow <= count; start += kWindow) {
+        double sum = 0;
+        for (int i = start; i < start + kWindow; ++i) sum += double(samples[i]) * samples[i];
+        if (std::sqrt(sum / kWindow) < 330) continue;
+        const int ms = start * 1000 / kRate;
+        if (ms - lastLoud > kGapMs) spans.emplace_back(ms, ms + 10);
+        else spans.back().second = ms + 10;
+        lastLoud = ms;
+    }
+    return spans;
+}
+
+// How long the speech of a WAV clip lasts (ms), its silent lead and tail left out, as the
+// recording measures it.
+int speechMs(const QString& wav) {
+    QProcess sox;
+    sox.start(QStringLiteral("sox"), {wav, QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-e"), QStringLiteral("signed"), QStringLiteral("-b"),
+                                      QStringLiteral("16"), QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-r"), QString::number(kRate), QStringLiteral("-")});
+    sox.waitForFinished(10000);
+    const auto spans = soundSpans(sox.readAllStandardOutput());
+    return spans.empty() ? 0 : spans.back().second - spans.front().first;
+}
+
+std::string describe(const std::vector<std::pair<int, int>>& spans) {
+    std::string s;
+    for (const auto& [from, to] : spans) s += std::to_string(from) + ".." + std::to_string(to) + " ms ";
+    return s;
 }
 
 std::string describe(const std::vector<int>& onsets) {
@@ -183,6 +220,38 @@ TEST_F(RealSoundTest, AQuestionAskedTenTimesIsSaidTenTimes) {
     const std::vector<int> onsets = soundOnsets(recorder.stop());
     EXPECT_EQ(asked, kTimes);
     EXPECT_EQ(int(onsets.size()), kTimes) << "sounds heard at " << describe(onsets);
+}
+
+// A child who speaks Romanian at home hears "sette" and then the Romanian seven, in another
+// voice; with the home language kept for wrong answers, the number alone, and both after a wrong one.
+TEST_F(RealSoundTest, AChildHearsTheNumberInItalianThenInTheLanguageOfHome) {
+    app.speech = &speech;
+    app.childChosen = true;
+    app.aids.homeLanguage = QStringLiteral("ro");
+    for (const Aids::HomeWhen when : {Aids::HomeWhen::Always, Aids::HomeWhen::AfterWrong}) {
+        const bool always = when == Aids::HomeWhen::Always;
+        SCOPED_TRACE(always ? "every time" : "after a wrong answer");
+        app.aids.homeWhen = when;
+        Recorder recording;
+        recording.start();
+        open(ScreenId::Form00);  // "Dalla voce al grafema - 1" says its number as it opens
+        const int asked = static_cast<VoiceScreen&>(*navigator.current()).spokenNumber();
+        ASSERT_GE(asked, 1);
+        recording.wait(3500);
+        const char wrong[2] = {char('0' + asked % 9 + 1), 0};
+        RealInput::play([&](RealInput& in) { in.tap(wrong); });
+        recording.wait(3000);  // the wrong answer's sound, and the number after it
+        const auto spans = soundSpans(recording.stop());
+        const int romanian = speechMs(app.asset(homeNumberAsset(QStringLiteral("ro"), asked)));
+        ASSERT_GT(romanian, 200);
+        // Every time: the Italian number, the Romanian one, the wrong answer's sound. After a
+        // wrong answer only: the Italian number; then the wrong answer's sound with the Italian
+        // number (one sound, their pause is short) and the Romanian one.
+        ASSERT_EQ(spans.size(), 3u) << describe(spans);
+        const auto& home = always ? spans[1] : spans[2];
+        EXPECT_NEAR(home.second - home.first, romanian, 120) << describe(spans) << "; the Romanian clip speaks for " << romanian << " ms";
+        EXPECT_GE(home.first - (always ? spans[0] : spans[1]).second, 250) << "a pause between the two: " << describe(spans);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // path, written by the teacher's window and tool; the names of a class recorded for the children
 // who listen.
 #include "core/aids.h"
+#include "core/homelanguages.h"
 #include "core/speech.h"
 #include "path/classfolder.h"
 #include "path/pathentry.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QDoubleSpinBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -42,6 +44,29 @@ TEST(Aids, TheFileSaysWhatTheTeacherChoseAndNothingElse) {
     EXPECT_EQ(hand.stepSeconds, Aids::kSlowestStep) << "a pace out of range is held to the range";
     EXPECT_EQ(hand.keys, Aids::Keys::Space);
     EXPECT_EQ(describeAids(Aids{}), QStringLiteral("voce no, scansione no"));
+}
+
+// A child's home language: kept with when it is said, dropped when the program has no numbers
+// for it; the file of a child without one is as it was before home languages.
+TEST(Aids, TheHomeLanguageIsOneTheProgramHasNumbersFor) {
+    Aids a;
+    a.homeLanguage = QStringLiteral("ro");
+    a.homeWhen = Aids::HomeWhen::AfterWrong;
+    EXPECT_EQ(parseAids(aidsText(a)), a);
+    EXPECT_TRUE(aidsText(a).contains(QStringLiteral("lingua-di-casa=ro\r\nlingua-di-casa-quando=errore")));
+    EXPECT_FALSE(aidsText(Aids{}).contains(QStringLiteral("lingua")));
+    EXPECT_EQ(describeAids(a), QStringLiteral("voce no, i numeri anche in romeno dopo una risposta sbagliata, scansione no"));
+    const struct {
+        const char* text;
+        const char* language;
+    } cases[] = {
+        {"lingua-di-casa=RO\n", "ro"}, {"lingua-di-casa= zh \n", "zh"}, {"lingua-di-casa=xx\n", ""},
+        {"lingua-di-casa=../../etc\n", ""}, {"lingua-di-casa=\n", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseAids(QString::fromLatin1(c.text)).homeLanguage, QLatin1String(c.language)) << c.text;
+    for (const HomeLanguage& l : kHomeLanguages)
+        for (int n : {0, 7, kLargestHomeNumber})
+            EXPECT_TRUE(QFileInfo::exists(ProgramFolder(test::programFolder()).path(homeNumberAsset(QLatin1String(l.code), n)))) << l.code << " " << n;
 }
 
 // Numbers in the file, written by hand or by an older tool: what is no finite number in range
@@ -143,7 +168,13 @@ TEST(Aids, TheWindowsDialogWritesTheFileAndTheClassNamesAreRecordedForAListener)
     dialog.scan().setCurrentIndex(int(Aids::Scan::OneSwitch));
     EXPECT_TRUE(dialog.step().isEnabled());
     dialog.step().setValue(0.7);
+    EXPECT_FALSE(dialog.homeWhen().isEnabled()) << "only Italian: no question of when";
+    dialog.homeLanguage().setCurrentIndex(dialog.homeLanguage().findData(QStringLiteral("uk")));
+    EXPECT_TRUE(dialog.homeWhen().isEnabled());
+    dialog.homeWhen().setCurrentIndex(int(Aids::HomeWhen::AfterWrong));
     const Aids chosen = dialog.aids();
+    EXPECT_EQ(chosen.homeLanguage, QStringLiteral("uk"));
+    EXPECT_EQ(chosen.homeWhen, Aids::HomeWhen::AfterWrong);
     EXPECT_EQ(teacher::saveAids(cls / "Anna", chosen), QString());
     EXPECT_EQ(readAids(Drive::at(cls / "Anna")), chosen);
     if (QStandardPaths::findExecutable(QStringLiteral("festival")).isEmpty()) GTEST_SKIP() << "no Festival to record names with";

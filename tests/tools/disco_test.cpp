@@ -1,6 +1,7 @@
 // The teacher's tool, run as a teacher would: it prepares a disk the program accepts and reports
 // what the child did.
 #include "core/aids.h"
+#include "core/homelanguages.h"
 #include "path/classfolder.h"
 #include "path/studentdisk.h"
 #include "platform/drive.h"
@@ -220,6 +221,9 @@ TEST(Disco, SetsAChildsAidsAndRefusesWhatIsOutOfRange) {
         {{QStringLiteral("--scansione"), QStringLiteral("tre")}, "--scansione"},
         {{QStringLiteral("--voce")}, "--voce"},
         {{QStringLiteral("--colore"), QStringLiteral("rosso")}, "sconosciuta"},
+        {{QStringLiteral("--lingua-di-casa"), QStringLiteral("xx")}, "contalino-disco lingue"},
+        {{QStringLiteral("--lingua-di-casa"), QStringLiteral("../ro")}, "--lingua-di-casa"},
+        {{QStringLiteral("--lingua-di-casa-quando"), QStringLiteral("mai")}, "sempre o errore"},
     };
     for (const auto& c : refused) {
         r = disco(QStringList{QStringLiteral("aiuti"), folder} + c.args);
@@ -240,6 +244,20 @@ TEST(Disco, SetsAChildsAidsAndRefusesWhatIsOutOfRange) {
     EXPECT_DOUBLE_EQ(a.ignoreSeconds, 0.8);
     EXPECT_TRUE(r.out.contains(QStringLiteral("due sensori"))) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("premuto per 0,3 s"))) << r.out.toStdString();
+    // The home language: set, said when, and taken off again.
+    r = disco({QStringLiteral("aiuti"), folder, QStringLiteral("--lingua-di-casa"), QStringLiteral("RO"), QStringLiteral("--lingua-di-casa-quando"),
+               QStringLiteral("errore")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(readAids(*t.drive).homeLanguage, QStringLiteral("ro"));
+    EXPECT_EQ(readAids(*t.drive).homeWhen, Aids::HomeWhen::AfterWrong);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("i numeri anche in romeno dopo una risposta sbagliata"))) << r.out.toStdString();
+    EXPECT_TRUE(readAids(*t.drive).voice) << "the other aids stay";
+    r = disco({QStringLiteral("aiuti"), folder, QStringLiteral("--lingua-di-casa"), QStringLiteral("no")});
+    EXPECT_EQ(readAids(*t.drive).homeLanguage, QString());
+    r = disco({QStringLiteral("lingue")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("ro\tromeno\n"))) << r.out.toStdString();
+    EXPECT_EQ(r.out.count(QLatin1Char('\n')), int(kHomeLanguages.size()));
 }
 
 // An undo that comes while a change of targets is being made: it waits for the change (or comes

@@ -4,6 +4,7 @@
 #include "assets.h"
 
 #include "core/catalogue.h"
+#include "core/homelanguages.h"
 #include "core/voicetext.h"
 #include "exercises/ordinals/ordinalwords.h"
 
@@ -14,9 +15,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 namespace assets {
 
@@ -227,6 +231,64 @@ void speakAll(const std::vector<std::pair<QString, QString>>& pieces /* shown, f
     }
 }
 
+// The numbers 0..kLargestHomeNumber of every home language, each into VOCI/casa/<code>/N.wav:
+// espeak-ng (which says each language's numbers by its own rules) at a child's pace, at 11 kHz
+// (all a formant voice's sound; the program joins clips of any rate), trimmed and levelled as the
+// Italian ones. Many at once: 1,414 short runs of espeak-ng and sox.
+void makeHomeNumbers(const QString& voci) {
+    const QString casa = mkdir(voci, QStringLiteral("casa"));
+    struct Job {
+        QString voice, said, raw, file;
+    };
+    std::vector<Job> jobs;
+    for (const contalino::HomeLanguage& l : contalino::kHomeLanguages) {
+        const QString folder = mkdir(casa, QLatin1String(l.code));
+        for (int n = 0; n <= contalino::kLargestHomeNumber; ++n) {
+            const QString file = folder + QStringLiteral("/%1.wav").arg(n);
+            jobs.push_back({QLatin1String(l.voice), QString::number(n), file + QStringLiteral(".raw.wav"), file});
+        }
+    }
+    // The values go to the shell as arguments, never into the command's text.
+    const QString pipeline = QStringLiteral("espeak-ng -v \"$1\" -s 120 --stdout \"$2\" | sox -t wav - -r 11025 -c 1 -b 16 \"$3\"");
+    const int parallel = std::max(2, QThread::idealThreadCount());
+    std::vector<std::unique_ptr<QProcess>> running;
+    auto waitOne = [&] {
+        running.front()->waitForFinished(60000);
+        running.erase(running.begin());
+    };
+    for (const Job& j : jobs) {
+        if (int(running.size()) >= parallel) waitOne();
+        auto p = std::make_unique<QProcess>();
+        p->start(QStringLiteral("sh"), {QStringLiteral("-c"), pipeline, QStringLiteral("sh"), j.voice, j.said, j.raw});
+        running.push_back(std::move(p));
+    }
+    while (!running.empty()) waitOne();
+    std::map<QString, std::pair<double, double>> seconds;  // per language: all, longest
+    for (const Job& j : jobs) {
+        int rate = 11025;
+        const std::vector<double> samples = loadWav(j.raw, rate);
+        if (samples.empty()) fail(QStringLiteral("espeak-ng could not say %1 in %2").arg(j.said, j.voice));
+        const Speech s = speechIn(samples, rate);
+        const std::size_t lead = std::size_t(rate / 50), tail = std::size_t(rate / 10);
+        const std::size_t from = s.begin > lead ? s.begin - lead : 0, to = std::min(samples.size(), s.end + tail);
+        const std::vector<double> out = levelled(std::vector<double>(samples.begin() + std::ptrdiff_t(from), samples.begin() + std::ptrdiff_t(to)));
+        saveWav(j.file, out, rate);
+        QFile::remove(j.raw);
+        auto& [all, longest] = seconds[j.voice];
+        all += double(out.size()) / rate;
+        longest = std::max(longest, double(out.size()) / rate);
+    }
+    for (const contalino::HomeLanguage& l : contalino::kHomeLanguages) {
+        const auto& [all, longest] = seconds[QLatin1String(l.voice)];
+        reportLines() << QStringLiteral("casa/%1\t%2 numbers (espeak-ng %3), %4 s in all, the longest %5 s")
+                             .arg(QLatin1String(l.code))
+                             .arg(contalino::kLargestHomeNumber + 1)
+                             .arg(QLatin1String(l.voice))
+                             .arg(all, 0, 'f', 1)
+                             .arg(longest, 0, 'f', 2);
+    }
+}
+
 }  // namespace
 
 void makeVoices(const QString& program, const QString& textList) {
@@ -252,6 +314,7 @@ void makeVoices(const QString& program, const QString& textList) {
     for (int n = 200; n <= 900; n += 100) pieces.emplace_back(QString::number(n), numeri + QStringLiteral("/%1.wav").arg(n));
     reportLines() << QStringLiteral("Spoken texts: %1 marked in the code, %2 pieces voiced, %3 numbers").arg(marked.size()).arg(made.size()).arg(110);
     speakAll(pieces);
+    makeHomeNumbers(voci);
     // The list the program matches what it shows against.
     QFile list(testi + QStringLiteral("/elenco.lst"));
     if (!list.open(QIODevice::WriteOnly) || list.write(assets::textList(marked)) < 0) fail(QStringLiteral("cannot write ") + list.fileName());

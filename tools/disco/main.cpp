@@ -5,6 +5,7 @@
 #include "platform/filecalls.h"
 #include "platform/paths.h"
 #include "core/aids.h"
+#include "core/homelanguages.h"
 #include "path/classchanges.h"
 #include "path/namerecording.h"
 #include "path/classfolder.h"
@@ -83,11 +84,15 @@ const char* const kHelp =
     "  contalino-disco aiuti CARTELLA [--voce si|no] [--scansione no|uno|due] [--passo SECONDI]\n"
     "                  [--tasti spazio|invio|tutti] [--suono-passo no|suono|voce]\n"
     "                  [--accetta SECONDI] [--ignora SECONDI]\n"
+    "                  [--lingua-di-casa CODICE|no] [--lingua-di-casa-quando sempre|errore]\n"
     "      gli aiuti del bambino: testi letti ad alta voce, scansione con un sensore (un passo\n"
     "      ogni 0,5..5 secondi, il tasto che fa da sensore) o con due (Spazio va avanti, Invio\n"
     "      sceglie), un suono o la voce a ogni passo, per quanto il sensore va tenuto premuto\n"
-    "      perché conti (0..2 s) e per quanto, dopo una pressione, le altre non contano (0..2 s);\n"
-    "      senza opzioni li mostra. Di solito sono tutti spenti\n"
+    "      perché conti (0..2 s) e per quanto, dopo una pressione, le altre non contano (0..2 s),\n"
+    "      i numeri detti anche nella lingua di casa del bambino (ogni volta, o solo dopo una\n"
+    "      risposta sbagliata); senza opzioni li mostra. Di solito sono tutti spenti\n"
+    "  contalino-disco lingue\n"
+    "      elenca le lingue di casa: il codice per --lingua-di-casa e il nome\n"
     "  contalino-disco nuova-settimana CARTELLA\n"
     "      mette in archivio i risultati (di un dischetto o di tutta una classe) e fa ripartire\n"
     "      le barre da zero; gli obiettivi restano\n"
@@ -357,6 +362,12 @@ int picture(const QStringList& a) {
     return 0;
 }
 
+int listHomeLanguages(const QStringList& args) {
+    if (!args.isEmpty()) return fail(QStringLiteral("lingue non vuole altro"));
+    for (const HomeLanguage& l : kHomeLanguages) std::printf("%s\t%s\n", l.code, l.name);
+    return 0;
+}
+
 int aids(const QStringList& args) {
     QStringList a = args;
     if (a.isEmpty()) return fail(QStringLiteral("aiuti vuole CARTELLA"));
@@ -372,7 +383,13 @@ int aids(const QStringList& args) {
         a.remove(at, 2);
         return true;
     };
-    QString voice, scan, step, keys, cue;
+    QString voice, scan, step, keys, cue, home, homeWhen;
+    QStringList languages{QStringLiteral("no")};
+    for (const HomeLanguage& l : kHomeLanguages) languages << QLatin1String(l.code);
+    if (!value(QStringLiteral("--lingua-di-casa"), languages, home))
+        return fail(QStringLiteral("--lingua-di-casa vuole no o il codice di una lingua (contalino-disco lingue le elenca)"));
+    if (!value(QStringLiteral("--lingua-di-casa-quando"), {QStringLiteral("sempre"), QStringLiteral("errore")}, homeWhen))
+        return fail(QStringLiteral("--lingua-di-casa-quando vuole sempre o errore"));
     if (!value(QStringLiteral("--voce"), {QStringLiteral("si"), QStringLiteral("sì"), QStringLiteral("no")}, voice))
         return fail(QStringLiteral("--voce vuole si o no"));
     if (!value(QStringLiteral("--scansione"), {QStringLiteral("no"), QStringLiteral("uno"), QStringLiteral("due")}, scan))
@@ -402,6 +419,8 @@ int aids(const QStringList& args) {
     if (!scan.isEmpty()) aids = parseAids(aidsText(aids) + QStringLiteral("scansione=") + scan);
     if (!keys.isEmpty()) aids = parseAids(aidsText(aids) + QStringLiteral("tasti=") + keys);
     if (!cue.isEmpty()) aids = parseAids(aidsText(aids) + QStringLiteral("suono-passo=") + cue);
+    if (!home.isEmpty()) aids.homeLanguage = home == QLatin1String("no") ? QString() : home;
+    if (!homeWhen.isEmpty()) aids.homeWhen = homeWhen == QLatin1String("errore") ? Aids::HomeWhen::AfterWrong : Aids::HomeWhen::Always;
     if (aids != before) {
         writeAids(folder, aids);
         // A child who listens finds the names of the class said on "Chi sei?".
@@ -477,6 +496,7 @@ int main(int argc, char** argv) {
         if (command == QLatin1String("sposta")) return move(args);
         if (command == QLatin1String("figura")) return picture(args);
         if (command == QLatin1String("aiuti")) return aids(args);
+        if (command == QLatin1String("lingue")) return listHomeLanguages(args);
     } catch (const std::exception& e) {
         // A right refused: the folder named, and what the school's technician should change.
         int code = 0;

@@ -100,7 +100,13 @@ void ExerciseScreen::correctStep() {
 
 void ExerciseScreen::wrongStep() {
     showVerdict(false);
-    SuonoErrato(app_);
+    // A child whose home language comes after a wrong answer hears the number asked again, in
+    // Italian and in it, after the wrong answer's sound.
+    const int asked = numberSaid();
+    if (asked >= 0 && app_.homeAids().homeWhen == Aids::HomeWhen::AfterWrong && !app_.homeLanguageNow(true).isEmpty())
+        app_.sayNumber(app_.asset(QStringLiteral("\\VOCI\\%1.wav").arg(asked)), asked, true, app_.asset(QStringLiteral("\\suoni\\no.wav")));
+    else
+        SuonoErrato(app_);
     ++app_.state.errorCount;
     setCounterText(*errati_, app_.state.errorCount);
 }

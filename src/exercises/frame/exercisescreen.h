@@ -74,6 +74,9 @@ protected:
     // the handler must stop there.
     bool reached(CheckIn moment);
 
+    // The number the screen said for its task (a voice exercise's), -1 when it says none.
+    virtual int numberSaid() const { return -1; }
+
     // The next task, made by "avanti" when the run goes on.
     virtual void nextTask() {}
     // The "avanti" handler: reports the moment (the completion check runs there on most

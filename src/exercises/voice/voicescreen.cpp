@@ -47,7 +47,7 @@ VoiceScreen::VoiceScreen(App& app, ScreenId id, Variant variant) : ExerciseScree
     command1_->onClick = [this] { riascolta(); };
 }
 
-void VoiceScreen::speak() { app().sound.play(app().asset(QStringLiteral("\\VOCI\\%1.wav").arg(spokenNumber_))); }
+void VoiceScreen::speak() { app().sayNumber(app().asset(QStringLiteral("\\VOCI\\%1.wav").arg(spokenNumber_)), spokenNumber_); }
 
 void VoiceScreen::NuovoCompito() {
     if (variant_ == Variant::ShuffledRow) ScombiccheraPosti();

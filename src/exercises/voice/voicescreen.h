@@ -23,6 +23,7 @@ public:
 protected:
     void firstTask() override { NuovoCompito(); }
     void nextTask() override;
+    int numberSaid() const override { return spokenNumber_; }
 
 private:
     void NuovoCompito();

@@ -1,5 +1,7 @@
 #include "teacher/child/aidsdialog.h"
 
+#include "core/homelanguages.h"
+
 #include "path/namerecording.h"
 #include "platform/drive.h"
 
@@ -62,6 +64,18 @@ AidsDialog::AidsDialog(const QString& child, const Aids& a, QWidget* parent) : Q
     ignore_->setSpecialValueText(QStringLiteral("mai"));
     ignore_->setToolTip(QStringLiteral("Le pressioni che seguono una pressione entro questo tempo non contano: per chi trema o fa rimbalzare il sensore."));
     form->addRow(QStringLiteral("Dopo una pressione, le altre non contano per:"), ignore_);
+    // The numbers also in the language the child speaks at home.
+    home_ = new QComboBox;
+    home_->addItem(QStringLiteral("Solo italiano"), QString());
+    for (const HomeLanguage& l : kHomeLanguages) home_->addItem(QStringLiteral("Anche in %1").arg(QLatin1String(l.name)), QLatin1String(l.code));
+    home_->setCurrentIndex(std::max(0, home_->findData(a.homeLanguage)));
+    home_->setToolTip(QStringLiteral("Dopo il numero in italiano, Contalino lo dice nella lingua che il bambino parla a casa, con un'altra voce."));
+    form->addRow(QStringLiteral("I &numeri detti:"), home_);
+    homeWhen_ = new QComboBox;
+    homeWhen_->addItems({QStringLiteral("Ogni volta"), QStringLiteral("Solo dopo una risposta sbagliata")});
+    homeWhen_->setCurrentIndex(int(a.homeWhen));
+    form->addRow(QStringLiteral("Nella lingua di &casa:"), homeWhen_);
+    connect(home_, &QComboBox::currentIndexChanged, this, &AidsDialog::follow);
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -78,6 +92,7 @@ void AidsDialog::follow() {
     cue_->setEnabled(scan_->currentIndex() != int(Aids::Scan::Off));
     accept_->setEnabled(scan_->currentIndex() != int(Aids::Scan::Off));
     ignore_->setEnabled(scan_->currentIndex() != int(Aids::Scan::Off));
+    homeWhen_->setEnabled(home_->currentIndex() > 0);
 }
 
 Aids AidsDialog::aids() const {
@@ -89,6 +104,8 @@ Aids AidsDialog::aids() const {
     a.cue = Aids::StepCue(cue_->currentIndex());
     a.acceptSeconds = accept_->value();
     a.ignoreSeconds = ignore_->value();
+    a.homeLanguage = home_->currentData().toString();
+    a.homeWhen = Aids::HomeWhen(homeWhen_->currentIndex());
     return a;
 }
 

@@ -22,6 +22,8 @@ public:
     QCheckBox& voice() const { return *voice_; }
     QComboBox& scan() const { return *scan_; }
     QDoubleSpinBox& step() const { return *step_; }
+    QComboBox& homeLanguage() const { return *home_; }
+    QComboBox& homeWhen() const { return *homeWhen_; }
 
 private:
     void follow();
@@ -32,6 +34,8 @@ private:
     QComboBox* cue_;
     QDoubleSpinBox* accept_;
     QDoubleSpinBox* ignore_;
+    QComboBox* home_;
+    QComboBox* homeWhen_;
 };
 
 // Writes a child's aids (and, when the child listens, records the names of the class); an
