@@ -50,6 +50,15 @@ Speech speechIn(const std::vector<double>& samples, int rate) {
     return s;
 }
 
+// A recording as the program plays it: the speech with `leadMs` of silence before it and `tailMs`
+// after, levelled.
+std::vector<double> trimmedSpeech(const std::vector<double>& samples, int rate, int leadMs, int tailMs) {
+    const Speech s = speechIn(samples, rate);
+    const std::size_t lead = std::size_t(rate * leadMs / 1000), tail = std::size_t(rate * tailMs / 1000);
+    const std::size_t from = s.begin > lead ? s.begin - lead : 0, to = std::min(samples.size(), s.end + tail);
+    return levelled(std::vector<double>(samples.begin() + std::ptrdiff_t(from), samples.begin() + std::ptrdiff_t(to)));
+}
+
 // The stressed Italian number words as a child should hear them: Festival's lexicon says "tre"
 // with an open /E/; standard Italian has a closed /e/ (tré).
 const char* const kLexicon = "(lex.add.entry '(\"tre\" nil (((t r e1) 1))))";
@@ -113,10 +122,7 @@ void speak(const QString& word, const QString& path) {
         load(raw);
     }
     const std::vector<double> before = samples;
-    const Speech s = speechIn(samples, rate);
-    const std::size_t lead = std::size_t(rate / 100), tail = std::size_t(rate * 6 / 100);
-    const std::size_t from = s.begin > lead ? s.begin - lead : 0, to = std::min(samples.size(), s.end + tail);
-    const std::vector<double> out = levelled(std::vector<double>(samples.begin() + std::ptrdiff_t(from), samples.begin() + std::ptrdiff_t(to)));
+    const std::vector<double> out = trimmedSpeech(samples, rate, 10, 60);
     const Speech kept = speechIn(out, rate);
     report(QFileInfo(path).fileName() + QLatin1Char(' ') + how, levelsOf(before, rate), levelsOf(out, rate));
     reportLines() << QStringLiteral("%1 \"%2\"\tspeech from %3 ms for %4 s\tphones %5")
@@ -188,10 +194,7 @@ void finish(const QString& raw, const QString& path, const QString& shown, const
                                                               QStringLiteral("-b"), QStringLiteral("16"), converted}) == 0;
     int rate = 22050;
     const std::vector<double> samples = loadWav(sox ? converted : raw, rate);
-    const Speech s = speechIn(samples, rate);
-    const std::size_t lead = std::size_t(rate / 50), tail = std::size_t(rate / 10);
-    const std::size_t from = s.begin > lead ? s.begin - lead : 0, to = std::min(samples.size(), s.end + tail);
-    const std::vector<double> out = levelled(std::vector<double>(samples.begin() + std::ptrdiff_t(from), samples.begin() + std::ptrdiff_t(to)));
+    const std::vector<double> out = trimmedSpeech(samples, rate, 20, 100);
     saveWav(path, out, rate);
     reportLines() << QStringLiteral("%1\t%2 s\t\"%3\"%4")
                          .arg(QFileInfo(path).dir().dirName() + QLatin1Char('/') + QFileInfo(path).fileName())
@@ -268,10 +271,7 @@ void makeHomeNumbers(const QString& voci) {
         int rate = 11025;
         const std::vector<double> samples = loadWav(j.raw, rate);
         if (samples.empty()) fail(QStringLiteral("espeak-ng could not say %1 in %2").arg(j.said, j.voice));
-        const Speech s = speechIn(samples, rate);
-        const std::size_t lead = std::size_t(rate / 50), tail = std::size_t(rate / 10);
-        const std::size_t from = s.begin > lead ? s.begin - lead : 0, to = std::min(samples.size(), s.end + tail);
-        const std::vector<double> out = levelled(std::vector<double>(samples.begin() + std::ptrdiff_t(from), samples.begin() + std::ptrdiff_t(to)));
+        const std::vector<double> out = trimmedSpeech(samples, rate, 20, 100);
         saveWav(j.file, out, rate);
         QFile::remove(j.raw);
         auto& [all, longest] = seconds[j.voice];
