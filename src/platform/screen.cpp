@@ -76,17 +76,14 @@ Rect Screen::contentBox() const {
 }
 
 void Screen::reserve(const Rect& twips) {
-    const auto same = [&](const Rect& r) { return r.left == twips.left && r.top == twips.top && r.width == twips.width && r.height == twips.height; };
-    if (std::any_of(reserved_.begin(), reserved_.end(), same)) return;
+    if (std::find(reserved_.begin(), reserved_.end(), twips) != reserved_.end()) return;
     reserved_.push_back(twips);
     controlMoved();
 }
 
 void Screen::opened() {
     // What the screen's Load and Activate moved is taken in before the child sees it.
-    if (!checkPending_) return;
-    checkPending_ = false;
-    if (zoom_ > 0 && !holds(fitted_, contentBox())) fitContent();
+    checkFit(false);
 }
 
 QRect Screen::placeOf(const Rect& r, bool inDesignArea) const {
@@ -101,14 +98,14 @@ void Screen::controlMoved() {
     // "not yet placed" on its way.
     if (zoom_ <= 0 || checkPending_) return;
     checkPending_ = true;
-    QTimer::singleShot(0, this, [this] { checkFit(); });
+    QTimer::singleShot(0, this, [this] { checkFit(true); });
 }
 
-void Screen::checkFit() {
+void Screen::checkFit(bool counted) {
     if (!checkPending_) return;
     checkPending_ = false;
     if (zoom_ <= 0 || holds(fitted_, contentBox())) return;
-    ++refits_;
+    if (counted) ++refits_;
     fitContent();
 }
 

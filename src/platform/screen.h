@@ -132,7 +132,7 @@ protected:
 private:
     void adopt(std::unique_ptr<Control> c);
     void fitContent();
-    void checkFit();
+    void checkFit(bool counted);
     bool handleKeyPress(Control* target, QKeyEvent* e);
     bool handleKeyRelease(Control* target, QKeyEvent* e);
     void handleClick(Control& c, QMouseEvent* e);

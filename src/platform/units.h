@@ -44,6 +44,7 @@ QFont toQFont(const Font& f);
 
 struct Rect {
     int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const Rect&) const = default;
 };
 
 enum class Pointer { Default, Custom, Hourglass };
