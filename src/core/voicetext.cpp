@@ -114,6 +114,7 @@ QString numberWords(int n) {
     QString head = hundreds == 1 ? QStringLiteral("cento") : QString::fromLatin1(kUnits[hundreds]) + QStringLiteral("cento");
     if (rest == 0) return head;
     if (rest == 8 || rest / 10 == 8) head.chop(1);  // centotto, centottanta
+    if (rest == 3) return head + QStringLiteral("tré");  // centotré: a compound's last "tre" is stressed
     return head + below100(rest);
 }
 
