@@ -56,7 +56,7 @@ void ScreenNavigator::open(ScreenId id, const GuidedRun* run) {
     if (fullScreen_)
         shown->showFullScreenOnPrimary();
     else {
-        shown->resize(zoom::px(12000), zoom::px(9000));
+        shown->resize(windowSize_.isValid() ? windowSize_ : QSize(zoom::px(12000), zoom::px(9000)));
         shown->show();
     }
     shown->raise();

@@ -31,6 +31,9 @@ public:
     Screen* current() const override { return current_.get(); }
     ScreenId currentId() const override { return currentId_; }
     bool quitRequested() const { return quit_; }
+    // Out of full screen (a window on a desktop, the tests), the size screens open at; the
+    // design area at the program's zoom unless set.
+    void setWindowSize(QSize size) { windowSize_ = size; }
     // The switch scanning of the screens shown (idle when no aid asks for it).
     const Scanner& scanner() const { return *scanner_; }
 
@@ -42,6 +45,7 @@ private:
     App& app_;
     std::function<void()> onQuit_;
     bool fullScreen_;
+    QSize windowSize_;
     Factory factory_;
     std::unique_ptr<Screen> current_;
     ScreenId currentId_ = ScreenId::FormAvvio;

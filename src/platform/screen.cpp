@@ -82,8 +82,11 @@ void Screen::reserve(const Rect& twips) {
 }
 
 void Screen::opened() {
-    // What the screen's Load and Activate moved is taken in before the child sees it.
-    checkFit(false);
+    // What the screen's Load and Activate placed, showed or hid is taken in before the child
+    // sees it: the box as the screen really opens (a start of run in Activate hides what the
+    // design shows).
+    checkPending_ = false;
+    if (zoom_ > 0 && contentBox() != fitted_) fitContent();
 }
 
 QRect Screen::placeOf(const Rect& r, bool inDesignArea) const {
@@ -98,14 +101,14 @@ void Screen::controlMoved() {
     // "not yet placed" on its way.
     if (zoom_ <= 0 || checkPending_) return;
     checkPending_ = true;
-    QTimer::singleShot(0, this, [this] { checkFit(true); });
+    QTimer::singleShot(0, this, [this] { checkFit(); });
 }
 
-void Screen::checkFit(bool counted) {
+void Screen::checkFit() {
     if (!checkPending_) return;
     checkPending_ = false;
     if (zoom_ <= 0 || holds(fitted_, contentBox())) return;
-    if (counted) ++refits_;
+    ++refits_;
     fitContent();
 }
 

@@ -70,8 +70,8 @@ public:
     int refits() const { return refits_; }
     // Told by a control of the design area that it moved.
     void controlMoved();
-    // The screen is on show, its Activate done: the box is fitted again now if its opening
-    // moved controls out of it (not counted among the refits).
+    // The screen is on show, its Activate done: fitted again now to the box as it opened (not
+    // counted among the refits).
     void opened();
 
     // The thin fixed border some screens were designed with, drawn around the design area.
@@ -132,7 +132,7 @@ protected:
 private:
     void adopt(std::unique_ptr<Control> c);
     void fitContent();
-    void checkFit(bool counted);
+    void checkFit();
     bool handleKeyPress(Control* target, QKeyEvent* e);
     bool handleKeyRelease(Control* target, QKeyEvent* e);
     void handleClick(Control& c, QMouseEvent* e);

@@ -30,13 +30,13 @@ protected:
         zoom::set(1.0);
     }
 
-    // Shows a screen at the whole size, as the program shows it full screen.
+    // Shows a screen at the whole size as the program shows it full screen: sized before it
+    // shows, so fitted as it shows, between its Load and its Activate.
     Screen& showAtFullSize(test::TestApp& t, ScreenId id) {
+        t.navigator->setWindowSize(QSize(GetParam().width, GetParam().height));
         t.show(id);
-        Screen& s = *t.current();
-        s.resize(GetParam().width, GetParam().height);
         QCoreApplication::processEvents();
-        return s;
+        return *t.current();
     }
 };
 
