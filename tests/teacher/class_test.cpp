@@ -241,7 +241,7 @@ TEST_F(ClassTableTest, AFolderMadeByHandIsNoChildUntilAChildsDiskIsCopiedIn) {
     QTemporaryDir stick;
     const fs::path disk = fs::path(stick.path().toStdString());
     disk::writeStudent(Drive::at(disk), QStringLiteral("Pietro"));
-    fs::copy(disk, folder / "Nuova cartella", fs::copy_options::recursive);
+    fs::copy(disk / "Impostazionikvr", folder / "Nuova cartella" / "Impostazionikvr", fs::copy_options::recursive);  // the disk's content dragged in
     QStringList names;
     EXPECT_TRUE(QTest::qWaitFor([&] {
         names.clear();
