@@ -38,7 +38,6 @@ protected:
 private:
     QWidget& box_;
 };
-}  // namespace
 
 // A message box that takes the width its look asks for: Qt's own sizing wraps a text at 500 px
 // whatever the font, which cut a line at the screen's zoom.
@@ -48,16 +47,12 @@ public:
     BoxLook look;
 
 protected:
-    // Qt sizes the box again whenever its layout asks (as it shows, after a change of font):
-    // each time, the look's size is put back.
+    // Qt sizes the box as it shows and whenever its layout asks (after a change of font): each
+    // time, the look's size is put back.
     bool event(QEvent* e) override {
         const bool handled = QMessageBox::event(e);
         if ((e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show) && !sizing_) applyLook();
         return handled;
-    }
-    void showEvent(QShowEvent* e) override {
-        QMessageBox::showEvent(e);
-        applyLook();
     }
 
 private:
@@ -108,6 +103,7 @@ private:
     }
     bool sizing_ = false;
 };
+}  // namespace
 
 QString fitText(const QString& text, const QFont& font, QSize room) {
     const QFontMetrics fm(font);
