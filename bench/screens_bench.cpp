@@ -30,13 +30,21 @@ void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The screens as a school's 1920 x 1080 display shows them: the design at zoom 1.8.
+// The screens as a school's 1920 x 1080 display shows them: the program's zoom 1.8, and each
+// screen zoomed to its content at the board's size, as the program shows it.
 constexpr double kSchoolZoom = 1.8;
 
 struct SchoolScreen {
     test::TestApp t;  // an empty script: the draws come from a seeded generator
-    SchoolScreen() { zoom::set(kSchoolZoom); }
-    ~SchoolScreen() { zoom::set(1.0); }
+    SchoolScreen() {
+        zoom::set(kSchoolZoom);
+        Screen::setFitsContent(true);
+        t.navigator->setWindowSize(QSize(1920, 1080));
+    }
+    ~SchoolScreen() {
+        Screen::setFitsContent(false);
+        zoom::set(1.0);
+    }
 };
 
 long peakRssKiB() {
