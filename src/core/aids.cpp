@@ -1,6 +1,7 @@
 #include "core/aids.h"
 
 #include "core/homelanguages.h"
+#include "core/language.h"
 #include "platform/textfile.h"
 
 #include <QLocale>
@@ -29,6 +30,7 @@ QString aidsText(const Aids& a) {
     if (homeLanguage(a.homeLanguage))
         text += QStringLiteral("lingua-di-casa=%1\r\nlingua-di-casa-quando=%2\r\n")
                     .arg(a.homeLanguage, a.homeWhen == Aids::HomeWhen::AfterWrong ? QStringLiteral("errore") : QStringLiteral("sempre"));
+    if (!languageCode(a.language).isEmpty()) text += QStringLiteral("lingua=%1\r\n").arg(a.language);
     return text;
 }
 
@@ -53,6 +55,10 @@ Aids parseAids(const QString& text) {
         else if (key == QLatin1String("lingua-di-casa")) {
             // A language the program has no numbers for is none.
             if (const auto l = homeLanguage(value)) a.homeLanguage = QLatin1String(l->code);
+        } else if (key == QLatin1String("lingua")) {
+            // Letters only: the code names a translation of the program folder (one the program
+            // does not have is Italian).
+            a.language = languageCode(value);
         } else if (key == QLatin1String("lingua-di-casa-quando"))
             a.homeWhen = value == QLatin1String("errore") ? Aids::HomeWhen::AfterWrong : Aids::HomeWhen::Always;
         else if (key == QLatin1String("suono-passo"))

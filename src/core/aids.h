@@ -30,6 +30,9 @@ struct Aids {
     // says in Italian is said again in it, every time or only after a wrong answer.
     QString homeLanguage;
     enum class HomeWhen { Always, AfterWrong } homeWhen = HomeWhen::Always;
+    // The language the program shows and says its texts in for this child (a code of kLanguages;
+    // empty: the PC's, or the desktop's).
+    QString language;
 
     static constexpr double kFastestStep = 0.5, kSlowestStep = 5.0;
     static constexpr double kLongestAccept = 2.0, kLongestIgnore = 2.0;
@@ -40,7 +43,7 @@ struct Aids {
 inline constexpr const char* kAidsFile = "aiuti.txt";
 
 // The lines of the file ("voce=sì", "scansione=uno", "passo=1,5", "tasti=spazio", "suono-passo=voce",
-// "accetta=0,3", "ignora=0,5", "lingua-di-casa=ro", "lingua-di-casa-quando=sempre|errore") and back; unknown lines and values, and numbers out of range (or not
+// "accetta=0,3", "ignora=0,5", "lingua-di-casa=ro", "lingua-di-casa-quando=sempre|errore", "lingua=en") and back; unknown lines and values, and numbers out of range (or not
 // numbers at all), are left at their defaults.
 QString aidsText(const Aids& aids);
 Aids parseAids(const QString& text);

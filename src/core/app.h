@@ -4,6 +4,7 @@
 #include "core/aids.h"
 #include "core/appstate.h"
 #include "core/homelanguages.h"
+#include "core/language.h"
 #include "core/speech.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -93,6 +94,12 @@ struct App {
         }
         speech->playJoined(clips, pauses);
     }
+
+    // The language of the PC (its aids' or its desktop's), and the one the texts are in now: the
+    // chosen child's own, else the PC's. Screens made after applyLanguage show it.
+    QString pcLanguage = QLatin1String(kProgramLanguage);
+    QString languageNow() const { return childChosen && !aids.language.isEmpty() ? aids.language : pcLanguage; }
+    void applyLanguage() { language::use(languageNow(), folder.folder()); }
 
     QString asset(const QString& suffix) const { return folder.path(suffix); }
     // A message box; it speaks as it opens when spoken texts are on.

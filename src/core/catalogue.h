@@ -43,6 +43,10 @@ struct MenuCaptions {
     QString azzera, informazioni, esci;
 };
 MenuCaptions menuCaptions(MenuSet set);
+
+// An exercise's catalogue and progress page captions in the language of now.
+QString caption(const Exercise& e);
+QString progressCaption(const Exercise& e);
 }  // namespace catalogue
 
 }  // namespace contalino

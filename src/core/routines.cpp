@@ -25,7 +25,7 @@ QString creditText() {
     return QStringLiteral("Gruppo Contalino  \r\n"
                           " ----------------------- \r\n") +
            (homepage.isEmpty() ? QStringLiteral("Contalino %1").arg(QStringLiteral(CONTALINO_VERSION)) : homepage) + QStringLiteral("\r\n") +
-           (mail.isEmpty() ? QStringLiteral("Licenza: GNU GPL 3 o successiva") : QStringLiteral("mail: ") + mail);
+           (mail.isEmpty() ? tr("Licenza: GNU GPL 3 o successiva") : QStringLiteral("mail: ") + mail);
 }
 
 void MostraInformazioni(App& app) { app.say(creditText(), BoxIcon::Information, BoxButtons::Ok); }
@@ -45,6 +45,7 @@ void childLeaves(App& app) {
     childLeavesPath(app);
     app.childChosen = false;
     app.aids = {};
+    app.applyLanguage();
 }
 
 bool EsisteFile(App& app, const QString& path) { return app.drive.fileExists(path); }

@@ -204,7 +204,7 @@ Spoken planSpeech(const QString& text, const QStringList& marked, const std::fun
     };
     for (const QString& line : linesOf(text)) {
         // A line for the teacher who comes to help is not said to the child.
-        if (line.startsWith(QStringLiteral("Per l'insegnante"))) continue;
+        if (line.startsWith(tr("Per l'insegnante"))) continue;
         if (said(line)) continue;
         if (const auto name = nameVoice(line)) {
             out.clips << *name;

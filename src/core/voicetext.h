@@ -7,6 +7,8 @@
 // played one after the other.
 #pragma once
 
+#include "core/language.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,10 +17,12 @@
 #include <utility>
 #include <vector>
 
-// A text a child reads, voiced at build time. `%1`, `%2`... stand for a name or a number filled
-// in with QString::arg.
-#define SPOKEN(text) QStringLiteral(text)
-// The same mark for a text kept in a table of plain UTF-8 strings.
+// A text a child reads, voiced at build time (in each language the program is translated into).
+// `%1`, `%2`... stand for a name or a number filled in with QString::arg. It is the text in the
+// language of now (core/language.h's tr, or the tr of a class with Q_OBJECT).
+#define SPOKEN(text) tr(text)
+// The same mark for a text kept in a table of plain UTF-8 strings, translated with tr() where it
+// is shown.
 #define SPOKEN_UTF8(text) text
 
 namespace contalino::voice {

@@ -33,24 +33,24 @@ CataloguePage::CataloguePage(App& app, int page)
         const int* column = page == 2 ? ysPage2 : ys;
         const int y = column[i % 5];
         Button& b = add<Button>(QString::fromLatin1(e.buttonName),
-                                ButtonDesign{.caption = QString::fromUtf8(e.caption), .rect = {x, y, 4095, 615}, .font = font});
-        speakOnHover(b, QString::fromUtf8(e.caption));
+                                ButtonDesign{.caption = catalogue::caption(e), .rect = {x, y, 4095, 615}, .font = font});
+        speakOnHover(b, catalogue::caption(e));
         const ScreenId target = e.screen();
         b.onClick = [this, target] { app_.navigator->show(target); };
         buttons_.push_back(&b);
     }
-    indietro_ = &add<Button>(QStringLiteral("Command1"), ButtonDesign{.caption = QStringLiteral("&indietro"), .rect = {4800, 4680, 1905, 1095},
+    indietro_ = &add<Button>(QStringLiteral("Command1"), ButtonDesign{.caption = tr("&indietro"), .rect = {4800, 4680, 1905, 1095},
                                                                       .font = font, .picture = designs::picture("indietro")});
     indietro_->onClick = [this] { app_.navigator->show(page_ == 1 ? ScreenId::FormMenu : cataloguePage(page_ - 1)); };
     if (page < 5) {
-        avanti_ = &add<Button>(QStringLiteral("BottoneAvanti"), ButtonDesign{.caption = QStringLiteral("&avanti"), .rect = {6840, 4680, 1905, 1095},
+        avanti_ = &add<Button>(QStringLiteral("BottoneAvanti"), ButtonDesign{.caption = tr("&avanti"), .rect = {6840, 4680, 1905, 1095},
                                                                              .font = font, .picture = designs::picture("avanti")});
         avanti_->onClick = [this] { app_.navigator->show(cataloguePage(page_ + 1)); };
     }
     add<Label>(QStringLiteral("Label1"), LabelDesign{.caption = QStringLiteral("%1 / 5").arg(page), .rect = kLayouts[page].label1,
                                                      .font = {QStringLiteral("MS Sans Serif"), 18, true}, .wordWrap = false});
     add<PictureBox>(QStringLiteral("Picture1"), PictureBoxDesign{.rect = {kLayouts[page].pictureX, kLayouts[page].pictureY, 615, 615},
-                                                                 .picture = designs::picture("creatura"), .accessibleName = QStringLiteral("creatura")});
+                                                                 .picture = designs::picture("creatura"), .accessibleName = tr("creatura")});
 }
 
 }  // namespace contalino

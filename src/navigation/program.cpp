@@ -15,7 +15,6 @@ namespace contalino {
 namespace {
 // Runs before the services are built: the zoom and the cursor depend on the screen.
 bool prepareDesktop() {
-    installItalianTranslation();
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) installInputRules(*app);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize size = screen->geometry().size();
@@ -36,6 +35,8 @@ Program::Program()
     app_.navigator = &navigator_;
     app_.speech = &speech_;
     app_.pcAids = pcAids();
+    app_.pcLanguage = app_.pcAids.language.isEmpty() ? languageFromDesktop(desktopLanguages(), language::available(app_.folder.folder())) : app_.pcAids.language;
+    app_.applyLanguage();
     app_.pcSpokenTexts = app_.pcAids.voice;
     app_.classFolder = classroom::configuredClass();
 }

@@ -176,7 +176,7 @@ std::vector<Scanner::Item> Scanner::grouped(std::vector<Item> controls, std::vec
             };
             out.push_back(std::move(i));
         }
-        out.push_back({Target{first, nullptr, int(r), true}, area, nullptr, QStringLiteral("indietro"), [self, rowTarget] {
+        out.push_back({Target{first, nullptr, int(r), true}, area, nullptr, tr("indietro"), [self, rowTarget] {
                            self->openGroup_ = nullptr;
                            self->on_ = rowTarget;
                        }});
@@ -193,7 +193,7 @@ std::vector<Scanner::Item> Scanner::grouped(std::vector<Item> controls, std::vec
         QRect area;
         for (const Item& i : row) area = area.united(i.area);
         QPointer<QWidget> first = row.front().target.widget;
-        out.push_back({Target{first, nullptr, int(r)}, area, nullptr, QStringLiteral("riga %1").arg(r + 1), [self, first] { self->openGroup_ = first; }});
+        out.push_back({Target{first, nullptr, int(r)}, area, nullptr, tr("riga %1").arg(r + 1), [self, first] { self->openGroup_ = first; }});
     }
     out.insert(out.end(), after.begin(), after.end());
     return out;
@@ -241,7 +241,7 @@ std::vector<Scanner::Item> Scanner::popupItems(QWidget* popup) const {
                        }});
     }
     // The whole menu, last: closes it.
-    out.push_back({Target{menu, &kBack}, globalRect(menu), nullptr, QStringLiteral("chiudi"), [m] {
+    out.push_back({Target{menu, &kBack}, globalRect(menu), nullptr, tr("chiudi"), [m] {
                        if (m) m->hide();
                    }});
     return out;
@@ -254,9 +254,9 @@ std::vector<Scanner::Item> Scanner::rowItems() const {
         Scanner* self = const_cast<Scanner*>(this);
         const Target t{cell};
         if (key == QLatin1String("invio"))
-            out.push_back({t, globalRect(cell), nullptr, QStringLiteral("invio"), [self] { self->type(QStringLiteral("\r"), Qt::Key_Return); }});
+            out.push_back({t, globalRect(cell), nullptr, tr("invio"), [self] { self->type(QStringLiteral("\r"), Qt::Key_Return); }});
         else if (key == QLatin1String("cancella"))
-            out.push_back({t, globalRect(cell), nullptr, QStringLiteral("cancella"), [self] { self->type(QStringLiteral("\b"), Qt::Key_Backspace); }});
+            out.push_back({t, globalRect(cell), nullptr, tr("cancella"), [self] { self->type(QStringLiteral("\b"), Qt::Key_Backspace); }});
         else {
             const int code = key.at(0).isDigit() ? Qt::Key_0 + key.at(0).digitValue() : Qt::Key_A + (key.at(0).toLower().unicode() - 'a');
             out.push_back({t, globalRect(cell), nullptr, key, [self, key, code] { self->type(key, code); }});
@@ -362,7 +362,7 @@ void Scanner::cue(const Item& item) {
     if (rules_.cue == Aids::StepCue::Sound) app_.sound.play(app_.asset(QStringLiteral("\\suoni\\suono.wav")));
     else if (rules_.cue == Aids::StepCue::Voice) {
         const QString name = item.name.trimmed();
-        if (name.size() == 1 && name.at(0).isDigit() && name != QLatin1String("0")) app_.sayNumber(app_.asset(QStringLiteral("\\VOCI\\%1.wav").arg(name)), name.toInt());
+        if (name.size() == 1 && name.at(0).isDigit() && name != QLatin1String("0")) app_.sayNumber(app_.asset(language::voiceClip(name + QStringLiteral(".wav"))), name.toInt());
         else if (app_.speech) app_.speech->say(name, app_.homeLanguageNow());
     }
 }
@@ -409,7 +409,7 @@ void Scanner::openRow(TextBox& box) {
     const QString keys = rowOf(*screen_, box);
     QStringList cells;
     for (QChar k : keys) cells << QString(k);
-    cells << QStringLiteral("cancella") << QStringLiteral("invio");
+    cells << tr("cancella") << tr("invio");
     QFont big = row_->font();
     big.setPixelSize(std::max(18, zoom::px(600)));
     big.setBold(true);

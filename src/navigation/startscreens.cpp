@@ -15,10 +15,10 @@ FormAvvio::FormAvvio(App& app) : Screen(QStringLiteral("FormAvvio"), 0xFFFFFF), 
     add<Label>(QStringLiteral("Label2"), LabelDesign{.caption = QStringLiteral("Contalino"), .rect = {1440, 960, 6975, 3615},
                                                      .font = {QStringLiteral("Arial"), 72, true}, .align = Align::Centre},
                0);
-    add<Label>(QStringLiteral("Label2"), LabelDesign{.caption = QStringLiteral("Esercitazioni matematiche"), .rect = {2640, 360, 4935, 855},
+    add<Label>(QStringLiteral("Label2"), LabelDesign{.caption = tr("Esercitazioni matematiche"), .rect = {2640, 360, 4935, 855},
                                                      .font = {QStringLiteral("Arial"), 18, true}},
                1);
-    command1_ = &add<Button>(QStringLiteral("Command1"), ButtonDesign{.caption = QStringLiteral("&Avvio"), .rect = {3240, 4800, 3375, 1215},
+    command1_ = &add<Button>(QStringLiteral("Command1"), ButtonDesign{.caption = tr("&Avvio"), .rect = {3240, 4800, 3375, 1215},
                                                                       .picture = designs::picture("avvio")});
     command1_->onClick = [this] { app_.navigator->show(ScreenId::FormMenu); };
 }

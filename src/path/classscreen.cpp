@@ -20,7 +20,7 @@ constexpr int kLeft = 240, kTop = 1320, kWidth = 11520, kHeight = 6480, kGap = 1
 ClassScreen::ClassScreen(App& app) : Screen(QStringLiteral("FormChiSei"), 0xC0FFFF), app_(app) {
     title_ = &add<Label>(QStringLiteral("Label1"), LabelDesign{.caption = SPOKEN("Chi sei?"), .rect = {240, 240, 11520, 900},
                                                                .font = {QStringLiteral("Arial"), 36, true}, .align = Align::Centre});
-    indietro_ = &add<Button>(QStringLiteral("Command3"), ButtonDesign{.caption = QStringLiteral("&indietro"), .rect = {5040, 7920, 1905, 855},
+    indietro_ = &add<Button>(QStringLiteral("Command3"), ButtonDesign{.caption = tr("&indietro"), .rect = {5040, 7920, 1905, 855},
                                                                       .back = 0x00C000});
     indietro_->onClick = [this] { app_.navigator->show(ScreenId::FormMenu); };
     // Arrows beside "indietro" turn the pages of a large class.
@@ -28,8 +28,8 @@ ClassScreen::ClassScreen(App& app) : Screen(QStringLiteral("FormChiSei"), 0xC0FF
                                                                           .font = {QStringLiteral("Arial"), 28, true}, .back = 0xFFFF80, .visible = false});
     next_ = &add<Button>(QStringLiteral("PaginaDopo"), ButtonDesign{.caption = QStringLiteral("▶"), .rect = {7440, 7920, 1905, 855},
                                                                      .font = {QStringLiteral("Arial"), 28, true}, .back = 0xFFFF80, .visible = false});
-    previous_->setAccessibleName(QStringLiteral("Pagina prima"));
-    next_->setAccessibleName(QStringLiteral("Pagina dopo"));
+    previous_->setAccessibleName(tr("Pagina prima"));
+    next_->setAccessibleName(tr("Pagina dopo"));
     previous_->onClick = [this] { showPage(page_ - 1); };
     next_->onClick = [this] { showPage(page_ + 1); };
     keyPreview = true;
@@ -156,7 +156,7 @@ void ClassScreen::pressed(int i) {
         // The child is in the class, but the folder cannot be used: a word for the child, the
         // reason for the teacher who comes to help.
         app_.say(SPOKEN("%1, oggi non possiamo cominciare da qui: chiedi aiuto alla maestra o al maestro.").arg(c.name) +
-                     QStringLiteral("\r\n\r\nPer l'insegnante: %1.").arg(c.problem),
+                     QStringLiteral("\r\n\r\n") + tr("Per l'insegnante: %1.").arg(c.problem),
                  BoxIcon::Information);
         return;
     }
@@ -170,7 +170,7 @@ void ClassScreen::pressed(int i) {
             app_.say(SPOKEN("%1 sta già lavorando su un altro computer.").arg(c.name), BoxIcon::Exclamation);
         else
             app_.say(SPOKEN("%1 non può cominciare su questo computer: chiedi aiuto alla maestra o al maestro.").arg(c.name) +
-                         QStringLiteral("\r\n\r\nPer l'insegnante: %1").arg(ChildLock::lastProblem()),
+                         QStringLiteral("\r\n\r\n") + tr("Per l'insegnante: %1").arg(ChildLock::lastProblem()),
                      BoxIcon::Critical);
         return;
     }

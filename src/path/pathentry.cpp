@@ -44,6 +44,7 @@ bool checkDiskAndGreet(App& app) {
     }
     app.aids = ownAids ? readAids(app.drive) : app.pcAids;
     app.childChosen = true;
+    app.applyLanguage();
     app.navigator->aidsChanged();
     if (app.speech && app.drive.fileExists(QStringLiteral("a:\\") + QLatin1String(kNameRecording)))
         app.speech->addName(app.state.studentName, textOf(app.drive.resolve(QStringLiteral("a:\\") + QLatin1String(kNameRecording))));

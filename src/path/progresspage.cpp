@@ -17,7 +17,8 @@ namespace contalino {
 
 namespace {
 constexpr Colour kLightGreen = 0x80FF80, kGreen = 0x00C000, kRed = 0x0000FF;
-const char* const kPageCaptions[6] = {"", "pagina 1 / 5", "pagina 2 /5", "pagina 3 / 5", "pagina 4/ 5", "pagina 5/5"};
+const char* const kPageCaptions[6] = {"", SPOKEN_UTF8("pagina 1 / 5"), SPOKEN_UTF8("pagina 2 /5"), SPOKEN_UTF8("pagina 3 / 5"), SPOKEN_UTF8("pagina 4/ 5"),
+                                      SPOKEN_UTF8("pagina 5/5")};
 }  // namespace
 
 ProgressPage::ProgressPage(App& app, int page)
@@ -29,12 +30,12 @@ ProgressPage::ProgressPage(App& app, int page)
     for (int i = 0; i < count; ++i) {
         const int y = 120 + 480 * i;
         Button& b = add<Button>(QStringLiteral("Command1"),
-                                ButtonDesign{.caption = QString::fromUtf8(catalogue::exercise(page, i).progressCaption),
+                                ButtonDesign{.caption = catalogue::progressCaption(catalogue::exercise(page, i)),
                                              .rect = {buttonX, y, 2895, 375}, .font = {QStringLiteral("MS Sans Serif"), 12, true},
                                              .cancel = page == 3 && i == 0},
                                 i);
         b.onClick = [this, i] { openExercise(i); };
-        speakOnHover(b, QString::fromUtf8(catalogue::exercise(page, i).progressCaption));
+        speakOnHover(b, catalogue::progressCaption(catalogue::exercise(page, i)));
         buttons_.push_back(&b);
         const BarSize size = barSize(page, i);
         full_.push_back(&add<Shape>(QStringLiteral("Shape1"), ShapeDesign{.rect = {barX, y, size.width, size.height}, .fill = kRed}, i));
@@ -45,21 +46,21 @@ ProgressPage::ProgressPage(App& app, int page)
         green_.push_back(&add<Shape>(QStringLiteral("Shape2"), ShapeDesign{.rect = r, .fill = kGreen}, i));
     }
     const Font big{QStringLiteral("Arial"), 14.25, true};
-    indietro_ = &add<Button>(QStringLiteral("Command3"), ButtonDesign{.caption = QStringLiteral("&indietro"),
+    indietro_ = &add<Button>(QStringLiteral("Command3"), ButtonDesign{.caption = tr("&indietro"),
                                                                       .rect = {page == 5 ? 3960 : 4080, 4920, 1905, 855}, .font = big,
                                                                       .picture = designs::picture("indietro")});
     indietro_->onClick = [this] { app_.navigator->show(page_ == 1 ? ScreenId::FormMenu : progressPage(page_ - 1)); };
     if (page < 5) {
-        avanti_ = &add<Button>(QStringLiteral("BottoneAvanti"), ButtonDesign{.caption = QStringLiteral("&avanti"), .rect = {6120, 4920, 1905, 855},
+        avanti_ = &add<Button>(QStringLiteral("BottoneAvanti"), ButtonDesign{.caption = tr("&avanti"), .rect = {6120, 4920, 1905, 855},
                                                                              .font = big, .picture = designs::picture("avanti")});
         avanti_->onClick = [this] { app_.navigator->show(progressPage(page_ + 1)); };
     }
-    add<Label>(QStringLiteral("Label1"), LabelDesign{.caption = QString::fromUtf8(kPageCaptions[page]),
+    add<Label>(QStringLiteral("Label1"), LabelDesign{.caption = tr(kPageCaptions[page]),
                                                      .rect = {page == 3 ? 1320 : 1200, 5280, 1935, 375},
                                                      .font = {QStringLiteral("MS Sans Serif"), 13.5}, .wordWrap = false});
     add<PictureBox>(QStringLiteral("Picture1"), PictureBoxDesign{.rect = {page == 3 ? 480 : 360, page == 3 ? 4920 : 5040, 615, 615},
-                                                                 .picture = designs::picture("creatura"), .accessibleName = QStringLiteral("creatura")});
-    esci_ = &addMenu(QStringLiteral("mnuEsci"), QStringLiteral("&Esci"));
+                                                                 .picture = designs::picture("creatura"), .accessibleName = tr("creatura")});
+    esci_ = &addMenu(QStringLiteral("mnuEsci"), tr("&Esci"));
     esci_->onClick = [this] {
         if (!askBackToMenu(app_)) return;
         app_.navigator->show(ScreenId::FormMenu);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+#include <set>
 #include <vector>
 
 class QPainter;
@@ -57,5 +59,19 @@ QByteArray textList(const QStringList& texts);
 QStringList readTextList(const QString& file);
 // The number words the voice exercises play, and every text of the list voiced.
 void makeVoices(const QString& program, const QString& textList);
+
+// A translation (translations/contalino_<code>.ts): its language and its finished texts, by the
+// Italian text (and its disambiguation, after a \x04); the texts still to translate.
+struct Translation {
+    QString language;
+    std::map<QString, QString> texts;
+    std::set<QString> missing;
+};
+Translation readTranslation(const QString& ts);
+// The translation with every text once under one context, as lrelease is given it.
+void writeFlatTranslation(const QString& ts, const QString& out);
+// The number words of each language (ICU's), as the program's table (core/spelledout.cpp); the
+// file is written only when they changed.
+void writeSpelledOut(const QStringList& codes, const QString& out);
 
 }  // namespace assets

@@ -7,6 +7,8 @@
 // every sound levelled to one loudness. Nothing is downloaded.
 //   contalino-assets texts <source folder> <list file>        the spoken texts (rewritten when changed)
 //   contalino-assets make <program folder> <designs folder> <list file>
+//   contalino-assets words <file.inc> <language code>...        the number words of each language (ICU)
+//   contalino-assets translation <file.ts> <flat file.ts>       one language's texts as lrelease takes them
 #include "assets.h"
 
 #include <QDir>
@@ -46,6 +48,14 @@ int main(int argc, char** argv) {
         old.close();
         QFile out(args[2]);
         if (!out.open(QIODevice::WriteOnly) || out.write(list) != list.size()) fail(QStringLiteral("cannot write ") + args[2]);
+        return 0;
+    }
+    if (args.size() >= 2 && args[0] == QLatin1String("words")) {
+        writeSpelledOut(args.mid(2), args[1]);
+        return 0;
+    }
+    if (args.size() == 3 && args[0] == QLatin1String("translation")) {
+        writeFlatTranslation(args[1], args[2]);
         return 0;
     }
     if (args.size() != 4 || args[0] != QLatin1String("make"))

@@ -29,26 +29,26 @@ CompareQuantitiesScreen::CompareQuantitiesScreen(App& app, ScreenId id, Variant 
         const bool towers = variant == Variant::Towers;
         const Rect l = towers ? Rect{960, 4920 - 600 * i, 615, 615} : Rect{kScatteredLeft[i][0], kScatteredLeft[i][1], 615, 615};
         const Rect r = towers ? Rect{5040, 4920 - 600 * i, 615, 615} : Rect{kScatteredRight[i][0], kScatteredRight[i][1], 615, 615};
-        left_[std::size_t(i)] = &add<Image>(QStringLiteral("Image1"), ImageDesign{.rect = l, .accessibleName = QStringLiteral("figura")}, i);
-        right_[std::size_t(i)] = &add<Image>(QStringLiteral("Image2"), ImageDesign{.rect = r, .accessibleName = QStringLiteral("figura")}, i);
+        left_[std::size_t(i)] = &add<Image>(QStringLiteral("Image1"), ImageDesign{.rect = l, .accessibleName = tr("figura")}, i);
+        right_[std::size_t(i)] = &add<Image>(QStringLiteral("Image2"), ImageDesign{.rect = r, .accessibleName = tr("figura")}, i);
     }
     add<Line>(QStringLiteral("Line1"), LineDesign{.x1 = 120, .y1 = 5520, .x2 = 6600, .y2 = 5520, .widthPx = 5});
     const Font signs{QStringLiteral("Arial"), 48, true};
     less_ = &add<Button>(QStringLiteral("Command1"), ButtonDesign{.caption = QStringLiteral("<"), .rect = {1560, 5760, 975, 615}, .font = signs});
     equal_ = &add<Button>(QStringLiteral("Command3"), ButtonDesign{.caption = QStringLiteral("="), .rect = {2640, 5760, 975, 615}, .font = signs});
     more_ = &add<Button>(QStringLiteral("Command2"), ButtonDesign{.caption = QStringLiteral(">"), .rect = {3720, 5760, 975, 615}, .font = signs});
-    less_->setAccessibleName(QStringLiteral("minore"));
-    equal_->setAccessibleName(QStringLiteral("uguale"));
-    more_->setAccessibleName(QStringLiteral("maggiore"));
+    less_->setAccessibleName(tr("minore"));
+    equal_->setAccessibleName(tr("uguale"));
+    more_->setAccessibleName(tr("maggiore"));
     less_->onClick = [this] { answer(*less_, leftCount_ < rightCount_); };
     more_->onClick = [this] { answer(*more_, leftCount_ > rightCount_); };
     equal_->onClick = [this] { answer(*equal_, leftCount_ == rightCount_); };
     // The answer strip: left kind, sign, right kind on a white frame.
     add<Label>(QStringLiteral("Label3"), LabelDesign{.rect = {5040, 5760, 2175, 615}, .transparent = false, .border = true});
-    image5_ = &add<Image>(QStringLiteral("Image5"), ImageDesign{.rect = {5040, 5760, 735, 615}, .accessibleName = QStringLiteral("figura")});
+    image5_ = &add<Image>(QStringLiteral("Image5"), ImageDesign{.rect = {5040, 5760, 735, 615}, .accessibleName = tr("figura")});
     label4_ = &add<Label>(QStringLiteral("Label4"), LabelDesign{.caption = QStringLiteral("Label4"), .rect = {5760, 5760, 735, 615},
                                                                 .font = {QStringLiteral("Arial"), 36, true}, .align = Align::Centre});
-    image6_ = &add<Image>(QStringLiteral("Image6"), ImageDesign{.rect = {6480, 5760, 735, 615}, .accessibleName = QStringLiteral("figura")});
+    image6_ = &add<Image>(QStringLiteral("Image6"), ImageDesign{.rect = {6480, 5760, 735, 615}, .accessibleName = tr("figura")});
 }
 
 void CompareQuantitiesScreen::NuovoCompito() {

@@ -50,12 +50,12 @@ CountingScreen::CountingScreen(App& app, ScreenId id, Variant variant) : Exercis
         const int xs4[] = {240, 1920, 3600, 5280}, ys4[] = {120, 1680, 3240, 4800};
         for (int i = 0; i < side * side; ++i) {
             const int x = three ? xs3[i % 3] : xs4[i % 4], y = three ? ys3[i / 3] : ys4[i / 4];
-            cells_.push_back(&add<Image>(QStringLiteral("Image1"), ImageDesign{.rect = {x, y, size, size}, .accessibleName = QStringLiteral("figura")}, i));
+            cells_.push_back(&add<Image>(QStringLiteral("Image1"), ImageDesign{.rect = {x, y, size, size}, .accessibleName = tr("figura")}, i));
         }
     } else if (variant_ == Variant::Hands) {
-        cells_.push_back(&add<Image>(QStringLiteral("Image1"), ImageDesign{.rect = {1680, 600, 4335, 3735}, .accessibleName = QStringLiteral("mano")}));
+        cells_.push_back(&add<Image>(QStringLiteral("Image1"), ImageDesign{.rect = {1680, 600, 4335, 3735}, .accessibleName = tr("mano")}));
     } else {
-        riascolta_ = &add<Button>(QStringLiteral("Command1"), ButtonDesign{.caption = QStringLiteral("riascolta"), .rect = {960, 2040, 2265, 1095},
+        riascolta_ = &add<Button>(QStringLiteral("Command1"), ButtonDesign{.caption = tr("riascolta"), .rect = {960, 2040, 2265, 1095},
                                                                            .picture = designs::picture("riascolta"), .enabled = false});
         riascolta_->onClick = [this] { replay(); };
         timer2_ = &addTimer(100, false);

@@ -32,14 +32,14 @@ FingersScreen::FingersScreen(App& app, ScreenId id, Variant variant) : ExerciseS
     for (int i = 0; i < 6; ++i) {
         Button& b = add<Button>(QStringLiteral("Command1"),
                                 ButtonDesign{.rect = {120 + 1440 * i, 3600, 1335, 1575}, .back = 0xFFFFFF,
-                                             .accessibleName = i == 1 ? QStringLiteral("mano con un dito") : QStringLiteral("mano con %1 dita").arg(i)},
+                                             .accessibleName = i == 1 ? tr("mano con un dito") : tr("mano con %1 dita").arg(i)},
                                 i);
         // The buttons show the hands the child picks from; a missing picture leaves a plain button.
         b.setPicture(loadPicture(app.asset(QStringLiteral("\\gif\\m%1.gif").arg(i))));
         b.onClick = [this, i] { pick(i); };
         buttons_[std::size_t(i)] = &b;
     }
-    ricomincia_ = &add<Button>(QStringLiteral("Bot_ricomincia"), ButtonDesign{.caption = QStringLiteral("Ricomincia"), .rect = {4320, 5280, 1900, 855},
+    ricomincia_ = &add<Button>(QStringLiteral("Bot_ricomincia"), ButtonDesign{.caption = tr("Ricomincia"), .rect = {4320, 5280, 1900, 855},
                                                                               .picture = designs::picture("ricomincia")});
     ricomincia_->onClick = [this] { ricomincia(); };
 }

@@ -20,10 +20,10 @@ ExerciseScreen::ExerciseScreen(App& app, ScreenId id, const FrameDesign& d)
     : Screen(contalino::screenName(id), d.background), app_(app), exercise_(catalogue::of(id)) {
     setWindowIcon(QIcon(designs::picture("icona")));
     setMousePointer(Pointer::Custom);
-    label1_ = &add<Label>(QStringLiteral("Label1"), LabelDesign{.caption = QStringLiteral("Esatti"), .rect = d.label1, .font = kTitleFont});
+    label1_ = &add<Label>(QStringLiteral("Label1"), LabelDesign{.caption = tr("Esatti"), .rect = d.label1, .font = kTitleFont});
     esatti_ = &add<Label>(QStringLiteral("EtichettaEsatti"),
                           LabelDesign{.caption = QStringLiteral("quantiesatti"), .rect = d.esatti, .font = kCounterFont});
-    label2_ = &add<Label>(QStringLiteral("Label2"), LabelDesign{.caption = QStringLiteral("Errati"), .rect = d.label2, .font = kTitleFont});
+    label2_ = &add<Label>(QStringLiteral("Label2"), LabelDesign{.caption = tr("Errati"), .rect = d.label2, .font = kTitleFont});
     errati_ = &add<Label>(QStringLiteral("EtichettaErrati"),
                           LabelDesign{.caption = QStringLiteral("quantierrati"), .rect = d.errati, .font = kCounterFont});
 
@@ -37,11 +37,11 @@ ExerciseScreen::ExerciseScreen(App& app, ScreenId id, const FrameDesign& d)
                            ImageDesign{.rect = d.feedback, .picture = designs::picture(picture), .visible = visible, .accessibleName = accessible});
     };
     if (d.noOnTop) {
-        si_ = makeFeedback("ComandoIconaSi", "si", QStringLiteral("sì"), d.siVisibleAtStart);
-        no_ = makeFeedback("ComandoIconaNo", "no", QStringLiteral("no"), true);
+        si_ = makeFeedback("ComandoIconaSi", "si", tr("sì"), d.siVisibleAtStart);
+        no_ = makeFeedback("ComandoIconaNo", "no", tr("no"), true);
     } else {
-        no_ = makeFeedback("ComandoIconaNo", "no", QStringLiteral("no"), true);
-        si_ = makeFeedback("ComandoIconaSi", "si", QStringLiteral("sì"), d.siVisibleAtStart);
+        no_ = makeFeedback("ComandoIconaNo", "no", tr("no"), true);
+        si_ = makeFeedback("ComandoIconaSi", "si", tr("sì"), d.siVisibleAtStart);
     }
 
     avanti_ = &add<Button>(QStringLiteral("BottoneAvanti"), ButtonDesign{.caption = d.avantiCaption, .rect = d.avanti, .font = d.avantiFont,
@@ -104,7 +104,7 @@ void ExerciseScreen::wrongStep() {
     // Italian and in it, after the wrong answer's sound.
     const int asked = numberSaid();
     if (asked >= 0 && app_.homeAids().homeWhen == Aids::HomeWhen::AfterWrong && !app_.homeLanguageNow(true).isEmpty())
-        app_.sayNumber(app_.asset(QStringLiteral("\\VOCI\\%1.wav").arg(asked)), asked, true, app_.asset(QStringLiteral("\\suoni\\no.wav")));
+        app_.sayNumber(app_.asset(language::voiceClip(QStringLiteral("%1.wav").arg(asked))), asked, true, app_.asset(QStringLiteral("\\suoni\\no.wav")));
     else
         SuonoErrato(app_);
     ++app_.state.errorCount;

@@ -47,7 +47,7 @@ NeighboursScreen::NeighboursScreen(App& app, ScreenId id, Variant variant) : Exe
     text2_ = &add<TextBox>(QStringLiteral("Text2"), TextBoxDesign{.rect = {l.text2Left, l.top, 2415, 2085}, .font = {QStringLiteral("Arial"), 72, true},
                                                                    .align = Align::Centre, .back = 0xC0FFFF});
     text2_->onKeyPress = [this](int& a) { text2KeyPress(a); };
-    text1_ = &add<TextBox>(QStringLiteral("Text1"), TextBoxDesign{.text = QString::fromUtf8(l.instruction), .rect = l.text1,
+    text1_ = &add<TextBox>(QStringLiteral("Text1"), TextBoxDesign{.text = tr(l.instruction), .rect = l.text1,
                                                                    .font = {QStringLiteral("MS Sans Serif"), 8.25, true}, .multiLine = l.text1MultiLine,
                                                                    .locked = true});  // the instruction is not for typing
     setInstruction(*text1_);

@@ -30,12 +30,12 @@ constexpr int kBoxColumns[5] = {480, 2400, 4320, 6240, 8280};
 OrderQuantitiesScreen::OrderQuantitiesScreen(App& app, ScreenId id, Variant variant) : ExerciseScreen(app, id, kFrame), variant_(variant) {
     for (int i = 0; i < 5; ++i) {
         Image& card = add<Image>(QStringLiteral("Image1"), ImageDesign{.rect = {kColumns[i], 960, 1695, 1815}, .border = true,
-                                                                       .accessibleName = QStringLiteral("carta"), .pointer = Pointer::Custom},
+                                                                       .accessibleName = tr("carta"), .pointer = Pointer::Custom},
                                  i);
         card.setDragAutomatic(true);
         cards_[std::size_t(i)] = &card;
         Image& slot = add<Image>(QStringLiteral("Image2"), ImageDesign{.rect = {kColumns[i], 3360, 1695, 1695}, .border = true,
-                                                                       .accessibleName = QStringLiteral("posto")},
+                                                                       .accessibleName = tr("posto")},
                                  i);
         slot.onDragDrop = [this, i](Control& source, int, int) { drop(source, i); };
         slots_[std::size_t(i)] = &slot;

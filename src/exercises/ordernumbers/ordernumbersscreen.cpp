@@ -51,7 +51,7 @@ OrderNumbersScreen::OrderNumbersScreen(App& app, ScreenId id, Variant variant) :
                                                                 .font = {QStringLiteral("Arial"), 14.25, true}, .transparent = false,
                                                                 .back = 0x00FFFF, .border = true, .wordWrap = false});
     setInstruction(*label3_);
-    ricomincia_ = &add<Button>(QStringLiteral("BottoneRicomincia"), ButtonDesign{.caption = QStringLiteral("&Ricomincia"), .rect = {6960, 5400, 1665, 975},
+    ricomincia_ = &add<Button>(QStringLiteral("BottoneRicomincia"), ButtonDesign{.caption = tr("&Ricomincia"), .rect = {6960, 5400, 1665, 975},
                                                                                  .picture = designs::picture("ricomincia")});
     ricomincia_->onClick = [this] { putNumbersBack(); };
     etNumeri_ = &add<GroupBox>(QStringLiteral("EtNumeri"), GroupBoxDesign{.caption = SPOKEN("Scegli quanti numeri vuoi ordinare"),
@@ -67,10 +67,10 @@ OrderNumbersScreen::OrderNumbersScreen(App& app, ScreenId id, Variant variant) :
     }
     // The commands the program uses itself; hidden, so the child can change neither.
     MenuCommand* informazioni = &MenuInformazioni();
-    menuQuanti_ = &addMenu(QStringLiteral("MenuQuantiNumeri"), QStringLiteral("Scegli quanti &numeri da ordinare        "), nullptr, informazioni);
-    menuOrdinamento_ = &addMenu(QStringLiteral("MenuOrdinamento"), QStringLiteral("Tipo di &ordinamento        "), nullptr, informazioni);
-    menuSu_ = &addMenu(QStringLiteral("MenuSu"), QStringLiteral("&crescente"), menuOrdinamento_);
-    menuGiu_ = &addMenu(QStringLiteral("MenuGiu"), QStringLiteral("&decrescente"), menuOrdinamento_);
+    menuQuanti_ = &addMenu(QStringLiteral("MenuQuantiNumeri"), tr("Scegli quanti &numeri da ordinare        "), nullptr, informazioni);
+    menuOrdinamento_ = &addMenu(QStringLiteral("MenuOrdinamento"), tr("Tipo di &ordinamento        "), nullptr, informazioni);
+    menuSu_ = &addMenu(QStringLiteral("MenuSu"), tr("&crescente"), menuOrdinamento_);
+    menuGiu_ = &addMenu(QStringLiteral("MenuGiu"), tr("&decrescente"), menuOrdinamento_);
     menuQuanti_->setVisible(false);
     menuOrdinamento_->setVisible(false);
     menuQuanti_->onClick = [this] {

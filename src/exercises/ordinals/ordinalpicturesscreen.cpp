@@ -28,7 +28,7 @@ OrdinalPicturesScreen::OrdinalPicturesScreen(App& app, ScreenId id, Variant vari
     const bool colour = variant_ == Variant::ColourThePicture;
     for (int i = 0; i < 9; ++i) {
         Image& p = add<Image>(QStringLiteral("Image1"), ImageDesign{.rect = {120 + 1080 * i, 2160, 975, 855}, .border = true,
-                                                                    .accessibleName = QStringLiteral("posto %1").arg(i + 1)},
+                                                                    .accessibleName = tr("posto %1").arg(i + 1)},
                               i);
         if (colour) {
             p.setMousePointer(Pointer::Custom);
@@ -37,7 +37,7 @@ OrdinalPicturesScreen::OrdinalPicturesScreen(App& app, ScreenId id, Variant vari
         pictures_[std::size_t(i)] = &p;
     }
     if (colour) {
-        sentence_ = &add<Label>(QStringLiteral("Label3"), LabelDesign{.caption = QStringLiteral("Ordinamento crescente"), .rect = {120, 3960, 9375, 495},
+        sentence_ = &add<Label>(QStringLiteral("Label3"), LabelDesign{.caption = tr("Ordinamento crescente"), .rect = {120, 3960, 9375, 495},
                                                                       .font = {QStringLiteral("Arial"), 18, true}, .align = Align::Centre,
                                                                       .wordWrap = false});
         setInstruction(*sentence_);

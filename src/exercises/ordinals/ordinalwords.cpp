@@ -1,5 +1,9 @@
 #include "exercises/ordinals/ordinalwords.h"
 
+#include "core/language.h"
+#include "core/spelledout.h"
+#include "core/voicetext.h"
+
 namespace contalino {
 
 namespace {
@@ -12,21 +16,43 @@ struct ObjectKind {
     bool trailingBlank;  // after ordinals 2..9
 };
 const ObjectKind kKinds[10] = {{"", false, false},
-                               {"PESCE", false, false},
-                               {"STELLA MARINA", true, false},
-                               {"FARFALLA", true, true},
-                               {"TENDA", true, true},
-                               {"PINO", false, false},
-                               {"CAMPANA", true, true},
-                               {"FIORE", false, false},
-                               {"BANANA", true, true},
-                               {"FRAGOLA", true, true}};
+                               {SPOKEN_UTF8("PESCE"), false, false},
+                               {SPOKEN_UTF8("STELLA MARINA"), true, false},
+                               {SPOKEN_UTF8("FARFALLA"), true, true},
+                               {SPOKEN_UTF8("TENDA"), true, true},
+                               {SPOKEN_UTF8("PINO"), false, false},
+                               {SPOKEN_UTF8("CAMPANA"), true, true},
+                               {SPOKEN_UTF8("FIORE"), false, false},
+                               {SPOKEN_UTF8("BANANA"), true, true},
+                               {SPOKEN_UTF8("FRAGOLA"), true, true}};
 }  // namespace
 
-QString ordinalWord(int n) { return n >= 1 && n <= 9 ? QString::fromLatin1(kMasculine[n]) : QString(); }
+// The ordinals of a translation's language, from ICU; none for Italian (its own table).
+std::optional<NumberWords> translatedWords() {
+    if (language::current() == QLatin1String(kProgramLanguage)) return std::nullopt;
+    const auto w = spelledOut(language::current());
+    if (!w) return std::nullopt;
+    for (int n = 1; n <= 9; ++n)
+        if (w->ordinals[n].isEmpty()) return std::nullopt;
+    return w;
+}
+
+QString ordinalWord(int n) {
+    if (n < 1 || n > 9) return QString();
+    if (const auto w = translatedWords()) return w->ordinals[n];
+    return QString::fromLatin1(kMasculine[n]);
+}
 
 SentenceTable LeggiFrasi() {
     SentenceTable table;
+    if (const auto w = translatedWords()) {
+        // Another language: its own sentence ("COLOUR THE %1 %2"), the ordinal and the object's
+        // name in it.
+        for (int k = 1; k <= 9; ++k)
+            for (int n = 1; n <= 9; ++n)
+                table[std::size_t(k)][std::size_t(n)] = tr("COLORA IL %1 %2", "the ordinal word, the object's name").arg(w->ordinals[n], tr(kKinds[k].name));
+        return table;
+    }
     for (int k = 1; k <= 9; ++k)
         for (int n = 1; n <= 9; ++n) {
             const ObjectKind& o = kKinds[k];

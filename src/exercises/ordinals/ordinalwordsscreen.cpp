@@ -36,7 +36,7 @@ OrdinalWordsScreen::OrdinalWordsScreen(App& app, ScreenId id) : ExerciseScreen(a
                                                                       .transparent = false, .back = 0xFFFFFF, .align = Align::Centre,
                                                                       .border = true, .wordWrap = false},
                                 i);
-        box.setAccessibleName(QStringLiteral("posto del %1").arg(ordinalWord(i + 1)));
+        box.setAccessibleName(tr("posto del %1").arg(ordinalWord(i + 1)));
         box.onDragDrop = [this, i](Control& source, int, int) { dropped(source, i); };
         boxes_[std::size_t(i)] = &box;
     }

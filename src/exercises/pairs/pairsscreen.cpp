@@ -48,7 +48,7 @@ PairsScreen::PairsScreen(App& app, ScreenId id, Variant variant) : ExerciseScree
         Control* s;
         if (pictures)
             s = &add<Image>(QStringLiteral("Image2"), ImageDesign{.rect = {kSlotLefts[i], 1650, 1305, 1305}, .border = true,
-                                                                  .accessibleName = QStringLiteral("posto")},
+                                                                  .accessibleName = tr("posto")},
                             i);
         else
             s = &add<Label>(QStringLiteral("Label6"), LabelDesign{.rect = {kSlotLefts[i], 1680, 1335, 1215}, .font = number, .transparent = false,
@@ -66,7 +66,7 @@ PairsScreen::PairsScreen(App& app, ScreenId id, Variant variant) : ExerciseScree
         Control* c;
         if (pictures)
             c = &add<Image>(QStringLiteral("Image1"), ImageDesign{.rect = {kCardLefts[i], 4440, 1305, 1305}, .border = true,
-                                                                  .accessibleName = QStringLiteral("carta"), .pointer = Pointer::Custom},
+                                                                  .accessibleName = tr("carta"), .pointer = Pointer::Custom},
                             i);
         else
             c = &add<Label>(QStringLiteral("Label7"), LabelDesign{.rect = {kCardLefts[i], 4320, 1335, 1215}, .font = number, .transparent = false,
@@ -79,7 +79,7 @@ PairsScreen::PairsScreen(App& app, ScreenId id, Variant variant) : ExerciseScree
     }
     BottoneAvanti().setMousePointer(Pointer::Custom);
     if (!variant_.firstGiven) {
-        ricomincia_ = &add<Button>(QStringLiteral("Bot_ricomincia"), ButtonDesign{.caption = QStringLiteral("Ricomincia"), .rect = {480, 5880, 1785, 855},
+        ricomincia_ = &add<Button>(QStringLiteral("Bot_ricomincia"), ButtonDesign{.caption = tr("Ricomincia"), .rect = {480, 5880, 1785, 855},
                                                                                   .picture = designs::picture("indietro")});
         ricomincia_->onClick = [this] { ricomincia(); };
     }

@@ -42,12 +42,12 @@ PlaceScreen::PlaceScreen(App& app, ScreenId id, Variant variant)
                                                                             .wordWrap = false},
                                       i);
             place.setMousePointer(Pointer::Custom);
-            place.setAccessibleName(QStringLiteral("posto del %1").arg(i + 1));
+            place.setAccessibleName(tr("posto del %1").arg(i + 1));
             place.onClick = [this, i] { placeClicked(i); };
             places_[std::size_t(i)] = &place;
-            slots_[std::size_t(i)] = &add<Image>(QStringLiteral("Image2"), ImageDesign{.rect = {x, 1320, 975, 1215}, .accessibleName = QStringLiteral("bambino")}, i);
+            slots_[std::size_t(i)] = &add<Image>(QStringLiteral("Image2"), ImageDesign{.rect = {x, 1320, 975, 1215}, .accessibleName = tr("bambino")}, i);
         }
-        image1_ = &add<Image>(QStringLiteral("Image1"), ImageDesign{.rect = {4560, 3840, 1815, 2535}, .accessibleName = QStringLiteral("bambino")});
+        image1_ = &add<Image>(QStringLiteral("Image1"), ImageDesign{.rect = {4560, 3840, 1815, 2535}, .accessibleName = tr("bambino")});
         label4_ = &add<Label>(QStringLiteral("Label4"), LabelDesign{.caption = QStringLiteral("Label4"), .rect = {4920, 4920, 855, 855},
                                                                     .font = {QStringLiteral("Arial"), 36, true}, .align = Align::Centre,
                                                                     .wordWrap = false});
@@ -55,7 +55,7 @@ PlaceScreen::PlaceScreen(App& app, ScreenId id, Variant variant)
         for (int i = 0; i < 9; ++i) {
             Button& place = add<Button>(QStringLiteral("Command1"), ButtonDesign{.caption = QStringLiteral("1"), .rect = {120 + 1000 * i, 2280, 975, 975},
                                                                                  .font = {QStringLiteral("Arial"), 36, true},
-                                                                                 .accessibleName = QStringLiteral("posto del %1").arg(i + 1)},
+                                                                                 .accessibleName = tr("posto del %1").arg(i + 1)},
                                         i);
             place.onClick = [this, i] { placeClicked(i); };
             places_[std::size_t(i)] = &place;

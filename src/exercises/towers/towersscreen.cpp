@@ -49,25 +49,25 @@ LabelDesign block(int x, int i, Colour colour, bool visible = true) {
 
 TowersScreen::TowersScreen(App& app, ScreenId id, Variant variant) : ExerciseScreen(app, id, frameOf(variant)), variant_(variant) {
     const Layout l = layoutOf(variant);
-    heading_ = &add<Label>(QStringLiteral("EtichettaNumero"), LabelDesign{.caption = QString::fromUtf8(l.heading), .rect = {240, 240, 6135, 615},
+    heading_ = &add<Label>(QStringLiteral("EtichettaNumero"), LabelDesign{.caption = tr(l.heading), .rect = {240, 240, 6135, 615},
                                                                           .font = {QStringLiteral("MS Sans Serif"), 18, true}});
-    instruction_ = &add<Label>(QStringLiteral("Label6"), LabelDesign{.caption = QString::fromUtf8(l.instruction), .rect = {120, 840, 6135, 615},
+    instruction_ = &add<Label>(QStringLiteral("Label6"), LabelDesign{.caption = tr(l.instruction), .rect = {120, 840, 6135, 615},
                                                                      .font = {QStringLiteral("MS Sans Serif"), 12, true}});
     setInstruction(*heading_);
     setInstruction(*instruction_);
     for (int i = 0; i < 9; ++i) {
         left_[std::size_t(i)] = &add<Label>(QStringLiteral("Label3"), block(600, i, kRed), i);
         Label& b = add<Label>(QStringLiteral("Label5"), block(1800, i, kWhite), i);
-        b.setAccessibleName(QStringLiteral("mattoncino %1").arg(i + 1));
+        b.setAccessibleName(tr("mattoncino %1").arg(i + 1));
         b.onClick = [this, i] { blockClicked(i); };
         answer_[std::size_t(i)] = &b;
         right_[std::size_t(i)] = &add<Label>(QStringLiteral("Label4"), block(3240, i, kRed, variant != Variant::Next), i);
     }
-    ricomincia_ = &add<Button>(QStringLiteral("Bot_ricomincia"), ButtonDesign{.caption = QStringLiteral("Ricomincia"),
+    ricomincia_ = &add<Button>(QStringLiteral("Bot_ricomincia"), ButtonDesign{.caption = tr("Ricomincia"),
                                                                               .rect = {l.buttonsX, l.ricominciaY, 1900, 990},
                                                                               .picture = designs::picture("ricomincia")});
     ricomincia_->onClick = [this] { clearAnswer(); };
-    conferma_ = &add<Button>(QStringLiteral("BottoneConferma"), ButtonDesign{.caption = QStringLiteral("Conferma"),
+    conferma_ = &add<Button>(QStringLiteral("BottoneConferma"), ButtonDesign{.caption = tr("Conferma"),
                                                                              .rect = {l.buttonsX, l.ricominciaY + 1080, 1900, 990},
                                                                              .picture = designs::picture("conferma")});
     conferma_->onClick = [this] { conferma(); };

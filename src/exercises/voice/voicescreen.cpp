@@ -42,12 +42,12 @@ VoiceScreen::VoiceScreen(App& app, ScreenId id, Variant variant) : ExerciseScree
             bottone_[std::size_t(k)]->onClick = [this, k] { bottoneClick(k); };
         }
     }
-    command1_ = &add<Button>(QStringLiteral("Command1"), ButtonDesign{.caption = QStringLiteral("&Riascolta"), .rect = {1080, 3360, 2265, 1095},
+    command1_ = &add<Button>(QStringLiteral("Command1"), ButtonDesign{.caption = tr("&Riascolta"), .rect = {1080, 3360, 2265, 1095},
                                                                       .picture = designs::picture("riascolta")});
     command1_->onClick = [this] { riascolta(); };
 }
 
-void VoiceScreen::speak() { app().sayNumber(app().asset(QStringLiteral("\\VOCI\\%1.wav").arg(spokenNumber_)), spokenNumber_); }
+void VoiceScreen::speak() { app().sayNumber(app().asset(language::voiceClip(QStringLiteral("%1.wav").arg(spokenNumber_))), spokenNumber_); }
 
 void VoiceScreen::NuovoCompito() {
     if (variant_ == Variant::ShuffledRow) ScombiccheraPosti();

@@ -5,6 +5,9 @@
 #include "core/feedback.h"
 #include "core/numbertext.h"
 #include "core/routines.h"
+#include "core/spelledout.h"
+
+#include <algorithm>
 
 namespace contalino {
 
@@ -29,6 +32,14 @@ FrameDesign frameOf(WordsScreen::Variant v) {
         .feedback = {7200, 4080, 975, 855},
         .avanti = {6240, 2760, 1935, 975},
     };
+}
+
+// The number in words as the child writes it: Italian by the program's own rules, another
+// language as ICU spells it out.
+QString inWords(AppState& s, int n) {
+    if (language::current() != QLatin1String(kProgramLanguage))
+        if (const auto w = spelledOut(language::current()); w && n >= 0 && n <= kLargestSpelledCardinal) return w->cardinals[n];
+    return NumeroInLettere(s, n);
 }
 
 // Blanks before and after are no part of the answer; tabs and inner blanks are.
@@ -75,7 +86,7 @@ void WordsScreen::NuovoCompito() {
     if (variant_ == Variant::TypeDigits) {
         s.currentAnswer = std::int16_t(drawInt(app().random, 9, 1));
         text1_->setText(QString());
-        shown_->setCaption(NumeroInLettere(s, s.currentAnswer));
+        shown_->setCaption(inWords(s, s.currentAnswer));
     } else {
         // Never the number of the task before ("Label3" before the first task).
         do s.currentAnswer = std::int16_t(drawInt(app().random, 10, 0));
@@ -90,7 +101,7 @@ void WordsScreen::text1KeyUp(int keyCode) {
     if (keyCode != 13 || text1_->text().isEmpty()) return;
     AppState& s = app().state;
     const bool right = variant_ == Variant::TypeDigits ? keptDigits(text1_->text()) == s.currentAnswer
-                                                       : withoutOuterBlanks(text1_->text()) == NumeroInLettere(s, s.currentAnswer);
+                                                       : withoutOuterBlanks(text1_->text()) == inWords(s, s.currentAnswer);
     if (right) {
         correctStep();
         BottoneAvanti().setEnabled(true);
@@ -109,8 +120,17 @@ void WordsScreen::nextTask() {
 }
 
 QString WordsScreen::scanKeys(const TextBox&) const {
-    // The letters that "uno" .. "nove" are written with.
-    return variant_ == Variant::TypeWords ? QStringLiteral("ACDEINOQRSTUV") : QString();
+    // The letters that "uno" .. "nove" are written with; in another language, those of its words
+    // for 0..10.
+    if (variant_ != Variant::TypeWords) return QString();
+    if (language::current() == QLatin1String(kProgramLanguage)) return QStringLiteral("ACDEINOQRSTUV");
+    AppState s = app().state;
+    QString letters;
+    for (int n = 0; n <= 10; ++n)
+        for (QChar c : inWords(s, n))
+            if (!letters.contains(c)) letters += c;
+    std::sort(letters.begin(), letters.end());
+    return letters;
 }
 
 }  // namespace contalino
