@@ -107,11 +107,18 @@ QByteArray joinedWav(const QStringList& files, const std::vector<int>& pausesMs)
     return out;
 }
 
-ClipSpeech::ClipSpeech(const ProgramFolder& folder, Sound& sound) : voci_(folder.path(QStringLiteral("\\VOCI\\"))), sound_(sound) {
-    QFile list(voci_ + QStringLiteral("testi/elenco.lst"));
+ClipSpeech::ClipSpeech(const ProgramFolder& folder, Sound& sound) : voci_(folder.path(QStringLiteral("\\VOCI\\"))), sound_(sound) {}
+
+const QStringList& ClipSpeech::marked() const {
+    const QString inLanguage = language::voiceFolder();
+    auto it = marked_.find(inLanguage);
+    if (it != marked_.end()) return *it;
+    QStringList texts;
+    QFile list(voci_ + inLanguage + QStringLiteral("testi/elenco.lst"));
     if (list.open(QIODevice::ReadOnly))
         for (const QByteArray& line : list.readAll().split('\n'))
-            if (!line.isEmpty()) marked_ << QString::fromUtf8(line).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+            if (!line.isEmpty()) texts << QString::fromUtf8(line).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    return *marked_.insert(inLanguage, texts);
 }
 
 void ClipSpeech::addName(const QString& name, const QString& recording) {
@@ -119,11 +126,13 @@ void ClipSpeech::addName(const QString& name, const QString& recording) {
 }
 
 voice::Spoken ClipSpeech::plan(const QString& text) const {
+    const QString inLanguage = language::voiceFolder();
     return voice::planSpeech(
-        text, marked_,
-        [this](const QString& clip) {
-            auto it = exists_.find(clip);
-            if (it == exists_.end()) it = exists_.insert(clip, QFileInfo(voci_ + clip).isFile());
+        text, marked(),
+        [this, inLanguage](const QString& clip) {
+            const QString path = voci_ + inLanguage + clip;
+            auto it = exists_.find(path);
+            if (it == exists_.end()) it = exists_.insert(path, QFileInfo(path).isFile());
             return *it;
         },
         [this](const QString& name) -> std::optional<QString> {
@@ -139,8 +148,9 @@ void ClipSpeech::say(const QString& text, const QString& homeLanguage) {
     static const QRegularExpression number(QStringLiteral("^numeri/(\\d+)\\.wav$"));
     QStringList files;
     std::vector<int> pauses;
+    const QString inLanguage = language::voiceFolder();
     for (const QString& clip : spoken.clips) {
-        files << (QFileInfo(clip).isAbsolute() ? clip : voci_ + clip);
+        files << (QFileInfo(clip).isAbsolute() ? clip : voci_ + inLanguage + clip);
         pauses.push_back(-1);
         const QRegularExpressionMatch m = number.match(clip);
         if (homeLanguage.isEmpty() || !m.hasMatch() || m.captured(1).toInt() > kLargestHomeNumber) continue;

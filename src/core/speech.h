@@ -45,9 +45,11 @@ public:
 
 private:
     void play(const QStringList& files, const std::vector<int>& pausesMs);
+    // The voiced texts of the language of now (VOCI/<language>/testi/elenco.lst), read once each.
+    const QStringList& marked() const;
     QString voci_;
     Sound& sound_;
-    QStringList marked_;
+    mutable QHash<QString, QStringList> marked_;
     QHash<QString, QString> names_;
     mutable QHash<QString, bool> exists_;
     QTemporaryDir joined_;

@@ -96,12 +96,12 @@ QStringList numberClips(int n) {
 
 }  // namespace
 
-QByteArray festivalScript(const std::vector<std::pair<QString, QString>>& textAndWav, const QString& preamble) {
+QByteArray festivalScript(const std::vector<std::pair<QString, QString>>& textAndWav, const QString& preamble, const QString& voice) {
     auto quoted = [](QString s) {
         s.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
         return QLatin1Char('"') + s + QLatin1Char('"');
     };
-    QString script = QStringLiteral("(voice_lp_diphone)\n%1\n(Parameter.set 'Duration_Stretch 1.12)\n").arg(preamble);
+    QString script = QStringLiteral("(%1)\n%2\n(Parameter.set 'Duration_Stretch 1.12)\n").arg(voice, preamble);
     for (const auto& [text, wav] : textAndWav)
         script += QStringLiteral("(set! utt (Utterance Text %1))\n(utt.synth utt)\n(utt.save.wave utt %2 'riff)\n").arg(quoted(text), quoted(wav));
     return script.toLatin1();
@@ -119,22 +119,26 @@ QString numberWords(int n) {
 }
 
 QString forVoice(const QString& shown) {
+    // Italian has the reading rules below; another language keeps its digits and signs, which its
+    // voice reads by its own rules.
+    const bool italian = language::current() == QLatin1String(kProgramLanguage);
     QString t = shown;
     // A text in capitals ("COLORA LA TERZA FARFALLA") is read as words, not spelt.
     if (t == t.toUpper()) t = t.toLower();
     t.replace(QRegularExpression(QStringLiteral("^\\s*&\\d\\s+")), QString());  // a catalogue caption's key digit
     t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     t.remove(QLatin1Char('&'));
-    t.replace(QStringLiteral("\x01"), QStringLiteral(" e "));
+    t.replace(QStringLiteral("\x01"), QLatin1Char(' ') + tr("e", "the word a voice reads for the sign &") + QLatin1Char(' '));
+    t.replace(QRegularExpression(QStringLiteral("\\s+-\\s+|(?<=\\p{L})-(?=\\p{L})")), QStringLiteral(", "));
+    t.replace(QRegularExpression(QStringLiteral("'([^'\\s]+)'")), QStringLiteral("\\1"));  // 'conferma'
+    t.remove(QRegularExpression(QStringLiteral("[«»\"…]")));
+    if (!italian) return t.simplified();
     t.replace(QRegularExpression(QStringLiteral("\\bpag\\.\\s*")), QStringLiteral("pagina "));
     // The abbreviations of the catalogue's captions, read whole.
     static const std::pair<const char*, const char*> kWhole[] = {{"decresc.", "decrescente"}, {"cresc.", "crescente"}, {"disc.", "discendente"},
                                                                  {"asc.", "ascendente"}, {"num.", "numeri"}};
     for (const auto& [shortened, whole] : kWhole)
         t.replace(QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(QString::fromLatin1(shortened))), QString::fromLatin1(whole));
-    t.replace(QRegularExpression(QStringLiteral("\\s+-\\s+|(?<=\\p{L})-(?=\\p{L})")), QStringLiteral(", "));
-    t.replace(QRegularExpression(QStringLiteral("'([^'\\s]+)'")), QStringLiteral("\\1"));  // 'conferma'
-    t.remove(QRegularExpression(QStringLiteral("[«»\"…]")));
     t.replace(QStringLiteral("%"), QStringLiteral(" per cento"));
     QRegularExpression ordinal(QStringLiteral("\\b([1-9])°"));
     for (auto m = ordinal.match(t); m.hasMatch(); m = ordinal.match(t))

@@ -27,9 +27,9 @@
 
 namespace contalino::voice {
 
-// The text given to the voice for a text shown: access-key marks and a catalogue caption's
-// leading key digit left out, "pag." read "pagina", "1°" read "primo", digits read as words,
-// quotes and dashes that a voice would read aloud left out.
+// The text given to the voice for a text shown, in the language of now: access-key marks and a
+// catalogue caption's leading key digit left out, quotes and dashes that a voice would read aloud
+// left out; in Italian also "pag." read "pagina", "1°" read "primo", digits read as words.
 QString forVoice(const QString& shown);
 
 // The clip name of a fixed piece of text: the same for the maker and the player.
@@ -38,10 +38,11 @@ QString keyOf(const QString& piece);
 // The fixed pieces of a marked text, between its `%N` places (trimmed, only those with letters).
 QStringList piecesOf(const QString& marked);
 
-// A Festival script that speaks each text into its WAV file with the Italian voice, at the pace
+// A Festival script that speaks each text into its WAV file with a voice (the Italian one), at the pace
 // the program's sentences use (one run for all: the voice loads once). `preamble` goes after the
 // voice is chosen (lexicon entries). Festival reads it as Latin-1.
-QByteArray festivalScript(const std::vector<std::pair<QString, QString>>& textAndWav, const QString& preamble = {});
+QByteArray festivalScript(const std::vector<std::pair<QString, QString>>& textAndWav, const QString& preamble = {},
+                          const QString& voice = QStringLiteral("voice_lp_diphone"));
 
 // Italian words for 0..999 ("ventitré", "centoquindici"): what VOCI/numeri/N.wav says.
 QString numberWords(int n);

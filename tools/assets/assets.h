@@ -55,6 +55,8 @@ void makeSounds(const QString& program);
 // The texts a child reads, as the code marks them (SPOKEN) and the catalogue's captions; as a
 // list file, one text a line.
 QStringList markedTexts(const QString& sources);
+// Those made from tables (the ordinal words and sentences), in the language of now.
+QStringList tableTexts();
 QByteArray textList(const QStringList& texts);
 QStringList readTextList(const QString& file);
 // The number words the voice exercises play, and every text of the list voiced.

@@ -5,6 +5,8 @@
 
 #include "core/catalogue.h"
 #include "core/homelanguages.h"
+#include "core/language.h"
+#include "core/spelledout.h"
 #include "core/voicetext.h"
 #include "exercises/ordinals/ordinalwords.h"
 
@@ -68,7 +70,18 @@ const char* const kLexicon = "(lex.add.entry '(\"tre\" nil (((t r e1) 1))))";
 // control lengthens the vowels (the consonants keep their pace, so the word does not sound slowed),
 // a little more each time until the word is long enough. The silence before the word is cut to
 // 10 ms, so that "Riascolta" answers at once; a short tail stays. The phones used go to the report.
-void speak(const QString& word, const QString& path) {
+// A language's voices: Festival's where Debian has one (the asset maker looks no further), espeak-ng's
+// by its code elsewhere.
+struct Voices {
+    QString festival, espeak, lexicon;
+};
+Voices voicesOf(const QString& code) {
+    if (code == QLatin1String("it")) return {QStringLiteral("voice_lp_diphone"), QStringLiteral("it"), QLatin1String(kLexicon)};
+    if (code == QLatin1String("en")) return {QStringLiteral("voice_cmu_us_slt_arctic_hts"), QStringLiteral("en"), QString()};
+    return {QString(), code, QString()};
+}
+
+void speak(const QString& word, const QString& path, const Voices& voices = voicesOf(QStringLiteral("it"))) {
     const QString raw = path + QStringLiteral(".raw.wav"), converted = path + QStringLiteral(".22k.wav"), script = path + QStringLiteral(".scm");
     QString how = QStringLiteral("espeak");
     QString phones;
@@ -81,11 +94,11 @@ void speak(const QString& word, const QString& path) {
                                                                    QStringLiteral("-b"), QStringLiteral("16"), converted}) == 0;
         samples = loadWav(sox ? converted : file, rate);
     };
-    if (!QStandardPaths::findExecutable(QStringLiteral("festival")).isEmpty()) {
+    if (!voices.festival.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("festival")).isEmpty()) {
         for (double vowels = 1.4; vowels <= 5.01; vowels += 0.3) {
             QFile f(script);
             if (!f.open(QIODevice::WriteOnly)) fail(QStringLiteral("cannot write ") + script);
-            f.write(QStringLiteral("(voice_lp_diphone)\n%1\n(Parameter.set 'Duration_Stretch 1.25)\n"
+            f.write(QStringLiteral("(%5)\n%1\n(Parameter.set 'Duration_Stretch 1.25)\n"
                                    "(set! utt (eval (list 'Utterance 'Text \"%2\")))\n"
                                    "(Initialize utt) (Text utt) (Token_POS utt) (Token utt) (POS utt) (Phrasify utt) (Word utt)\n"
                                    "(Pauses utt) (Intonation utt) (PostLex utt)\n"
@@ -94,9 +107,9 @@ void speak(const QString& word, const QString& path) {
                                    "(Duration utt) (Int_Targets utt) (Wave_Synth utt)\n"
                                    "(print (mapcar (lambda (s) (item.name s)) (utt.relation.items utt 'Segment)))\n"
                                    "(utt.save.wave utt \"%4\" 'riff)\n")
-                        .arg(QLatin1String(kLexicon), word)
+                        .arg(voices.lexicon, word)
                         .arg(vowels, 0, 'f', 2)
-                        .arg(raw)
+                        .arg(raw, voices.festival)
                         .toLatin1());
             f.close();
             QProcess festival;
@@ -116,7 +129,7 @@ void speak(const QString& word, const QString& path) {
         QFile::remove(script);
     }
     if (samples.empty()) {
-        const int rc = QProcess::execute(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), QStringLiteral("it"), QStringLiteral("-s"), QStringLiteral("110"),
+        const int rc = QProcess::execute(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), voices.espeak, QStringLiteral("-s"), QStringLiteral("110"),
                                                                        QStringLiteral("-p"), QStringLiteral("60"), QStringLiteral("-w"), raw, word});
         if (rc != 0 || !QFile::exists(raw)) fail(QStringLiteral("neither Festival nor espeak-ng could speak ") + word);
         load(raw);
@@ -157,14 +170,20 @@ QStringList markedTexts(const QString& sources) {
     }
     for (const contalino::Exercise& e : contalino::catalogue::all())
         texts << QString::fromUtf8(e.caption) << QString::fromUtf8(e.progressCaption);
+    texts << tableTexts();
+    texts.removeDuplicates();
+    texts.sort();
+    return texts;
+}
+
+QStringList tableTexts() {
     // The ordinal words and the sentences of the ordinal pictures, made from tables.
+    QStringList texts;
     const contalino::SentenceTable sentences = contalino::LeggiFrasi();
     for (int n = 1; n <= 9; ++n) {
         texts << contalino::ordinalWord(n);
         for (int k = 1; k <= 9; ++k) texts << sentences[std::size_t(k)][std::size_t(n)].trimmed();
     }
-    texts.removeDuplicates();
-    texts.sort();
     return texts;
 }
 
@@ -206,15 +225,15 @@ void finish(const QString& raw, const QString& path, const QString& shown, const
 
 // Speaks many pieces with one Festival (the voice loaded once), each into its file; espeak-ng
 // speaks those Festival cannot.
-void speakAll(const std::vector<std::pair<QString, QString>>& pieces /* shown, file */) {
-    const bool festival = !QStandardPaths::findExecutable(QStringLiteral("festival")).isEmpty();
+void speakAll(const std::vector<std::pair<QString, QString>>& pieces /* shown, file */, const Voices& voices) {
+    const bool festival = !voices.festival.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("festival")).isEmpty();
     if (festival && !pieces.empty()) {
         const QString script = pieces.front().second + QStringLiteral(".scm");
         QFile f(script);
         if (!f.open(QIODevice::WriteOnly)) fail(QStringLiteral("cannot write ") + script);
         std::vector<std::pair<QString, QString>> said;
         for (const auto& [shown, file] : pieces) said.emplace_back(contalino::voice::forVoice(shown), file + QStringLiteral(".raw.wav"));
-        f.write(contalino::voice::festivalScript(said, QLatin1String(kLexicon)));
+        f.write(contalino::voice::festivalScript(said, voices.lexicon, voices.festival));
         f.close();
         QProcess p;
         p.start(QStringLiteral("festival"), {QStringLiteral("-b"), script});
@@ -226,7 +245,7 @@ void speakAll(const std::vector<std::pair<QString, QString>>& pieces /* shown, f
         const QString said = contalino::voice::forVoice(shown);
         if (QFileInfo(raw).size() < 1000) {
             QFile::remove(raw);
-            const int rc = QProcess::execute(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), QStringLiteral("it"), QStringLiteral("-s"), QStringLiteral("130"),
+            const int rc = QProcess::execute(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), voices.espeak, QStringLiteral("-s"), QStringLiteral("130"),
                                                                            QStringLiteral("-w"), raw, said});
             if (rc != 0 || !QFile::exists(raw)) fail(QStringLiteral("neither Festival nor espeak-ng could speak ") + said);
         }
@@ -289,18 +308,14 @@ void makeHomeNumbers(const QString& voci) {
     }
 }
 
-}  // namespace
 
-void makeVoices(const QString& program, const QString& textList) {
-    const QString voci = mkdir(program, QStringLiteral("VOCI"));
-    // The number words of the voice exercises: one word each, long enough for a child of five.
-    const char* words[9] = {"uno", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove"};
-    for (int n = 1; n <= 9; ++n) speak(QString::fromLatin1(words[n - 1]), voci + QStringLiteral("/%1.wav").arg(n));
-
-    // Every text a child reads, piece by piece, and the numbers said within them.
-    const QString testi = mkdir(voci, QStringLiteral("testi"));
-    const QString numeri = mkdir(voci, QStringLiteral("numeri"));
-    const QStringList marked = readTextList(textList);
+// The voice of one language under `root` (VOCI, or VOCI/<code> for a translation's): its nine
+// number words for the voice exercises, every text a child reads piece by piece, the numbers said
+// within them, and the list the program matches what it shows against.
+void makeLanguageVoices(const QString& root, const QStringList& marked, const QStringList& words, const Voices& voices) {
+    for (int n = 1; n <= 9; ++n) speak(words[n - 1], root + QStringLiteral("/%1.wav").arg(n), voices);
+    const QString testi = mkdir(root, QStringLiteral("testi"));
+    const QString numeri = mkdir(root, QStringLiteral("numeri"));
     std::vector<std::pair<QString, QString>> pieces;
     QStringList made;
     for (const QString& text : marked)
@@ -312,12 +327,51 @@ void makeVoices(const QString& program, const QString& textList) {
         }
     for (int n = 0; n <= 100; ++n) pieces.emplace_back(QString::number(n), numeri + QStringLiteral("/%1.wav").arg(n));
     for (int n = 200; n <= 900; n += 100) pieces.emplace_back(QString::number(n), numeri + QStringLiteral("/%1.wav").arg(n));
-    reportLines() << QStringLiteral("Spoken texts: %1 marked in the code, %2 pieces voiced, %3 numbers").arg(marked.size()).arg(made.size()).arg(110);
-    speakAll(pieces);
-    makeHomeNumbers(voci);
-    // The list the program matches what it shows against.
+    reportLines() << QStringLiteral("Spoken texts in %1: %2 marked in the code, %3 pieces voiced, %4 numbers (%5)")
+                         .arg(contalino::language::current())
+                         .arg(marked.size())
+                         .arg(made.size())
+                         .arg(110)
+                         .arg(voices.festival.isEmpty() ? QStringLiteral("espeak-ng ") + voices.espeak : QStringLiteral("festival ") + voices.festival);
+    speakAll(pieces, voices);
     QFile list(testi + QStringLiteral("/elenco.lst"));
     if (!list.open(QIODevice::WriteOnly) || list.write(assets::textList(marked)) < 0) fail(QStringLiteral("cannot write ") + list.fileName());
+}
+
+}  // namespace
+
+void makeVoices(const QString& program, const QString& textList) {
+    const QString voci = mkdir(program, QStringLiteral("VOCI"));
+    contalino::language::use(QLatin1String(contalino::kProgramLanguage), program);
+    const QStringList marked = readTextList(textList);
+    // The number words of the voice exercises: one word each, long enough for a child of five.
+    const QStringList italianWords{QStringLiteral("uno"), QStringLiteral("due"), QStringLiteral("tre"), QStringLiteral("quattro"), QStringLiteral("cinque"),
+                                   QStringLiteral("sei"), QStringLiteral("sette"), QStringLiteral("otto"), QStringLiteral("nove")};
+    makeLanguageVoices(voci, marked, italianWords, voicesOf(QStringLiteral("it")));
+    makeHomeNumbers(voci);
+
+    // Each translation (program/translations, made before the assets): the same texts as it gives
+    // them, its ordinal sentences, and its words for 1..9 from ICU.
+    const QStringList italianTables = tableTexts();
+    for (const QString& code : contalino::language::available(program)) {
+        if (code == QLatin1String(contalino::kProgramLanguage)) continue;
+        if (!contalino::language::use(code, program)) fail(QStringLiteral("cannot load the translation ") + code);
+        const auto spelled = contalino::spelledOut(code);
+        if (!spelled) {
+            reportLines() << QStringLiteral("Spoken texts in %1: not voiced (ICU has no number words for it)").arg(code);
+            continue;
+        }
+        QStringList translated;
+        for (const QString& text : marked)
+            if (!italianTables.contains(text)) translated << contalino::tr(text.toUtf8().constData());
+        translated << tableTexts();
+        translated.removeDuplicates();
+        translated.sort();
+        QStringList words;
+        for (int n = 1; n <= 9; ++n) words << spelled->cardinals[n].toLower();
+        makeLanguageVoices(mkdir(voci, code), translated, words, voicesOf(code));
+    }
+    contalino::language::use(QLatin1String(contalino::kProgramLanguage), program);
 }
 
 }  // namespace assets
