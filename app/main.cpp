@@ -1,4 +1,5 @@
 // Contalino: starts the program and runs the event loop.
+#include "core/language.h"
 #include "navigation/program.h"
 #include "path/childlock.h"
 #include "platform/commandline.h"
@@ -11,11 +12,13 @@
 int main(int argc, char** argv) {
     // Answered before any window or display is needed.
     if (contalino::answerHelpOrVersion(argc, argv, "contalino", CONTALINO_VERSION,
+                                       QT_TRANSLATE_NOOP("contalino",
                                        "Uso: contalino [--help] [--version]\n"
                                        "Contalino: esercizi a tutto schermo con i numeri fino a 9 per i bambini dai quattro ai sette anni.\n"
                                        "Si usa con il mouse e la tastiera; \"Percorso\" legge il dischetto dell'alunno (la cartella indicata\n"
                                        "da CONTALINO_DISK o la prima chiavetta con il file dell'alunno) oppure la classe impostata\n"
-                                       "per il computer (chiave classe/cartella delle impostazioni di Contalino).\n"))
+                                       "per il computer (chiave classe/cartella delle impostazioni di Contalino).\n"),
+                                       [] { contalino::language::useThisPcs(); }))
         return 0;
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Contalino"));

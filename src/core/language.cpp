@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTranslator>
 
 #include <memory>
@@ -105,6 +106,11 @@ QStringList available(const QString& programFolder) {
 QString ownName(const QString& code) {
     const QLocale l(code);
     return l.language() == QLocale::C ? code : l.nativeLanguageName();
+}
+
+QString ofThisPc(const QString& programFolder) {
+    const QString set = languageCode(QSettings(QStringLiteral("Contalino"), QStringLiteral("Contalino")).value(QStringLiteral("aiuti/lingua")).toString());
+    return !set.isEmpty() ? set : languageFromDesktop(desktopLanguages(), available(programFolder));
 }
 
 QString current() { return currentCode(); }

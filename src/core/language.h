@@ -9,6 +9,8 @@
 // LANG, LANGUAGE on Linux; the user's display language on Windows), else Italian.
 #pragma once
 
+#include "platform/texts.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -27,14 +29,6 @@ QString languageFromDesktop(const QStringList& uiLanguages, const QStringList& a
 // The desktop's own list (QLocale::system().uiLanguages()); none for the "C" or "POSIX" locale.
 QStringList desktopLanguages();
 
-// The program's texts in the language of now. A class with Q_OBJECT has its own tr(); everything
-// else in the program (free functions, tables, plain classes) finds this one. The translations
-// are looked up by their Italian text whatever class asks for them (contexts only group the texts
-// for the translator: see the translations' build).
-inline QString tr(const char* text, const char* disambiguation = nullptr, int n = -1) {
-    return QCoreApplication::translate("contalino", text, disambiguation, n);
-}
-
 namespace language {
 
 // The languages the program can be in: Italian and each translation in `programFolder`'s
@@ -42,6 +36,14 @@ namespace language {
 QStringList available(const QString& programFolder);
 // Its name in its own language, for a teacher choosing it ("English", "italiano").
 QString ownName(const QString& code);
+
+bool use(const QString& code, const QString& programFolder);
+
+// The PC's language: the settings' (group aiuti, key lingua), else the desktop's, else Italian.
+QString ofThisPc(const QString& programFolder);
+// Puts the texts into the PC's language (the teacher's programs, and any program's --help), with
+// the translations of the program folder `programFolder` (or beside the running program).
+inline bool useThisPcs(const QString& programFolder = QCoreApplication::applicationDirPath()) { return use(ofThisPc(programFolder), programFolder); }
 
 // The language the program's texts are in now ("it" before any is chosen).
 QString current();

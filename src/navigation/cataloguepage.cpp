@@ -1,4 +1,5 @@
 #include "navigation/cataloguepage.h"
+#include "platform/texts.h"
 
 #include "core/catalogue.h"
 #include "core/designpictures.h"

@@ -35,7 +35,7 @@ Program::Program()
     app_.navigator = &navigator_;
     app_.speech = &speech_;
     app_.pcAids = pcAids();
-    app_.pcLanguage = app_.pcAids.language.isEmpty() ? languageFromDesktop(desktopLanguages(), language::available(app_.folder.folder())) : app_.pcAids.language;
+    app_.pcLanguage = language::ofThisPc(app_.folder.folder());
     app_.applyLanguage();
     app_.pcSpokenTexts = app_.pcAids.voice;
     app_.classFolder = classroom::configuredClass();

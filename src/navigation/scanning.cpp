@@ -1,4 +1,5 @@
 #include "navigation/scanning.h"
+#include "platform/texts.h"
 
 #include "platform/controls.h"
 #include "platform/screen.h"

@@ -1,4 +1,5 @@
 #include "path/childlock.h"
+#include "platform/texts.h"
 
 #include <thread>
 #include "platform/paths.h"
@@ -94,7 +95,7 @@ bool blockedByOther(const fs::path& file) {
 
 QString cannotWrite(const fs::path& childFolder, int error) {
     const QString advice = rightsAdvice(error, childFolder);
-    return QStringLiteral("Non riesco a scrivere nella cartella del bambino (%1): %2.").arg(shownPath(childFolder), systemReason(error)) +
+    return tr("Non riesco a scrivere nella cartella del bambino (%1): %2.").arg(shownPath(childFolder), systemReason(error)) +
            (advice.isEmpty() ? QString() : QLatin1Char(' ') + advice);
 }
 
@@ -161,7 +162,7 @@ std::unique_ptr<ChildLock> ChildLock::take(const fs::path& childFolder, Outcome&
     try {
         writeWholeFile(file, {content.trimmed()});
     } catch (const std::exception&) {
-        return failed(QStringLiteral("Non riesco a scrivere nella cartella del bambino (%1).").arg(shownPath(childFolder)));
+        return failed(tr("Non riesco a scrivere nella cartella del bambino (%1).").arg(shownPath(childFolder)));
     }
     QThread::msleep(static_cast<unsigned long>(takeOverWait.count()));
     const auto now = contentOf(file);

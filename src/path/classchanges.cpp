@@ -1,4 +1,5 @@
 #include "path/classchanges.h"
+#include "platform/texts.h"
 #include "platform/paths.h"
 
 #include "core/speech.h"
@@ -79,9 +80,9 @@ Held holdChild(const fs::path& childFolder) {
     h.lock = ChildLock::take(childFolder, outcome, ChildLock::kStaleAfter, ChildLock::kTakeOverWait, ChildLock::Holder::Teacher);
     if (outcome == ChildLock::Outcome::HeldElsewhere)
         h.refusal = ChildLock::holderOf(childFolder) == ChildLock::Holder::Teacher
-                        ? QStringLiteral("Un'altra modifica di %1 è in corso da un altro computer o strumento dell'insegnante: riprova tra poco.")
+                        ? tr("Un'altra modifica di %1 è in corso da un altro computer o strumento dell'insegnante: riprova tra poco.")
                               .arg(shownName(childFolder))
-                        : QStringLiteral("%1 sta usando Contalino proprio adesso: riprova quando ha finito.").arg(shownName(childFolder));
+                        : tr("%1 sta usando Contalino proprio adesso: riprova quando ha finito.").arg(shownName(childFolder));
     else if (outcome == ChildLock::Outcome::Failed)
         h.refusal = ChildLock::lastProblem();
     return h;
@@ -156,7 +157,7 @@ QString moveFolder(const fs::path& from, const fs::path& to) {
         // The original goes last: a class it cannot leave is said now, before anything is copied,
         // so that no copy and no emptied folder are left behind.
         if (const std::error_code stays = tryChanging(from.parent_path()))
-            return QStringLiteral("Non riesco a spostare la cartella %1: non si può togliere dalla cartella %2 (%3). Non ho spostato niente.")
+            return tr("Non riesco a spostare la cartella %1: non si può togliere dalla cartella %2 (%3). Non ho spostato niente.")
                 .arg(shownPath(from), shownPath(from.parent_path()), systemReason(stays.value()));
         const fs::path arriving = to.parent_path() / QStringLiteral(".contalino-arrivo-%1").arg(QRandomGenerator::system()->generate(), 0, 16).toStdString();
         ec = copyTree(from, arriving);
@@ -175,7 +176,7 @@ QString moveFolder(const fs::path& from, const fs::path& to) {
             }
         }
     }
-    if (ec) return QStringLiteral("Non riesco a spostare la cartella %1 (%2).").arg(shownPath(from), systemReason(ec.value()));
+    if (ec) return tr("Non riesco a spostare la cartella %1 (%2).").arg(shownPath(from), systemReason(ec.value()));
     fs::remove(to / ChildLock::kFileName, ec);
     return {};
 }
@@ -195,7 +196,7 @@ QString keepPicture(const fs::path& childFolder, const std::vector<Child>& other
     try {
         writePicture(childFolder, picture);
     } catch (const std::exception& e) {
-        return QStringLiteral("Non riesco a scrivere la figura di %1 (%2).").arg(shownName(childFolder), failureReason(e));
+        return tr("Non riesco a scrivere la figura di %1 (%2).").arg(shownName(childFolder), failureReason(e));
     }
     return {};
 }
@@ -205,18 +206,18 @@ QString keepPicture(const fs::path& childFolder, const std::vector<Child>& other
 QString renameChild(const fs::path& childFolder, const QString& newName) {
     const QString name = newName.trimmed();
     if (const QString problem = disk::nameProblem(name); !problem.isEmpty()) return problem;
-    if (!holdsStudentFile(childFolder)) return QStringLiteral("%1 non è la cartella di un bambino.").arg(shownPath(childFolder));
+    if (!holdsStudentFile(childFolder)) return tr("%1 non è la cartella di un bambino.").arg(shownPath(childFolder));
     const fs::path classFolder = childFolder.parent_path();
     if (isClassFolder(classFolder)) {
         QString problem;
         const std::vector<Child> others = othersIn(classFolder, childFolder, &problem);
         if (!problem.isEmpty()) return problem;
-        if (withName(others, name)) return QStringLiteral("Nella classe c'è già un bambino che si chiama %1.").arg(name);
+        if (withName(others, name)) return tr("Nella classe c'è già un bambino che si chiama %1.").arg(name);
     }
     try {
         disk::writeStudent(Drive::at(childFolder), name);
     } catch (const std::exception& e) {
-        return QStringLiteral("Non riesco a scrivere il nome nella cartella %1 (%2).").arg(shownPath(childFolder), failureReason(e));
+        return tr("Non riesco a scrivere il nome nella cartella %1 (%2).").arg(shownPath(childFolder), failureReason(e));
     }
     // The recorded name says the new one.
     std::error_code ec;
@@ -233,19 +234,19 @@ std::vector<QString> pictureOwners(const fs::path& classFolder) {
 }
 
 QString choosePicture(const fs::path& childFolder, int picture) {
-    if (picture < 1 || picture > kPictureCount) return QStringLiteral("Le figure vanno da 1 a %1.").arg(kPictureCount);
-    if (!holdsStudentFile(childFolder)) return QStringLiteral("%1 non è la cartella di un bambino.").arg(shownPath(childFolder));
+    if (picture < 1 || picture > kPictureCount) return tr("Le figure vanno da 1 a %1.").arg(kPictureCount);
+    if (!holdsStudentFile(childFolder)) return tr("%1 non è la cartella di un bambino.").arg(shownPath(childFolder));
     // Checked against the others and written as one step: two children never get one picture.
     const ClassStep step(childFolder.parent_path());
     if (!step.refusal.isEmpty()) return step.refusal;
     QString problem;
     for (const Child& c : othersIn(childFolder.parent_path(), childFolder, &problem))
-        if (c.picture == picture) return QStringLiteral("La figura %1 (%2) è già di %3.").arg(picture).arg(pictureName(picture), c.name);
+        if (c.picture == picture) return tr("La figura %1 (%2) è già di %3.").arg(picture).arg(pictureName(picture), c.name);
     if (!problem.isEmpty()) return problem;
     try {
         writePicture(childFolder, picture);
     } catch (const std::exception& e) {
-        return QStringLiteral("Non riesco a scrivere la figura nella cartella %1 (%2).").arg(shownPath(childFolder), failureReason(e));
+        return tr("Non riesco a scrivere la figura nella cartella %1 (%2).").arg(shownPath(childFolder), failureReason(e));
     }
     return {};
 }
@@ -253,13 +254,13 @@ QString choosePicture(const fs::path& childFolder, int picture) {
 QString removeChild(const fs::path& childFolder, const QDate& today, fs::path* removedTo) {
     const fs::path classFolder = childFolder.parent_path();
     if (!holdsStudentFile(childFolder) || !isClassFolder(classFolder))
-        return QStringLiteral("%1 non è la cartella di un bambino di una classe.").arg(shownPath(childFolder));
+        return tr("%1 non è la cartella di un bambino di una classe.").arg(shownPath(childFolder));
     const Held held = holdChild(childFolder);
     if (!held.lock) return held.refusal;
     const fs::path removed = classFolder / kRemovedFolder;
     std::error_code ec;
     sys::makeFolder(removed, ec);
-    if (ec) return QStringLiteral("Non riesco a creare la cartella «%1» nella classe (%2).").arg(QString::fromUtf8(kRemovedFolder), systemReason(ec.value()));
+    if (ec) return tr("Non riesco a creare la cartella «%1» nella classe (%2).").arg(QString::fromUtf8(kRemovedFolder), systemReason(ec.value()));
     const fs::path to = freeFolder(removed, today.toString(Qt::ISODate).toStdString() + ' ' + bytesOf(childFolder.filename()));
     if (QString why = moveFolder(childFolder, to); !why.isEmpty()) return why;
     if (removedTo) *removedTo = to;
@@ -288,12 +289,12 @@ QString restoreChild(const fs::path& classFolder, const QString& nameOrFolder, f
         return r.name.compare(wanted, Qt::CaseInsensitive) == 0 || shownPath(r.folder.filename()).compare(wanted, Qt::CaseInsensitive) == 0 ||
                shownPath(classFolderName(r.folder)).compare(wanted, Qt::CaseInsensitive) == 0;
     });
-    if (found == removed.end()) return QStringLiteral("Tra i bambini tolti dalla classe non c'è %1.").arg(wanted);
+    if (found == removed.end()) return tr("Tra i bambini tolti dalla classe non c'è %1.").arg(wanted);
     QString problem;
     const std::vector<Child> children = readClass(classFolder, &problem);
     if (!problem.isEmpty()) return problem;
     if (!found->name.isEmpty() && withName(children, found->name))
-        return QStringLiteral("Nella classe c'è già un bambino che si chiama %1: cambiagli nome prima.").arg(found->name);
+        return tr("Nella classe c'è già un bambino che si chiama %1: cambiagli nome prima.").arg(found->name);
     const Held held = holdChild(found->folder);
     if (!held.lock) return held.refusal;
     const fs::path to = freeFolder(classFolder, classFolderName(found->folder));
@@ -306,22 +307,22 @@ QString restoreChild(const fs::path& classFolder, const QString& nameOrFolder, f
 
 QString moveChild(const fs::path& childFolder, const fs::path& otherClass, fs::path* movedTo) {
     std::error_code ec;
-    if (!holdsStudentFile(childFolder)) return QStringLiteral("%1 non è la cartella di un bambino.").arg(shownPath(childFolder));
-    if (!fs::is_directory(otherClass, ec)) return QStringLiteral("La classe %1 non c'è.").arg(shownPath(otherClass));
-    if (holdsStudentFile(otherClass)) return QStringLiteral("%1 è la cartella di un bambino, non una classe.").arg(shownPath(otherClass));
-    if (fs::equivalent(childFolder.parent_path(), otherClass, ec)) return QStringLiteral("%1 è già in quella classe.").arg(shownName(childFolder));
+    if (!holdsStudentFile(childFolder)) return tr("%1 non è la cartella di un bambino.").arg(shownPath(childFolder));
+    if (!fs::is_directory(otherClass, ec)) return tr("La classe %1 non c'è.").arg(shownPath(otherClass));
+    if (holdsStudentFile(otherClass)) return tr("%1 è la cartella di un bambino, non una classe.").arg(shownPath(otherClass));
+    if (fs::equivalent(childFolder.parent_path(), otherClass, ec)) return tr("%1 è già in quella classe.").arg(shownName(childFolder));
     // A class holds children's folders, or nothing yet: never the school's folder of classes, nor
     // any other folder (the child would be lost among what is there).
     const FolderListing listing = listFolder(otherClass);
     const bool empty = std::none_of(listing.entries.begin(), listing.entries.end(), [](const FolderEntry& e) { return !e.name.starts_with('.'); });
     if (!empty && !isClassFolder(otherClass))
-        return QStringLiteral("%1 non è una classe: una classe è una cartella vuota o con le cartelle dei bambini. Non ho spostato niente.")
+        return tr("%1 non è una classe: una classe è una cartella vuota o con le cartelle dei bambini. Non ho spostato niente.")
             .arg(shownPath(otherClass));
     QString problem;
     const std::vector<Child> there = readClass(otherClass, &problem);
     if (!problem.isEmpty()) return problem;
     const QString name = nameOf(childFolder);
-    if (!name.isEmpty() && withName(there, name)) return QStringLiteral("Nella classe %1 c'è già un bambino che si chiama %2.").arg(shownPath(otherClass.filename()), name);
+    if (!name.isEmpty() && withName(there, name)) return tr("Nella classe %1 c'è già un bambino che si chiama %2.").arg(shownPath(otherClass.filename()), name);
     const Held held = holdChild(childFolder);
     if (!held.lock) return held.refusal;
     const fs::path to = freeFolder(otherClass, bytesOf(childFolder.filename()));

@@ -1,4 +1,5 @@
 #include "path/classfolder.h"
+#include "platform/texts.h"
 #include "platform/filecalls.h"
 #include "platform/paths.h"
 
@@ -39,15 +40,15 @@ std::optional<fs::path> makeClass(const fs::path& school, const QString& name, Q
         return std::nullopt;
     };
     const QString shown = name.simplified();
-    if (shown.isEmpty()) return refuse(QStringLiteral("Scrivi il nome della classe (per esempio 1A)."));
+    if (shown.isEmpty()) return refuse(tr("Scrivi il nome della classe (per esempio 1A)."));
     std::error_code ec;
-    if (!fs::is_directory(school, ec)) return refuse(QStringLiteral("La cartella %1 non c'è.").arg(shownPath(school)));
-    if (holdsStudentFile(school)) return refuse(QStringLiteral("%1 è la cartella di un bambino, non quella delle classi della scuola.").arg(shownPath(school)));
-    if (isClassFolder(school)) return refuse(QStringLiteral("%1 è già una classe: scegli la cartella che contiene le classi.").arg(shownPath(school)));
+    if (!fs::is_directory(school, ec)) return refuse(tr("La cartella %1 non c'è.").arg(shownPath(school)));
+    if (holdsStudentFile(school)) return refuse(tr("%1 è la cartella di un bambino, non quella delle classi della scuola.").arg(shownPath(school)));
+    if (isClassFolder(school)) return refuse(tr("%1 è già una classe: scegli la cartella che contiene le classi.").arg(shownPath(school)));
     const fs::path folder = school / pathOf(folderNameFor(shown));
-    if (fs::exists(fs::symlink_status(folder, ec))) return refuse(QStringLiteral("In %1 c'è già «%2».").arg(shownPath(school), shownPath(folder.filename())));
+    if (fs::exists(fs::symlink_status(folder, ec))) return refuse(tr("In %1 c'è già «%2».").arg(shownPath(school), shownPath(folder.filename())));
     if (!sys::makeFolder(folder, ec))
-        return refuse(QStringLiteral("Non riesco a creare la classe in %1 (%2).").arg(shownPath(school), systemReason(ec.value())));
+        return refuse(tr("Non riesco a creare la classe in %1 (%2).").arg(shownPath(school), systemReason(ec.value())));
     return folder;
 }
 
@@ -99,7 +100,7 @@ ClassListing listClass(const fs::path& classFolder) {
     ClassListing out;
     const FolderListing listing = listFolder(classFolder);
     if (!listing.readable) {
-        out.problem = QStringLiteral("La cartella della classe %1 non si raggiunge (%2).").arg(shownPath(classFolder), systemReason(listing.error));
+        out.problem = tr("La cartella della classe %1 non si raggiunge (%2).").arg(shownPath(classFolder), systemReason(listing.error));
         return out;
     }
     out.reachable = true;
@@ -123,12 +124,12 @@ Child readChild(const fs::path& folder, const Drive& listed) {
         bool there = false;
         listed.kindOf(disk::studentPath(), there);
         if (!listed.fileExists(disk::studentPath())) {
-            c.problem = there ? QStringLiteral("il file dell'alunno non si può leggere") : QStringLiteral("manca il file dell'alunno");
+            c.problem = there ? tr("il file dell'alunno non si può leggere") : tr("manca il file dell'alunno");
         } else {
             const disk::Student s = disk::readStudent(listed);
             c.name = s.name;
-            if (s.signature != QLatin1String(disk::kSignature)) c.problem = QStringLiteral("il file dell'alunno non porta la firma di Contalino");
-            else if (s.name.trimmed().isEmpty()) c.problem = QStringLiteral("il file dell'alunno non ha un nome");
+            if (s.signature != QLatin1String(disk::kSignature)) c.problem = tr("il file dell'alunno non porta la firma di Contalino");
+            else if (s.name.trimmed().isEmpty()) c.problem = tr("il file dell'alunno non ha un nome");
         }
         bool pictureThere = false;
         if (listed.kindOf(QString::fromLatin1(kPictureFile), pictureThere) == FolderEntry::Kind::File && pictureThere)
@@ -140,7 +141,7 @@ Child readChild(const fs::path& folder, const Drive& listed) {
             listed.kindOf(QStringLiteral("Impostazionikvr"), settingsThere);
             if (!settingsThere) {
                 c.childsFolder = false;
-                c.problem = QStringLiteral("non è la cartella di un bambino");
+                c.problem = tr("non è la cartella di un bambino");
                 return c;
             }
         }
@@ -155,12 +156,12 @@ Child readChild(const fs::path& folder, const Drive& listed) {
         // Where the lock goes, something no PC can take: the child could never start.
         bool lockThere = false;
         if (c.problem.isEmpty() && listed.kindOf(QString::fromLatin1(ChildLock::kFileName), lockThere) != FolderEntry::Kind::File && lockThere)
-            c.problem = QStringLiteral("al posto del file %1 c'è una cartella o un file speciale: cancellalo perché il bambino possa lavorare")
+            c.problem = tr("al posto del file %1 c'è una cartella o un file speciale: cancellalo perché il bambino possa lavorare")
                             .arg(QString::fromLatin1(ChildLock::kFileName));
     } catch (const DriveNotReady&) {
-        c.problem = QStringLiteral("la cartella %1 non si può leggere (%2)").arg(shownPath(folder), systemReason(listFolder(folder).error));
+        c.problem = tr("la cartella %1 non si può leggere (%2)").arg(shownPath(folder), systemReason(listFolder(folder).error));
     } catch (const std::exception&) {
-        c.problem = QStringLiteral("il file dell'alunno non si può leggere");
+        c.problem = tr("il file dell'alunno non si può leggere");
     }
     if (c.name.trimmed().isEmpty()) c.name = shownPath(folder.filename());
     return c;
@@ -210,7 +211,7 @@ QString folderNameFor(const QString& childName) {
 
 ClassStep::ClassStep(const fs::path& classFolder) : step_(std::make_unique<ExclusiveStep>(classFolder)) {
     if (step_->state() == ExclusiveStep::State::Busy)
-        refusal = QStringLiteral("Un'altra modifica della classe %1 è in corso: riprova tra poco.").arg(shownPath(classFolder));
+        refusal = tr("Un'altra modifica della classe %1 è in corso: riprova tra poco.").arg(shownPath(classFolder));
 }
 
 ClassStep::~ClassStep() = default;
@@ -245,7 +246,7 @@ Added addChildren(const fs::path& classFolder, const QStringList& names) {
             continue;
         }
         if (known(name)) {
-            result.skipped << QStringLiteral("%1: è già nella classe").arg(name);
+            result.skipped << tr("%1: è già nella classe").arg(name);
             continue;
         }
         // A free folder: "Anna Rossi", "Anna Rossi 2", ...
@@ -261,15 +262,15 @@ Added addChildren(const fs::path& classFolder, const QStringList& names) {
             if (taken.count(picture)) {
                 picture = int(children.size() % kPictureCount) + 1;
                 const auto other = std::find_if(children.begin(), children.end(), [&](const Child& c) { return c.picture == picture; });
-                result.shared << QStringLiteral("%1 ha la stessa figura di %2 (%3)")
-                                     .arg(name, other != children.end() ? other->name : QStringLiteral("un altro bambino"), pictureName(picture));
+                result.shared << tr("%1 ha la stessa figura di %2 (%3)")
+                                     .arg(name, other != children.end() ? other->name : tr("un altro bambino"), pictureName(picture));
             }
             writePicture(folder, picture);
             taken.insert(picture);
             children.push_back({folder, name, picture, {}});
             result.added << name;
         } catch (const std::exception&) {
-            result.skipped << QStringLiteral("%1: non sono riuscito a creare la sua cartella").arg(name);
+            result.skipped << tr("%1: non sono riuscito a creare la sua cartella").arg(name);
         }
     }
     // In a class where some child listens to the spoken texts, the new names are recorded too.

@@ -1,4 +1,5 @@
 #include "path/studentdisk.h"
+#include "platform/texts.h"
 #include "platform/filecalls.h"
 
 #include "core/numbertext.h"
@@ -25,11 +26,11 @@ Student readStudent(const Drive& drive) {
 }
 
 QString nameProblem(const QString& name) {
-    if (name.trimmed().isEmpty()) return QStringLiteral("il nome non può essere vuoto");
-    if (name.size() > kMaxNameLength) return QStringLiteral("il nome può avere al massimo %1 caratteri").arg(kMaxNameLength);
+    if (name.trimmed().isEmpty()) return tr("il nome non può essere vuoto");
+    if (name.size() > kMaxNameLength) return tr("il nome può avere al massimo %1 caratteri").arg(kMaxNameLength);
     if (name.contains(QLatin1Char('"')) || name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))
-        return QStringLiteral("il nome non può contenere virgolette né andare a capo");
-    if (fromCp1252(toCp1252(name)) != name) return QStringLiteral("il nome contiene lettere che il dischetto non può scrivere");
+        return tr("il nome non può contenere virgolette né andare a capo");
+    if (fromCp1252(toCp1252(name)) != name) return tr("il nome contiene lettere che il dischetto non può scrivere");
     return {};
 }
 

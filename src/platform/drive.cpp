@@ -1,4 +1,5 @@
 #include "platform/drive.h"
+#include "platform/texts.h"
 
 #include "platform/filecalls.h"
 #include "platform/paths.h"
@@ -351,31 +352,31 @@ QString rightsAdvice(int error, const std::filesystem::path& folder) {
 
 QString systemReason(int error) {
     switch (error) {
-    case ENOENT: return QStringLiteral("la cartella o il file non esiste");
-    case ENOTDIR: return QStringLiteral("non è una cartella");
+    case ENOENT: return tr("la cartella o il file non esiste");
+    case ENOTDIR: return tr("non è una cartella");
     case EACCES:
-    case EPERM: return QStringLiteral("permesso negato");
+    case EPERM: return tr("permesso negato");
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-        return QStringLiteral("il disco è pieno");
-    case EROFS: return QStringLiteral("il disco è protetto dalla scrittura");
-    case EIO: return QStringLiteral("errore di lettura o scrittura sul disco");
-    case ENAMETOOLONG: return QStringLiteral("il nome è troppo lungo");
-    case EISDIR: return QStringLiteral("al posto del file c'è una cartella");
-    case EEXIST: return QStringLiteral("il file c'è già");
-    case ENOTEMPTY: return QStringLiteral("al posto del file c'è una cartella con qualcosa dentro");
+        return tr("il disco è pieno");
+    case EROFS: return tr("il disco è protetto dalla scrittura");
+    case EIO: return tr("errore di lettura o scrittura sul disco");
+    case ENAMETOOLONG: return tr("il nome è troppo lungo");
+    case EISDIR: return tr("al posto del file c'è una cartella");
+    case EEXIST: return tr("il file c'è già");
+    case ENOTEMPTY: return tr("al posto del file c'è una cartella con qualcosa dentro");
     case EBUSY:
 #ifdef ETXTBSY
     case ETXTBSY:
 #endif
-        return QStringLiteral("il file è in uso");
+        return tr("il file è in uso");
     case EMFILE:
-    case ENFILE: return QStringLiteral("troppi file aperti");
-    case EFBIG: return QStringLiteral("il file è troppo grande");
-    case EILSEQ: return QStringLiteral("il nome contiene caratteri non validi");
-    case EINVAL: return QStringLiteral("non è un file normale");
+    case ENFILE: return tr("troppi file aperti");
+    case EFBIG: return tr("il file è troppo grande");
+    case EILSEQ: return tr("il nome contiene caratteri non validi");
+    case EINVAL: return tr("non è un file normale");
 #ifdef ESTALE
     case ESTALE:
 #endif
@@ -385,10 +386,10 @@ QString systemReason(int error) {
     case ENOTCONN:
     case EHOSTUNREACH:
     case ETIMEDOUT:
-        return QStringLiteral("il server della scuola non risponde");
+        return tr("il server della scuola non risponde");
     default: break;
     }
-    return QStringLiteral("errore di sistema numero %1").arg(error);
+    return tr("errore di sistema numero %1").arg(error);
 }
 
 QString failureReason(const std::exception& failure) {
@@ -403,8 +404,8 @@ QString failureReason(const std::exception& failure) {
 #endif
         return systemReason(f->code().value());
     }
-    if (dynamic_cast<const DriveNotReady*>(&failure)) return QStringLiteral("il dischetto non è più raggiungibile");
-    return QStringLiteral("errore sconosciuto");
+    if (dynamic_cast<const DriveNotReady*>(&failure)) return tr("il dischetto non è più raggiungibile");
+    return tr("errore sconosciuto");
 }
 
 QString shownPath(const fs::path& path) { return QDir::toNativeSeparators(textOf(path)); }

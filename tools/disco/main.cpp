@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "core/aids.h"
 #include "core/homelanguages.h"
+#include "core/language.h"
 #include "path/classchanges.h"
 #include "path/namerecording.h"
 #include "path/classfolder.h"
@@ -35,12 +36,13 @@
 #include <cstdio>
 #include <filesystem>
 
-using namespace contalino;
 namespace fs = std::filesystem;
 
+namespace contalino::disco {
 namespace {
 
-const char* const kHelp =
+const char* const kHelp = QT_TRANSLATE_NOOP(
+    "contalino",
     "Uso: contalino-disco COMANDO CARTELLA [ARGOMENTI...]\n"
     "Prepara e legge il dischetto di un alunno di Contalino (una chiavetta o una cartella) e le\n"
     "classi (una cartella con una cartella per bambino).\n"
@@ -99,7 +101,7 @@ const char* const kHelp =
     "\n"
     "Opzioni:\n"
     "  -h, --help     mostra questo aiuto ed esce\n"
-    "      --version  mostra la versione ed esce\n";
+    "      --version  mostra la versione ed esce\n");
 
 // The command line as the system gave it: a folder's name stays these bytes (a name that is not
 // UTF-8, from an old PC or a stick, would become another name through a QString).
@@ -114,6 +116,8 @@ fs::path folderArg(const QString& argument) {
     return pathOf(argument);
 }
 
+void print(const QString& line) { std::printf("%s\n", line.toUtf8().constData()); }
+
 int fail(const QString& message) {
     std::fprintf(stderr, "contalino-disco: %s\n", message.toUtf8().constData());
     return 1;
@@ -126,13 +130,13 @@ bool toInt(const QString& s, int lo, int hi, int& out) {
 }
 
 int create(const QStringList& a) {
-    if (a.size() != 2) return fail(QStringLiteral("crea vuole CARTELLA e NOME"));
+    if (a.size() != 2) return fail(tr("crea vuole CARTELLA e NOME"));
     const QString name = a[1].trimmed();
     if (const QString problem = disk::nameProblem(name); !problem.isEmpty()) return fail(problem);
     std::error_code ec;
     sys::makeFolders(folderArg(a[0]), ec);
     disk::writeStudent(Drive::at(folderArg(a[0])), name);
-    std::printf("Dischetto di %s pronto.\n", name.toUtf8().constData());
+    print(tr("Dischetto di %1 pronto.").arg(name));
     return 0;
 }
 
@@ -141,15 +145,15 @@ bool exerciseArgs(const QStringList& a, int& page, int& index) {
 }
 
 int set(const QStringList& a) {
-    if (a.size() != 5 && a.size() != 6) return fail(QStringLiteral("imposta vuole CARTELLA PAGINA INDICE RICHIESTI PERCENTUALE [SECONDI]"));
+    if (a.size() != 5 && a.size() != 6) return fail(tr("imposta vuole CARTELLA PAGINA INDICE RICHIESTI PERCENTUALE [SECONDI]"));
     int page = 0, index = 0, required = 0, pass = 0, seconds = 0;
-    if (!exerciseArgs(a, page, index)) return fail(QStringLiteral("pagina o indice non validi"));
+    if (!exerciseArgs(a, page, index)) return fail(tr("pagina o indice non validi"));
     using namespace teacher;
     if (!toInt(a[3], kMinRequired, kMaxRequired, required))
-        return fail(QStringLiteral("le risposte richieste vanno da %1 a %2").arg(kMinRequired).arg(kMaxRequired));
-    if (!toInt(a[4], kMinPass, kMaxPass, pass)) return fail(QStringLiteral("la percentuale va da %1 a %2").arg(kMinPass).arg(kMaxPass));
+        return fail(tr("le risposte richieste vanno da %1 a %2").arg(kMinRequired).arg(kMaxRequired));
+    if (!toInt(a[4], kMinPass, kMaxPass, pass)) return fail(tr("la percentuale va da %1 a %2").arg(kMinPass).arg(kMaxPass));
     if (a.size() == 6 && !toInt(a[5], kMinSeconds, kMaxSeconds, seconds))
-        return fail(QStringLiteral("i secondi vanno da %1 a %2").arg(kMinSeconds).arg(kMaxSeconds));
+        return fail(tr("i secondi vanno da %1 a %2").arg(kMinSeconds).arg(kMaxSeconds));
     disk::Settings settings;
     settings.timeLimitActive = a.size() == 6;
     settings.timeLimitSeconds = std::int16_t(seconds);
@@ -160,7 +164,7 @@ int set(const QStringList& a) {
     const teacher::TargetsChange change = teacher::newTargetsChange();
     teacher::keepPreviousTargets(folderArg(a[0]), change);
     disk::writeSettings(Drive::at(folderArg(a[0])), disk::fileKey(page - 1, index), settings);
-    std::printf("Impostato: %s\n", teacher::title(catalogue::exercise(page, index)).toUtf8().constData());
+    print(tr("Impostato: %1").arg(teacher::title(catalogue::exercise(page, index))));
     if (const QString why = teacher::listInClass(folderArg(a[0]), change); !why.isEmpty()) return fail(why);
     return 0;
 }
@@ -185,20 +189,20 @@ int removeChild(const QStringList& a) {
     const QString name = childName(folder);
     fs::path to;
     const QString why = classroom::removeChild(folder, QDate::currentDate(), &to);
-    return outcome({QStringLiteral("%1 non è più nella classe: la sua cartella ora è %2 (con «contalino-disco rimetti» torna nella classe).").arg(name, shownPath(to))}, why);
+    return outcome({tr("%1 non è più nella classe: la sua cartella ora è %2 (con «contalino-disco rimetti» torna nella classe).").arg(name, shownPath(to))}, why);
 }
 
 int unset(const QStringList& a) {
     if (a.size() == 1) return removeChild(a);
-    if (a.size() != 3) return fail(QStringLiteral("togli vuole CARTELLA PAGINA INDICE (un esercizio) o CARTELLA (un bambino della classe)"));
+    if (a.size() != 3) return fail(tr("togli vuole CARTELLA PAGINA INDICE (un esercizio) o CARTELLA (un bambino della classe)"));
     int page = 0, index = 0;
-    if (!exerciseArgs(a, page, index)) return fail(QStringLiteral("pagina o indice non validi"));
+    if (!exerciseArgs(a, page, index)) return fail(tr("pagina o indice non validi"));
     const teacher::TargetsStep step(folderArg(a[0]));
     if (!step.refusal.isEmpty()) return fail(step.refusal);
     const teacher::TargetsChange change = teacher::newTargetsChange();
     teacher::keepPreviousTargets(folderArg(a[0]), change);
     disk::removeSettings(Drive::at(folderArg(a[0])), disk::fileKey(page - 1, index));
-    std::printf("Tolto dal percorso.\n");
+    print(tr("Tolto dal percorso."));
     if (const QString why = teacher::listInClass(folderArg(a[0]), change); !why.isEmpty()) return fail(why);
     return 0;
 }
@@ -215,14 +219,14 @@ bool takeOption(QStringList& a, const QString& name, QString& value) {
 
 // A class: its last change of targets (one child or a group); a child or a disk: its own last.
 int undo(const QStringList& a) {
-    if (a.size() != 1) return fail(QStringLiteral("annulla vuole CARTELLA"));
+    if (a.size() != 1) return fail(tr("annulla vuole CARTELLA"));
     const std::optional<teacher::Undoable> last = teacher::lastUndoable(folderArg(a[0]), false);
-    if (!last) return fail(QStringLiteral("Non c'è nessuna modifica degli obiettivi da annullare."));
-    std::printf("Annullo %s.\n", last->description().toUtf8().constData());
+    if (!last) return fail(tr("Non c'è nessuna modifica degli obiettivi da annullare."));
+    print(tr("Annullo %1.").arg(last->description()));
     const teacher::UndoOutcome out = teacher::undoTargets(*last);
     if (!out.ok) return fail(out.lines.join(QLatin1Char(' ')));
     for (const QString& line : out.lines) std::printf("%s\n", line.toUtf8().constData());
-    std::printf("Si può annullare anche questo: «contalino-disco annulla» di nuovo rimette quelli di prima.\n");
+    print(tr("Si può annullare anche questo: «contalino-disco annulla» di nuovo rimette quelli di prima."));
     return 0;
 }
 
@@ -230,39 +234,38 @@ int report(const QStringList& args) {
     QStringList a = args;
     QString pdf, csv, ods;
     if (!takeOption(a, QStringLiteral("--pdf"), pdf) || !takeOption(a, QStringLiteral("--csv"), csv) || !takeOption(a, QStringLiteral("--ods"), ods))
-        return fail(QStringLiteral("--pdf, --ods e --csv vogliono il nome del file"));
-    if (a.size() != 1) return fail(QStringLiteral("resoconto vuole CARTELLA [--pdf FILE] [--ods FILE] [--csv FILE]"));
+        return fail(tr("--pdf, --ods e --csv vogliono il nome del file"));
+    if (a.size() != 1) return fail(tr("resoconto vuole CARTELLA [--pdf FILE] [--ods FILE] [--csv FILE]"));
     const teacher::DiskReport r = teacher::readDisk(Drive::listed(folderArg(a[0])), a[0]);
     if (!r.reachable || !r.studentFile || !r.signatureOk) return fail(r.studentProblems.value(0));
-    std::printf("Alunno: %s\n", r.studentName.toUtf8().constData());
+    print(tr("Alunno: %1").arg(r.studentName));
     for (const teacher::ExerciseReport& e : r.exercises) {
         const QString title = teacher::title(*e.exercise);
         if (!e.problems.isEmpty()) {
-            std::printf("p.%d %s  problemi con i file di questo esercizio: %s\n", e.exercise->page, title.toUtf8().constData(),
-                        e.problems.join(QStringLiteral("; ")).toUtf8().constData());
+            print(tr("p.%1 %2  problemi con i file di questo esercizio: %3").arg(e.exercise->page).arg(title, e.problems.join(QStringLiteral("; "))));
             continue;
         }
         if (!e.onPath) continue;
-        QString line = QStringLiteral("p.%1 %2  obiettivo %3").arg(e.exercise->page).arg(title, teacher::targetText(e));
+        QString line = tr("p.%1 %2  obiettivo %3").arg(e.exercise->page).arg(title, teacher::targetText(e));
         if (!e.records.empty())
-            line += QStringLiteral("; ultimo: %1 il %2 (%3)").arg(teacher::resultText(e.records.back()), e.records.back().date, teacher::runsText(e.runCount));
-        line += QStringLiteral("; barra %1%, %2").arg(teacher::barPercent(e)).arg(teacher::verdict(e));
+            line += tr("; ultimo: %1 il %2 (%3)").arg(teacher::resultText(e.records.back()), e.records.back().date, teacher::runsText(e.runCount));
+        line += tr("; barra %1%, %2").arg(teacher::barPercent(e)).arg(teacher::verdict(e));
         std::printf("%s\n", line.toUtf8().constData());
     }
     if (!pdf.isEmpty()) {
         QString error;
         if (!teacher::writeReportPdf(pdf, r, QDate::currentDate(), &error)) return fail(error);
-        std::printf("Resoconto scritto in %s\n", pdf.toUtf8().constData());
+        print(tr("Resoconto scritto in %1").arg(pdf));
     }
     if (!csv.isEmpty()) {
         QString error;
         if (!teacher::writeSpreadsheet(csv, {{r.studentName, &r}}, &error)) return fail(error);
-        std::printf("Foglio di calcolo scritto in %s\n", csv.toUtf8().constData());
+        print(tr("Foglio di calcolo scritto in %1").arg(csv));
     }
     if (!ods.isEmpty()) {
         QString error;
         if (!teacher::writeOds(ods, teacher::childWorkbook(r), &error)) return fail(error);
-        std::printf("Foglio di calcolo scritto in %s\n", ods.toUtf8().constData());
+        print(tr("Foglio di calcolo scritto in %1").arg(ods));
     }
     return 0;
 }
@@ -272,13 +275,13 @@ int showClass(const QStringList& args) {
     const bool all = a.removeAll(QStringLiteral("--tutti")) > 0;
     QString pdf, csv, ods;
     if (!takeOption(a, QStringLiteral("--pdf"), pdf) || !takeOption(a, QStringLiteral("--csv"), csv) || !takeOption(a, QStringLiteral("--ods"), ods))
-        return fail(QStringLiteral("--pdf, --ods e --csv vogliono il nome del file"));
-    if (a.size() != 1) return fail(QStringLiteral("classe vuole CARTELLA [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]"));
+        return fail(tr("--pdf, --ods e --csv vogliono il nome del file"));
+    if (a.size() != 1) return fail(tr("classe vuole CARTELLA [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]"));
     const fs::path folder = folderArg(a[0]);
     if (!classroom::isClassFolder(folder)) {
         const FolderListing l = listFolder(folder);
-        if (!l.readable) return fail(QStringLiteral("la cartella della classe %1 non si raggiunge (%2)").arg(a[0], systemReason(l.error)));
-        return fail(QStringLiteral("%1 non è la cartella di una classe").arg(a[0]));
+        if (!l.readable) return fail(tr("la cartella della classe %1 non si raggiunge (%2)").arg(a[0], systemReason(l.error)));
+        return fail(tr("%1 non è la cartella di una classe").arg(a[0]));
     }
     const teacher::ClassReport r = teacher::readClassReport(folder);
     for (const QString& line : teacher::classTableLines(r, all)) std::printf("%s\n", line.toUtf8().constData());
@@ -294,85 +297,84 @@ int showClass(const QStringList& args) {
 }
 
 int addToClass(const QStringList& a) {
-    if (a.size() < 2) return fail(QStringLiteral("aggiungi vuole CARTELLA e almeno un NOME"));
+    if (a.size() < 2) return fail(tr("aggiungi vuole CARTELLA e almeno un NOME"));
     const fs::path folder = folderArg(a[0]);
-    if (!fs::is_directory(folder)) return fail(QStringLiteral("la cartella %1 non c'è").arg(a[0]));
-    if (holdsStudentFile(folder)) return fail(QStringLiteral("%1 è il dischetto di un alunno, non una classe").arg(a[0]));
+    if (!fs::is_directory(folder)) return fail(tr("la cartella %1 non c'è").arg(a[0]));
+    if (holdsStudentFile(folder)) return fail(tr("%1 è il dischetto di un alunno, non una classe").arg(a[0]));
     const classroom::Added added = classroom::addChildren(folder, a.mid(1));
-    for (const QString& name : added.added) std::printf("Aggiunto: %s\n", name.toUtf8().constData());
-    for (const QString& why : added.skipped) std::fprintf(stderr, "contalino-disco: non aggiunto %s\n", why.toUtf8().constData());
+    for (const QString& name : added.added) print(tr("Aggiunto: %1").arg(name));
+    for (const QString& why : added.skipped) std::fprintf(stderr, "contalino-disco: %s\n", tr("non aggiunto %1").arg(why).toUtf8().constData());
     if (!added.shared.isEmpty())
-        std::printf("Attenzione: le %d figure sono già tutte di qualcuno: %s. Su «Chi sei?» questi bambini si riconoscono dal nome.\n",
-                    classroom::kPictureCount, added.shared.join(QStringLiteral("; ")).toUtf8().constData());
+        print(tr("Attenzione: le %1 figure sono già tutte di qualcuno: %2. Su «Chi sei?» questi bambini si riconoscono dal nome.")
+                  .arg(classroom::kPictureCount)
+                  .arg(added.shared.join(QStringLiteral("; "))));
     return added.skipped.isEmpty() ? 0 : 1;
 }
 
 int restore(const QStringList& a) {
-    if (a.isEmpty()) return fail(QStringLiteral("rimetti vuole CLASSE [NOME]"));
+    if (a.isEmpty()) return fail(tr("rimetti vuole CLASSE [NOME]"));
     const fs::path folder = folderArg(a[0]);
     if (a.size() == 1) {
         const auto removed = classroom::removedChildren(folder);
-        if (removed.empty()) std::printf("Nessun bambino tolto da questa classe.\n");
+        if (removed.empty()) print(tr("Nessun bambino tolto da questa classe."));
         for (const classroom::RemovedChild& r : removed)
-            std::printf("%s (tolto il %s)\n", (r.name.isEmpty() ? shownPath(r.folder.filename()) : r.name).toUtf8().constData(),
-                        r.removedOn.toString(QStringLiteral("dd/MM/yyyy")).toUtf8().constData());
+            print(tr("%1 (tolto il %2)").arg(r.name.isEmpty() ? shownPath(r.folder.filename()) : r.name, r.removedOn.toString(QStringLiteral("dd/MM/yyyy"))));
         return 0;
     }
     const QString name = a.mid(1).join(QLatin1Char(' '));
     fs::path to;
     const QString why = classroom::restoreChild(folder, name, &to);
-    return outcome({QStringLiteral("%1 è di nuovo nella classe (%2).").arg(why.isEmpty() ? childName(to) : name, shownPath(to))}, why);
+    return outcome({tr("%1 è di nuovo nella classe (%2).").arg(why.isEmpty() ? childName(to) : name, shownPath(to))}, why);
 }
 
 int rename(const QStringList& a) {
-    if (a.size() < 2) return fail(QStringLiteral("rinomina vuole CARTELLA e NOME"));
+    if (a.size() < 2) return fail(tr("rinomina vuole CARTELLA e NOME"));
     const QString name = a.mid(1).join(QLatin1Char(' ')).trimmed();
-    return outcome({QStringLiteral("Ora si chiama %1.").arg(name)}, classroom::renameChild(folderArg(a[0]), name));
+    return outcome({tr("Ora si chiama %1.").arg(name)}, classroom::renameChild(folderArg(a[0]), name));
 }
 
 int move(const QStringList& a) {
-    if (a.size() != 2) return fail(QStringLiteral("sposta vuole CARTELLA e CLASSE"));
+    if (a.size() != 2) return fail(tr("sposta vuole CARTELLA e CLASSE"));
     const fs::path folder = folderArg(a[0]);
     const QString name = childName(folder);
     fs::path to;
     const QString why = classroom::moveChild(folder, folderArg(a[1]), &to);
-    return outcome({QStringLiteral("%1 ora è nella classe %2 (%3).").arg(name, shownPath(to.parent_path().filename()), shownPath(to))}, why);
+    return outcome({tr("%1 ora è nella classe %2 (%3).").arg(name, shownPath(to.parent_path().filename()), shownPath(to))}, why);
 }
 
 int picture(const QStringList& a) {
-    if (a.size() != 1 && a.size() != 2) return fail(QStringLiteral("figura vuole CARTELLA [N]"));
+    if (a.size() != 1 && a.size() != 2) return fail(tr("figura vuole CARTELLA [N]"));
     const fs::path folder = folderArg(a[0]);
     if (a.size() == 2) {
         int n = 0;
-        if (!toInt(a[1], 1, classroom::kPictureCount, n)) return fail(QStringLiteral("le figure vanno da 1 a %1").arg(classroom::kPictureCount));
-        return outcome({QStringLiteral("La figura di %1 ora è %2 (%3).").arg(childName(folder)).arg(n).arg(classroom::pictureName(n))},
+        if (!toInt(a[1], 1, classroom::kPictureCount, n)) return fail(tr("le figure vanno da 1 a %1").arg(classroom::kPictureCount));
+        return outcome({tr("La figura di %1 ora è %2 (%3).").arg(childName(folder)).arg(n).arg(classroom::pictureName(n))},
                       classroom::choosePicture(folder, n));
     }
-    if (!holdsStudentFile(folder)) return fail(QStringLiteral("%1 non è la cartella di un bambino").arg(a[0]));
+    if (!holdsStudentFile(folder)) return fail(tr("%1 non è la cartella di un bambino").arg(a[0]));
     const int now = classroom::readPicture(folder);
-    std::printf("%s\n", (now > 0 ? QStringLiteral("La figura di %1 è %2 (%3).").arg(childName(folder)).arg(now).arg(classroom::pictureName(now))
-                                  : QStringLiteral("%1 non ha ancora una figura.").arg(childName(folder)))
-                           .toUtf8().constData());
+    print(now > 0 ? tr("La figura di %1 è %2 (%3).").arg(childName(folder)).arg(now).arg(classroom::pictureName(now))
+                  : tr("%1 non ha ancora una figura.").arg(childName(folder)));
     const std::vector<QString> owners = classroom::pictureOwners(folder.parent_path());
     QStringList free;
     for (int p = 1; p <= classroom::kPictureCount; ++p)
         if (owners[std::size_t(p)].isEmpty()) free << QStringLiteral("%1 %2").arg(p).arg(classroom::pictureName(p));
-    std::printf("Libere nella classe: %s\n", free.isEmpty() ? QStringLiteral("nessuna (le %1 figure sono già tutte di qualcuno)").arg(classroom::kPictureCount).toUtf8().constData()
-                                                             : free.join(QStringLiteral(", ")).toUtf8().constData());
+    print(tr("Libere nella classe: %1")
+              .arg(free.isEmpty() ? tr("nessuna (le %1 figure sono già tutte di qualcuno)").arg(classroom::kPictureCount) : free.join(QStringLiteral(", "))));
     return 0;
 }
 
 int listHomeLanguages(const QStringList& args) {
-    if (!args.isEmpty()) return fail(QStringLiteral("lingue non vuole altro"));
+    if (!args.isEmpty()) return fail(tr("lingue non vuole altro"));
     for (const HomeLanguage& l : kHomeLanguages) std::printf("%s\t%s\n", l.code, l.name);
     return 0;
 }
 
 int aids(const QStringList& args) {
     QStringList a = args;
-    if (a.isEmpty()) return fail(QStringLiteral("aiuti vuole CARTELLA"));
+    if (a.isEmpty()) return fail(tr("aiuti vuole CARTELLA"));
     const fs::path folder = folderArg(a.takeFirst());
-    if (!holdsStudentFile(folder)) return fail(QStringLiteral("%1 non è la cartella di un bambino").arg(shownPath(folder)));
+    if (!holdsStudentFile(folder)) return fail(tr("%1 non è la cartella di un bambino").arg(shownPath(folder)));
     Aids aids = readAids(Drive::at(folder));
     const Aids before = aids;
     auto value = [&](const QString& option, const QStringList& allowed, QString& out) -> bool {
@@ -384,20 +386,20 @@ int aids(const QStringList& args) {
         return true;
     };
     QString voice, scan, step, keys, cue, home, homeWhen;
-    QStringList languages{QStringLiteral("no")};
+    QStringList languages{tr("no")};
     for (const HomeLanguage& l : kHomeLanguages) languages << QLatin1String(l.code);
-    if (!value(QStringLiteral("--lingua-di-casa"), languages, home))
-        return fail(QStringLiteral("--lingua-di-casa vuole no o il codice di una lingua (contalino-disco lingue le elenca)"));
-    if (!value(QStringLiteral("--lingua-di-casa-quando"), {QStringLiteral("sempre"), QStringLiteral("errore")}, homeWhen))
-        return fail(QStringLiteral("--lingua-di-casa-quando vuole sempre o errore"));
-    if (!value(QStringLiteral("--voce"), {QStringLiteral("si"), QStringLiteral("sì"), QStringLiteral("no")}, voice))
-        return fail(QStringLiteral("--voce vuole si o no"));
-    if (!value(QStringLiteral("--scansione"), {QStringLiteral("no"), QStringLiteral("uno"), QStringLiteral("due")}, scan))
-        return fail(QStringLiteral("--scansione vuole no, uno o due"));
+    if (!value(tr("--lingua-di-casa"), languages, home))
+        return fail(tr("--lingua-di-casa vuole no o il codice di una lingua (contalino-disco lingue le elenca)"));
+    if (!value(tr("--lingua-di-casa-quando"), {QStringLiteral("sempre"), QStringLiteral("errore")}, homeWhen))
+        return fail(tr("--lingua-di-casa-quando vuole sempre o errore"));
+    if (!value(QStringLiteral("--voce"), {QStringLiteral("si"), tr("sì"), tr("no")}, voice))
+        return fail(tr("--voce vuole si o no"));
+    if (!value(QStringLiteral("--scansione"), {tr("no"), QStringLiteral("uno"), QStringLiteral("due")}, scan))
+        return fail(tr("--scansione vuole no, uno o due"));
     if (!value(QStringLiteral("--tasti"), {QStringLiteral("spazio"), QStringLiteral("invio"), QStringLiteral("tutti")}, keys))
-        return fail(QStringLiteral("--tasti vuole spazio, invio o tutti"));
-    if (!value(QStringLiteral("--suono-passo"), {QStringLiteral("no"), QStringLiteral("suono"), QStringLiteral("voce")}, cue))
-        return fail(QStringLiteral("--suono-passo vuole no, suono o voce"));
+        return fail(tr("--tasti vuole spazio, invio o tutti"));
+    if (!value(tr("--suono-passo"), {tr("no"), QStringLiteral("suono"), QStringLiteral("voce")}, cue))
+        return fail(tr("--suono-passo vuole no, suono o voce"));
     // Seconds within a range ("1,5" or "1.5"); anything else (nan, inf, out of range) is refused.
     auto seconds = [&](const QString& option, double low, double high, double& out) -> bool {
         const int at = int(a.indexOf(option));
@@ -409,12 +411,12 @@ int aids(const QStringList& args) {
         return true;
     };
     if (!seconds(QStringLiteral("--passo"), Aids::kFastestStep, Aids::kSlowestStep, aids.stepSeconds))
-        return fail(QStringLiteral("--passo vuole i secondi di un passo, da 0,5 a 5"));
+        return fail(tr("--passo vuole i secondi di un passo, da 0,5 a 5"));
     if (!seconds(QStringLiteral("--accetta"), 0, Aids::kLongestAccept, aids.acceptSeconds))
-        return fail(QStringLiteral("--accetta vuole i secondi per cui il sensore va tenuto premuto, da 0 a 2"));
+        return fail(tr("--accetta vuole i secondi per cui il sensore va tenuto premuto, da 0 a 2"));
     if (!seconds(QStringLiteral("--ignora"), 0, Aids::kLongestIgnore, aids.ignoreSeconds))
-        return fail(QStringLiteral("--ignora vuole i secondi in cui, dopo una pressione, le altre non contano, da 0 a 2"));
-    if (!a.isEmpty()) return fail(QStringLiteral("opzione sconosciuta: %1").arg(a.first()));
+        return fail(tr("--ignora vuole i secondi in cui, dopo una pressione, le altre non contano, da 0 a 2"));
+    if (!a.isEmpty()) return fail(tr("opzione sconosciuta: %1").arg(a.first()));
     if (!voice.isEmpty()) aids.voice = voice != QLatin1String("no");
     if (!scan.isEmpty()) aids = parseAids(aidsText(aids) + QStringLiteral("scansione=") + scan);
     if (!keys.isEmpty()) aids = parseAids(aidsText(aids) + QStringLiteral("tasti=") + keys);
@@ -426,12 +428,12 @@ int aids(const QStringList& args) {
         // A child who listens finds the names of the class said on "Chi sei?".
         if (aids.voice) recordClassNames(folder);
     }
-    std::printf("Aiuti di %s: %s.\n", childName(folder).toUtf8().constData(), describeAids(aids).toUtf8().constData());
+    print(tr("Aiuti di %1: %2.").arg(childName(folder), describeAids(aids)));
     return 0;
 }
 
 int newWeek(const QStringList& a) {
-    if (a.size() != 1) return fail(QStringLiteral("nuova-settimana vuole CARTELLA"));
+    if (a.size() != 1) return fail(tr("nuova-settimana vuole CARTELLA"));
     const fs::path folder = folderArg(a[0]);
     std::vector<std::pair<fs::path, QString>> children;
     if (classroom::isClassFolder(folder)) {
@@ -439,7 +441,7 @@ int newWeek(const QStringList& a) {
     } else if (holdsStudentFile(folder)) {
         children.emplace_back(folder, disk::readStudent(Drive::at(folder)).name);
     } else {
-        return fail(QStringLiteral("%1 non è né un dischetto né una classe").arg(a[0]));
+        return fail(tr("%1 non è né un dischetto né una classe").arg(a[0]));
     }
     bool allWell = true;
     for (const auto& [child, name] : children) {
@@ -452,6 +454,10 @@ int newWeek(const QStringList& a) {
 }
 
 }  // namespace
+}  // namespace contalino::disco
+
+using namespace contalino;
+using namespace contalino::disco;
 
 int main(int argc, char** argv) {
     // A file-size limit or a full disk ends a write with an error the teacher is told about,
@@ -471,6 +477,7 @@ int main(int argc, char** argv) {
     if (pdf) qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     const std::unique_ptr<QCoreApplication> app = pdf ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    language::useThisPcs();
     QStringList args = QCoreApplication::arguments().mid(1);
     rawArguments.assign(argv + 1, argv + argc);
     if (!args.isEmpty() && args[0] == QLatin1String("--version")) {
@@ -478,7 +485,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h") || args[0] == QLatin1String("aiuto")) {
-        std::fputs(kHelp, args.isEmpty() ? stderr : stdout);
+        std::fputs(tr(kHelp).toUtf8().constData(), args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? 2 : 0;
     }
     const QString command = args.takeFirst();
@@ -504,8 +511,8 @@ int main(int argc, char** argv) {
         if (const auto* f = dynamic_cast<const std::filesystem::filesystem_error*>(&e)) code = f->code().value();
         const QString advice = args.isEmpty() ? QString() : rightsAdvice(code, folderArg(args[0]));
         if (!advice.isEmpty())
-            return fail(QStringLiteral("non riesco a scrivere nella cartella %1 (%2). %3").arg(args[0], failureReason(e), advice));
-        return fail(QStringLiteral("non riesco a scrivere sul dischetto (%1)").arg(failureReason(e)));
+            return fail(tr("non riesco a scrivere nella cartella %1 (%2). %3").arg(args[0], failureReason(e), advice));
+        return fail(tr("non riesco a scrivere sul dischetto (%1)").arg(failureReason(e)));
     }
-    return fail(QStringLiteral("comando sconosciuto: %1 (prova --help)").arg(command));
+    return fail(tr("comando sconosciuto: %1 (prova --help)").arg(command));
 }

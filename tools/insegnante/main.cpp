@@ -7,6 +7,8 @@
 #include "platform/dialogs.h"
 #include "teacher/window/teacherwindow.h"
 
+#include "core/language.h"
+
 #include <QApplication>
 #include <QFileInfo>
 
@@ -20,16 +22,18 @@ int main(int argc, char** argv) {
 #endif
     // Answered before any window or display is needed.
     if (contalino::answerHelpOrVersion(argc, argv, "contalino-insegnante", CONTALINO_VERSION,
+                                       QT_TRANSLATE_NOOP("contalino",
                                        "Uso: contalino-insegnante [CARTELLA]\n"
                                        "Apre la finestra dell'insegnante di Contalino sul dischetto di un alunno (una chiavetta o una\n"
                                        "cartella) o sulla cartella di una classe: obiettivi, risultati, nuova settimana, resoconto in\n"
                                        "PDF o stampato, foglio di calcolo. Senza CARTELLA apre quella indicata da CONTALINO_DISK, la\n"
-                                       "classe impostata per il computer o la prima chiavetta con il file dell'alunno.\n"))
+                                       "classe impostata per il computer o la prima chiavetta con il file dell'alunno.\n"),
+                                       [] { contalino::language::useThisPcs(); }))
         return 0;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Contalino per l'insegnante"));
+    contalino::language::useThisPcs();
+    QApplication::setApplicationName(contalino::tr("Contalino per l'insegnante"));
     QApplication::setDesktopFileName(QStringLiteral("org.contalino.insegnante"));
-    contalino::installItalianTranslation();
     const QStringList args = app.arguments().mid(1);
     contalino::teacher::TeacherWindow window;
     QString folder = args.value(0);

@@ -1,4 +1,5 @@
 #include "exercises/comparing/comparequantities.h"
+#include "platform/texts.h"
 
 #include "core/feedback.h"
 #include "platform/pictures.h"

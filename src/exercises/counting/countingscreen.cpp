@@ -1,4 +1,5 @@
 #include "exercises/counting/countingscreen.h"
+#include "platform/texts.h"
 
 #include "core/feedback.h"
 #include "core/designpictures.h"

@@ -1,4 +1,5 @@
 #include "exercises/fingers/fingersscreen.h"
+#include "platform/texts.h"
 
 #include "core/designpictures.h"
 #include "core/feedback.h"

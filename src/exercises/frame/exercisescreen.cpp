@@ -1,4 +1,5 @@
 #include "exercises/frame/exercisescreen.h"
+#include "platform/texts.h"
 
 #include "core/feedback.h"
 #include "core/designpictures.h"

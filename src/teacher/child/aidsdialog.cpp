@@ -1,4 +1,5 @@
 #include "teacher/child/aidsdialog.h"
+#include "platform/texts.h"
 
 #include "core/homelanguages.h"
 
@@ -16,20 +17,20 @@
 namespace contalino::teacher {
 
 AidsDialog::AidsDialog(const QString& child, const Aids& a, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Aiuti di %1").arg(child));
+    setWindowTitle(tr("Aiuti di %1").arg(child));
     auto* layout = new QVBoxLayout(this);
-    auto* hint = new QLabel(QStringLiteral("Gli aiuti valgono per %1 quando lavora sul percorso. Spenti, Contalino è come sempre.").arg(child));
+    auto* hint = new QLabel(tr("Gli aiuti valgono per %1 quando lavora sul percorso. Spenti, Contalino è come sempre.").arg(child));
     hint->setTextFormat(Qt::PlainText);
     hint->setWordWrap(true);
     layout->addWidget(hint);
     auto* form = new QFormLayout;
-    voice_ = new QCheckBox(QStringLiteral("Leggi ad alta &voce i testi (per chi non sa ancora leggere)"));
+    voice_ = new QCheckBox(tr("Leggi ad alta &voce i testi (per chi non sa ancora leggere)"));
     voice_->setChecked(a.voice);
     form->addRow(voice_);
     scan_ = new QComboBox;
-    scan_->addItems({QStringLiteral("No"), QStringLiteral("Con un sensore (la luce va avanti da sola)"), QStringLiteral("Con due sensori (Spazio va avanti, Invio sceglie)")});
+    scan_->addItems({tr("No"), tr("Con un sensore (la luce va avanti da sola)"), tr("Con due sensori (Spazio va avanti, Invio sceglie)")});
     scan_->setCurrentIndex(int(a.scan));
-    form->addRow(QStringLiteral("&Scansione:"), scan_);
+    form->addRow(tr("&Scansione:"), scan_);
     step_ = new QDoubleSpinBox;
     step_->setLocale(QLocale(QLocale::Italian));
     step_->setRange(Aids::kFastestStep, Aids::kSlowestStep);
@@ -37,15 +38,15 @@ AidsDialog::AidsDialog(const QString& child, const Aids& a, QWidget* parent) : Q
     step_->setDecimals(1);
     step_->setSuffix(QStringLiteral(" s"));
     step_->setValue(a.stepSeconds);
-    form->addRow(QStringLiteral("Un &passo ogni:"), step_);
+    form->addRow(tr("Un &passo ogni:"), step_);
     keys_ = new QComboBox;
-    keys_->addItems({QStringLiteral("Spazio"), QStringLiteral("Invio"), QStringLiteral("Qualunque tasto")});
+    keys_->addItems({tr("Spazio"), tr("Invio"), tr("Qualunque tasto")});
     keys_->setCurrentIndex(int(a.keys));
-    form->addRow(QStringLiteral("Il sensore è il &tasto:"), keys_);
+    form->addRow(tr("Il sensore è il &tasto:"), keys_);
     cue_ = new QComboBox;
-    cue_->addItems({QStringLiteral("Niente"), QStringLiteral("Un suono"), QStringLiteral("La voce dice che cosa è illuminato")});
+    cue_->addItems({tr("Niente"), tr("Un suono"), tr("La voce dice che cosa è illuminato")});
     cue_->setCurrentIndex(int(a.cue));
-    form->addRow(QStringLiteral("A ogni &passo:"), cue_);
+    form->addRow(tr("A ogni &passo:"), cue_);
     auto seconds = [](double high, double value) {
         auto* box = new QDoubleSpinBox;
         box->setLocale(QLocale(QLocale::Italian));
@@ -53,28 +54,28 @@ AidsDialog::AidsDialog(const QString& child, const Aids& a, QWidget* parent) : Q
         box->setSingleStep(0.1);
         box->setDecimals(1);
         box->setSuffix(QStringLiteral(" s"));
-        box->setSpecialValueText(QStringLiteral("subito"));
+        box->setSpecialValueText(tr("subito"));
         box->setValue(value);
         return box;
     };
     accept_ = seconds(Aids::kLongestAccept, a.acceptSeconds);
-    accept_->setToolTip(QStringLiteral("Una pressione più breve non conta: per chi tocca il sensore senza volerlo."));
-    form->addRow(QStringLiteral("Il sensore conta se premuto per &almeno:"), accept_);
+    accept_->setToolTip(tr("Una pressione più breve non conta: per chi tocca il sensore senza volerlo."));
+    form->addRow(tr("Il sensore conta se premuto per &almeno:"), accept_);
     ignore_ = seconds(Aids::kLongestIgnore, a.ignoreSeconds);
-    ignore_->setSpecialValueText(QStringLiteral("mai"));
-    ignore_->setToolTip(QStringLiteral("Le pressioni che seguono una pressione entro questo tempo non contano: per chi trema o fa rimbalzare il sensore."));
-    form->addRow(QStringLiteral("Dopo una pressione, le altre non contano per:"), ignore_);
+    ignore_->setSpecialValueText(tr("mai"));
+    ignore_->setToolTip(tr("Le pressioni che seguono una pressione entro questo tempo non contano: per chi trema o fa rimbalzare il sensore."));
+    form->addRow(tr("Dopo una pressione, le altre non contano per:"), ignore_);
     // The numbers also in the language the child speaks at home.
     home_ = new QComboBox;
-    home_->addItem(QStringLiteral("Solo italiano"), QString());
-    for (const HomeLanguage& l : kHomeLanguages) home_->addItem(QStringLiteral("Anche in %1").arg(QLatin1String(l.name)), QLatin1String(l.code));
+    home_->addItem(tr("Solo italiano"), QString());
+    for (const HomeLanguage& l : kHomeLanguages) home_->addItem(tr("Anche in %1").arg(QLatin1String(l.name)), QLatin1String(l.code));
     home_->setCurrentIndex(std::max(0, home_->findData(a.homeLanguage)));
-    home_->setToolTip(QStringLiteral("Dopo il numero in italiano, Contalino lo dice nella lingua che il bambino parla a casa, con un'altra voce."));
-    form->addRow(QStringLiteral("I &numeri detti:"), home_);
+    home_->setToolTip(tr("Dopo il numero in italiano, Contalino lo dice nella lingua che il bambino parla a casa, con un'altra voce."));
+    form->addRow(tr("I &numeri detti:"), home_);
     homeWhen_ = new QComboBox;
-    homeWhen_->addItems({QStringLiteral("Ogni volta"), QStringLiteral("Solo dopo una risposta sbagliata")});
+    homeWhen_->addItems({tr("Ogni volta"), tr("Solo dopo una risposta sbagliata")});
     homeWhen_->setCurrentIndex(int(a.homeWhen));
-    form->addRow(QStringLiteral("Nella lingua di &casa:"), homeWhen_);
+    form->addRow(tr("Nella lingua di &casa:"), homeWhen_);
     connect(home_, &QComboBox::currentIndexChanged, this, &AidsDialog::follow);
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -113,7 +114,7 @@ QString saveAids(const std::filesystem::path& childFolder, const Aids& aids) {
     try {
         writeAids(childFolder, aids);
     } catch (const std::exception& e) {
-        return QStringLiteral("Non riesco a scrivere gli aiuti nella cartella %1 (%2).").arg(shownPath(childFolder), failureReason(e));
+        return tr("Non riesco a scrivere gli aiuti nella cartella %1 (%2).").arg(shownPath(childFolder), failureReason(e));
     }
     if (aids.voice) recordClassNames(childFolder);
     return {};

@@ -1,4 +1,5 @@
 #include "teacher/child/diskreport.h"
+#include "platform/texts.h"
 
 #include "platform/textfile.h"
 
@@ -29,39 +30,39 @@ QString byCount(long long n, const char* one, const char* many) {
 
 QString title(const Exercise& e) { return QString::fromUtf8(e.caption).remove(QLatin1Char('&')).simplified(); }
 
-QString exerciseName(const Exercise& e) { return QStringLiteral("%1 (pag. %2)").arg(title(e)).arg(e.page); }
+QString exerciseName(const Exercise& e) { return tr("%1 (pag. %2)").arg(title(e)).arg(e.page); }
 
 QString describeFailure(const std::exception& failure, const QString& file) {
-    if (dynamic_cast<const DriveNotReady*>(&failure)) return QStringLiteral("Il dischetto non è più raggiungibile.");
+    if (dynamic_cast<const DriveNotReady*>(&failure)) return tr("Il dischetto non è più raggiungibile.");
     const auto* fe = dynamic_cast<const FileError*>(&failure);
-    if (!fe) return QStringLiteral("Il file %1 non si può leggere.").arg(file);
+    if (!fe) return tr("Il file %1 non si può leggere.").arg(file);
     switch (fe->kind()) {
-    case FileError::Kind::CannotOpen: return QStringLiteral("Il file %1 non si può aprire.").arg(file);
-    case FileError::Kind::PastEnd: return QStringLiteral("Il file %1 finisce a metà: manca una parte.").arg(file);
-    case FileError::Kind::NotANumber: return QStringLiteral("Nel file %1 c'è un valore che non è un numero valido.").arg(file);
-    case FileError::Kind::Overflow: return QStringLiteral("Nel file %1 c'è un numero troppo grande.").arg(file);
-    case FileError::Kind::BadQuote: return QStringLiteral("Nel file %1 mancano delle virgolette di chiusura.").arg(file);
-    case FileError::Kind::TooLong: return QStringLiteral("Il file %1 è troppo lungo per essere un file di Contalino.").arg(file);
+    case FileError::Kind::CannotOpen: return tr("Il file %1 non si può aprire.").arg(file);
+    case FileError::Kind::PastEnd: return tr("Il file %1 finisce a metà: manca una parte.").arg(file);
+    case FileError::Kind::NotANumber: return tr("Nel file %1 c'è un valore che non è un numero valido.").arg(file);
+    case FileError::Kind::Overflow: return tr("Nel file %1 c'è un numero troppo grande.").arg(file);
+    case FileError::Kind::BadQuote: return tr("Nel file %1 mancano delle virgolette di chiusura.").arg(file);
+    case FileError::Kind::TooLong: return tr("Il file %1 è troppo lungo per essere un file di Contalino.").arg(file);
     case FileError::Kind::WriteFailed: break;
     }
-    return QStringLiteral("Il file %1 non si può leggere.").arg(file);
+    return tr("Il file %1 non si può leggere.").arg(file);
 }
 
 std::optional<std::string> smallFileBytes(const std::filesystem::path& file) { return readSmallFile(file, disk::kMaxSmallFileBytes); }
 
 QString verdict(const ExerciseReport& r) {
-    if (!r.onPath) return QStringLiteral("non nel percorso");
-    if (!r.standingKnown) return QStringLiteral("da controllare");
+    if (!r.onPath) return tr("non nel percorso");
+    if (!r.standingKnown) return tr("da controllare");
     if (r.standing.done) return QStringLiteral("fatto");
     if (r.standing.passed) return QStringLiteral("superato");
     // Never tried is told apart from tried and not passed, as the class table does.
-    return r.runCount == 0 ? QStringLiteral("da fare") : QStringLiteral("da superare");
+    return r.runCount == 0 ? tr("da fare") : tr("da superare");
 }
 
 QStringList DiskReport::allProblems() const {
     QStringList all = studentProblems;
     for (const ExerciseReport& e : exercises)
-        for (const QString& p : e.problems) all << QStringLiteral("%1 (pagina %2): %3").arg(title(*e.exercise)).arg(e.exercise->page).arg(p);
+        for (const QString& p : e.problems) all << tr("%1 (pagina %2): %3").arg(title(*e.exercise)).arg(e.exercise->page).arg(p);
     return all;
 }
 
@@ -85,7 +86,7 @@ void readStudent(const Drive& drive, DiskReport& report) {
             report.studentProblems << QStringLiteral("Il file dell'alunno non porta la firma di Contalino: il programma non accetterà "
                                                      "questo dischetto. Preparalo di nuovo con «Nuovo dischetto».");
         else if (!disk::nameProblem(s.name).isEmpty())
-            report.studentProblems << QStringLiteral("Il nome dell'alunno non va bene: %1.").arg(disk::nameProblem(s.name));
+            report.studentProblems << tr("Il nome dell'alunno non va bene: %1.").arg(disk::nameProblem(s.name));
     } catch (const std::exception& e) {
         report.studentProblems << describeFailure(e, kStudentFile);
     }
@@ -114,9 +115,9 @@ void readExercise(const Drive& drive, const Drive& results, ExerciseReport& r, s
     if (r.settingsRead) {
         const disk::Settings& s = r.settings;
         if (s.requiredCount < kMinRequired || s.requiredCount > kMaxRequired)
-            r.problems << QStringLiteral("le risposte esatte richieste (%1) vanno da %2 a %3.").arg(s.requiredCount).arg(kMinRequired).arg(kMaxRequired);
+            r.problems << tr("le risposte esatte richieste (%1) vanno da %2 a %3.").arg(s.requiredCount).arg(kMinRequired).arg(kMaxRequired);
         if (s.passPercentage < kMinPass || s.passPercentage > kMaxPass)
-            r.problems << QStringLiteral("la percentuale per superarlo (%1) va da %2 a %3.").arg(s.passPercentage).arg(kMinPass).arg(kMaxPass);
+            r.problems << tr("la percentuale per superarlo (%1) va da %2 a %3.").arg(s.passPercentage).arg(kMinPass).arg(kMaxPass);
     }
     r.settingsProblems = int(r.problems.size());
     takeResults(r, readResults(results, r.key, keepRuns));
@@ -189,7 +190,7 @@ DiskReport readDisk(const Drive& drive, const QString& folderShown, const Drive*
         drive.resolve(disk::studentPath());
         report.reachable = true;
     } catch (const DriveNotReady&) {
-        report.studentProblems << QStringLiteral("La cartella del dischetto non c'è più (%1).").arg(folderShown);
+        report.studentProblems << tr("La cartella del dischetto non c'è più (%1).").arg(folderShown);
         return report;
     }
     if (student) {

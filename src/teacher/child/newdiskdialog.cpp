@@ -1,4 +1,5 @@
 #include "teacher/child/newdiskdialog.h"
+#include "platform/texts.h"
 #include "platform/paths.h"
 
 #include "path/studentdisk.h"
@@ -20,18 +21,18 @@ namespace contalino::teacher {
 
 NewDiskDialog::NewDiskDialog(const QString& folder, std::function<bool(const QString&)> confirm, QWidget* parent)
     : QDialog(parent), confirm_(std::move(confirm)) {
-    setWindowTitle(QStringLiteral("Nuovo dischetto"));
+    setWindowTitle(tr("Nuovo dischetto"));
     auto* intro = new QLabel(QStringLiteral("Scegli il dischetto o la chiavetta del bambino e scrivi il suo nome. "
                                             "Contalino lo saluterà con questo nome."));
     intro->setWordWrap(true);
     intro->setTextFormat(Qt::PlainText);
 
     folder_ = new QLineEdit(folder);
-    folder_->setAccessibleName(QStringLiteral("Cartella del dischetto"));
-    auto* choose = new QPushButton(QStringLiteral("S&cegli…"));
-    choose->setAccessibleName(QStringLiteral("Scegli la cartella del dischetto"));
+    folder_->setAccessibleName(tr("Cartella del dischetto"));
+    auto* choose = new QPushButton(tr("S&cegli…"));
+    choose->setAccessibleName(tr("Scegli la cartella del dischetto"));
     connect(choose, &QPushButton::clicked, this, [this] {
-        const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Cartella del dischetto"), folder_->text());
+        const QString chosen = QFileDialog::getExistingDirectory(this, tr("Cartella del dischetto"), folder_->text());
         if (!chosen.isEmpty()) folder_->setText(chosen);
     });
     auto* folderRow = new QHBoxLayout;
@@ -40,14 +41,14 @@ NewDiskDialog::NewDiskDialog(const QString& folder, std::function<bool(const QSt
 
     name_ = new QLineEdit;
     name_->setMaxLength(disk::kMaxNameLength);
-    name_->setAccessibleName(QStringLiteral("Nome dell'alunno"));
-    name_->setPlaceholderText(QStringLiteral("per esempio Giulia"));
+    name_->setAccessibleName(tr("Nome dell'alunno"));
+    name_->setPlaceholderText(tr("per esempio Giulia"));
 
     auto* form = new QFormLayout;
-    auto* folderLabel = new QLabel(QStringLiteral("&Cartella del dischetto:"));
+    auto* folderLabel = new QLabel(tr("&Cartella del dischetto:"));
     folderLabel->setBuddy(folder_);
     form->addRow(folderLabel, folderRow);
-    auto* nameLabel = new QLabel(QStringLiteral("&Nome dell'alunno:"));
+    auto* nameLabel = new QLabel(tr("&Nome dell'alunno:"));
     nameLabel->setBuddy(name_);
     form->addRow(nameLabel, name_);
 
@@ -57,8 +58,8 @@ NewDiskDialog::NewDiskDialog(const QString& folder, std::function<bool(const QSt
     problem_->setStyleSheet(QStringLiteral("color: #b00000"));
 
     auto* buttons = new QDialogButtonBox;
-    prepare_ = buttons->addButton(QStringLiteral("&Prepara il dischetto"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("&Annulla"), QDialogButtonBox::RejectRole);
+    prepare_ = buttons->addButton(tr("&Prepara il dischetto"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("&Annulla"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &NewDiskDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &NewDiskDialog::reject);
 
@@ -79,7 +80,7 @@ QString NewDiskDialog::name() const { return name_->text().trimmed(); }
 
 void NewDiskDialog::check() {
     QString problem;
-    if (folder().isEmpty()) problem = QStringLiteral("Scegli la cartella del dischetto.");
+    if (folder().isEmpty()) problem = tr("Scegli la cartella del dischetto.");
     else if (!name_->text().isEmpty()) problem = disk::nameProblem(name());
     if (!problem.isEmpty()) problem[0] = problem[0].toUpper();
     problem_->setText(problem);
@@ -92,7 +93,7 @@ void NewDiskDialog::accept() {
     const std::filesystem::path where = pathOf(folder());
     std::error_code ec;
     if (!std::filesystem::is_directory(where, ec)) {
-        problem_->setText(QStringLiteral("La cartella %1 non c'è.").arg(this->folder()));
+        problem_->setText(tr("La cartella %1 non c'è.").arg(this->folder()));
         return;
     }
     const Drive drive = Drive::at(where);
@@ -104,7 +105,7 @@ void NewDiskDialog::accept() {
             } catch (const std::exception&) {
             }
             const QString question = before.isEmpty()
-                                         ? QStringLiteral("Su questo dischetto c'è già un file dell'alunno. Vuoi sostituirlo? I risultati restano.")
+                                         ? tr("Su questo dischetto c'è già un file dell'alunno. Vuoi sostituirlo? I risultati restano.")
                                          : QStringLiteral("Questo è già il dischetto di %1. Vuoi che diventi il dischetto di %2? "
                                                           "Obiettivi e risultati restano.")
                                                .arg(before, name());
@@ -112,7 +113,7 @@ void NewDiskDialog::accept() {
         }
         disk::writeStudent(drive, name());
     } catch (const std::exception& e) {
-        problem_->setText(QStringLiteral("Non sono riuscito a scrivere sul dischetto: %1.").arg(failureReason(e)));
+        problem_->setText(tr("Non sono riuscito a scrivere sul dischetto: %1.").arg(failureReason(e)));
         return;
     }
     QDialog::accept();

@@ -1,4 +1,5 @@
 #include "teacher/child/resultstab.h"
+#include "platform/texts.h"
 #include "platform/paths.h"
 
 #include "teacher/reports/reportpdf.h"
@@ -56,9 +57,9 @@ QPushButton* button(const QString& caption, const QString& accessible) {
 ResultsTab::ResultsTab(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     results_ = new QTreeWidget;
-    results_->setAccessibleName(QStringLiteral("Risultati degli esercizi"));
-    results_->setHeaderLabels({QStringLiteral("Esercizio"), QStringLiteral("Obiettivo"), QStringLiteral("Volte"),
-                               QStringLiteral("Ultima volta"), QStringLiteral("Barra"), QStringLiteral("Esito")});
+    results_->setAccessibleName(tr("Risultati degli esercizi"));
+    results_->setHeaderLabels({tr("Esercizio"), tr("Obiettivo"), tr("Volte"),
+                               tr("Ultima volta"), tr("Barra"), tr("Esito")});
     results_->setItemDelegateForColumn(RBar, new BarDelegate(results_));
     results_->setAlternatingRowColors(true);
     connect(results_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { showEarlierRuns(item); });
@@ -71,10 +72,10 @@ ResultsTab::ResultsTab(QWidget* parent) : QWidget(parent) {
     results_->headerItem()->setToolTip(RBar, barRule());
     auto* weekRow = new QHBoxLayout;
     weeks_ = new QComboBox;
-    weeks_->setAccessibleName(QStringLiteral("Settimana"));
-    auto* weekLabel = new QLabel(QStringLiteral("Setti&mana:"));
+    weeks_->setAccessibleName(tr("Settimana"));
+    auto* weekLabel = new QLabel(tr("Setti&mana:"));
     weekLabel->setBuddy(weeks_);
-    newWeek_ = button(QStringLiteral("N&uova settimana…"), QStringLiteral("Metti in archivio i risultati e comincia una nuova settimana"));
+    newWeek_ = button(tr("N&uova settimana…"), tr("Metti in archivio i risultati e comincia una nuova settimana"));
     weekRow->addWidget(weekLabel);
     weekRow->addWidget(weeks_, 1);
     weekRow->addWidget(newWeek_);
@@ -87,8 +88,8 @@ ResultsTab::ResultsTab(QWidget* parent) : QWidget(parent) {
     rule->setTextFormat(Qt::PlainText);
     layout->addWidget(rule);
     auto* row = new QHBoxLayout;
-    pdf_ = button(QStringLiteral("Resoconto in &PDF…"), QStringLiteral("Salva il resoconto in un file PDF"));
-    print_ = button(QStringLiteral("S&tampa il resoconto…"), QStringLiteral("Stampa il resoconto"));
+    pdf_ = button(tr("Resoconto in &PDF…"), tr("Salva il resoconto in un file PDF"));
+    print_ = button(tr("S&tampa il resoconto…"), tr("Stampa il resoconto"));
     row->addStretch(1);
     row->addWidget(pdf_);
     row->addWidget(print_);
@@ -100,10 +101,10 @@ ResultsTab::ResultsTab(QWidget* parent) : QWidget(parent) {
 
 void ResultsTab::setWeeks(const QString& folder, bool open) {
     weeks_->clear();
-    weeks_->addItem(QStringLiteral("Questa settimana"), QString());
+    weeks_->addItem(tr("Questa settimana"), QString());
     if (open)
         for (const auto& week : pastWeeks(pathOf(folder)))
-            weeks_->addItem(QStringLiteral("Archivio: %1").arg(weekTitle(week)), textOf(week));
+            weeks_->addItem(tr("Archivio: %1").arg(weekTitle(week)), textOf(week));
     weeks_->setEnabled(weeks_->count() > 1);
     newWeek_->setEnabled(open);
     pdf_->setEnabled(open);
@@ -135,7 +136,7 @@ void ResultsTab::showResultsOf(std::size_t exercise) {
 void ResultsTab::fill() {
     results_->clear();
     for (int page = 1; page <= 5; ++page) {
-        auto* pageItem = new QTreeWidgetItem(results_, {QStringLiteral("Pagina %1").arg(page)});
+        auto* pageItem = new QTreeWidgetItem(results_, {tr("Pagina %1").arg(page)});
         QFont bold = pageItem->font(RTitle);
         bold.setBold(true);
         pageItem->setFont(RTitle, bold);
@@ -143,7 +144,7 @@ void ResultsTab::fill() {
             if (r.exercise->page != page) continue;
             auto* item = new QTreeWidgetItem(pageItem);
             item->setText(RTitle, title(*r.exercise));
-            item->setText(RTarget, r.onPath ? targetText(r) : QStringLiteral("non nel percorso"));
+            item->setText(RTarget, r.onPath ? targetText(r) : tr("non nel percorso"));
             item->setText(RRuns, QString::number(r.runCount));
             if (!r.records.empty()) item->setText(RLast, resultText(r.records.back()) + QStringLiteral(" — ") + r.records.back().date);
             if (r.onPath && r.standingKnown) {
@@ -167,13 +168,13 @@ void ResultsTab::fill() {
 void ResultsTab::addRuns(QTreeWidgetItem* item, const std::vector<disk::Result>& runs, std::size_t before, std::size_t exercise) {
     // The runs shown follow the ones not shown; a first row stands for those, to be opened on demand.
     if (before > 0) {
-        auto* earlier = new QTreeWidgetItem(item, {QStringLiteral("… %1 prima: doppio clic per vederne altre").arg(runsText(before))});
+        auto* earlier = new QTreeWidgetItem(item, {tr("… %1 prima: doppio clic per vederne altre").arg(runsText(before))});
         earlier->setData(RTitle, kEarlierRole, qulonglong(exercise));
         earlier->setForeground(RTitle, QColor(0x40, 0x40, 0xA0));
     }
     for (std::size_t n = 0; n < runs.size(); ++n) {
         const disk::Result& rec = runs[n];
-        new QTreeWidgetItem(item, {QStringLiteral("%1ª volta").arg(before + n + 1), QString(), QString(),
+        new QTreeWidgetItem(item, {tr("%1ª volta").arg(before + n + 1), QString(), QString(),
                                    resultText(rec) + QStringLiteral(" — ") + rec.date});
     }
 }

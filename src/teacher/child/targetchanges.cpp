@@ -1,4 +1,5 @@
 #include "teacher/child/targetchanges.h"
+#include "platform/texts.h"
 
 #include "path/childlock.h"
 #include "path/classfolder.h"
@@ -170,7 +171,7 @@ TargetsStep::TargetsStep(const fs::path& childFolder) {
     sys::makeFolders(previous, ec);
     step_ = std::make_unique<ExclusiveStep>(previous);
     if (step_->state() == ExclusiveStep::State::Busy)
-        refusal = QStringLiteral("Un'altra modifica degli obiettivi di %1 è in corso: riprova tra poco.").arg(shownPath(childFolder));
+        refusal = tr("Un'altra modifica degli obiettivi di %1 è in corso: riprova tra poco.").arg(shownPath(childFolder));
 }
 
 TargetsStep::~TargetsStep() = default;
@@ -209,7 +210,7 @@ bool recordClassChange(const fs::path& classFolder, const TargetsChange& change,
     try {
         writeWholeBytes(classFolder / kClassChanges, bytes);
     } catch (const std::exception& e) {
-        if (why) *why = QStringLiteral("Non riesco a scrivere l'elenco delle modifiche della classe (%1).").arg(failureReason(e));
+        if (why) *why = tr("Non riesco a scrivere l'elenco delle modifiche della classe (%1).").arg(failureReason(e));
         return false;
     }
     return true;
@@ -237,8 +238,8 @@ std::optional<fs::path> classOf(const fs::path& childFolder) {
 QString Undoable::description() const {
     const QString day = change.when.toString(QStringLiteral("dd/MM")), time = change.when.toString(QStringLiteral("HH:mm"));
     const QString who = byCount(qsizetype(names.size()), "a %1 bambino", "a %1 bambini") + QStringLiteral(": ") + names.join(QStringLiteral(", "));
-    return change.undo ? QStringLiteral("l'annullamento fatto il %1 alle %2 %3").arg(day, time, who)
-                       : QStringLiteral("gli obiettivi dati il %1 alle %2 %3").arg(day, time, who);
+    return change.undo ? tr("l'annullamento fatto il %1 alle %2 %3").arg(day, time, who)
+                       : tr("gli obiettivi dati il %1 alle %2 %3").arg(day, time, who);
 }
 
 std::optional<Undoable> lastUndoable(const fs::path& folder, bool preferClass) {
@@ -277,7 +278,7 @@ UndoOutcome undoTargets(const Undoable& what) {
         }
         const std::optional<TargetsChange> last = lastChangeOf(child);
         if (!last || last->id != what.change.id) {
-            out.lines << QStringLiteral("%1: i suoi obiettivi sono cambiati dopo; li ho lasciati come sono.").arg(name);
+            out.lines << tr("%1: i suoi obiettivi sono cambiati dopo; li ho lasciati come sono.").arg(name);
             continue;
         }
         try {
@@ -287,26 +288,26 @@ UndoOutcome undoTargets(const Undoable& what) {
             undo.children.push_back(bytesOf(child.filename()));
             undone << name;
         } catch (const std::exception& e) {
-            out.lines << QStringLiteral("%1: non sono riuscito a rimettere gli obiettivi di prima (%2).").arg(name, failureReason(e));
+            out.lines << tr("%1: non sono riuscito a rimettere gli obiettivi di prima (%2).").arg(name, failureReason(e));
         }
     }
     if (undone.isEmpty()) {
-        if (out.lines.isEmpty()) out.lines << QStringLiteral("Non c'è nessuna modifica degli obiettivi da annullare.");
+        if (out.lines.isEmpty()) out.lines << tr("Non c'è nessuna modifica degli obiettivi da annullare.");
         return out;
     }
     out.ok = true;
     const std::optional<fs::path> inClass = what.classFolder ? what.classFolder : classOf(what.children.front());
     QString why;
     if (inClass && !recordClassChange(*inClass, undo, &why)) out.lines << why;
-    out.lines.prepend(undone.size() == 1 ? QStringLiteral("Sono tornati gli obiettivi di prima per %1.").arg(undone.front())
-                                         : QStringLiteral("Sono tornati gli obiettivi di prima per %1 bambini: %2.").arg(undone.size()).arg(undone.join(QStringLiteral(", "))));
+    out.lines.prepend(undone.size() == 1 ? tr("Sono tornati gli obiettivi di prima per %1.").arg(undone.front())
+                                         : tr("Sono tornati gli obiettivi di prima per %1 bambini: %2.").arg(undone.size()).arg(undone.join(QStringLiteral(", "))));
     return out;
 }
 
 bool undoLastTargets(const fs::path& childFolder, QString* why) {
     const std::optional<Undoable> last = lastUndoable(childFolder, false);
     if (!last) {
-        if (why) *why = QStringLiteral("Non c'è nessuna modifica degli obiettivi da annullare.");
+        if (why) *why = tr("Non c'è nessuna modifica degli obiettivi da annullare.");
         return false;
     }
     const UndoOutcome out = undoTargets(*last);

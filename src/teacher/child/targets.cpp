@@ -1,4 +1,5 @@
 #include "teacher/child/targets.h"
+#include "platform/texts.h"
 
 #include "platform/cp1252.h"
 #include "platform/paths.h"
@@ -93,7 +94,7 @@ QStringList saveTargets(const Drive& drive, const DiskReport& read, const std::v
         try {
             keepPreviousTargets(root, own);
         } catch (const std::exception& e) {
-            return {QStringLiteral("Non riesco a conservare gli obiettivi di prima (%1): non ho cambiato niente.").arg(failureReason(e))};
+            return {tr("Non riesco a conservare gli obiettivi di prima (%1): non ho cambiato niente.").arg(failureReason(e))};
         }
         if (kept) *kept = true;
     }
@@ -120,7 +121,7 @@ QStringList saveTargets(const Drive& drive, const DiskReport& read, const std::v
             if (now == bytesOf(disk::settingsLines(s))) continue;
             disk::writeSettings(drive, r.key, s);
         } catch (const std::exception&) {
-            failures << QStringLiteral("%1: non sono riuscito a scrivere %2; il file di prima è rimasto com'era.")
+            failures << tr("%1: non sono riuscito a scrivere %2; il file di prima è rimasto com'era.")
                             .arg(exerciseName(e), fileShown(r.key));
         }
     }
@@ -145,7 +146,7 @@ QString describeChanges(const TargetChanges& c) {
     if (c.removed) parts << byCount(c.removed, "1 esercizio tolto dal percorso", "%1 esercizi tolti dal percorso");
     if (c.added) parts << byCount(c.added, "1 aggiunto", "%1 aggiunti");
     if (c.changed) parts << byCount(c.changed, "1 cambiato", "%1 cambiati");
-    return parts.isEmpty() ? QStringLiteral("nessun cambiamento") : parts.join(QStringLiteral(", "));
+    return parts.isEmpty() ? tr("nessun cambiamento") : parts.join(QStringLiteral(", "));
 }
 
 }  // namespace contalino::teacher

@@ -1,4 +1,5 @@
 #include "teacher/child/targetsmodel.h"
+#include "platform/texts.h"
 
 #include <QBrush>
 #include <QKeyEvent>
@@ -51,9 +52,9 @@ QVariant TargetsModel::headerData(int section, Qt::Orientation orientation, int 
     if (role == Qt::DisplayRole) return QString::fromUtf8(kHeadings[section]);
     if (role == Qt::ToolTipRole) {
         switch (section) {
-        case Required: return QStringLiteral("Quante risposte esatte il bambino deve dare per finire l'esercizio");
-        case Pass: return QStringLiteral("Quanta parte della barra deve essere verde per passare alla pagina dopo");
-        case Timed: return QStringLiteral("Se l'esercizio va fatto entro un tempo");
+        case Required: return tr("Quante risposte esatte il bambino deve dare per finire l'esercizio");
+        case Pass: return tr("Quanta parte della barra deve essere verde per passare alla pagina dopo");
+        case Timed: return tr("Se l'esercizio va fatto entro un tempo");
         default: break;
         }
     }
@@ -89,14 +90,14 @@ QVariant TargetsModel::data(const QModelIndex& index, int role) const {
         switch (column) {
         case Page: return e.page;
         case Title: return title(e);
-        case OnPath: return role == Qt::DisplayRole ? (t.onPath ? QStringLiteral("sì") : QStringLiteral("no")) : QVariant(t.onPath);
+        case OnPath: return role == Qt::DisplayRole ? (t.onPath ? tr("sì") : tr("no")) : QVariant(t.onPath);
         case Required: return t.onPath ? QVariant(t.required) : QVariant();
         case Pass: return t.onPath ? QVariant(t.pass) : QVariant();
-        case Timed: return role == Qt::DisplayRole ? (t.onPath ? (t.timed ? QStringLiteral("sì") : QStringLiteral("no")) : QString()) : QVariant(t.timed);
+        case Timed: return role == Qt::DisplayRole ? (t.onPath ? (t.timed ? tr("sì") : tr("no")) : QString()) : QVariant(t.timed);
         case Seconds: return t.onPath && t.timed ? QVariant(t.seconds) : QVariant();
         case Note: {
             QStringList notes = problems_[row];
-            if (rowModified(index.row())) notes.prepend(QStringLiteral("da salvare"));
+            if (rowModified(index.row())) notes.prepend(tr("da salvare"));
             return notes.join(QStringLiteral("; "));
         }
         default: return {};
@@ -145,7 +146,7 @@ void TargetsModel::changed(int row) {
 
 QString outOfRange(const QString& field, long long value, int lo, int hi) {
     if (value >= lo && value <= hi) return {};
-    return QStringLiteral("«%1» va da %2 a %3: %4 non va bene.").arg(field).arg(lo).arg(hi).arg(value);
+    return tr("«%1» va da %2 a %3: %4 non va bene.").arg(field).arg(lo).arg(hi).arg(value);
 }
 
 namespace {
@@ -186,7 +187,7 @@ void TargetDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, co
     const long long value = text.toLongLong();
     const QString field = model->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString();
     if (const QString why = outOfRange(field, value, lo.toInt(), hi.toInt()); !why.isEmpty()) {
-        if (refused) refused(why + QStringLiteral(" È rimasto %1.").arg(index.data(Qt::EditRole).toString()));
+        if (refused) refused(why + tr(" È rimasto %1.").arg(index.data(Qt::EditRole).toString()));
         return;
     }
     model->setData(index, int(value), Qt::EditRole);

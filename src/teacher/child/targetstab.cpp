@@ -1,4 +1,5 @@
 #include "teacher/child/targetstab.h"
+#include "platform/texts.h"
 
 #include "teacher/child/targetsmodel.h"
 
@@ -23,7 +24,7 @@ TargetsTab::TargetsTab(TargetsModel& targets, QWidget* parent) : QWidget(parent)
     auto* delegate = new TargetDelegate(table_);
     delegate->refused = [this](const QString& why) { emit refused(why); };
     table_->setItemDelegate(delegate);
-    table_->setAccessibleName(QStringLiteral("Obiettivi degli esercizi"));
+    table_->setAccessibleName(tr("Obiettivi degli esercizi"));
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Arrows move between cells; typing a number, F2, or a click on the chosen cell edits it.
@@ -37,10 +38,10 @@ TargetsTab::TargetsTab(TargetsModel& targets, QWidget* parent) : QWidget(parent)
     table_->horizontalHeader()->setSectionResizeMode(TargetsModel::Note, QHeaderView::Stretch);
     layout->addWidget(table_, 1);
     auto* row = new QHBoxLayout;
-    save_ = new QPushButton(QStringLiteral("&Salva gli obiettivi"));
-    save_->setAccessibleName(QStringLiteral("Salva gli obiettivi del bambino"));
-    revert_ = new QPushButton(QStringLiteral("Annulla le &modifiche"));
-    revert_->setAccessibleName(QStringLiteral("Annulla le modifiche agli obiettivi"));
+    save_ = new QPushButton(tr("&Salva gli obiettivi"));
+    save_->setAccessibleName(tr("Salva gli obiettivi del bambino"));
+    revert_ = new QPushButton(tr("Annulla le &modifiche"));
+    revert_->setAccessibleName(tr("Annulla le modifiche agli obiettivi"));
     row->addStretch(1);
     row->addWidget(revert_);
     row->addWidget(save_);

@@ -1,4 +1,5 @@
 #include "teacher/child/week.h"
+#include "platform/texts.h"
 #include "platform/filecalls.h"
 #include "platform/paths.h"
 
@@ -32,9 +33,9 @@ std::vector<fs::path> resultFiles(const fs::path& folder) {
 
 NewWeek startNewWeek(const fs::path& childFolder, const QDate& today, const QString& childName) {
     if (ChildLock::isHeld(childFolder))
-        return {WeekOutcome::ChildWorking, {}, QStringLiteral("%1 sta lavorando adesso su un computer: per ora la sua settimana non cambia.").arg(childName)};
+        return {WeekOutcome::ChildWorking, {}, tr("%1 sta lavorando adesso su un computer: per ora la sua settimana non cambia.").arg(childName)};
     const std::vector<fs::path> files = resultFiles(childFolder);
-    if (files.empty()) return {WeekOutcome::NothingToArchive, {}, QStringLiteral("%1 non ha ancora risultati da mettere in archivio.").arg(childName)};
+    if (files.empty()) return {WeekOutcome::NothingToArchive, {}, tr("%1 non ha ancora risultati da mettere in archivio.").arg(childName)};
     // A folder of its own, never one that is there already.
     const fs::path archive = childFolder / kArchiveFolder;
     const std::string day = today.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
@@ -42,7 +43,7 @@ NewWeek startNewWeek(const fs::path& childFolder, const QDate& today, const QStr
     sys::makeFolders(archive, ec);
     fs::path week = archive / day;
     for (int n = 2; !sys::makeFolder(week, ec); ++n) {
-        if (ec || n > 99) return {WeekOutcome::Failed, {}, QStringLiteral("Non riesco a creare l'archivio nella cartella di %1.").arg(childName)};
+        if (ec || n > 99) return {WeekOutcome::Failed, {}, tr("Non riesco a creare l'archivio nella cartella di %1.").arg(childName)};
         week = archive / (day + "-" + std::to_string(n));
     }
     QStringList failed;
@@ -52,8 +53,8 @@ NewWeek startNewWeek(const fs::path& childFolder, const QDate& today, const QStr
     }
     if (!failed.isEmpty())
         return {WeekOutcome::Failed, week,
-                QStringLiteral("Nella cartella di %1 non sono riuscito a spostare in archivio: %2.").arg(childName, failed.join(QStringLiteral(", ")))};
-    return {WeekOutcome::Started, week, QStringLiteral("Nuova settimana per %1: i risultati sono in %2.").arg(childName, textOf(fs::path(kArchiveFolder) / week.filename()))};
+                tr("Nella cartella di %1 non sono riuscito a spostare in archivio: %2.").arg(childName, failed.join(QStringLiteral(", ")))};
+    return {WeekOutcome::Started, week, tr("Nuova settimana per %1: i risultati sono in %2.").arg(childName, textOf(fs::path(kArchiveFolder) / week.filename()))};
 }
 
 std::vector<fs::path> pastWeeks(const fs::path& childFolder) {
@@ -75,7 +76,7 @@ QString weekTitle(const fs::path& weekFolder) {
     const QString name = textOf(weekFolder.filename());
     const QDate day = QDate::fromString(name.left(10), QStringLiteral("yyyy-MM-dd"));
     if (!day.isValid()) return name;
-    QString title = QStringLiteral("settimana chiusa il %1").arg(day.toString(QStringLiteral("dd/MM/yyyy")));
+    QString title = tr("settimana chiusa il %1").arg(day.toString(QStringLiteral("dd/MM/yyyy")));
     if (name.size() > 10) title += QStringLiteral(" (%1)").arg(name.mid(11));
     return title;
 }

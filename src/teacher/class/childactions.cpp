@@ -1,4 +1,5 @@
 #include "teacher/class/childactions.h"
+#include "platform/texts.h"
 #include "platform/paths.h"
 
 #include "path/classchanges.h"
@@ -20,26 +21,26 @@ namespace fs = std::filesystem;
 
 ChildActions::ChildActions(ClassView& view) : QObject(&view), view_(view) {
     button_ = new QToolButton;
-    button_->setText(QStringLiteral("&Bambino"));
-    button_->setAccessibleName(QStringLiteral("Cambia il bambino scelto nella tabella"));
+    button_->setText(tr("&Bambino"));
+    button_->setAccessibleName(tr("Cambia il bambino scelto nella tabella"));
     button_->setPopupMode(QToolButton::InstantPopup);
     button_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto* menu = new QMenu(button_);
-    menu->addAction(QStringLiteral("Cambia il &nome…"), this, &ChildActions::askRename);
-    menu->addAction(QStringLiteral("Scegli la &figura…"), this, &ChildActions::askPicture_);
-    menu->addAction(QStringLiteral("&Sposta in un'altra classe…"), this, &ChildActions::askMove);
-    menu->addAction(QStringLiteral("&Aiuti…"), this, [this] {
+    menu->addAction(tr("Cambia il &nome…"), this, &ChildActions::askRename);
+    menu->addAction(tr("Scegli la &figura…"), this, &ChildActions::askPicture_);
+    menu->addAction(tr("&Sposta in un'altra classe…"), this, &ChildActions::askMove);
+    menu->addAction(tr("&Aiuti…"), this, [this] {
         const int row = currentRow();
-        if (row < 0) return emit messages({QStringLiteral("Scegli prima un bambino nella tabella.")});
+        if (row < 0) return emit messages({tr("Scegli prima un bambino nella tabella.")});
         const classroom::Child child = view_.report().children[std::size_t(row)].child;
         AidsDialog dialog(oneLine(child.name, 40), readAids(Drive::at(child.folder)), &view_);
         if (dialog.exec() != QDialog::Accepted) return;
         const QString why = saveAids(child.folder, dialog.aids());
-        emit messages({why.isEmpty() ? QStringLiteral("Aiuti di %1: %2.").arg(oneLine(child.name, 40), describeAids(dialog.aids())) : why});
+        emit messages({why.isEmpty() ? tr("Aiuti di %1: %2.").arg(oneLine(child.name, 40), describeAids(dialog.aids())) : why});
     });
     menu->addSeparator();
-    menu->addAction(QStringLiteral("&Togli dalla classe…"), this, &ChildActions::askRemove);
-    menu->addAction(QStringLiteral("&Rimetti un bambino tolto…"), this, &ChildActions::askRestore);
+    menu->addAction(tr("&Togli dalla classe…"), this, &ChildActions::askRemove);
+    menu->addAction(tr("&Rimetti un bambino tolto…"), this, &ChildActions::askRestore);
     button_->setMenu(menu);
     // The same menu on a child's row.
     view_.table().setContextMenuPolicy(Qt::CustomContextMenu);
@@ -51,7 +52,7 @@ ChildActions::ChildActions(ClassView& view) : QObject(&view), view_(view) {
 
     askText = [this](const QString& question, const QString& now) {
         bool ok = false;
-        const QString text = QInputDialog::getText(&view_, QStringLiteral("Contalino per l'insegnante"), question, QLineEdit::Normal, now, &ok);
+        const QString text = QInputDialog::getText(&view_, tr("Contalino per l'insegnante"), question, QLineEdit::Normal, now, &ok);
         return ok ? text : QString();
     };
     askPicture = [this](const QString& child, int current, const std::vector<QString>& owners) {
@@ -60,7 +61,7 @@ ChildActions::ChildActions(ClassView& view) : QObject(&view), view_(view) {
     };
     chooseOne = [this](const QString& question, const QStringList& choices) {
         bool ok = false;
-        const QString chosen = QInputDialog::getItem(&view_, QStringLiteral("Contalino per l'insegnante"), question, choices, 0, false, &ok);
+        const QString chosen = QInputDialog::getItem(&view_, tr("Contalino per l'insegnante"), question, choices, 0, false, &ok);
         return ok ? chosen : QString();
     };
     askFolder = [this](const QString& question) { return QFileDialog::getExistingDirectory(&view_, question); };
@@ -82,14 +83,14 @@ QString ChildActions::rename(int row, const QString& name) {
     if (row < 0 || row >= int(view_.report().children.size())) return {};
     const classroom::Child child = view_.report().children[std::size_t(row)].child;
     return done(classroom::renameChild(child.folder, name),
-                endSentence(QStringLiteral("%1 ora si chiama %2").arg(oneLine(child.name, 40), oneLine(name.trimmed(), 40))));
+                endSentence(tr("%1 ora si chiama %2").arg(oneLine(child.name, 40), oneLine(name.trimmed(), 40))));
 }
 
 QString ChildActions::choosePicture(int row, int picture) {
     if (row < 0 || row >= int(view_.report().children.size())) return {};
     const classroom::Child child = view_.report().children[std::size_t(row)].child;
     return done(classroom::choosePicture(child.folder, picture),
-                QStringLiteral("La figura di %1 ora è: %2.").arg(oneLine(child.name, 40), classroom::pictureName(picture)));
+                tr("La figura di %1 ora è: %2.").arg(oneLine(child.name, 40), classroom::pictureName(picture)));
 }
 
 QString ChildActions::remove(int row) {
@@ -112,7 +113,7 @@ QString ChildActions::restore(const QString& nameOrFolder) {
             name = disk::readStudent(Drive::at(to)).name;
         } catch (const std::exception&) {
         }
-    return done(why, QStringLiteral("%1 è di nuovo nella classe.").arg(oneLine(name, 40)));
+    return done(why, tr("%1 è di nuovo nella classe.").arg(oneLine(name, 40)));
 }
 
 QString ChildActions::move(int row, const fs::path& otherClass) {
@@ -121,20 +122,20 @@ QString ChildActions::move(int row, const fs::path& otherClass) {
     fs::path to;
     const QString why = classroom::moveChild(child.folder, otherClass, &to);
     if (why.isEmpty()) emit childMoved(textOf(child.folder), textOf(to));
-    return done(why, QStringLiteral("%1 ora è nella classe %2, con tutto il suo lavoro.").arg(oneLine(child.name, 40), shownPath(otherClass.filename())));
+    return done(why, tr("%1 ora è nella classe %2, con tutto il suo lavoro.").arg(oneLine(child.name, 40), shownPath(otherClass.filename())));
 }
 
 void ChildActions::askRename() {
     const int row = currentRow();
-    if (row < 0) return emit messages({QStringLiteral("Scegli prima un bambino nella tabella.")});
+    if (row < 0) return emit messages({tr("Scegli prima un bambino nella tabella.")});
     const QString now = view_.report().children[std::size_t(row)].child.name;
-    const QString name = askText(QStringLiteral("Il nuovo nome di %1:").arg(oneLine(now, 40)), now);
+    const QString name = askText(tr("Il nuovo nome di %1:").arg(oneLine(now, 40)), now);
     if (!name.trimmed().isEmpty() && name.trimmed() != now) rename(row, name);
 }
 
 void ChildActions::askPicture_() {
     const int row = currentRow();
-    if (row < 0) return emit messages({QStringLiteral("Scegli prima un bambino nella tabella.")});
+    if (row < 0) return emit messages({tr("Scegli prima un bambino nella tabella.")});
     const classroom::Child& child = view_.report().children[std::size_t(row)].child;
     const int picture = askPicture(oneLine(child.name, 40), child.picture, classroom::pictureOwners(view_.report().folder));
     if (picture > 0 && picture != child.picture) choosePicture(row, picture);
@@ -142,7 +143,7 @@ void ChildActions::askPicture_() {
 
 void ChildActions::askMove() {
     const int row = currentRow();
-    if (row < 0) return emit messages({QStringLiteral("Scegli prima un bambino nella tabella.")});
+    if (row < 0) return emit messages({tr("Scegli prima un bambino nella tabella.")});
     const QString name = oneLine(view_.report().children[std::size_t(row)].child.name, 40);
     // The other classes of the school's folder, then any folder.
     const fs::path here = view_.report().folder;
@@ -153,19 +154,19 @@ void ChildActions::askMove() {
             classes.push_back(c);
             choices << shownPath(c.filename());
         }
-    const QString elsewhere = QStringLiteral("Un'altra cartella…");
+    const QString elsewhere = tr("Un'altra cartella…");
     choices << elsewhere;
-    const QString chosen = choices.size() == 1 ? elsewhere : chooseOne(QStringLiteral("In quale classe va %1?").arg(name), choices);
+    const QString chosen = choices.size() == 1 ? elsewhere : chooseOne(tr("In quale classe va %1?").arg(name), choices);
     if (chosen.isEmpty()) return;
     fs::path target;
     if (chosen == elsewhere) {
-        const QString folder = askFolder(QStringLiteral("La cartella della classe di %1").arg(name));
+        const QString folder = askFolder(tr("La cartella della classe di %1").arg(name));
         if (folder.isEmpty()) return;
         target = pathOf(folder);
     } else {
         target = classes[std::size_t(choices.indexOf(chosen))];
     }
-    if (view_.confirm && !view_.confirm(QStringLiteral("Sposto %1 dalla classe «%2» alla classe «%3», con tutto il suo lavoro?")
+    if (view_.confirm && !view_.confirm(tr("Sposto %1 dalla classe «%2» alla classe «%3», con tutto il suo lavoro?")
                                             .arg(name, shownPath(here.filename()), shownPath(target.filename()))))
         return;
     move(row, target);
@@ -173,7 +174,7 @@ void ChildActions::askMove() {
 
 void ChildActions::askRemove() {
     const int row = currentRow();
-    if (row < 0) return emit messages({QStringLiteral("Scegli prima un bambino nella tabella.")});
+    if (row < 0) return emit messages({tr("Scegli prima un bambino nella tabella.")});
     const QString name = oneLine(view_.report().children[std::size_t(row)].child.name, 40);
     if (view_.confirm && !view_.confirm(QStringLiteral("Togliere %1 dalla classe? Non si cancella niente: la sua cartella, con tutto il suo "
                                                        "lavoro, va in «%2» nella cartella della classe, con la data di oggi, e si può "
@@ -186,12 +187,12 @@ void ChildActions::askRemove() {
 void ChildActions::askRestore() {
     if (!view_.isOpen()) return;
     const std::vector<classroom::RemovedChild> removed = classroom::removedChildren(view_.report().folder);
-    if (removed.empty()) return emit messages({QStringLiteral("Nessun bambino è stato tolto da questa classe.")});
+    if (removed.empty()) return emit messages({tr("Nessun bambino è stato tolto da questa classe.")});
     QStringList choices;
     for (const classroom::RemovedChild& r : removed)
-        choices << QStringLiteral("%1 (tolto il %2)").arg(r.name.isEmpty() ? shownPath(r.folder.filename()) : oneLine(r.name, 40),
+        choices << tr("%1 (tolto il %2)").arg(r.name.isEmpty() ? shownPath(r.folder.filename()) : oneLine(r.name, 40),
                                                          r.removedOn.toString(QStringLiteral("dd/MM/yyyy")));
-    const QString chosen = chooseOne(QStringLiteral("Quale bambino rimetto nella classe?"), choices);
+    const QString chosen = chooseOne(tr("Quale bambino rimetto nella classe?"), choices);
     const qsizetype at = choices.indexOf(chosen);
     if (at >= 0) restore(shownPath(removed[std::size_t(at)].folder.filename()));
 }

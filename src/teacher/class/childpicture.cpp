@@ -1,4 +1,5 @@
 #include "teacher/class/childpicture.h"
+#include "platform/texts.h"
 
 #include "path/classfolder.h"
 #include "platform/programfolder.h"
@@ -47,7 +48,7 @@ QPixmap childPicture(int picture, int side) {
 }
 
 PictureChooser::PictureChooser(const QString& child, int current, const std::vector<QString>& owners, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("La figura di %1").arg(child));
+    setWindowTitle(tr("La figura di %1").arg(child));
     auto* layout = new QVBoxLayout(this);
     auto* hint = new QLabel(QStringLiteral("Scegli la figura che %1 troverà accanto al suo nome su «Chi sei?». "
                                            "Quelle grigie sono già di altri bambini della classe.")
@@ -70,8 +71,8 @@ PictureChooser::PictureChooser(const QString& child, int current, const std::vec
         const QString owner = std::size_t(p) < owners.size() ? owners[std::size_t(p)] : QString();
         const bool taken = !owner.isEmpty() && p != current;
         b->setEnabled(!taken);
-        b->setToolTip(taken ? QStringLiteral("%1: è già di %2").arg(classroom::pictureName(p), owner)
-                            : p == current ? QStringLiteral("%1: è la figura di adesso").arg(classroom::pictureName(p)) : classroom::pictureName(p));
+        b->setToolTip(taken ? tr("%1: è già di %2").arg(classroom::pictureName(p), owner)
+                            : p == current ? tr("%1: è la figura di adesso").arg(classroom::pictureName(p)) : classroom::pictureName(p));
         b->setAccessibleName(b->toolTip());
         connect(b, &QToolButton::clicked, this, [this, p] {
             chosen_ = p;

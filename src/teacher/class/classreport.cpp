@@ -1,4 +1,5 @@
 #include "teacher/class/classreport.h"
+#include "platform/texts.h"
 #include "platform/paths.h"
 
 #include "path/studentdisk.h"
@@ -33,13 +34,13 @@ Cell cellOf(const ExerciseReport& r) {
 
 const std::vector<CellMeaning>& cellMeanings() {
     static const std::vector<CellMeaning> meanings{
-        {Cell::NotTried, QStringLiteral("bianco"), QStringLiteral("da fare")},
-        {Cell::Far, QStringLiteral("arancione"), QStringLiteral("ancora lontano")},
-        {Cell::Nearly, QStringLiteral("giallo"), QStringLiteral("quasi (barra a metà)")},
-        {Cell::Stuck, QStringLiteral("rosso"), QStringLiteral("da aiutare (%1 volte senza superarlo)").arg(kStuckAfterRuns)},
-        {Cell::Passed, QStringLiteral("verde"), QStringLiteral("superato o fatto")},
-        {Cell::OffPath, QStringLiteral("grigio"), QStringLiteral("— non nel percorso")},
-        {Cell::Problem, QStringLiteral("lilla"), QStringLiteral("! file illeggibile")},
+        {Cell::NotTried, QStringLiteral("bianco"), tr("da fare")},
+        {Cell::Far, QStringLiteral("arancione"), tr("ancora lontano")},
+        {Cell::Nearly, QStringLiteral("giallo"), tr("quasi (barra a metà)")},
+        {Cell::Stuck, QStringLiteral("rosso"), tr("da aiutare (%1 volte senza superarlo)").arg(kStuckAfterRuns)},
+        {Cell::Passed, QStringLiteral("verde"), tr("superato o fatto")},
+        {Cell::OffPath, QStringLiteral("grigio"), tr("— non nel percorso")},
+        {Cell::Problem, QStringLiteral("lilla"), tr("! file illeggibile")},
     };
     return meanings;
 }
@@ -73,11 +74,11 @@ QString cellText(const ExerciseReport& r) {
     case Cell::OffPath: return QStringLiteral("—");
     case Cell::Problem: return QStringLiteral("!");
     case Cell::Done: return QStringLiteral("fatto");
-    case Cell::Passed: return QStringLiteral("superato %1%").arg(barPercent(r));
-    case Cell::NotTried: return QStringLiteral("da fare");
-    case Cell::Stuck: return QStringLiteral("da aiutare %1%").arg(barPercent(r));
+    case Cell::Passed: return tr("superato %1%").arg(barPercent(r));
+    case Cell::NotTried: return tr("da fare");
+    case Cell::Stuck: return tr("da aiutare %1%").arg(barPercent(r));
     case Cell::Far:
-    case Cell::Nearly: return QStringLiteral("da superare %1%").arg(barPercent(r));
+    case Cell::Nearly: return tr("da superare %1%").arg(barPercent(r));
     }
     return {};
 }
@@ -236,7 +237,7 @@ ChildReport readChildReport(const std::filesystem::path& childFolder, bool onFat
         const disk::Student student{QLatin1String(disk::kSignature), c.child.name};
         c.disk = readDisk(drive, shownPath(childFolder), nullptr, 1, &student);
     } catch (const std::exception& e) {
-        c.child.problem = QStringLiteral("la cartella %1 non si può leggere (%2)").arg(shownPath(childFolder), failureReason(e));
+        c.child.problem = tr("la cartella %1 non si può leggere (%2)").arg(shownPath(childFolder), failureReason(e));
         c.disk = noDisk();
         return c;
     }
@@ -376,7 +377,7 @@ std::vector<std::size_t> pollAndApply(ClassReport& report) {
 QStringList classTableLines(const ClassReport& report, bool all) {
     QStringList lines;
     const std::vector<std::size_t> columns = report.columns(all);
-    QStringList header{QStringLiteral("Bambino"), QStringLiteral("da aiutare")};
+    QStringList header{tr("Bambino"), tr("da aiutare")};
     for (std::size_t i : columns) {
         const Exercise& e = catalogue::all()[i];
         header << exerciseName(e);
@@ -385,12 +386,12 @@ QStringList classTableLines(const ClassReport& report, bool all) {
     for (const ChildReport& c : report.children) {
         QStringList row{oneLine(c.child.name, 40)};
         if (!c.child.problem.isEmpty()) {
-            row << QStringLiteral("sì (%1)").arg(c.child.problem);
+            row << tr("sì (%1)").arg(c.child.problem);
             lines << row.join(QStringLiteral(" | "));
             continue;
         }
         const QStringList help = c.helpNeeded();
-        row << (help.isEmpty() ? QStringLiteral("no") : QStringLiteral("sì: ") + help.join(QStringLiteral("; ")));
+        row << (help.isEmpty() ? tr("no") : tr("sì: ") + help.join(QStringLiteral("; ")));
         for (std::size_t i : columns) row << cellText(c.disk.exercises[i]);
         lines << row.join(QStringLiteral(" | "));
     }

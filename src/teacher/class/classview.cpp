@@ -1,4 +1,5 @@
 #include "teacher/class/classview.h"
+#include "platform/texts.h"
 #include "platform/paths.h"
 
 #include "teacher/class/childactions.h"
@@ -50,13 +51,13 @@ namespace {
 
 QString tooltipOf(const ExerciseReport& r) {
     QStringList lines{exerciseName(*r.exercise)};
-    if (!r.onPath) lines << QStringLiteral("non nel percorso");
-    else lines << QStringLiteral("Obiettivo: ") + targetText(r);
+    if (!r.onPath) lines << tr("non nel percorso");
+    else lines << tr("Obiettivo: ") + targetText(r);
     if (r.runCount > 0) {
-        lines << QStringLiteral("Fatto %1").arg(runsText(r.runCount));
-        lines << QStringLiteral("L'ultima volta: %1 — %2").arg(resultText(r.records.back()), r.records.back().date);
+        lines << tr("Fatto %1").arg(runsText(r.runCount));
+        lines << tr("L'ultima volta: %1 — %2").arg(resultText(r.records.back()), r.records.back().date);
     }
-    if (r.onPath && r.standingKnown) lines << QStringLiteral("Barra %1%: %2").arg(barPercent(r)).arg(verdict(r));
+    if (r.onPath && r.standingKnown) lines << tr("Barra %1%: %2").arg(barPercent(r)).arg(verdict(r));
     lines << r.problems;
     return lines.join(QLatin1Char('\n'));
 }
@@ -66,7 +67,7 @@ QString tooltipOf(const ExerciseReport& r) {
 QStringList shownHelp(const QStringList& help) {
     constexpr qsizetype kLines = 3;
     if (help.size() <= kLines + 1) return help;
-    return help.mid(0, kLines) << QStringLiteral("… e altri %1").arg(help.size() - kLines);
+    return help.mid(0, kLines) << tr("… e altri %1").arg(help.size() - kLines);
 }
 
 // A column title on short lines, so that many columns fit side by side.
@@ -186,7 +187,7 @@ public:
             return {};
         }
         if (role != Qt::DisplayRole) return {};
-        if (section == 0) return QStringLiteral("Da aiutare");
+        if (section == 0) return tr("Da aiutare");
         if (section - 1 >= int(columns_.size())) return {};
         const Exercise& e = catalogue::all()[columns_[std::size_t(section - 1)]];
         // No line break inside "(pag. 1)" nor inside a title's "9 - 1°".
@@ -203,7 +204,7 @@ public:
                 return c.needsHelp() ? QVariant(cellColour(c.child.problem.isEmpty() ? Cell::Stuck : Cell::Problem)) : QVariant();
             case Qt::ToolTipRole: {
                 const QStringList help = c.helpNeeded();
-                return help.isEmpty() ? QStringLiteral("Nessun esercizio fermo") : help.join(QLatin1Char('\n'));
+                return help.isEmpty() ? tr("Nessun esercizio fermo") : help.join(QLatin1Char('\n'));
             }
             default: return {};
             }
@@ -249,10 +250,10 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(summary_);
     auto* reading = new QHBoxLayout;
     progress_ = new QProgressBar;
-    progress_->setFormat(QStringLiteral("Leggo le cartelle dei bambini: %v di %m"));
-    progress_->setAccessibleName(QStringLiteral("Lettura della classe"));
-    stop_ = new QPushButton(QStringLiteral("&Interrompi"));
-    stop_->setAccessibleName(QStringLiteral("Interrompi la lettura della classe"));
+    progress_->setFormat(tr("Leggo le cartelle dei bambini: %v di %m"));
+    progress_->setAccessibleName(tr("Lettura della classe"));
+    stop_ = new QPushButton(tr("&Interrompi"));
+    stop_->setAccessibleName(tr("Interrompi la lettura della classe"));
     reading->addWidget(progress_, 1);
     reading->addWidget(stop_);
     layout->addLayout(reading);
@@ -266,12 +267,12 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     table_ = new QTableView;
     table_->setModel(model_);
     table_->setItemDelegate(new PlainCellDelegate(table_));
-    table_->setAccessibleName(QStringLiteral("Tabella della classe"));
+    table_->setAccessibleName(tr("Tabella della classe"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // A cell's longest words whole: "da superare 100%".
-    table_->horizontalHeader()->setDefaultSectionSize(std::max(92, table_->fontMetrics().horizontalAdvance(QStringLiteral("da superare 100%")) + 14));
+    table_->horizontalHeader()->setDefaultSectionSize(std::max(92, table_->fontMetrics().horizontalAdvance(tr("da superare 100%")) + 14));
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->setWordWrap(false);
     table_->setTextElideMode(Qt::ElideRight);
@@ -283,7 +284,7 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     // What each colour means, under the table, always in view.
     auto* legend = new QHBoxLayout;
     legend->setSpacing(14);
-    legend->addWidget(new QLabel(QStringLiteral("Legenda:")));
+    legend->addWidget(new QLabel(tr("Legenda:")));
     for (const CellMeaning& m : cellMeanings()) {
         auto* swatch = new QLabel;
         swatch->setFixedSize(fontMetrics().height(), fontMetrics().height());
@@ -299,7 +300,7 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     legend->addStretch(1);
     auto* legendBox = new QWidget;
     legendBox->setLayout(legend);
-    legendBox->setAccessibleName(QStringLiteral("Legenda dei colori della tabella"));
+    legendBox->setAccessibleName(tr("Legenda dei colori della tabella"));
     // On a narrow screen the legend scrolls sideways rather than widening the window.
     auto* legendScroll = new QScrollArea;
     legendScroll->setWidget(legendBox);
@@ -328,42 +329,42 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     });
 
     auto* row = new QHBoxLayout;
-    onlyHelp_ = new QCheckBox(QStringLiteral("Solo i bambini da a&iutare"));
-    onlyHelp_->setAccessibleName(QStringLiteral("Mostra solo i bambini da aiutare"));
+    onlyHelp_ = new QCheckBox(tr("Solo i bambini da a&iutare"));
+    onlyHelp_->setAccessibleName(tr("Mostra solo i bambini da aiutare"));
     connect(onlyHelp_, &QCheckBox::toggled, this, &ClassView::showRows);
-    all_ = new QCheckBox(QStringLiteral("&Tutti i 48 esercizi"));
-    auto* add = new QPushButton(QStringLiteral("A&ggiungi bambini…"));
-    add->setAccessibleName(QStringLiteral("Aggiungi bambini alla classe"));
-    auto* apply = new QPushButton(QStringLiteral("O&biettivi ai selezionati…"));
-    apply->setAccessibleName(QStringLiteral("Dai gli stessi obiettivi ai bambini selezionati"));
-    auto* reloadButton = new QPushButton(QStringLiteral("Rileggi la &classe"));
-    auto* week = new QPushButton(QStringLiteral("Nuova setti&mana…"));
-    week->setAccessibleName(QStringLiteral("Nuova settimana per i bambini selezionati o per tutta la classe"));
+    all_ = new QCheckBox(tr("&Tutti i 48 esercizi"));
+    auto* add = new QPushButton(tr("A&ggiungi bambini…"));
+    add->setAccessibleName(tr("Aggiungi bambini alla classe"));
+    auto* apply = new QPushButton(tr("O&biettivi ai selezionati…"));
+    apply->setAccessibleName(tr("Dai gli stessi obiettivi ai bambini selezionati"));
+    auto* reloadButton = new QPushButton(tr("Rileggi la &classe"));
+    auto* week = new QPushButton(tr("Nuova setti&mana…"));
+    week->setAccessibleName(tr("Nuova settimana per i bambini selezionati o per tutta la classe"));
     row->addWidget(all_);
     row->addWidget(onlyHelp_);
     row->addStretch(1);
-    auto* classPdf = new QPushButton(QStringLiteral("Resoconto della classe in P&DF…"));
+    auto* classPdf = new QPushButton(tr("Resoconto della classe in P&DF…"));
     row->addWidget(classPdf);
     connect(classPdf, &QPushButton::clicked, this, [this] {
         if (!isOpen()) return;
-        const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Resoconto della classe in PDF"),
-                                                          QDir::home().filePath(suggestedFileName(QStringLiteral("Resoconto"), shownPath(report_.folder.filename()), QDate::currentDate(), QStringLiteral("pdf"))), QStringLiteral("PDF (*.pdf)"));
+        const QString file = QFileDialog::getSaveFileName(this, tr("Resoconto della classe in PDF"),
+                                                          QDir::home().filePath(suggestedFileName(QStringLiteral("Resoconto"), shownPath(report_.folder.filename()), QDate::currentDate(), QStringLiteral("pdf"))), tr("PDF (*.pdf)"));
         QString error;
         if (!file.isEmpty() && !writeClassPdf(file, readNow(), QDate::currentDate(), &error, all_->isChecked())) emit messages({error});
     });
-    auto* classPrint = new QPushButton(QStringLiteral("Stam&pa la classe…"));
-    classPrint->setAccessibleName(QStringLiteral("Stampa il resoconto della classe"));
+    auto* classPrint = new QPushButton(tr("Stam&pa la classe…"));
+    classPrint->setAccessibleName(tr("Stampa il resoconto della classe"));
     row->addWidget(classPrint);
     connect(classPrint, &QPushButton::clicked, this, [this] {
         if (!isOpen()) return;
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageLayout(classReportLayout());
-        printer.setDocName(QStringLiteral("Resoconto della classe"));
+        printer.setDocName(tr("Resoconto della classe"));
         QPrintDialog dialog(&printer, this);
-        dialog.setWindowTitle(QStringLiteral("Stampa il resoconto della classe"));
+        dialog.setWindowTitle(tr("Stampa il resoconto della classe"));
         if (dialog.exec() != QDialog::Accepted) return;
         if (!paintClassReport(printer, readNow(), QDate::currentDate(), all_->isChecked()))
-            emit messages({QStringLiteral("La stampante non risponde: il resoconto della classe non è stato stampato.")});
+            emit messages({tr("La stampante non risponde: il resoconto della classe non è stato stampato.")});
     });
     row->addWidget(reloadButton);
     // The changes to the class on a row of their own: the two rows fit a 1024-pixel screen.
@@ -448,7 +449,7 @@ void ClassView::reload() {
     auto job = std::make_unique<Job>();
     job->whole = true;
     job->folder = report_.folder;
-    summary_->setText(QStringLiteral("Leggo la classe in %1…").arg(shownPath(report_.folder)));
+    summary_->setText(tr("Leggo la classe in %1…").arg(shownPath(report_.folder)));
     progress_->setRange(0, 0);  // until the children are counted
     progress_->show();
     stop_->show();
@@ -511,7 +512,7 @@ void ClassView::finishJob() {
         report_ = std::move(job->report);
         model_->end(all_->isChecked());
         showSummary();
-        if (job->stop) emit messages({QStringLiteral("Lettura interrotta: la tabella mostra %1 su %2.").arg(byCount(job->done.load(), "%1 bambino", "%1 bambini")).arg(job->total.load())});
+        if (job->stop) emit messages({tr("Lettura interrotta: la tabella mostra %1 su %2.").arg(byCount(job->done.load(), "%1 bambino", "%1 bambini")).arg(job->total.load())});
         watchFolders();
         emit classRead();
     } else if (job->poll.classChanged) {
@@ -548,14 +549,14 @@ void ClassView::showSummary() {
     QString who;
     if (!helping.isEmpty()) {
         who = QStringLiteral(": ") + helping.mid(0, kNamed).join(QStringLiteral(", "));
-        if (helping.size() > kNamed) who += QStringLiteral(" e altri %1").arg(helping.size() - kNamed);
+        if (helping.size() > kNamed) who += tr(" e altri %1").arg(helping.size() - kNamed);
     }
-    QString text = QStringLiteral("Classe in %1: %2, %3 da aiutare%4. Doppio clic su un bambino per aprire la sua cartella.")
+    QString text = tr("Classe in %1: %2, %3 da aiutare%4. Doppio clic su un bambino per aprire la sua cartella.")
                        .arg(shownPath(report_.folder), byCount(qsizetype(report_.children.size()), "%1 bambino", "%1 bambini"))
                        .arg(helping.size())
                        .arg(who);
     if (report_.children.empty())
-        text = QStringLiteral("La classe in %1 non ha ancora bambini: aggiungili con «Aggiungi bambini…» (scrivi o incolla i nomi, uno per riga).")
+        text = tr("La classe in %1 non ha ancora bambini: aggiungili con «Aggiungi bambini…» (scrivi o incolla i nomi, uno per riga).")
                    .arg(shownPath(report_.folder));
     if (!report_.problem.isEmpty()) text = report_.problem;
     summary_->setText(text);
@@ -570,7 +571,7 @@ void ClassView::showRows() {
     const int line = metrics.height();
     const int plain = line + 8;
     std::set<std::size_t> stuckSomewhere;
-    int widest = metrics.horizontalAdvance(QStringLiteral("Da aiutare"));
+    int widest = metrics.horizontalAdvance(tr("Da aiutare"));
     for (int r = 0; r < int(report_.children.size()); ++r) {
         const ChildReport& c = report_.children[std::size_t(r)];
         stuckSomewhere.insert(c.stuck.begin(), c.stuck.end());
@@ -582,7 +583,7 @@ void ClassView::showRows() {
         table_->setRowHidden(r, onlyHelp_->isChecked() && !c.needsHelp());
     }
     for (std::size_t i : stuckSomewhere)
-        widest = std::max(widest, metrics.horizontalAdvance(exerciseName(catalogue::all()[i]) + QStringLiteral(": 999 volte, 100%")));
+        widest = std::max(widest, metrics.horizontalAdvance(exerciseName(catalogue::all()[i]) + tr(": 999 volte, 100%")));
     // The help column as wide as its longest line, within reason; a longer folder problem is cut,
     // with the whole text in the tooltip.
     table_->setColumnWidth(0, std::min(widest + 16, 520));
@@ -622,10 +623,10 @@ QStringList ClassView::addChildren(const QStringList& names) {
     if (!added.added.isEmpty()) lines << QStringLiteral("%1: %2.").arg(byCount(added.added.size(), "Aggiunto %1 bambino", "Aggiunti %1 bambini"), added.added.join(QStringLiteral(", ")));
     for (QString why : added.skipped) {
         while (why.endsWith(QLatin1Char('.'))) why.chop(1);  // a reason that is a sentence of its own: one full stop
-        lines << QStringLiteral("Non aggiunto %1.").arg(why);
+        lines << tr("Non aggiunto %1.").arg(why);
     }
     if (!added.shared.isEmpty())
-        lines << QStringLiteral("Attenzione: le %1 figure sono già tutte di qualcuno: %2. Su «Chi sei?» questi bambini si riconoscono dal nome.")
+        lines << tr("Attenzione: le %1 figure sono già tutte di qualcuno: %2. Su «Chi sei?» questi bambini si riconoscono dal nome.")
                      .arg(classroom::kPictureCount)
                      .arg(added.shared.join(QStringLiteral("; ")));
     reload();
@@ -647,7 +648,7 @@ QStringList ClassView::applyTargets(const std::vector<int>& rows, const std::vec
         if (row < 0 || row >= int(report_.children.size())) continue;
         const classroom::Child& child = report_.children[std::size_t(row)].child;
         if (!child.problem.isEmpty()) {
-            failures << QStringLiteral("%1: %2; obiettivi non scritti.").arg(oneLine(child.name, 40), child.problem);
+            failures << tr("%1: %2; obiettivi non scritti.").arg(oneLine(child.name, 40), child.problem);
             continue;
         }
         const Drive drive = Drive::at(child.folder);
@@ -657,7 +658,7 @@ QStringList ClassView::applyTargets(const std::vector<int>& rows, const std::vec
         const QStringList problems = saveTargets(drive, now, targets, false, &change, &kept);
         if (kept) change.children.push_back(bytesOf(child.folder.filename()));
         if (!problems.isEmpty())
-            failures << QStringLiteral("%1: la cartella non si è potuta scrivere tutta (%2).").arg(oneLine(child.name, 40), problems.join(QStringLiteral(" ")));
+            failures << tr("%1: la cartella non si è potuta scrivere tutta (%2).").arg(oneLine(child.name, 40), problems.join(QStringLiteral(" ")));
     }
     QString why;
     if (!change.children.empty() && !recordClassChange(report_.folder, change, &why)) failures << why;
@@ -678,7 +679,7 @@ QStringList ClassView::startNewWeek(const std::vector<int>& rows, const QDate& t
     }
     lines.prepend(byCount(started, "Nuova settimana per %1 bambino.", "Nuova settimana per %1 bambini."));
     if (!working.isEmpty())
-        lines << QStringLiteral("Stanno lavorando adesso, la loro settimana non è cambiata: %1.").arg(working.join(QStringLiteral(", ")));
+        lines << tr("Stanno lavorando adesso, la loro settimana non è cambiata: %1.").arg(working.join(QStringLiteral(", ")));
     reload();
     return lines;
 }
@@ -689,7 +690,7 @@ void ClassView::askNewWeek() {
     QString who = byCount(qsizetype(rows.size()), "il bambino selezionato", "i %1 bambini selezionati");
     if (rows.empty()) {
         for (int i = 0; i < int(report_.children.size()); ++i) rows.push_back(i);
-        who = QStringLiteral("tutta la classe");
+        who = tr("tutta la classe");
     }
     if (confirm && !confirm(QStringLiteral("Cominciare una nuova settimana per %1? I risultati di adesso vanno nell'archivio di ogni "
                                            "bambino (si possono sempre rivedere) e le barre ripartono da zero; gli obiettivi restano.")
@@ -701,8 +702,8 @@ void ClassView::askNewWeek() {
 void ClassView::askAddChildren() {
     if (!isOpen()) return;
     bool ok = false;
-    const QString text = QInputDialog::getMultiLineText(this, QStringLiteral("Aggiungi bambini"),
-                                                        QStringLiteral("Scrivi o incolla i nomi dei bambini, uno per riga:"), QString(), &ok);
+    const QString text = QInputDialog::getMultiLineText(this, tr("Aggiungi bambini"),
+                                                        tr("Scrivi o incolla i nomi dei bambini, uno per riga:"), QString(), &ok);
     if (!ok) return;
     emit messages(addChildren(text.split(QLatin1Char('\n'))));
 }
@@ -729,35 +730,35 @@ QString ClassView::changesSummary(const std::vector<int>& rows, const std::vecto
 void ClassView::askApplyTargets() {
     const std::vector<int> rows = selectedRows();
     if (rows.empty()) {
-        emit messages({QStringLiteral("Seleziona prima i bambini nella tabella (clic, Maiusc+clic o Ctrl+clic sulle righe).")});
+        emit messages({tr("Seleziona prima i bambini nella tabella (clic, Maiusc+clic o Ctrl+clic sulle righe).")});
         return;
     }
     // No source is chosen for the teacher: the first item only asks.
-    QStringList sources{QStringLiteral("— Scegli da dove prendere gli obiettivi —")};
+    QStringList sources{tr("— Scegli da dove prendere gli obiettivi —")};
     std::vector<std::vector<Target>> choices{{}};
     if (tabTargets)
         if (auto t = tabTargets()) {
-            sources << QStringLiteral("Gli obiettivi della scheda «Obiettivi»");
+            sources << tr("Gli obiettivi della scheda «Obiettivi»");
             choices.push_back(*t);
         }
     for (const ChildReport& c : report_.children) {
         if (!c.child.problem.isEmpty()) continue;
-        sources << QStringLiteral("Gli obiettivi di %1").arg(oneLine(c.child.name, 40));
+        sources << tr("Gli obiettivi di %1").arg(oneLine(c.child.name, 40));
         choices.push_back(targetsOf(c.disk));
     }
     bool ok = false;
-    const QString chosen = QInputDialog::getItem(this, QStringLiteral("Obiettivi ai selezionati"),
+    const QString chosen = QInputDialog::getItem(this, tr("Obiettivi ai selezionati"),
                                                  byCount(qsizetype(rows.size()), "Quali obiettivi do al bambino selezionato?",
                                                          "Quali obiettivi do ai %1 bambini selezionati?"),
                                                  sources, 0, false, &ok);
     const qsizetype at = sources.indexOf(chosen);
     if (!ok) return;
     if (at <= 0) {
-        emit messages({QStringLiteral("Nessun obiettivo cambiato: scegli da dove prendere gli obiettivi.")});
+        emit messages({tr("Nessun obiettivo cambiato: scegli da dove prendere gli obiettivi.")});
         return;
     }
     const std::vector<Target>& targets = choices[std::size_t(at)];
-    if (confirm && !confirm(QStringLiteral("Ecco che cosa cambia:\n\n%1\n\nScrivo questi obiettivi?").arg(changesSummary(rows, targets)))) return;
+    if (confirm && !confirm(tr("Ecco che cosa cambia:\n\n%1\n\nScrivo questi obiettivi?").arg(changesSummary(rows, targets)))) return;
     const QStringList failures = applyTargets(rows, targets);
     emit messages(failures.isEmpty() ? QStringList{byCount(qsizetype(rows.size()), "Obiettivi scritti per %1 bambino.", "Obiettivi scritti per %1 bambini.")}
                                      : failures);

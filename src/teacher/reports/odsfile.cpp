@@ -1,4 +1,5 @@
 #include "teacher/reports/odsfile.h"
+#include "platform/texts.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -142,7 +143,7 @@ QByteArray content(const std::vector<OdsSheet>& sheets) {
         // A sheet's name may not hold []*?:/\ and is at most 31 characters in the other programs.
         QString name = xmlSafe(sheet.name);
         name.replace(QRegularExpression(QStringLiteral("[\\[\\]*?:/\\\\']")), QStringLiteral("-"));
-        x.writeAttribute(kTable, "name", name.left(31).isEmpty() ? QStringLiteral("Foglio %1").arg(s + 1) : name.left(31));
+        x.writeAttribute(kTable, "name", name.left(31).isEmpty() ? tr("Foglio %1").arg(s + 1) : name.left(31));
         for (std::size_t c = 0; c < sheet.columnWidthsCm.size(); ++c) {
             x.writeEmptyElement(kTable, "table-column");
             x.writeAttribute(kTable, "style-name", QStringLiteral("co%1_%2").arg(s).arg(c));
@@ -245,7 +246,7 @@ bool writeOds(const QString& file, const std::vector<OdsSheet>& sheets, QString*
     const QByteArray bytes = odsBytes(sheets);
     QSaveFile out(file);
     const bool ok = !bytes.isEmpty() && out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush() && out.commit();
-    if (!ok && error) *error = QStringLiteral("Non riesco a scrivere il foglio di calcolo in %1.").arg(file);
+    if (!ok && error) *error = tr("Non riesco a scrivere il foglio di calcolo in %1.").arg(file);
     return ok;
 }
 

@@ -1,4 +1,5 @@
 #include "teacher/reports/reportpdf.h"
+#include "platform/texts.h"
 
 #include "teacher/class/classreport.h"
 #include "platform/paths.h"
@@ -19,13 +20,13 @@ QString targetText(const ExerciseReport& r) {
     if (!r.onPath) return {};
     if (!r.settingsRead) return QStringLiteral("?");
     const disk::Settings& s = r.settings;
-    QString t = QStringLiteral("%1 esatt%2").arg(s.requiredCount).arg(s.requiredCount == 1 ? QStringLiteral("a") : QStringLiteral("e"));
-    t += s.timeLimitActive ? QStringLiteral(" in %1 s").arg(s.timeLimitSeconds) : QStringLiteral(", senza tempo");
-    return t + QStringLiteral(", soglia %1%").arg(s.passPercentage);
+    QString t = tr("%1 esatt%2").arg(s.requiredCount).arg(s.requiredCount == 1 ? QStringLiteral("a") : QStringLiteral("e"));
+    t += s.timeLimitActive ? tr(" in %1 s").arg(s.timeLimitSeconds) : tr(", senza tempo");
+    return t + tr(", soglia %1%").arg(s.passPercentage);
 }
 
 QString resultText(const disk::Result& r) {
-    return QStringLiteral("%1 esatt%2, %3 error%4, %5 s")
+    return tr("%1 esatt%2, %3 error%4, %5 s")
         .arg(r.correct)
         .arg(r.correct == 1 ? QStringLiteral("a") : QStringLiteral("e"))
         .arg(r.errors)
@@ -33,7 +34,7 @@ QString resultText(const disk::Result& r) {
         .arg(r.seconds);
 }
 
-QString runsText(std::size_t runs) { return runs == 1 ? QStringLiteral("1 volta") : QStringLiteral("%1 volte").arg(runs); }
+QString runsText(std::size_t runs) { return runs == 1 ? tr("1 volta") : tr("%1 volte").arg(runs); }
 
 int barPercent(const ExerciseReport& r) {
     if (!r.standingKnown || r.standing.full <= 0) return 0;
@@ -53,7 +54,7 @@ struct Mm {
 };
 
 QFont font(double points, bool bold = false) {
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(tr("DejaVu Sans"));
     f.setStyleHint(QFont::SansSerif);
     // No ligatures: a teacher searching or copying the PDF's text finds "file", not "ﬁle".
     f.setStyleStrategy(QFont::PreferNoShaping);
@@ -122,8 +123,8 @@ double paintParagraph(QPainter& p, const QRectF& page, double y, const QString& 
 }
 
 void paintChildPage(QPainter& p, const QRectF& page, const DiskReport& report, const QDate& date, const Mm& mm) {
-    const QString name = report.studentName.isEmpty() ? QStringLiteral("(nome mancante)") : oneLine(report.studentName, 200);
-    double y = paintTitle(p, page, QStringLiteral("Contalino — resoconto di %1").arg(name), date, mm);
+    const QString name = report.studentName.isEmpty() ? tr("(nome mancante)") : oneLine(report.studentName, 200);
+    double y = paintTitle(p, page, tr("Contalino — resoconto di %1").arg(name), date, mm);
     y = paintParagraph(p, page, y, parentsSentence(report), font(12), Qt::black) + mm(2);
     y = paintParagraph(p, page, y, barRule(), font(8.5), kGrey) + mm(3);
 
@@ -176,10 +177,10 @@ void paintChildPage(QPainter& p, const QRectF& page, const DiskReport& report, c
     for (const QString& problem : problems) {
         const QRectF box(page.left(), y, page.width(), page.bottom() - mm(6) - y);
         p.setFont(font(8));
-        const QRectF used = p.boundingRect(box, Qt::TextWordWrap, QStringLiteral("Da controllare: ") + problem);
+        const QRectF used = p.boundingRect(box, Qt::TextWordWrap, tr("Da controllare: ") + problem);
         if (used.bottom() > page.bottom() - mm(6)) break;
         p.setPen(Qt::black);
-        p.drawText(box, Qt::TextWordWrap, QStringLiteral("Da controllare: ") + problem);
+        p.drawText(box, Qt::TextWordWrap, tr("Da controllare: ") + problem);
         y = used.bottom() + mm(1);
     }
     p.setFont(font(8));
@@ -194,7 +195,7 @@ void paintChildPage(QPainter& p, const QRectF& page, const DiskReport& report, c
 QString classLegend() {
     QStringList ranks;
     for (const CellMeaning& m : cellMeanings()) ranks << QStringLiteral("%1: %2").arg(m.colour, m.words);
-    return barRule() + QStringLiteral(" Legenda: ") + ranks.join(QStringLiteral("; ")) + QStringLiteral("; «fatto»: barra piena.");
+    return barRule() + tr(" Legenda: ") + ranks.join(QStringLiteral("; ")) + tr("; «fatto»: barra piena.");
 }
 
 double classRowHeight(const Mm& mm) { return mm(6); }
@@ -234,8 +235,8 @@ double fitText(QPainter& p, const QRectF& box, const QString& text, double large
 // still says what it is), the column titles, then the rows `first`..`first + count`.
 void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, const std::vector<std::size_t>& columns, std::size_t first,
                     std::size_t count, int pageNumber, int pages, const QDate& date, const Mm& mm) {
-    const QString pageNote = pages > 1 ? QStringLiteral(", pagina %1 di %2").arg(pageNumber).arg(pages) : QString();
-    double y = paintTitle(p, page, QStringLiteral("Contalino — la classe (%1%2)").arg(byCount(qsizetype(report.children.size()), "%1 bambino", "%1 bambini"), pageNote), date, mm);
+    const QString pageNote = pages > 1 ? tr(", pagina %1 di %2").arg(pageNumber).arg(pages) : QString();
+    double y = paintTitle(p, page, tr("Contalino — la classe (%1%2)").arg(byCount(qsizetype(report.children.size()), "%1 bambino", "%1 bambini"), pageNote), date, mm);
     y = paintParagraph(p, page, y, classLegend(), font(8.5), kGrey) + mm(2);
     const double nameWidth = mm(38), helpWidth = mm(30);
     const double cellWidth = std::min(mm(20), (page.width() - nameWidth - helpWidth) / double(std::max<std::size_t>(columns.size(), 1)));
@@ -245,8 +246,8 @@ void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, 
     // Headings turned upright, so that 48 exercises fit across the page.
     p.setPen(Qt::black);
     p.setFont(font(8, true));
-    p.drawText(QRectF(page.left(), y, nameWidth, headerHeight), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Bambino"));
-    p.drawText(QRectF(page.left() + nameWidth, y, helpWidth, headerHeight), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Da aiutare"));
+    p.drawText(QRectF(page.left(), y, nameWidth, headerHeight), Qt::AlignLeft | Qt::AlignBottom, tr("Bambino"));
+    p.drawText(QRectF(page.left() + nameWidth, y, helpWidth, headerHeight), Qt::AlignLeft | Qt::AlignBottom, tr("Da aiutare"));
     const double headingPoints = std::max(5.0, 7 * std::min(1.0, cellWidth / mm(6)));
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const Exercise& e = catalogue::all()[columns[c]];
@@ -265,7 +266,7 @@ void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, 
         const double used = fitText(p, titleBox, kept, headingPoints, std::max(4.5, headingPoints - 1.5), lines, Qt::AlignLeft | Qt::AlignBottom);
         p.setFont(font(used));
         p.drawText(QRectF(box.left(), titleBox.bottom(), box.width(), box.height() - titleBox.height()), Qt::AlignLeft | Qt::AlignTop,
-                   QStringLiteral("(pag. %1)").arg(e.page));
+                   tr("(pag. %1)").arg(e.page));
         p.restore();
     }
     y += headerHeight;
@@ -284,9 +285,9 @@ void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, 
             QString which;
             if (!child.stuck.empty()) {
                 which = exerciseName(catalogue::all()[child.stuck.front()]);
-                if (child.stuck.size() > 1) which += QStringLiteral(" e altri %1").arg(child.stuck.size() - 1);
+                if (child.stuck.size() > 1) which += tr(" e altri %1").arg(child.stuck.size() - 1);
             } else {
-                which = QStringLiteral("la cartella non si usa");
+                which = tr("la cartella non si usa");
             }
             p.fillRect(help.adjusted(0, mm(0.3), 0, -mm(0.3)), cellColour(child.child.problem.isEmpty() ? Cell::Stuck : Cell::Problem));
             fitText(p, help.adjusted(mm(0.5), 0, -mm(0.5), 0), which, std::max(5.0, 7 * scale), 4.5, 2, Qt::AlignLeft | Qt::AlignVCenter);
@@ -299,7 +300,7 @@ void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, 
             p.fillRect(cell.adjusted(mm(0.2), mm(0.2), -mm(0.2), -mm(0.2)), fill);
             // One meaning per mark, as in the window: "—" off the path, "da fare" never tried.
             const QString text = state == Cell::Done ? QStringLiteral("fatto")
-                                 : state == Cell::NotTried ? QStringLiteral("da fare")
+                                 : state == Cell::NotTried ? tr("da fare")
                                  : state == Cell::OffPath ? QStringLiteral("—")
                                  : state == Cell::Problem ? QStringLiteral("!") : QStringLiteral("%1%").arg(barPercent(r));
             p.setFont(font(std::max(4.5, 7 * scale)));
@@ -335,7 +336,7 @@ QString barRule() {
 }
 
 QString parentsSentence(const DiskReport& report) {
-    const QString name = report.studentName.trimmed().isEmpty() ? QStringLiteral("Il bambino") : oneLine(report.studentName, 40);
+    const QString name = report.studentName.trimmed().isEmpty() ? tr("Il bambino") : oneLine(report.studentName, 40);
     int onPath = 0, passed = 0;
     QStringList practise;
     for (const ExerciseReport& r : report.exercises) {
@@ -344,20 +345,20 @@ QString parentsSentence(const DiskReport& report) {
         if (r.standingKnown && r.standing.passed) ++passed;
         else practise << QStringLiteral("«%1»").arg(plainTitle(*r.exercise));
     }
-    if (onPath == 0) return QStringLiteral("%1 non ha ancora esercizi nel percorso.").arg(name);
+    if (onPath == 0) return tr("%1 non ha ancora esercizi nel percorso.").arg(name);
     QString list = practise.size() > 3 ? practise.mid(0, 3).join(QStringLiteral(", ")) + byCount(practise.size() - 3, " e un altro", " e altri %1")
                    : practise.size() > 1 ? practise.mid(0, practise.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + practise.last()
                                          : practise.value(0);
     if (passed == onPath)
-        return onPath == 1 ? QStringLiteral("%1 ha superato l'esercizio del percorso. Complimenti!").arg(name)
-                           : QStringLiteral("%1 ha superato tutti i %2 esercizi del percorso. Complimenti!").arg(name).arg(onPath);
-    if (onPath == 1) return QStringLiteral("%1 deve ancora esercitarsi un po' con %2, l'esercizio del percorso.").arg(name, list);
+        return onPath == 1 ? tr("%1 ha superato l'esercizio del percorso. Complimenti!").arg(name)
+                           : tr("%1 ha superato tutti i %2 esercizi del percorso. Complimenti!").arg(name).arg(onPath);
+    if (onPath == 1) return tr("%1 deve ancora esercitarsi un po' con %2, l'esercizio del percorso.").arg(name, list);
     if (passed == 0)
-        return QStringLiteral("%1 non ha ancora superato nessuno dei %2 esercizi del percorso; deve ancora esercitarsi un po' con %3.")
+        return tr("%1 non ha ancora superato nessuno dei %2 esercizi del percorso; deve ancora esercitarsi un po' con %3.")
             .arg(name)
             .arg(onPath)
             .arg(list);
-    return QStringLiteral("%1 ha superato %2 dei %3 esercizi del percorso; deve ancora esercitarsi un po' con %4.")
+    return tr("%1 ha superato %2 dei %3 esercizi del percorso; deve ancora esercitarsi un po' con %4.")
         .arg(name)
         .arg(passed)
         .arg(onPath)
@@ -407,7 +408,7 @@ bool writePdf(const QString& file, const QPageLayout& layout, const QString& doc
             ok = false;
         }
     }
-    if (!ok && error) *error = QStringLiteral("Non riesco a scrivere il resoconto in %1.").arg(file);
+    if (!ok && error) *error = tr("Non riesco a scrivere il resoconto in %1.").arg(file);
     return ok;
 }
 }  // namespace
@@ -438,12 +439,12 @@ bool paintClassReport(QPagedPaintDevice& device, const ClassReport& report, cons
 }
 
 bool writeClassPdf(const QString& file, const ClassReport& report, const QDate& date, QString* error, bool allExercises) {
-    return writePdf(file, classReportLayout(), QStringLiteral("Contalino — la classe"), error,
+    return writePdf(file, classReportLayout(), tr("Contalino — la classe"), error,
                     [&](QPagedPaintDevice& d) { return paintClassReport(d, report, date, allExercises); });
 }
 
 bool writeReportPdf(const QString& file, const DiskReport& report, const QDate& date, QString* error) {
-    return writePdf(file, reportLayout(), QStringLiteral("Contalino — resoconto di %1").arg(oneLine(report.studentName)), error,
+    return writePdf(file, reportLayout(), tr("Contalino — resoconto di %1").arg(oneLine(report.studentName)), error,
                     [&](QPagedPaintDevice& d) { return paintReport(d, report, date); });
 }
 

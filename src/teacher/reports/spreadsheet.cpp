@@ -1,4 +1,5 @@
 #include "teacher/reports/spreadsheet.h"
+#include "platform/texts.h"
 
 #include "teacher/class/classreport.h"
 #include "teacher/reports/reportpdf.h"
@@ -55,10 +56,10 @@ QString csvField(const OdsCell& cell) {
     return {};
 }
 
-const QStringList kExerciseHeader{QStringLiteral("Bambino"), QStringLiteral("Pagina"), QStringLiteral("Esercizio"), QStringLiteral("Nel percorso"),
-                                  QStringLiteral("Esatte richieste"), QStringLiteral("Soglia %"), QStringLiteral("Tempo massimo (s)"),
-                                  QStringLiteral("Volte"), QStringLiteral("Ultime esatte"), QStringLiteral("Ultimi errori"),
-                                  QStringLiteral("Ultimi secondi"), QStringLiteral("Ultima data"), QStringLiteral("Barra %"), QStringLiteral("Esito")};
+const QStringList kExerciseHeader{tr("Bambino"), tr("Pagina"), tr("Esercizio"), tr("Nel percorso"),
+                                  tr("Esatte richieste"), tr("Soglia %"), tr("Tempo massimo (s)"),
+                                  tr("Volte"), tr("Ultime esatte"), tr("Ultimi errori"),
+                                  tr("Ultimi secondi"), tr("Ultima data"), tr("Barra %"), tr("Esito")};
 
 // One row per child and exercise: the targets, the runs, the last run and the bar.
 std::vector<std::vector<OdsCell>> exerciseRows(const std::vector<SheetChild>& children) {
@@ -66,7 +67,7 @@ std::vector<std::vector<OdsCell>> exerciseRows(const std::vector<SheetChild>& ch
     for (const SheetChild& child : children) {
         for (const ExerciseReport& r : child.disk->exercises) {
             std::vector<OdsCell> cells{child.name, number(r.exercise->page), title(*r.exercise),
-                                       r.onPath ? QStringLiteral("sì") : QStringLiteral("no")};
+                                       r.onPath ? tr("sì") : tr("no")};
             const bool settings = r.onPath && r.settingsRead;
             cells.push_back(settings ? number(r.settings.requiredCount) : OdsCell());
             cells.push_back(settings ? number(r.settings.passPercentage) : OdsCell());
@@ -91,7 +92,7 @@ std::vector<std::vector<OdsCell>> exerciseRows(const std::vector<SheetChild>& ch
 }
 
 OdsSheet exerciseSheet(const std::vector<SheetChild>& children) {
-    return {QStringLiteral("Esercizi"), kExerciseHeader, exerciseRows(children), {4.5, 1.6, 6.5, 2.2, 2.6, 1.8, 2.8, 1.4, 2.4, 2.4, 2.4, 2.6, 1.8, 4}};
+    return {tr("Esercizi"), kExerciseHeader, exerciseRows(children), {4.5, 1.6, 6.5, 2.2, 2.6, 1.8, 2.8, 1.4, 2.4, 2.4, 2.4, 2.6, 1.8, 4}};
 }
 
 }  // namespace
@@ -115,7 +116,7 @@ QByteArray spreadsheetCsv(const std::vector<SheetChild>& children) {
 
 std::vector<OdsSheet> classWorkbook(const ClassReport& report, bool all) {
     // The class as the window's table shows it: one row per child, the bar of each exercise.
-    OdsSheet table{QStringLiteral("Classe"), {QStringLiteral("Bambino"), QStringLiteral("Da aiutare")}, {}, {4.5, 8}};
+    OdsSheet table{tr("Classe"), {tr("Bambino"), tr("Da aiutare")}, {}, {4.5, 8}};
     const std::vector<std::size_t> columns = report.columns(all);
     for (std::size_t e : columns) {
         table.header << columnTitle(catalogue::all()[e]);
@@ -141,9 +142,9 @@ std::vector<OdsSheet> classWorkbook(const ClassReport& report, bool all) {
 
 std::vector<OdsSheet> childWorkbook(const DiskReport& disk) {
     // The exercises, then every run read, oldest first.
-    OdsSheet runs{QStringLiteral("Volte"),
-                  {QStringLiteral("Pagina"), QStringLiteral("Esercizio"), QStringLiteral("Volta"), QStringLiteral("Esatte"), QStringLiteral("Errori"),
-                   QStringLiteral("Secondi"), QStringLiteral("Data")},
+    OdsSheet runs{tr("Volte"),
+                  {tr("Pagina"), tr("Esercizio"), tr("Volta"), tr("Esatte"), tr("Errori"),
+                   tr("Secondi"), tr("Data")},
                   {},
                   {1.6, 6.5, 1.6, 1.8, 1.8, 1.8, 2.6}};
     for (const ExerciseReport& r : disk.exercises) {
@@ -162,7 +163,7 @@ bool writeSpreadsheet(const QString& file, const std::vector<SheetChild>& childr
     const QByteArray bytes = spreadsheetCsv(children);
     // The last buffered bytes are written by flush(): commit() would not report their failure.
     const bool ok = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush() && out.commit();
-    if (!ok && error) *error = QStringLiteral("Non riesco a scrivere il foglio di calcolo in %1.").arg(file);
+    if (!ok && error) *error = tr("Non riesco a scrivere il foglio di calcolo in %1.").arg(file);
     return ok;
 }
 

@@ -1,4 +1,5 @@
 #include "teacher/window/helpwindow.h"
+#include "platform/texts.h"
 
 #include "path/classchanges.h"
 #include "path/childlock.h"
@@ -135,17 +136,17 @@ QString teacherGuideHtml() {
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Come si usa — Contalino per l'insegnante"));
+    setWindowTitle(tr("Come si usa — Contalino per l'insegnante"));
     auto* layout = new QVBoxLayout(this);
     // The index stays above the text: opened at a part, the guide still shows where the others are.
     index_ = new QLabel(teacherGuideIndexHtml());
     index_->setTextFormat(Qt::RichText);
     index_->setWordWrap(true);
-    index_->setAccessibleName(QStringLiteral("Indice della guida"));
+    index_->setAccessibleName(tr("Indice della guida"));
     index_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     layout->addWidget(index_);
     text_ = new QTextBrowser;
-    text_->setAccessibleName(QStringLiteral("Guida"));
+    text_->setAccessibleName(tr("Guida"));
     text_->setOpenLinks(true);
     text_->setHtml(teacherGuideHtml());
     layout->addWidget(text_, 1);

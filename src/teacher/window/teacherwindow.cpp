@@ -1,4 +1,5 @@
 #include "teacher/window/teacherwindow.h"
+#include "platform/texts.h"
 #include "platform/paths.h"
 
 #include "teacher/child/aidsdialog.h"
@@ -50,17 +51,17 @@ QPushButton* button(const QString& caption, const QString& accessible) {
 }  // namespace
 
 TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindow(parent), volumes_(std::move(volumes)) {
-    setWindowTitle(QStringLiteral("Contalino per l'insegnante"));
+    setWindowTitle(tr("Contalino per l'insegnante"));
     confirm = [this](const QString& question) {
-        return QMessageBox::question(this, QStringLiteral("Contalino per l'insegnante"), question, QMessageBox::Yes | QMessageBox::No) ==
+        return QMessageBox::question(this, tr("Contalino per l'insegnante"), question, QMessageBox::Yes | QMessageBox::No) ==
                QMessageBox::Yes;
     };
     askUnsaved = [this](const QString& question) {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Contalino per l'insegnante"), question, QMessageBox::NoButton, this);
+        QMessageBox box(QMessageBox::Question, tr("Contalino per l'insegnante"), question, QMessageBox::NoButton, this);
         box.setTextFormat(Qt::PlainText);
-        QPushButton* save = box.addButton(QStringLiteral("&Salva"), QMessageBox::AcceptRole);
-        QPushButton* discard = box.addButton(QStringLiteral("&Lascia perdere"), QMessageBox::DestructiveRole);
-        box.addButton(QStringLiteral("&Annulla"), QMessageBox::RejectRole);
+        QPushButton* save = box.addButton(tr("&Salva"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(tr("&Lascia perdere"), QMessageBox::DestructiveRole);
+        box.addButton(tr("&Annulla"), QMessageBox::RejectRole);
         box.setDefaultButton(save);
         box.exec();
         return box.clickedButton() == save ? Unsaved::Save : box.clickedButton() == discard ? Unsaved::Discard : Unsaved::Stay;
@@ -72,15 +73,15 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
 
     auto* diskRow = new QHBoxLayout;
     disks_ = new QComboBox;
-    disks_->setAccessibleName(QStringLiteral("Dischetti trovati"));
+    disks_->setAccessibleName(tr("Dischetti trovati"));
     disks_->setMinimumContentsLength(16);
     disks_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    auto* diskLabel = new QLabel(QStringLiteral("&Dischetto:"));
+    auto* diskLabel = new QLabel(tr("&Dischetto:"));
     diskLabel->setBuddy(disks_);
-    auto* openButton = button(QStringLiteral("Apri &cartella…"), QStringLiteral("Apri la cartella di un dischetto"));
-    auto* classButton = button(QStringLiteral("Apri cla&sse…"), QStringLiteral("Apri la cartella di una classe"));
-    auto* newButton = button(QStringLiteral("&Nuovo dischetto…"), QStringLiteral("Prepara un nuovo dischetto"));
-    auto* reloadButton = button(QStringLiteral("Ri&leggi"), QStringLiteral("Rileggi il dischetto"));
+    auto* openButton = button(tr("Apri &cartella…"), tr("Apri la cartella di un dischetto"));
+    auto* classButton = button(tr("Apri cla&sse…"), tr("Apri la cartella di una classe"));
+    auto* newButton = button(tr("&Nuovo dischetto…"), tr("Prepara un nuovo dischetto"));
+    auto* reloadButton = button(tr("Ri&leggi"), tr("Rileggi il dischetto"));
     diskRow->addWidget(diskLabel);
     diskRow->addWidget(disks_, 1);
     diskRow->addWidget(openButton);
@@ -103,7 +104,7 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
     big.setPointSizeF(big.pointSizeF() * 1.6);
     big.setBold(true);
     student_->setFont(big);
-    student_->setAccessibleName(QStringLiteral("Alunno"));
+    student_->setAccessibleName(tr("Alunno"));
     // Whatever the disk says, the name never widens the window.
     student_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(student_);
@@ -113,7 +114,7 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
     messages_->setWordWrap(true);
     messages_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     messages_->setStyleSheet(QStringLiteral("QLabel { background: #fff4c2; color: #5a3b00; border: 1px solid #e0b000; padding: 6px; }"));
-    messages_->setAccessibleName(QStringLiteral("Avvisi sul dischetto"));
+    messages_->setAccessibleName(tr("Avvisi sul dischetto"));
     messages_->hide();
     layout->addWidget(messages_);
 
@@ -121,14 +122,14 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
     targetsTab_ = new TargetsTab(*targets_);
     connect(targetsTab_, &TargetsTab::saveRequested, this, [this] { saveTargets(); });
     connect(targetsTab_, &TargetsTab::refused, this, [this](const QString& why) { setMessages({why}); });
-    tabs_->addTab(targetsTab_, QStringLiteral("&Obiettivi"));
+    tabs_->addTab(targetsTab_, tr("&Obiettivi"));
     resultsTab_ = new ResultsTab;
     connect(resultsTab_, &ResultsTab::weekChosen, this, &TeacherWindow::showWeek);
     connect(resultsTab_, &ResultsTab::newWeekRequested, this, [this] { startNewWeek(); });
     connect(resultsTab_, &ResultsTab::pdfRequested, this, &TeacherWindow::askPdf);
     connect(resultsTab_, &ResultsTab::printRequested, this, &TeacherWindow::print);
     connect(resultsTab_, &ResultsTab::messages, this, &TeacherWindow::setMessages);
-    tabs_->addTab(resultsTab_, QStringLiteral("&Risultati"));
+    tabs_->addTab(resultsTab_, tr("&Risultati"));
     // The class's tab joins the others when a class is opened; until then the window owns it.
     class_ = new ClassView(this);
     class_->hide();
@@ -157,7 +158,7 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
     class_->confirm = [this](const QString& question) { return confirm(question); };
     chooseOne = [this](const QString& question, const QStringList& choices) {
         bool ok = false;
-        const QString chosen = QInputDialog::getItem(this, QStringLiteral("Contalino per l'insegnante"), question, choices, 0, false, &ok);
+        const QString chosen = QInputDialog::getItem(this, tr("Contalino per l'insegnante"), question, choices, 0, false, &ok);
         return ok ? chosen : QString();
     };
     diskPoll_ = new QTimer(this);
@@ -188,39 +189,39 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
 }
 
 void TeacherWindow::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Apri cartella…"), QKeySequence::Open, this, &TeacherWindow::chooseFolder);
-    file->addAction(QStringLiteral("Apri cla&sse…"), this, &TeacherWindow::chooseClass);
-    file->addAction(QStringLiteral("Nuova c&lasse…"), this, &TeacherWindow::askNewClass);
-    file->addAction(QStringLiteral("&Nuovo dischetto…"), QKeySequence::New, this, &TeacherWindow::newDisk);
-    file->addAction(QStringLiteral("&Rileggi il dischetto"), QKeySequence::Refresh, this, &TeacherWindow::reload);
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&Apri cartella…"), QKeySequence::Open, this, &TeacherWindow::chooseFolder);
+    file->addAction(tr("Apri cla&sse…"), this, &TeacherWindow::chooseClass);
+    file->addAction(tr("Nuova c&lasse…"), this, &TeacherWindow::askNewClass);
+    file->addAction(tr("&Nuovo dischetto…"), QKeySequence::New, this, &TeacherWindow::newDisk);
+    file->addAction(tr("&Rileggi il dischetto"), QKeySequence::Refresh, this, &TeacherWindow::reload);
     file->addSeparator();
-    diskActions_.push_back(file->addAction(QStringLiteral("&Salva gli obiettivi"), QKeySequence::Save, this, [this] { saveTargets(); }));
-    diskActions_.push_back(file->addAction(QStringLiteral("Resoconto in &PDF…"), this, &TeacherWindow::askPdf));
-    undoTargets_ = file->addAction(QStringLiteral("Ann&ulla l'ultima modifica degli obiettivi"), this, [this] { undoTargets(); });
-    diskActions_.push_back(file->addAction(QStringLiteral("Nuova setti&mana…"), this, [this] { startNewWeek(); }));
-    diskActions_.push_back(file->addAction(QStringLiteral("A&iuti per il bambino…"), this, [this] {
+    diskActions_.push_back(file->addAction(tr("&Salva gli obiettivi"), QKeySequence::Save, this, [this] { saveTargets(); }));
+    diskActions_.push_back(file->addAction(tr("Resoconto in &PDF…"), this, &TeacherWindow::askPdf));
+    undoTargets_ = file->addAction(tr("Ann&ulla l'ultima modifica degli obiettivi"), this, [this] { undoTargets(); });
+    diskActions_.push_back(file->addAction(tr("Nuova setti&mana…"), this, [this] { startNewWeek(); }));
+    diskActions_.push_back(file->addAction(tr("A&iuti per il bambino…"), this, [this] {
         if (folder_.isEmpty() || !report_.reachable) return;
-        AidsDialog dialog(report_.studentName.isEmpty() ? QStringLiteral("il bambino") : oneLine(report_.studentName, 40),
+        AidsDialog dialog(report_.studentName.isEmpty() ? tr("il bambino") : oneLine(report_.studentName, 40),
                           readAids(Drive::at(pathOf(folder_))), this);
         if (dialog.exec() != QDialog::Accepted) return;
         const QString why = saveAids(pathOf(folder_), dialog.aids());
-        setMessages(why.isEmpty() ? QStringList{QStringLiteral("Aiuti di %1: %2.").arg(oneLine(report_.studentName, 40), describeAids(dialog.aids()))}
+        setMessages(why.isEmpty() ? QStringList{tr("Aiuti di %1: %2.").arg(oneLine(report_.studentName, 40), describeAids(dialog.aids()))}
                                   : QStringList{why});
     }));
-    spreadsheet_ = file->addAction(QStringLiteral("Esporta per il &foglio di calcolo…"), this, &TeacherWindow::askSpreadsheet);
-    diskActions_.push_back(file->addAction(QStringLiteral("S&tampa il resoconto…"), QKeySequence::Print, this, &TeacherWindow::print));
+    spreadsheet_ = file->addAction(tr("Esporta per il &foglio di calcolo…"), this, &TeacherWindow::askSpreadsheet);
+    diskActions_.push_back(file->addAction(tr("S&tampa il resoconto…"), QKeySequence::Print, this, &TeacherWindow::print));
     file->addSeparator();
-    file->addAction(QStringLiteral("&Esci"), QKeySequence::Quit, this, &QWidget::close);
-    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Aiuto"));
-    helpMenu->addAction(QStringLiteral("&Come si usa"), QKeySequence::HelpContents, this, &TeacherWindow::help);
+    file->addAction(tr("&Esci"), QKeySequence::Quit, this, &QWidget::close);
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Aiuto"));
+    helpMenu->addAction(tr("&Come si usa"), QKeySequence::HelpContents, this, &TeacherWindow::help);
 }
 
 bool TeacherWindow::leaveUnsavedTargets() {
     if (!targets_->modified()) return true;
-    const QString whose = report_.studentName.isEmpty() ? (inClass() ? QStringLiteral("di questa cartella") : QStringLiteral("di questo dischetto"))
-                                                        : QStringLiteral("di %1").arg(oneLine(report_.studentName, 40));
-    switch (askUnsaved(QStringLiteral("Hai cambiato gli obiettivi %1 e non li hai ancora salvati. Li salvo?").arg(whose))) {
+    const QString whose = report_.studentName.isEmpty() ? (inClass() ? tr("di questa cartella") : tr("di questo dischetto"))
+                                                        : tr("di %1").arg(oneLine(report_.studentName, 40));
+    switch (askUnsaved(tr("Hai cambiato gli obiettivi %1 e non li hai ancora salvati. Li salvo?").arg(whose))) {
     case Unsaved::Save: return saveTargets();
     case Unsaved::Discard: return true;
     case Unsaved::Stay: break;
@@ -239,7 +240,7 @@ bool TeacherWindow::openFolder(const QString& folder) {
         if (!classes.empty()) {
             QStringList names;
             for (const auto& c : classes) names << shownPath(c.filename());
-            const QString chosen = chooseOne ? chooseOne(QStringLiteral("Questa cartella contiene delle classi: quale apro?"), names) : QString();
+            const QString chosen = chooseOne ? chooseOne(tr("Questa cartella contiene delle classi: quale apro?"), names) : QString();
             const qsizetype at = names.indexOf(chosen);
             if (at < 0) return false;
             openClass(textOf(classes[std::size_t(at)]));
@@ -260,9 +261,9 @@ void TeacherWindow::openClass(const QString& folder) {
     const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
     class_->open(pathOf(clean));
     QSettings(QStringLiteral("Contalino"), QStringLiteral("insegnante")).setValue(QStringLiteral("ultima/classe"), clean);
-    if (tabs_->indexOf(class_) < 0) tabs_->insertTab(0, class_, QStringLiteral("&Classe"));
+    if (tabs_->indexOf(class_) < 0) tabs_->insertTab(0, class_, tr("&Classe"));
     tabs_->setCurrentWidget(class_);
-    if (!report_.reachable) student_->setText(QStringLiteral("Classe"));
+    if (!report_.reachable) student_->setText(tr("Classe"));
     setMessages({});
     updateActions();
 }
@@ -277,13 +278,13 @@ void TeacherWindow::display(DiskReport report, bool replaceMessages) {
     std::vector<QStringList> problems;
     for (const ExerciseReport& e : report_.exercises) problems.push_back(e.problems);
     targets_->load(targetsOf(report_), problems);
-    if (!report_.reachable && class_->isOpen()) student_->setText(QStringLiteral("Classe"));
-    else if (!report_.reachable) student_->setText(QStringLiteral("Nessun dischetto aperto"));
-    else if (report_.studentName.isEmpty()) student_->setText(inClass() ? QStringLiteral("Cartella senza nome") : QStringLiteral("Dischetto senza nome"));
-    else student_->setText(inClass() ? QStringLiteral("Cartella di %1").arg(oneLine(report_.studentName))
-                                     : QStringLiteral("Dischetto di %1").arg(oneLine(report_.studentName)));
-    setWindowTitle(report_.reachable ? QStringLiteral("%1 — Contalino per l'insegnante").arg(report_.folder)
-                                     : QStringLiteral("Contalino per l'insegnante"));
+    if (!report_.reachable && class_->isOpen()) student_->setText(tr("Classe"));
+    else if (!report_.reachable) student_->setText(tr("Nessun dischetto aperto"));
+    else if (report_.studentName.isEmpty()) student_->setText(inClass() ? tr("Cartella senza nome") : tr("Dischetto senza nome"));
+    else student_->setText(inClass() ? tr("Cartella di %1").arg(oneLine(report_.studentName))
+                                     : tr("Dischetto di %1").arg(oneLine(report_.studentName)));
+    setWindowTitle(report_.reachable ? tr("%1 — Contalino per l'insegnante").arg(report_.folder)
+                                     : tr("Contalino per l'insegnante"));
     shown_ = report_;
     resultsFolder_ = folder_;
     fillWeeks();
@@ -348,7 +349,7 @@ void TeacherWindow::showWeek() {
 
 void TeacherWindow::startNewWeek() {
     if (folder_.isEmpty() || !report_.reachable) return;
-    const QString name = report_.studentName.isEmpty() ? QStringLiteral("il bambino") : oneLine(report_.studentName, 40);
+    const QString name = report_.studentName.isEmpty() ? tr("il bambino") : oneLine(report_.studentName, 40);
     if (!confirm(QStringLiteral("Cominciare una nuova settimana per %1? I risultati di adesso vanno nell'archivio (si possono "
                                 "sempre rivedere qui) e le barre ripartono da zero; gli obiettivi restano.")
                      .arg(name)))
@@ -400,7 +401,7 @@ bool TeacherWindow::undoTargets() {
     if (!leaveUnsavedTargets()) return false;
     const std::optional<Undoable> last = class_->isOpen() ? lastUndoable(class_->report().folder) : lastUndoable(pathOf(folder_));
     if (!last) {
-        setMessages({QStringLiteral("Non c'è nessuna modifica degli obiettivi da annullare.")});
+        setMessages({tr("Non c'è nessuna modifica degli obiettivi da annullare.")});
         return false;
     }
     if (confirm && !confirm(QStringLiteral("Annullo %1?\n\nTornano gli obiettivi di prima; quelli di adesso restano conservati e, se "
@@ -410,7 +411,7 @@ bool TeacherWindow::undoTargets() {
     UndoOutcome out = teacher::undoTargets(*last);
     if (!folder_.isEmpty()) display(readDisk(Drive::listed(pathOf(folder_)), folder_));
     if (class_->isOpen()) class_->reload();
-    if (out.ok) out.lines << QStringLiteral("Si può annullare anche questo: con «Annulla l'ultima modifica degli obiettivi» tornano quelli di prima.");
+    if (out.ok) out.lines << tr("Si può annullare anche questo: con «Annulla l'ultima modifica degli obiettivi» tornano quelli di prima.");
     setMessages(out.lines);
     if (out.ok) statusBar()->showMessage(out.lines.front(), 5000);
     return out.ok;
@@ -429,7 +430,7 @@ bool TeacherWindow::saveTargets() {
         for (std::size_t i : clashes) names << QStringLiteral("«%1»").arg(title(*report_.exercises[i].exercise));
         overwrite = confirm && confirm(QStringLiteral("Dopo che hai aperto %1, un altro programma ha cambiato gli obiettivi di %2.\n\n"
                                                       "Vuoi sostituirli con i tuoi? Se rispondi No, restano quelli di prima.")
-                                           .arg(inClass() ? QStringLiteral("la cartella") : QStringLiteral("il dischetto"))
+                                           .arg(inClass() ? tr("la cartella") : tr("il dischetto"))
                                            .arg(names.join(QStringLiteral(", "))));
         if (!overwrite) {
             // Left as read, those exercises are not saved; the reading below shows the disk's.
@@ -443,11 +444,11 @@ bool TeacherWindow::saveTargets() {
     if (DiskReport after = readDisk(drive, folder_); after.reachable) display(std::move(after));
     if (!failures.isEmpty()) {
         targets_->setTargets(wanted);
-        setMessages(QStringList{QStringLiteral("Alcuni obiettivi non sono stati salvati:")} + failures);
+        setMessages(QStringList{tr("Alcuni obiettivi non sono stati salvati:")} + failures);
         return false;
     }
-    statusBar()->showMessage(inClass() ? QStringLiteral("Obiettivi salvati nella cartella di %1.").arg(oneLine(report_.studentName))
-                                       : QStringLiteral("Obiettivi salvati sul dischetto."),
+    statusBar()->showMessage(inClass() ? tr("Obiettivi salvati nella cartella di %1.").arg(oneLine(report_.studentName))
+                                       : tr("Obiettivi salvati sul dischetto."),
                              5000);
     return true;
 }
@@ -466,7 +467,7 @@ bool TeacherWindow::exportPdf(const QString& file) {
         setMessages({error});
         return false;
     }
-    statusBar()->showMessage(QStringLiteral("Resoconto salvato in %1.").arg(file), 5000);
+    statusBar()->showMessage(tr("Resoconto salvato in %1.").arg(file), 5000);
     return true;
 }
 
@@ -489,7 +490,7 @@ bool TeacherWindow::exportSpreadsheet(const QString& file) {
         setMessages({error});
         return false;
     }
-    statusBar()->showMessage(QStringLiteral("Foglio di calcolo salvato in %1.").arg(file), 5000);
+    statusBar()->showMessage(tr("Foglio di calcolo salvato in %1.").arg(file), 5000);
     return true;
 }
 
@@ -497,9 +498,9 @@ void TeacherWindow::askSpreadsheet() {
     if (!report_.reachable && !class_->isOpen()) return;
     const bool wholeClass = class_->isOpen() && (tabs_->currentWidget() == class_ || !report_.reachable);
     const QString who = wholeClass ? shownPath(class_->report().folder.filename()) : report_.studentName;
-    const QString odsFilter = QStringLiteral("Foglio di calcolo (*.ods)"), csvFilter = QStringLiteral("CSV (*.csv)");
+    const QString odsFilter = tr("Foglio di calcolo (*.ods)"), csvFilter = tr("CSV (*.csv)");
     QString filter = odsFilter;
-    QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Esporta per il foglio di calcolo"),
+    QString file = QFileDialog::getSaveFileName(this, tr("Esporta per il foglio di calcolo"),
                                                 QDir::home().filePath(suggestedFileName(QStringLiteral("Contalino"), who, QDate::currentDate(), QStringLiteral("ods"))),
                                                 odsFilter + QStringLiteral(";;") + csvFilter, &filter);
     if (file.isEmpty()) return;
@@ -511,8 +512,8 @@ void TeacherWindow::askPdf() {
     if (!report_.reachable) return;
     const QString suggested = suggestedFileName(QStringLiteral("Resoconto"), report_.studentName.isEmpty() ? QStringLiteral("alunno") : report_.studentName,
                                                 QDate::currentDate(), QStringLiteral("pdf"));
-    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Resoconto in PDF"), QDir::home().filePath(suggested),
-                                                      QStringLiteral("PDF (*.pdf)"));
+    const QString file = QFileDialog::getSaveFileName(this, tr("Resoconto in PDF"), QDir::home().filePath(suggested),
+                                                      tr("PDF (*.pdf)"));
     if (!file.isEmpty()) exportPdf(file);
 }
 
@@ -520,15 +521,15 @@ void TeacherWindow::print() {
     if (!report_.reachable) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(reportLayout());
-    printer.setDocName(QStringLiteral("Resoconto di %1").arg(oneLine(report_.studentName)));
+    printer.setDocName(tr("Resoconto di %1").arg(oneLine(report_.studentName)));
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Stampa il resoconto"));
+    dialog.setWindowTitle(tr("Stampa il resoconto"));
     if (dialog.exec() != QDialog::Accepted) return;
-    if (!paintReport(printer, freshReport(), QDate::currentDate())) setMessages({QStringLiteral("La stampante non risponde: il resoconto non è stato stampato.")});
+    if (!paintReport(printer, freshReport(), QDate::currentDate())) setMessages({tr("La stampante non risponde: il resoconto non è stato stampato.")});
 }
 
 void TeacherWindow::chooseFolder() {
-    const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Apri la cartella del dischetto"),
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Apri la cartella del dischetto"),
                                                              folder_.isEmpty() ? QDir::homePath() : folder_);
     if (!chosen.isEmpty()) openFolder(chosen);
 }
@@ -541,7 +542,7 @@ QString TeacherWindow::schoolFolder() const {
 }
 
 void TeacherWindow::chooseClass() {
-    const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Apri la cartella della classe"),
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Apri la cartella della classe"),
                                                              class_->isOpen() ? textOf(class_->report().folder) : schoolFolder());
     if (chosen.isEmpty()) return;
     // A child's folder opens as the child, a school's folder offers its classes.
@@ -561,15 +562,15 @@ bool TeacherWindow::newClass(const QString& school, const QString& name) {
         return false;
     }
     openClass(textOf(*made));
-    setMessages({QStringLiteral("La classe «%1» è pronta in %2. Ora aggiungi i bambini con «Aggiungi bambini…».").arg(name.trimmed(), shownPath(made->parent_path()))});
+    setMessages({tr("La classe «%1» è pronta in %2. Ora aggiungi i bambini con «Aggiungi bambini…».").arg(name.trimmed(), shownPath(made->parent_path()))});
     return true;
 }
 
 void TeacherWindow::askNewClass() {
-    const QString school = QFileDialog::getExistingDirectory(this, QStringLiteral("Nuova classe: scegli la cartella delle classi della scuola"), schoolFolder());
+    const QString school = QFileDialog::getExistingDirectory(this, tr("Nuova classe: scegli la cartella delle classi della scuola"), schoolFolder());
     if (school.isEmpty()) return;
     bool ok = false;
-    const QString name = QInputDialog::getText(this, QStringLiteral("Nuova classe"), QStringLiteral("Il nome della classe (per esempio 1A):"),
+    const QString name = QInputDialog::getText(this, tr("Nuova classe"), tr("Il nome della classe (per esempio 1A):"),
                                                QLineEdit::Normal, QString(), &ok);
     if (ok) newClass(school, name);
 }
@@ -599,7 +600,7 @@ void TeacherWindow::refreshVolumes() {
             name = disk::readStudent(Drive::at(v)).name;
         } catch (const std::exception&) {
         }
-        entries.emplace_back(QStringLiteral("%1 — %2").arg(name.isEmpty() ? QStringLiteral("senza nome") : oneLine(name, 40), path), path);
+        entries.emplace_back(QStringLiteral("%1 — %2").arg(name.isEmpty() ? tr("senza nome") : oneLine(name, 40), path), path);
         openListed = openListed || path == folder_;
     }
     if (!folder_.isEmpty() && !openListed) entries.emplace(entries.begin(), folder_, folder_);
