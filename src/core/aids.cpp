@@ -18,6 +18,11 @@ QString yesNo(bool b) { return b ? QStringLiteral("sì") : QStringLiteral("no");
 
 QString stepText(double seconds) { return QLocale(QLocale::Italian).toString(seconds, 'g', 3); }
 
+// Seconds as the teacher reads them, in the language of now.
+QString shownSeconds(double seconds) {
+    return language::current() == QLatin1String(kProgramLanguage) ? stepText(seconds) : QLocale(language::current()).toString(seconds, 'g', 3);
+}
+
 }  // namespace
 
 QString aidsText(const Aids& a) {
@@ -143,20 +148,21 @@ Aids pcAids() {
 bool pcSpokenTexts() { return pcAids().voice; }
 
 QString describeAids(const Aids& a) {
-    QString text = QStringLiteral("voce %1").arg(yesNo(a.voice));
+    QString text = tr("voce %1").arg(a.voice ? tr("sì") : tr("no"));
+    if (!a.language.isEmpty()) text += tr(", il programma in %1").arg(language::ownName(a.language));
     if (const auto l = homeLanguage(a.homeLanguage))
-        text += QStringLiteral(", i numeri anche in %1%2")
-                    .arg(QLatin1String(l->name), a.homeWhen == Aids::HomeWhen::AfterWrong ? QStringLiteral(" dopo una risposta sbagliata") : QString());
-    if (a.scan == Aids::Scan::Off) return text + QStringLiteral(", scansione no");
-    const char* keys = a.keys == Aids::Keys::Enter ? "tasto invio" : a.keys == Aids::Keys::Any ? "qualunque tasto" : "tasto spazio";
-    const char* cue = a.cue == Aids::StepCue::Sound ? ", un suono a ogni passo" : a.cue == Aids::StepCue::Voice ? ", la voce a ogni passo" : "";
+        text += tr(", i numeri anche in %1%2")
+                    .arg(tr(l->name), a.homeWhen == Aids::HomeWhen::AfterWrong ? tr(" dopo una risposta sbagliata") : QString());
+    if (a.scan == Aids::Scan::Off) return text + tr(", scansione no");
+    const QString keys = a.keys == Aids::Keys::Enter ? tr("tasto invio") : a.keys == Aids::Keys::Any ? tr("qualunque tasto") : tr("tasto spazio");
+    const QString cue = a.cue == Aids::StepCue::Sound ? tr(", un suono a ogni passo") : a.cue == Aids::StepCue::Voice ? tr(", la voce a ogni passo") : QString();
     QString timing;
-    if (a.acceptSeconds > 0) timing += QStringLiteral(", il sensore conta se premuto per %1 s").arg(stepText(a.acceptSeconds));
-    if (a.ignoreSeconds > 0) timing += QStringLiteral(", ignorato per %1 s dopo ogni pressione").arg(stepText(a.ignoreSeconds));
+    if (a.acceptSeconds > 0) timing += tr(", il sensore conta se premuto per %1 s").arg(shownSeconds(a.acceptSeconds));
+    if (a.ignoreSeconds > 0) timing += tr(", ignorato per %1 s dopo ogni pressione").arg(shownSeconds(a.ignoreSeconds));
     if (a.scan == Aids::Scan::OneSwitch)
-        return text + QStringLiteral(", scansione con un sensore: un passo ogni %1 s (%2%3)").arg(stepText(a.stepSeconds), QLatin1String(keys), QLatin1String(cue)) +
+        return text + tr(", scansione con un sensore: un passo ogni %1 s (%2%3)").arg(shownSeconds(a.stepSeconds), keys, cue) +
                timing;
-    return text + QStringLiteral(", scansione con due sensori (spazio va avanti, invio sceglie%1)").arg(QLatin1String(cue)) + timing;
+    return text + tr(", scansione con due sensori (spazio va avanti, invio sceglie%1)").arg(cue) + timing;
 }
 
 }  // namespace contalino

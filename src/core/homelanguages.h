@@ -4,6 +4,7 @@
 // VOCI/casa/<code>/N.wav. A teacher turns it on per child (the aids' "lingua-di-casa").
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -18,10 +19,10 @@ struct HomeLanguage {
 };
 
 inline constexpr std::array<HomeLanguage, 14> kHomeLanguages{{
-    {"ro", "ro", "romeno"},    {"sq", "sq", "albanese"}, {"ar", "ar", "arabo"},    {"zh", "cmn", "cinese"},
-    {"uk", "uk", "ucraino"},   {"es", "es", "spagnolo"}, {"ur", "ur", "urdu"},     {"pa", "pa", "punjabi"},
-    {"bn", "bn", "bengalese"}, {"hi", "hi", "hindi"},    {"ru", "ru", "russo"},    {"pl", "pl", "polacco"},
-    {"en", "en", "inglese"},   {"fr", "fr", "francese"},
+    {"ro", "ro", QT_TRANSLATE_NOOP("contalino", "romeno")},    {"sq", "sq", QT_TRANSLATE_NOOP("contalino", "albanese")}, {"ar", "ar", QT_TRANSLATE_NOOP("contalino", "arabo")},    {"zh", "cmn", QT_TRANSLATE_NOOP("contalino", "cinese")},
+    {"uk", "uk", QT_TRANSLATE_NOOP("contalino", "ucraino")},   {"es", "es", QT_TRANSLATE_NOOP("contalino", "spagnolo")}, {"ur", "ur", QT_TRANSLATE_NOOP("contalino", "urdu")},     {"pa", "pa", QT_TRANSLATE_NOOP("contalino", "punjabi")},
+    {"bn", "bn", QT_TRANSLATE_NOOP("contalino", "bengalese")}, {"hi", "hi", QT_TRANSLATE_NOOP("contalino", "hindi")},    {"ru", "ru", QT_TRANSLATE_NOOP("contalino", "russo")},    {"pl", "pl", QT_TRANSLATE_NOOP("contalino", "polacco")},
+    {"en", "en", QT_TRANSLATE_NOOP("contalino", "inglese")},   {"fr", "fr", QT_TRANSLATE_NOOP("contalino", "francese")},
 }};
 
 // The numbers said in the home language: 0..this.

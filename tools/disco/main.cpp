@@ -87,12 +87,14 @@ const char* const kHelp = QT_TRANSLATE_NOOP(
     "                  [--tasti spazio|invio|tutti] [--suono-passo no|suono|voce]\n"
     "                  [--accetta SECONDI] [--ignora SECONDI]\n"
     "                  [--lingua-di-casa CODICE|no] [--lingua-di-casa-quando sempre|errore]\n"
+    "                  [--lingua CODICE|no]\n"
     "      gli aiuti del bambino: testi letti ad alta voce, scansione con un sensore (un passo\n"
     "      ogni 0,5..5 secondi, il tasto che fa da sensore) o con due (Spazio va avanti, Invio\n"
     "      sceglie), un suono o la voce a ogni passo, per quanto il sensore va tenuto premuto\n"
     "      perché conti (0..2 s) e per quanto, dopo una pressione, le altre non contano (0..2 s),\n"
     "      i numeri detti anche nella lingua di casa del bambino (ogni volta, o solo dopo una\n"
-    "      risposta sbagliata); senza opzioni li mostra. Di solito sono tutti spenti\n"
+    "      risposta sbagliata), la lingua in cui il programma parla al bambino (it, en; no: quella\n"
+    "      del computer); senza opzioni li mostra. Di solito sono tutti spenti\n"
     "  contalino-disco lingue\n"
     "      elenca le lingue di casa: il codice per --lingua-di-casa e il nome\n"
     "  contalino-disco nuova-settimana CARTELLA\n"
@@ -366,7 +368,7 @@ int picture(const QStringList& a) {
 
 int listHomeLanguages(const QStringList& args) {
     if (!args.isEmpty()) return fail(tr("lingue non vuole altro"));
-    for (const HomeLanguage& l : kHomeLanguages) std::printf("%s\t%s\n", l.code, l.name);
+    for (const HomeLanguage& l : kHomeLanguages) std::printf("%s\t%s\n", l.code, tr(l.name).toUtf8().constData());
     return 0;
 }
 
@@ -385,20 +387,24 @@ int aids(const QStringList& args) {
         a.remove(at, 2);
         return true;
     };
-    QString voice, scan, step, keys, cue, home, homeWhen;
-    QStringList languages{tr("no")};
+    QString voice, scan, step, keys, cue, home, homeWhen, language;
+    QStringList programLanguages{QStringLiteral("no")};
+    programLanguages << language::available(QCoreApplication::applicationDirPath());
+    if (!value(QStringLiteral("--lingua"), programLanguages, language))
+        return fail(tr("--lingua vuole no o la lingua del programma per il bambino: %1").arg(programLanguages.mid(1).join(QStringLiteral(", "))));
+    QStringList languages{QStringLiteral("no")};
     for (const HomeLanguage& l : kHomeLanguages) languages << QLatin1String(l.code);
-    if (!value(tr("--lingua-di-casa"), languages, home))
+    if (!value(QStringLiteral("--lingua-di-casa"), languages, home))
         return fail(tr("--lingua-di-casa vuole no o il codice di una lingua (contalino-disco lingue le elenca)"));
-    if (!value(tr("--lingua-di-casa-quando"), {QStringLiteral("sempre"), QStringLiteral("errore")}, homeWhen))
+    if (!value(QStringLiteral("--lingua-di-casa-quando"), {QStringLiteral("sempre"), QStringLiteral("errore")}, homeWhen))
         return fail(tr("--lingua-di-casa-quando vuole sempre o errore"));
-    if (!value(QStringLiteral("--voce"), {QStringLiteral("si"), tr("sì"), tr("no")}, voice))
+    if (!value(QStringLiteral("--voce"), {QStringLiteral("si"), QStringLiteral("sì"), QStringLiteral("no")}, voice))
         return fail(tr("--voce vuole si o no"));
-    if (!value(QStringLiteral("--scansione"), {tr("no"), QStringLiteral("uno"), QStringLiteral("due")}, scan))
+    if (!value(QStringLiteral("--scansione"), {QStringLiteral("no"), QStringLiteral("uno"), QStringLiteral("due")}, scan))
         return fail(tr("--scansione vuole no, uno o due"));
     if (!value(QStringLiteral("--tasti"), {QStringLiteral("spazio"), QStringLiteral("invio"), QStringLiteral("tutti")}, keys))
         return fail(tr("--tasti vuole spazio, invio o tutti"));
-    if (!value(tr("--suono-passo"), {tr("no"), QStringLiteral("suono"), QStringLiteral("voce")}, cue))
+    if (!value(QStringLiteral("--suono-passo"), {QStringLiteral("no"), QStringLiteral("suono"), QStringLiteral("voce")}, cue))
         return fail(tr("--suono-passo vuole no, suono o voce"));
     // Seconds within a range ("1,5" or "1.5"); anything else (nan, inf, out of range) is refused.
     auto seconds = [&](const QString& option, double low, double high, double& out) -> bool {
@@ -422,6 +428,7 @@ int aids(const QStringList& args) {
     if (!keys.isEmpty()) aids = parseAids(aidsText(aids) + QStringLiteral("tasti=") + keys);
     if (!cue.isEmpty()) aids = parseAids(aidsText(aids) + QStringLiteral("suono-passo=") + cue);
     if (!home.isEmpty()) aids.homeLanguage = home == QLatin1String("no") ? QString() : home;
+    if (!language.isEmpty()) aids.language = language == QLatin1String("no") ? QString() : language;
     if (!homeWhen.isEmpty()) aids.homeWhen = homeWhen == QLatin1String("errore") ? Aids::HomeWhen::AfterWrong : Aids::HomeWhen::Always;
     if (aids != before) {
         writeAids(folder, aids);

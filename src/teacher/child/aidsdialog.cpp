@@ -1,5 +1,6 @@
 #include "teacher/child/aidsdialog.h"
 #include "platform/texts.h"
+#include "core/language.h"
 
 #include "core/homelanguages.h"
 
@@ -68,7 +69,7 @@ AidsDialog::AidsDialog(const QString& child, const Aids& a, QWidget* parent) : Q
     // The numbers also in the language the child speaks at home.
     home_ = new QComboBox;
     home_->addItem(tr("Solo italiano"), QString());
-    for (const HomeLanguage& l : kHomeLanguages) home_->addItem(tr("Anche in %1").arg(QLatin1String(l.name)), QLatin1String(l.code));
+    for (const HomeLanguage& l : kHomeLanguages) home_->addItem(tr("Anche in %1").arg(tr(l.name)), QLatin1String(l.code));
     home_->setCurrentIndex(std::max(0, home_->findData(a.homeLanguage)));
     home_->setToolTip(tr("Dopo il numero in italiano, Contalino lo dice nella lingua che il bambino parla a casa, con un'altra voce."));
     form->addRow(tr("I &numeri detti:"), home_);
@@ -76,6 +77,13 @@ AidsDialog::AidsDialog(const QString& child, const Aids& a, QWidget* parent) : Q
     homeWhen_->addItems({tr("Ogni volta"), tr("Solo dopo una risposta sbagliata")});
     homeWhen_->setCurrentIndex(int(a.homeWhen));
     form->addRow(tr("Nella lingua di &casa:"), homeWhen_);
+    // The language the program shows and says its texts in, for this child.
+    language_ = new QComboBox;
+    language_->addItem(tr("Quella del computer"), QString());
+    for (const QString& code : language::available(QCoreApplication::applicationDirPath()))
+        language_->addItem(language::ownName(code), code);
+    language_->setCurrentIndex(std::max(0, language_->findData(a.language)));
+    form->addRow(tr("La &lingua del programma:"), language_);
     connect(home_, &QComboBox::currentIndexChanged, this, &AidsDialog::follow);
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -107,6 +115,7 @@ Aids AidsDialog::aids() const {
     a.ignoreSeconds = ignore_->value();
     a.homeLanguage = home_->currentData().toString();
     a.homeWhen = Aids::HomeWhen(homeWhen_->currentIndex());
+    a.language = language_->currentData().toString();
     return a;
 }
 

@@ -24,6 +24,7 @@ public:
     QDoubleSpinBox& step() const { return *step_; }
     QComboBox& homeLanguage() const { return *home_; }
     QComboBox& homeWhen() const { return *homeWhen_; }
+    QComboBox& programLanguage() const { return *language_; }
 
 private:
     void follow();
@@ -36,6 +37,7 @@ private:
     QDoubleSpinBox* ignore_;
     QComboBox* home_;
     QComboBox* homeWhen_;
+    QComboBox* language_;
 };
 
 // Writes a child's aids (and, when the child listens, records the names of the class); an

@@ -20,18 +20,14 @@ QString targetText(const ExerciseReport& r) {
     if (!r.onPath) return {};
     if (!r.settingsRead) return QStringLiteral("?");
     const disk::Settings& s = r.settings;
-    QString t = tr("%1 esatt%2").arg(s.requiredCount).arg(s.requiredCount == 1 ? QStringLiteral("a") : QStringLiteral("e"));
+    QString t = (s.requiredCount == 1 ? tr("%1 esatta") : tr("%1 esatte")).arg(s.requiredCount);
     t += s.timeLimitActive ? tr(" in %1 s").arg(s.timeLimitSeconds) : tr(", senza tempo");
     return t + tr(", soglia %1%").arg(s.passPercentage);
 }
 
 QString resultText(const disk::Result& r) {
-    return tr("%1 esatt%2, %3 error%4, %5 s")
-        .arg(r.correct)
-        .arg(r.correct == 1 ? QStringLiteral("a") : QStringLiteral("e"))
-        .arg(r.errors)
-        .arg(r.errors == 1 ? QStringLiteral("e") : QStringLiteral("i"))
-        .arg(r.seconds);
+    return (r.correct == 1 ? tr("%1 esatta") : tr("%1 esatte")).arg(r.correct) + QStringLiteral(", ") +
+           (r.errors == 1 ? tr("%1 errore") : tr("%1 errori")).arg(r.errors) + QStringLiteral(", %1 s").arg(r.seconds);
 }
 
 QString runsText(std::size_t runs) { return runs == 1 ? tr("1 volta") : tr("%1 volte").arg(runs); }
@@ -54,7 +50,7 @@ struct Mm {
 };
 
 QFont font(double points, bool bold = false) {
-    QFont f(tr("DejaVu Sans"));
+    QFont f(QStringLiteral("DejaVu Sans"));
     f.setStyleHint(QFont::SansSerif);
     // No ligatures: a teacher searching or copying the PDF's text finds "file", not "ﬁle".
     f.setStyleStrategy(QFont::PreferNoShaping);

@@ -14,7 +14,7 @@
 namespace contalino::teacher {
 
 QString teacherGuideIndexHtml() {
-    return QStringLiteral(
+    return tr(
         "<b>Indice:</b> <a href='#dischetto'>Il dischetto di un bambino</a> · <a href='#obiettivi'>Gli obiettivi</a> · "
         "<a href='#risultati'>I risultati</a> · <a href='#classe'>La classe</a> · <a href='#chisei'>«Chi sei?»</a> · "
         "<a href='#lucchetto'>Un bambino, un computer</a> · <a href='#aiutare'>Da aiutare</a> · "
@@ -23,7 +23,7 @@ QString teacherGuideIndexHtml() {
 }
 
 QString teacherGuideHtml() {
-    return QStringLiteral(
+    return tr(
                "<h1>Contalino per l'insegnante</h1>"
 
                "<h2><a name='dischetto'></a>Il dischetto di un bambino</h2>"
@@ -122,7 +122,9 @@ QString teacherGuideHtml() {
                "<tt>/etc/xdg/Contalino/Contalino.conf</tt>:</p><pre>[classe]\ncartella=/srv/scuola/classi/1A</pre>"
                "<p>Con <tt>[aiuti]</tt> e <tt>voce=true</tt> nello stesso file, il computer legge i testi a tutti i "
                "bambini; con <tt>scansione=uno</tt> (o <tt>due</tt>) e <tt>passo=2</tt>, ogni schermata si usa con i sensori "
-               "fin dall'avvio, anche negli esercizi liberi.</p>"
+               "fin dall'avvio, anche negli esercizi liberi. Con <tt>lingua=en</tt> lo stesso computer mostra e dice tutto in "
+               "inglese (senza, la lingua è quella del computer); la lingua di un solo bambino si sceglie con <tt>contalino-disco "
+               "aiuti CARTELLA --lingua en</tt>.</p>"
                "<p>Un computer può anche aprire una cartella indicata dalla variabile <tt>CONTALINO_DISK</tt>. Lo stesso si "
                "fa dal terminale con <tt>contalino-disco</tt> (vedi <tt>man contalino-disco</tt>).</p>")
         .arg(classroom::kPictureCount)
