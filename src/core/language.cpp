@@ -68,13 +68,14 @@ std::unique_ptr<QTranslator>& qtTexts() {
     return t;
 }
 
-// The folders a translation is looked for in: the program's; beside the running program (the
-// build's program folder holds the teacher's programs too) and, for the installed teacher's
-// programs in bin/, the package's program folder; Qt's own.
+// The folders a translation is looked for in: the program's; beside the running program (on
+// Windows the teacher's programs stand in the program folder); for the teacher's programs, the
+// build tree's program folder and the installed package's, seen from bin/; Qt's own.
 QStringList folders(const QString& programFolder) {
     const QString beside = QCoreApplication::applicationDirPath();
     return {programFolder + QStringLiteral("/translations"), beside + QStringLiteral("/translations"),
-            beside + QStringLiteral("/" CONTALINO_TRANSLATIONS_FROM_BIN), QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+            beside + QStringLiteral("/../program/translations"), beside + QStringLiteral("/" CONTALINO_TRANSLATIONS_FROM_BIN),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
 }
 
 template <typename T>
@@ -105,7 +106,11 @@ QStringList available(const QString& programFolder) {
 
 QString ownName(const QString& code) {
     const QLocale l(code);
-    return l.language() == QLocale::C ? code : l.nativeLanguageName();
+    if (l.language() == QLocale::C) return code;
+    // Qt names a language by its first country's variant ("American English"): the language
+    // itself is meant here.
+    if (l.language() == QLocale::English) return QStringLiteral("English");
+    return l.nativeLanguageName();
 }
 
 QString ofThisPc(const QString& programFolder) {

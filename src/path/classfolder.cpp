@@ -86,7 +86,7 @@ void writePicture(const fs::path& childFolder, int picture) {
 QString pictureAsset(int picture) { return QStringLiteral("\\gif\\contrassegni\\%1.gif").arg(picture); }
 
 QString pictureName(int picture) {
-    return picture >= 1 && picture <= kPictureCount ? QString::fromUtf8(kChildPictures[std::size_t(picture - 1)].name) : QString();
+    return picture >= 1 && picture <= kPictureCount ? tr(kChildPictures[std::size_t(picture - 1)].name) : QString();
 }
 
 int freePicture(const std::set<int>& taken, int wanted) {

@@ -434,3 +434,55 @@ TEST(Disco, RefusesWhatADiskCannotHold) {
 
 }  // namespace
 }  // namespace contalino
+
+namespace contalino {
+namespace {
+
+// The tool in the language of the teacher's desktop (or of the PC's settings), run with an
+// environment of its own.
+ToolRun discoIn(const QStringList& environment, const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) env.remove(QString::fromLatin1(v));
+    for (const QString& e : environment) env.insert(e.section(QLatin1Char('='), 0, 0), e.section(QLatin1Char('='), 1));
+    QTemporaryDir config;  // no PC settings of the machine's
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), config.path());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(CONTALINO_DISCO_TOOL), args);
+    p.waitForFinished(20000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST(Disco, SpeaksTheLanguageOfTheDesktopAndSetsAChildsLanguage) {
+    const struct {
+        const char* environment;
+        const char* begins;
+    } cases[] = {{"LANG=en_US.UTF-8", "Usage: contalino-disco COMMAND"}, {"LANG=it_IT.UTF-8", "Uso: contalino-disco COMANDO"},
+                 {"LANG=C.UTF-8", "Uso: contalino-disco COMANDO"},   {"LANG=de_DE.UTF-8", "Uso: contalino-disco COMANDO"},
+                 {"LANG=it_IT.UTF-8 LC_ALL=en_GB.UTF-8", "Usage: contalino-disco COMMAND"}};
+    for (const auto& c : cases) {
+        const ToolRun help = discoIn(QString::fromLatin1(c.environment).split(QLatin1Char(' ')), {QStringLiteral("--help")});
+        EXPECT_EQ(help.exitCode, 0) << c.environment;
+        EXPECT_TRUE(help.out.startsWith(QString::fromLatin1(c.begins))) << c.environment << ": " << help.out.left(60).toStdString();
+        EXPECT_TRUE(help.out.contains(QStringLiteral("  -h, --help"))) << c.environment;
+    }
+
+    test::TestApp t;
+    const QString folder = t.disk.path();
+    ASSERT_EQ(disco({QStringLiteral("crea"), folder, QStringLiteral("Anna")}).exitCode, 0);
+    const ToolRun set = discoIn({QStringLiteral("LANG=en_US.UTF-8")}, {QStringLiteral("aiuti"), folder, QStringLiteral("--lingua"), QStringLiteral("en")});
+    EXPECT_EQ(set.exitCode, 0) << set.err.toStdString();
+    EXPECT_EQ(set.out, QStringLiteral("Aids of Anna: voice no, the program in English, no scanning.\n"));
+    EXPECT_EQ(readAids(*t.drive).language, QStringLiteral("en"));
+    const ToolRun refused = disco({QStringLiteral("aiuti"), folder, QStringLiteral("--lingua"), QStringLiteral("../xx")});
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("--lingua"))) << refused.err.toStdString();
+    EXPECT_EQ(disco({QStringLiteral("aiuti"), folder, QStringLiteral("--lingua"), QStringLiteral("no")}).exitCode, 0);
+    EXPECT_EQ(readAids(*t.drive).language, QString());
+    EXPECT_FALSE(t.readDiskFile(QStringLiteral("aiuti.txt")).contains("lingua=")) << "a child without a language of their own writes no line";
+}
+
+}  // namespace
+}  // namespace contalino

@@ -37,7 +37,7 @@ CompareNumbersScreen::CompareNumbersScreen(App& app, ScreenId id) : ExerciseScre
                                                                 .font = {QStringLiteral("Arial"), 72, true}, .align = Align::Right,
                                                                 .visible = false});
     const char* signCaptions[3] = {">", "<", "="};
-    const char* buttonCaptions[3] = {"maggiore", "minore", "uguale"};
+    const char* buttonCaptions[3] = {SPOKEN_UTF8("maggiore"), SPOKEN_UTF8("minore"), SPOKEN_UTF8("uguale")};
     const int signX[3] = {1440, 3600, 5880};
     const int buttonX[3] = {1425, 3630, 5880};
     for (int i = 0; i < 3; ++i) {
@@ -47,7 +47,7 @@ CompareNumbersScreen::CompareNumbersScreen(App& app, ScreenId id) : ExerciseScre
                                                          .align = Align::Centre, .border = true},
                                              i);
         buttons_[std::size_t(i)] = &add<Button>(QStringLiteral("Comando"),
-                                                ButtonDesign{.caption = QString::fromLatin1(buttonCaptions[i]), .rect = {buttonX[i], 3240, 1695, 570}},
+                                                ButtonDesign{.caption = tr(buttonCaptions[i]), .rect = {buttonX[i], 3240, 1695, 570}},
                                                 i);
         buttons_[std::size_t(i)]->onClick = [this, i] { answer(i); };
     }

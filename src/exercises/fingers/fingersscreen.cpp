@@ -1,5 +1,6 @@
 #include "exercises/fingers/fingersscreen.h"
 #include "platform/texts.h"
+#include "core/voicetext.h"
 
 #include "core/designpictures.h"
 #include "core/feedback.h"
@@ -25,10 +26,10 @@ FingersScreen::FingersScreen(App& app, ScreenId id, Variant variant) : ExerciseS
     label3_ = &add<Label>(QStringLiteral("Label3"), LabelDesign{.caption = QStringLiteral("Label3"), .rect = {120, 840, 1215, 1575},
                                                                 .font = {QStringLiteral("Arial"), 72, true}, .transparent = false,
                                                                 .back = 0xFFFFFF, .align = Align::Centre, .border = true, .wordWrap = false});
-    const char* handNames[2] = {"mano sinistra", "mano destra"};
+    const char* handNames[2] = {SPOKEN_UTF8("mano sinistra"), SPOKEN_UTF8("mano destra")};
     for (int i = 0; i < 2; ++i)
         hands_[std::size_t(i)] = &add<Image>(QStringLiteral("Image1"), ImageDesign{.rect = {i == 0 ? 1800 : 4440, 720, 2295, 2055}, .border = true,
-                                                                                    .accessibleName = QString::fromUtf8(handNames[i])},
+                                                                                    .accessibleName = tr(handNames[i])},
                                              i);
     for (int i = 0; i < 6; ++i) {
         Button& b = add<Button>(QStringLiteral("Command1"),

@@ -45,7 +45,7 @@ ExerciseScreen::ExerciseScreen(App& app, ScreenId id, const FrameDesign& d)
         si_ = makeFeedback("ComandoIconaSi", "si", tr("sì"), d.siVisibleAtStart);
     }
 
-    avanti_ = &add<Button>(QStringLiteral("BottoneAvanti"), ButtonDesign{.caption = d.avantiCaption, .rect = d.avanti, .font = d.avantiFont,
+    avanti_ = &add<Button>(QStringLiteral("BottoneAvanti"), ButtonDesign{.caption = d.avantiCaption.isEmpty() ? tr("avanti") : d.avantiCaption, .rect = d.avanti, .font = d.avantiFont,
                                                                           .picture = designs::picture("avanti"), .enabled = false});
     avanti_->onClick = [this] { avantiClicked(); };
     timer1_ = &addTimer(100, true);

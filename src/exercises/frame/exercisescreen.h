@@ -18,7 +18,7 @@ struct FrameDesign {
     Rect label1, esatti, label2, errati;
     Rect feedback;             // ComandoIconaSi and ComandoIconaNo share it
     Rect avanti;
-    QString avantiCaption = tr("avanti");
+    QString avantiCaption;  // empty: "avanti" in the language of now (a design may be a constant made before the language is chosen)
     Font avantiFont{QStringLiteral("Arial"), 14.25, true};
     bool feedbackButtons = false;  // graphical buttons instead of images
     bool noOnTop = false;          // the no picture lies over the yes picture
