@@ -8,8 +8,9 @@ export WINEPREFIX="${CONTALINO_WINEPREFIX:-${CONTALINO_CACHE:-$HOME/.cache/conta
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
-# Names and the environment pass from this side to Windows as UTF-8.
-export LANG="${LANG:-C.UTF-8}" LC_ALL="${LC_ALL:-C.UTF-8}"
+# Names and the environment pass from this side to Windows as UTF-8; the Windows side is an
+# Italian school's PC (its display language is what the programs speak: Wine takes it from here).
+export LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8
 wine=/usr/lib/wine/wine64
 mkdir -p "$WINEPREFIX"
 if [ ! -f "$WINEPREFIX/.contalino-fonts" ]; then

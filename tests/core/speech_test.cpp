@@ -9,6 +9,8 @@
 #include "exercises/frame/exercisescreen.h"
 #include "navigation/cataloguepage.h"
 #include "path/resoconto.h"
+#include "exercises/ordinals/ordinalwords.h"
+#include "core/language.h"
 #include "support/fakes.h"
 #include "support/gui.h"
 
@@ -84,20 +86,32 @@ protected:
     ClipSpeech speech;
 };
 
-TEST_F(Voices, EveryTextAChildReadsHasAVoice) {
+// In Italian and in each language the program is translated into.
+class VoicesIn : public Voices, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        t.app->pcLanguage = QString::fromLatin1(GetParam());
+        t.app->applyLanguage();
+        ASSERT_EQ(language::current(), t.app->pcLanguage);
+    }
+    void TearDown() override { language::use(QStringLiteral("it"), test::programFolder()); }
+};
+
+TEST_P(VoicesIn, EveryTextAChildReadsHasAVoice) {
     // Every exercise's instruction, as its screen shows it.
     for (const Exercise& e : catalogue::all()) {
         t.show(e.screen());
         const QString instruction = t.current()->instruction();
         if (!instruction.isEmpty()) expectVoiced(instruction, screenName(e.screen()).toStdString());
-        expectVoiced(QString::fromUtf8(e.caption), "catalogue");
-        expectVoiced(QString::fromUtf8(e.progressCaption), "progress page");
+        expectVoiced(catalogue::caption(e), "catalogue");
+        expectVoiced(catalogue::progressCaption(e), "progress page");
     }
     // The boxes a child sees: the greeting, the task, the questions, the end of an exercise.
-    for (const QString& box : {QStringLiteral("Ciao Anna. Ti mostro l'elenco dei tuoi esercizi."), QStringLiteral("Devi eseguire 10 esercizi."),
-                               QStringLiteral("Devi eseguire 8 esercizi in 60 secondi."), QStringLiteral("Vuoi tornare al menù?"),
-                               QStringLiteral("Vuoi uscire dal programma?"), QStringLiteral("Non è il dischetto esatto!"),
-                               QStringLiteral("Anna sta già lavorando su un altro computer."), QStringLiteral("Chi sei?")})
+    const QString anna = QStringLiteral("Anna");
+    for (const QString& box : {tr("Ciao %1. Ti mostro l'elenco dei tuoi esercizi.").arg(anna), tr("Devi eseguire %1 esercizi.").arg(10),
+                               tr("Devi eseguire %1 esercizi in %2 secondi.").arg(8).arg(60), tr("Vuoi tornare al menù?"),
+                               tr("Vuoi uscire dal programma?"), tr("Non è il dischetto esatto!"), tr("%1 sta già lavorando su un altro computer.").arg(anna),
+                               tr("Chi sei?")})
         expectVoiced(box, "box");
     for (int errors : {0, 2})
         for (int limit : {-1, 60})
@@ -108,7 +122,14 @@ TEST_F(Voices, EveryTextAChildReadsHasAVoice) {
                               .timeLimitSeconds = std::int16_t(std::max(limit, 0))};
                 expectVoiced(resocontoText(t.state(), run), "the completion report");
             }
+    // The ordinal pictures' sentences and words, made from tables.
+    const SentenceTable sentences = LeggiFrasi();
+    for (int n = 1; n <= 9; ++n) {
+        expectVoiced(ordinalWord(n), "ordinal");
+        for (int k = 1; k <= 9; ++k) expectVoiced(sentences[std::size_t(k)][std::size_t(n)], "ordinal sentence");
+    }
 }
+INSTANTIATE_TEST_SUITE_P(ItalianAndEnglish, VoicesIn, ::testing::Values("it", "en"));
 
 TEST_F(Voices, ABoxSpeaksAsItOpensAndOnlyWhenSpokenTextsAreOn) {
     t.app->speech = &speech;

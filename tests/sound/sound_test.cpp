@@ -12,6 +12,7 @@
 #include "platform/forms.h"
 #include "platform/random.h"
 #include "platform/sound.h"
+#include "core/language.h"
 #include "support/fakes.h"
 #include "x11/realinput.h"
 
@@ -252,6 +253,28 @@ TEST_F(RealSoundTest, AChildHearsTheNumberInItalianThenInTheLanguageOfHome) {
         EXPECT_NEAR(home.second - home.first, romanian, 120) << describe(spans) << "; the Romanian clip speaks for " << romanian << " ms";
         EXPECT_GE(home.first - (always ? spans[0] : spans[1]).second, 250) << "a pause between the two: " << describe(spans);
     }
+}
+
+// A child whose program speaks English hears the number asked in English (Festival's English
+// voice): the English clip, as long as its speech.
+TEST_F(RealSoundTest, AChildWhoseProgramIsInEnglishHearsTheEnglishNumber) {
+    app.speech = &speech;
+    app.pcLanguage = QStringLiteral("en");
+    app.applyLanguage();
+    Recorder recording;
+    recording.start();
+    open(ScreenId::Form00);
+    const int asked = static_cast<VoiceScreen&>(*navigator.current()).spokenNumber();
+    ASSERT_GE(asked, 1);
+    ASSERT_FALSE(sound.played.isEmpty());
+    EXPECT_TRUE(sound.played.last().endsWith(QStringLiteral("/VOCI/en/%1.wav").arg(asked))) << sound.played.last().toStdString();
+    recording.wait(2500);
+    const auto spans = soundSpans(recording.stop());
+    language::use(QStringLiteral("it"), app.folder.folder());
+    const int english = speechMs(app.asset(QStringLiteral("\\VOCI\\en\\%1.wav").arg(asked)));
+    ASSERT_GT(english, 200);
+    ASSERT_EQ(spans.size(), 1u) << describe(spans);
+    EXPECT_NEAR(spans[0].second - spans[0].first, english, 120) << describe(spans) << "; the English clip speaks for " << english << " ms";
 }
 
 }  // namespace

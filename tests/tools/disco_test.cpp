@@ -456,6 +456,7 @@ ToolRun discoIn(const QStringList& environment, const QStringList& args) {
 }
 
 TEST(Disco, SpeaksTheLanguageOfTheDesktopAndSetsAChildsLanguage) {
+#ifndef _WIN32  // Linux's locale variables; Windows speaks its user's display language
     const struct {
         const char* environment;
         const char* begins;
@@ -468,13 +469,16 @@ TEST(Disco, SpeaksTheLanguageOfTheDesktopAndSetsAChildsLanguage) {
         EXPECT_TRUE(help.out.startsWith(QString::fromLatin1(c.begins))) << c.environment << ": " << help.out.left(60).toStdString();
         EXPECT_TRUE(help.out.contains(QStringLiteral("  -h, --help"))) << c.environment;
     }
+#endif
 
     test::TestApp t;
     const QString folder = t.disk.path();
     ASSERT_EQ(disco({QStringLiteral("crea"), folder, QStringLiteral("Anna")}).exitCode, 0);
     const ToolRun set = discoIn({QStringLiteral("LANG=en_US.UTF-8")}, {QStringLiteral("aiuti"), folder, QStringLiteral("--lingua"), QStringLiteral("en")});
     EXPECT_EQ(set.exitCode, 0) << set.err.toStdString();
+#ifndef _WIN32
     EXPECT_EQ(set.out, QStringLiteral("Aids of Anna: voice no, the program in English, no scanning.\n"));
+#endif
     EXPECT_EQ(readAids(*t.drive).language, QStringLiteral("en"));
     const ToolRun refused = disco({QStringLiteral("aiuti"), folder, QStringLiteral("--lingua"), QStringLiteral("../xx")});
     EXPECT_NE(refused.exitCode, 0);
