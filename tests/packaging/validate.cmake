@@ -13,7 +13,9 @@ foreach(f bin/contalino bin/contalino-disco bin/contalino-insegnante share/appli
           lib/contalino/gif/1.gif lib/contalino/jpg/a0.jpg share/applications/${APP}.desktop share/metainfo/${APP}.metainfo.xml
           share/icons/hicolor/scalable/apps/${APP}.svg share/icons/hicolor/48x48/apps/${APP}.png
           share/icons/hicolor/256x256/apps/${APP}.png share/doc/contalino/copyright share/doc/contalino/changelog.gz
-          share/man/man1/contalino.1.gz share/man/man1/contalino-insegnante.1.gz share/man/man1/contalino-disco.1.gz)
+          share/man/man1/contalino.1.gz share/man/man1/contalino-insegnante.1.gz share/man/man1/contalino-disco.1.gz
+          share/man/it/man1/contalino.1.gz share/man/it/man1/contalino-insegnante.1.gz share/man/it/man1/contalino-disco.1.gz
+          lib/contalino/translations/contalino_en.qm lib/contalino/VOCI/en/7.wav lib/contalino/VOCI/en/testi/elenco.lst)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
@@ -44,10 +46,29 @@ foreach(tool contalino contalino-insegnante contalino-disco)
   if(NOT rc EQUAL 0 OR NOT out MATCHES "Uso:")
     message(FATAL_ERROR "${tool} --help: ${rc} ${out} ${err}")
   endif()
+  # On an English desktop, in English (the installed programs find the package's translations).
+  execute_process(COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE LC_ALL=en_US.UTF-8 QT_QPA_PLATFORM=xcb ${PREFIX}/bin/${tool} --help RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^Usage:" OR NOT out MATCHES "show this help")
+    message(FATAL_ERROR "${tool} --help in English: ${rc} ${out} ${err}")
+  endif()
 endforeach()
-# The manual pages: Italian throughout, every section a reader looks for, no warning from man.
+# The manual pages: the Italian ones Italian throughout, every section a reader looks for, no
+# warning from man; the English ones likewise in English.
 foreach(tool contalino contalino-insegnante contalino-disco)
   execute_process(COMMAND env MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l ${PREFIX}/share/man/man1/${tool}.1.gz
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE page ERROR_VARIABLE warnings)
+  if(NOT rc EQUAL 0 OR NOT warnings STREQUAL "")
+    message(FATAL_ERROR "man ${tool} (English): ${rc} ${warnings}")
+  endif()
+  foreach(section NAME SYNOPSIS DESCRIPTION OPTIONS EXAMPLES FILES ENVIRONMENT)
+    if(NOT page MATCHES "\n${section}\n")
+      message(FATAL_ERROR "the English man ${tool} has no section ${section}")
+    endif()
+  endforeach()
+  if(page MATCHES "Uso:|Opzioni:|mostra questo aiuto")
+    message(FATAL_ERROR "the English man ${tool} holds Italian help")
+  endif()
+  execute_process(COMMAND env MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l ${PREFIX}/share/man/it/man1/${tool}.1.gz
                   RESULT_VARIABLE rc OUTPUT_VARIABLE page ERROR_VARIABLE warnings)
   if(NOT rc EQUAL 0 OR NOT warnings STREQUAL "")
     message(FATAL_ERROR "man ${tool}: ${rc} ${warnings}")
