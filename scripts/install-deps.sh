@@ -4,8 +4,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins libicu-dev
+  qt6-l10n-tools qt6-tools-dev
   libgl1-mesa-dev libgif-dev libzip-dev libxcb-xkb-dev
-  festival festvox-italp16k sox espeak-ng fonts-noto-color-emoji fonts-liberation2 fonts-dejavu-core
+  festival festvox-italp16k festvox-us-slt-hts sox espeak-ng fonts-noto-color-emoji fonts-liberation2 fonts-dejavu-core
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb x11-utils xdotool libx11-dev libxtst-dev strace fuse3 libfuse3-dev weston qt6-wayland

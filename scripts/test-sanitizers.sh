@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 # The pictures and sounds are the same whatever the program is compiled with: they are taken from the
 # Release build (made or brought up to date here), not made again by a sanitized asset maker.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --parallel "$(nproc)" --target contalino-asset-files
+cmake --build build --parallel "$(nproc)" --target contalino-asset-files contalino-spelled-out
 # -O1 -g1: the optimisation AddressSanitizer suggests, with line numbers in its reports; it compiles
 # far faster than -O2 -g.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCONTALINO_BENCH=OFF \
@@ -14,6 +14,8 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 export QT_QPA_PLATFORM=offscreen
+export LANG=C.UTF-8  # the program's own language, as in the Release tier
+unset LC_ALL LC_MESSAGES LANGUAGE
 # Qt's own event dispatcher instead of GLib's: LeakSanitizer's exit-time scan crashes on the
 # dynamic thread-local storage GLib leaves behind (the scan reads a bogus DTLS range).
 export QT_NO_GLIB=1
