@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb x11-utils xdotool libx11-dev libxtst-dev strace fuse3 libfuse3-dev weston qt6-wayland
   pulseaudio pulseaudio-utils acl samba smbnetfs iproute2
-  desktop-file-utils appstream dpkg-dev fakeroot file poppler-utils help2man lintian devscripts
+  desktop-file-utils appstream dpkg-dev fakeroot file poppler-utils help2man lintian devscripts locales
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -26,4 +26,10 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 1
   fi
   rm -f "$log"
+fi
+# The Windows tier runs its programs under Wine as on an Italian school's PC (Wine takes the
+# display language and the conversion of names from the Italian UTF-8 locale, which must exist).
+if ! locale -a 2>/dev/null | grep -qix 'it_IT\.utf-\?8'; then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO localedef -i it_IT -f UTF-8 it_IT.UTF-8
 fi

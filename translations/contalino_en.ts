@@ -3353,7 +3353,7 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
     <message>
         <location line="+3"/>
         <source>Solo italiano</source>
-        <translation>Italian only</translation>
+        <translation>Only in the language of the program</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -28,7 +28,7 @@ QString byCount(long long n, const char* one, const char* many) {
     return text.contains(QLatin1String("%1")) ? text.arg(n) : text;
 }
 
-QString title(const Exercise& e) { return QString::fromUtf8(e.caption).remove(QLatin1Char('&')).simplified(); }
+QString title(const Exercise& e) { return catalogue::caption(e).remove(QLatin1Char('&')).simplified(); }
 
 QString exerciseName(const Exercise& e) { return tr("%1 (pag. %2)").arg(title(e)).arg(e.page); }
 
