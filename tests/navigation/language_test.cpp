@@ -9,15 +9,11 @@
 #include "navigation/startscreens.h"
 #include "support/fakes.h"
 #include "support/gui.h"
+#include "support/translations.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -29,44 +25,9 @@ namespace {
 
 using test::click;
 
-// The messages of a translation file: Italian text (with its disambiguation) and translation,
-// and those not finished.
-struct TsFile {
-    QString language;
-    std::vector<std::tuple<QString, QString, QString>> messages;  // source, comment, translation
-    QStringList unfinished;
-};
-
-TsFile readTs(const QString& path) {
-    TsFile ts;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return ts;
-    QXmlStreamReader xml(&f);
-    QString source, comment;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) continue;
-        if (xml.name() == QLatin1String("TS")) ts.language = xml.attributes().value(QStringLiteral("language")).toString();
-        else if (xml.name() == QLatin1String("message")) source.clear(), comment.clear();
-        else if (xml.name() == QLatin1String("source")) source = xml.readElementText();
-        else if (xml.name() == QLatin1String("comment")) comment = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation")) {
-            const QString type = xml.attributes().value(QStringLiteral("type")).toString();
-            const QString text = xml.readElementText();
-            if (type == QLatin1String("vanished") || type == QLatin1String("obsolete")) continue;
-            if (type == QLatin1String("unfinished") || text.isEmpty()) ts.unfinished << source;
-            else ts.messages.emplace_back(source, comment, text);
-        }
-    }
-    return ts;
-}
-
-QStringList translationFiles() {
-    QStringList files;
-    const QDir dir(QStringLiteral(CONTALINO_TRANSLATIONS_DIR));
-    for (const QString& f : dir.entryList({QStringLiteral("contalino_*.ts")}, QDir::Files)) files << dir.filePath(f);
-    return files;
-}
+using test::readTs;
+using test::translationFiles;
+using test::TsFile;
 
 // The places (%1, %2 ...) of a text, in order of their numbers; its access keys (a single &
 // before a letter); its line breaks.
@@ -136,29 +97,8 @@ TEST_F(InLanguage, ALanguageWithoutATranslationIsItalianAndTheVoiceFollowsTheLan
     EXPECT_EQ(language::voiceClip(QStringLiteral("7.wav")), QStringLiteral("\\VOCI\\7.wav"));
 }
 
-// Every text a widget of a screen shows or names.
-QStringList textsOf(const Screen& s) {
-    QStringList texts;
-    for (const QWidget* w : s.findChildren<QWidget*>()) {
-        if (const auto* l = qobject_cast<const QLabel*>(w)) texts << l->text();
-        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) texts << b->text();
-        if (const auto* e = qobject_cast<const QLineEdit*>(w)) texts << e->text();
-        texts << w->accessibleName() << w->toolTip();
-    }
-    for (const QAction* a : s.findChildren<QAction*>()) texts << a->text();
-    texts.removeAll(QString());
-    return texts;
-}
-
 TEST_F(InLanguage, NoScreenShowsAnItalianTextInEnglish) {
-    // The Italian texts that English says otherwise ("BANANA" is the same in both).
-    std::set<QString> italian;
-    for (const QString& file : translationFiles()) {
-        const TsFile ts = readTs(file);
-        if (ts.language != QLatin1String("en")) continue;
-        for (const auto& [source, comment, text] : ts.messages)
-            if (text != source) italian.insert(source);
-    }
+    const std::set<QString> italian = test::italianTextsTranslatedIn(QStringLiteral("en"));
     ASSERT_GT(italian.size(), 500u);
     for (int id = int(ScreenId::FormAvvio); id <= int(ScreenId::Form47); ++id) {
         test::TestApp t;
@@ -166,7 +106,7 @@ TEST_F(InLanguage, NoScreenShowsAnItalianTextInEnglish) {
         t.app->applyLanguage();
         t.show(ScreenId(id));
         QCoreApplication::processEvents();
-        for (const QString& text : textsOf(*t.current()))
+        for (const QString& text : test::textsShownBy(*t.current()))
             EXPECT_FALSE(italian.count(text)) << screenName(ScreenId(id)).toStdString() << " shows \"" << text.toStdString() << "\"";
     }
 }

@@ -5,6 +5,9 @@
 #include "path/studentdisk.h"
 #include "platform/textfile.h"
 #include "support/fakes.h"
+#include "support/translations.h"
+#include "core/language.h"
+#include "teacher/child/aidsdialog.h"
 #include "path/classchanges.h"
 #include "teacher/class/childactions.h"
 #include "teacher/class/childpicture.h"
@@ -16,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QHeaderView>
@@ -227,6 +231,36 @@ TEST_F(ClassTableTest, TheTableRedrawsTheRowOfAChildWhoWorksAndRestsOtherwise) {
 
 // A folder the teacher makes in an open class is no child until a child's work is put in it:
 // then the row comes by itself.
+// On a teacher's desktop in English the window shows no Italian text: the class's table, its
+// legend and commands, a child's targets and results, the aids, the guide.
+TEST_F(ClassTableTest, InEnglishTheWindowShowsNoItalianText) {
+    const std::set<QString> italian = test::italianTextsTranslatedIn(QStringLiteral("en"));
+    ASSERT_TRUE(language::use(QStringLiteral("en"), test::programFolder()));
+    auto expectEnglish = [&](const QWidget& shown, const char* what) {
+        for (const QString& text : test::textsShownBy(shown))
+            for (const QString& part : text.split(QLatin1Char('\n')))
+                EXPECT_FALSE(italian.count(text) || italian.count(part)) << what << " shows \"" << text.toStdString() << "\"";
+    };
+    {
+        TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
+        w.openFolder(dir.path());
+        w.show();
+        ASSERT_TRUE(w.classView().waitUntilRead());
+        expectEnglish(w, "the class");
+        EXPECT_EQ(w.tabs().tabText(0), QStringLiteral("&Class"));
+        w.openFolder(QString::fromStdString((folder / "Luca").string()));
+        QCoreApplication::processEvents();
+        expectEnglish(w, "a child");
+    }
+    AidsDialog aids(QStringLiteral("Luca"), Aids{});
+    expectEnglish(aids, "the aids");
+    EXPECT_NE(aids.programLanguage().findData(QStringLiteral("en")), -1);
+    HelpWindow help;
+    expectEnglish(help, "the guide");
+    EXPECT_TRUE(help.findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("A child's disk")));
+    language::use(QStringLiteral("it"), test::programFolder());
+}
+
 TEST_F(ClassTableTest, AFolderMadeByHandIsNoChildUntilAChildsDiskIsCopiedIn) {
     TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
     w.openFolder(dir.path());

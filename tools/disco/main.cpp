@@ -294,7 +294,7 @@ int showClass(const QStringList& args) {
     // A child whose folder cannot be used is in the table with the reason; the exit code says so.
     int broken = 0;
     for (const teacher::ChildReport& c : r.children) broken += c.child.problem.isEmpty() ? 0 : 1;
-    if (broken > 0) return fail(teacher::byCount(broken, "la cartella di 1 bambino ha un problema (vedi la tabella)", "le cartelle di %1 bambini hanno un problema (vedi la tabella)"));
+    if (broken > 0) return fail(teacher::byCount(broken, QT_TR_NOOP("la cartella di 1 bambino ha un problema (vedi la tabella)"), QT_TR_NOOP("le cartelle di %1 bambini hanno un problema (vedi la tabella)")));
     return 0;
 }
 

@@ -24,7 +24,7 @@ QString oneLine(const QString& text, int maxChars) {
 
 QString byCount(long long n, const char* one, const char* many) {
     // The singular may spell its number out ("1 bambino") or leave it to %1.
-    const QString text = QString::fromUtf8(n == 1 ? one : many);
+    const QString text = tr(n == 1 ? one : many);
     return text.contains(QLatin1String("%1")) ? text.arg(n) : text;
 }
 

@@ -78,8 +78,9 @@ QString oneLine(const QString& text, int maxChars = 60);
 // A sentence ended once: a full stop after `text`, unless it already ends with one (a name such
 // as "Giulia R." closes the sentence itself).
 QString endSentence(const QString& text);
-// An Italian phrase that agrees with its count: `one` for 1, `many` otherwise, "%1" replaced by
-// the count ("Aggiunto %1 bambino" / "Aggiunti %1 bambini").
+// A phrase that agrees with its count: `one` for 1, `many` otherwise, "%1" replaced by the count
+// ("Aggiunto %1 bambino" / "Aggiunti %1 bambini"), in the language of now (the two Italian
+// phrases marked QT_TR_NOOP where they are written).
 QString byCount(long long n, const char* one, const char* many);
 // An exercise's title as a teacher reads it: the catalogue caption without access-key marks.
 QString title(const Exercise& e);

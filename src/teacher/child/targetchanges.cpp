@@ -237,7 +237,7 @@ std::optional<fs::path> classOf(const fs::path& childFolder) {
 
 QString Undoable::description() const {
     const QString day = change.when.toString(QStringLiteral("dd/MM")), time = change.when.toString(QStringLiteral("HH:mm"));
-    const QString who = byCount(qsizetype(names.size()), "a %1 bambino", "a %1 bambini") + QStringLiteral(": ") + names.join(QStringLiteral(", "));
+    const QString who = byCount(qsizetype(names.size()), QT_TR_NOOP("a %1 bambino"), QT_TR_NOOP("a %1 bambini")) + QStringLiteral(": ") + names.join(QStringLiteral(", "));
     return change.undo ? tr("l'annullamento fatto il %1 alle %2 %3").arg(day, time, who)
                        : tr("gli obiettivi dati il %1 alle %2 %3").arg(day, time, who);
 }

@@ -143,9 +143,9 @@ TargetChanges changesBetween(const std::vector<Target>& now, const std::vector<T
 
 QString describeChanges(const TargetChanges& c) {
     QStringList parts;
-    if (c.removed) parts << byCount(c.removed, "1 esercizio tolto dal percorso", "%1 esercizi tolti dal percorso");
-    if (c.added) parts << byCount(c.added, "1 aggiunto", "%1 aggiunti");
-    if (c.changed) parts << byCount(c.changed, "1 cambiato", "%1 cambiati");
+    if (c.removed) parts << byCount(c.removed, QT_TR_NOOP("1 esercizio tolto dal percorso"), QT_TR_NOOP("%1 esercizi tolti dal percorso"));
+    if (c.added) parts << byCount(c.added, QT_TR_NOOP("1 aggiunto"), QT_TR_NOOP("%1 aggiunti"));
+    if (c.changed) parts << byCount(c.changed, QT_TR_NOOP("1 cambiato"), QT_TR_NOOP("%1 cambiati"));
     return parts.isEmpty() ? tr("nessun cambiamento") : parts.join(QStringLiteral(", "));
 }
 

@@ -47,9 +47,10 @@ int TargetsModel::columnCount(const QModelIndex& parent) const { return parent.i
 
 QVariant TargetsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal) return {};
-    static const char* const kHeadings[ColumnCount] = {"Pagina", "Esercizio", "Nel percorso", "Esatte richieste", "Soglia %",
-                                                       "Tempo massimo", "Secondi", "Note"};
-    if (role == Qt::DisplayRole) return QString::fromUtf8(kHeadings[section]);
+    static const char* const kHeadings[ColumnCount] = {QT_TR_NOOP("Pagina"),        QT_TR_NOOP("Esercizio"), QT_TR_NOOP("Nel percorso"),
+                                                       QT_TR_NOOP("Esatte richieste"), QT_TR_NOOP("Soglia %"),  QT_TR_NOOP("Tempo massimo"),
+                                                       QT_TR_NOOP("Secondi"),       QT_TR_NOOP("Note")};
+    if (role == Qt::DisplayRole) return tr(kHeadings[section]);
     if (role == Qt::ToolTipRole) {
         switch (section) {
         case Required: return tr("Quante risposte esatte il bambino deve dare per finire l'esercizio");

@@ -191,7 +191,7 @@ public:
         if (section - 1 >= int(columns_.size())) return {};
         const Exercise& e = catalogue::all()[columns_[std::size_t(section - 1)]];
         // No line break inside "(pag. 1)" nor inside a title's "9 - 1°".
-        return QStringLiteral("%1\n(pag.\u00A0%2)").arg(wrapped(title(e))).arg(e.page);
+        return tr("%1\n(pag. %2)").arg(wrapped(title(e))).arg(e.page);  // a no-break space after "pag."
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
@@ -512,7 +512,7 @@ void ClassView::finishJob() {
         report_ = std::move(job->report);
         model_->end(all_->isChecked());
         showSummary();
-        if (job->stop) emit messages({tr("Lettura interrotta: la tabella mostra %1 su %2.").arg(byCount(job->done.load(), "%1 bambino", "%1 bambini")).arg(job->total.load())});
+        if (job->stop) emit messages({tr("Lettura interrotta: la tabella mostra %1 su %2.").arg(byCount(job->done.load(), QT_TR_NOOP("%1 bambino"), QT_TR_NOOP("%1 bambini"))).arg(job->total.load())});
         watchFolders();
         emit classRead();
     } else if (job->poll.classChanged) {
@@ -552,7 +552,7 @@ void ClassView::showSummary() {
         if (helping.size() > kNamed) who += tr(" e altri %1").arg(helping.size() - kNamed);
     }
     QString text = tr("Classe in %1: %2, %3 da aiutare%4. Doppio clic su un bambino per aprire la sua cartella.")
-                       .arg(shownPath(report_.folder), byCount(qsizetype(report_.children.size()), "%1 bambino", "%1 bambini"))
+                       .arg(shownPath(report_.folder), byCount(qsizetype(report_.children.size()), QT_TR_NOOP("%1 bambino"), QT_TR_NOOP("%1 bambini")))
                        .arg(helping.size())
                        .arg(who);
     if (report_.children.empty())
@@ -620,7 +620,7 @@ void ClassView::watchFolders() {
 QStringList ClassView::addChildren(const QStringList& names) {
     const classroom::Added added = classroom::addChildren(report_.folder, names);
     QStringList lines;
-    if (!added.added.isEmpty()) lines << QStringLiteral("%1: %2.").arg(byCount(added.added.size(), "Aggiunto %1 bambino", "Aggiunti %1 bambini"), added.added.join(QStringLiteral(", ")));
+    if (!added.added.isEmpty()) lines << QStringLiteral("%1: %2.").arg(byCount(added.added.size(), QT_TR_NOOP("Aggiunto %1 bambino"), QT_TR_NOOP("Aggiunti %1 bambini")), added.added.join(QStringLiteral(", ")));
     for (QString why : added.skipped) {
         while (why.endsWith(QLatin1Char('.'))) why.chop(1);  // a reason that is a sentence of its own: one full stop
         lines << tr("Non aggiunto %1.").arg(why);
@@ -677,7 +677,7 @@ QStringList ClassView::startNewWeek(const std::vector<int>& rows, const QDate& t
         else if (week.outcome == WeekOutcome::ChildWorking) working << oneLine(child.name, 40);
         else if (week.outcome == WeekOutcome::Failed) lines << week.message;
     }
-    lines.prepend(byCount(started, "Nuova settimana per %1 bambino.", "Nuova settimana per %1 bambini."));
+    lines.prepend(byCount(started, QT_TR_NOOP("Nuova settimana per %1 bambino."), QT_TR_NOOP("Nuova settimana per %1 bambini.")));
     if (!working.isEmpty())
         lines << tr("Stanno lavorando adesso, la loro settimana non è cambiata: %1.").arg(working.join(QStringLiteral(", ")));
     reload();
@@ -687,7 +687,7 @@ QStringList ClassView::startNewWeek(const std::vector<int>& rows, const QDate& t
 void ClassView::askNewWeek() {
     if (!isOpen()) return;
     std::vector<int> rows = selectedRows();
-    QString who = byCount(qsizetype(rows.size()), "il bambino selezionato", "i %1 bambini selezionati");
+    QString who = byCount(qsizetype(rows.size()), QT_TR_NOOP("il bambino selezionato"), QT_TR_NOOP("i %1 bambini selezionati"));
     if (rows.empty()) {
         for (int i = 0; i < int(report_.children.size()); ++i) rows.push_back(i);
         who = tr("tutta la classe");
@@ -723,7 +723,7 @@ QString ClassView::changesSummary(const std::vector<int>& rows, const std::vecto
     if (removing > 0)
         text += QStringLiteral("\n\nAttenzione: %1. I risultati restano; con «Annulla l'ultima modifica degli obiettivi» si torna "
                                "agli obiettivi di prima.")
-                    .arg(byCount(removing, "a 1 bambino si tolgono esercizi dal percorso", "a %1 bambini si tolgono esercizi dal percorso"));
+                    .arg(byCount(removing, QT_TR_NOOP("a 1 bambino si tolgono esercizi dal percorso"), QT_TR_NOOP("a %1 bambini si tolgono esercizi dal percorso")));
     return text;
 }
 
@@ -748,8 +748,8 @@ void ClassView::askApplyTargets() {
     }
     bool ok = false;
     const QString chosen = QInputDialog::getItem(this, tr("Obiettivi ai selezionati"),
-                                                 byCount(qsizetype(rows.size()), "Quali obiettivi do al bambino selezionato?",
-                                                         "Quali obiettivi do ai %1 bambini selezionati?"),
+                                                 byCount(qsizetype(rows.size()), QT_TR_NOOP("Quali obiettivi do al bambino selezionato?"),
+                                                         QT_TR_NOOP("Quali obiettivi do ai %1 bambini selezionati?")),
                                                  sources, 0, false, &ok);
     const qsizetype at = sources.indexOf(chosen);
     if (!ok) return;
@@ -760,7 +760,7 @@ void ClassView::askApplyTargets() {
     const std::vector<Target>& targets = choices[std::size_t(at)];
     if (confirm && !confirm(tr("Ecco che cosa cambia:\n\n%1\n\nScrivo questi obiettivi?").arg(changesSummary(rows, targets)))) return;
     const QStringList failures = applyTargets(rows, targets);
-    emit messages(failures.isEmpty() ? QStringList{byCount(qsizetype(rows.size()), "Obiettivi scritti per %1 bambino.", "Obiettivi scritti per %1 bambini.")}
+    emit messages(failures.isEmpty() ? QStringList{byCount(qsizetype(rows.size()), QT_TR_NOOP("Obiettivi scritti per %1 bambino."), QT_TR_NOOP("Obiettivi scritti per %1 bambini."))}
                                      : failures);
 }
 

@@ -232,7 +232,7 @@ double fitText(QPainter& p, const QRectF& box, const QString& text, double large
 void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, const std::vector<std::size_t>& columns, std::size_t first,
                     std::size_t count, int pageNumber, int pages, const QDate& date, const Mm& mm) {
     const QString pageNote = pages > 1 ? tr(", pagina %1 di %2").arg(pageNumber).arg(pages) : QString();
-    double y = paintTitle(p, page, tr("Contalino — la classe (%1%2)").arg(byCount(qsizetype(report.children.size()), "%1 bambino", "%1 bambini"), pageNote), date, mm);
+    double y = paintTitle(p, page, tr("Contalino — la classe (%1%2)").arg(byCount(qsizetype(report.children.size()), QT_TR_NOOP("%1 bambino"), QT_TR_NOOP("%1 bambini")), pageNote), date, mm);
     y = paintParagraph(p, page, y, classLegend(), font(8.5), kGrey) + mm(2);
     const double nameWidth = mm(38), helpWidth = mm(30);
     const double cellWidth = std::min(mm(20), (page.width() - nameWidth - helpWidth) / double(std::max<std::size_t>(columns.size(), 1)));
@@ -342,7 +342,7 @@ QString parentsSentence(const DiskReport& report) {
         else practise << QStringLiteral("«%1»").arg(plainTitle(*r.exercise));
     }
     if (onPath == 0) return tr("%1 non ha ancora esercizi nel percorso.").arg(name);
-    QString list = practise.size() > 3 ? practise.mid(0, 3).join(QStringLiteral(", ")) + byCount(practise.size() - 3, " e un altro", " e altri %1")
+    QString list = practise.size() > 3 ? practise.mid(0, 3).join(QStringLiteral(", ")) + byCount(practise.size() - 3, QT_TR_NOOP(" e un altro"), QT_TR_NOOP(" e altri %1"))
                    : practise.size() > 1 ? practise.mid(0, practise.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + practise.last()
                                          : practise.value(0);
     if (passed == onPath)
