@@ -274,8 +274,9 @@ void makeHomeNumbers(const QString& voci) {
     const QString pipeline = QStringLiteral("espeak-ng -v \"$1\" -s 120 --stdout \"$2\" | sox -t wav - -r 11025 -c 1 -b 16 \"$3\"");
     const int parallel = std::max(2, QThread::idealThreadCount());
     std::vector<std::unique_ptr<QProcess>> running;
+    // However long a loaded machine takes: a run is never cut off (its clip would be lost).
     auto waitOne = [&] {
-        running.front()->waitForFinished(60000);
+        running.front()->waitForFinished(-1);
         running.erase(running.begin());
     };
     for (const Job& j : jobs) {
@@ -288,6 +289,9 @@ void makeHomeNumbers(const QString& voci) {
     std::map<QString, std::pair<double, double>> seconds;  // per language: all, longest
     for (const Job& j : jobs) {
         int rate = 11025;
+        // A run that failed (a process the machine could not start) is tried once more, alone.
+        if (!QFileInfo(j.raw).isFile() || QFileInfo(j.raw).size() < 100)
+            QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), pipeline, QStringLiteral("sh"), j.voice, j.said, j.raw});
         const std::vector<double> samples = loadWav(j.raw, rate);
         if (samples.empty()) fail(QStringLiteral("espeak-ng could not say %1 in %2").arg(j.said, j.voice));
         const std::vector<double> out = trimmedSpeech(samples, rate, 20, 100);
