@@ -2755,8 +2755,8 @@ Options:
     </message>
     <message>
         <location line="+4" />
-        <location filename="../src/teacher/class/classreport.cpp" line="+37" />
-        <location line="+41" />
+        <location filename="../src/teacher/class/classreport.cpp" line="+38" />
+        <location line="+40" />
         <location filename="../src/teacher/reports/reportpdf.cpp" line="+299" />
         <source>da fare</source>
         <translation>to do</translation>
@@ -2899,8 +2899,18 @@ Options:
     </message>
     <message>
         <location filename="../src/teacher/class/classreport.cpp" line="-40" />
+        <source>bianco</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <location line="+1" />
         <source>ancora lontano</source>
         <translation>still far</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>arancione</source>
+        <translation>orange</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2908,9 +2918,19 @@ Options:
         <translation>nearly (bar half full)</translation>
     </message>
     <message>
+        <location line="+0" />
+        <source>giallo</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
         <location line="+1" />
         <source>da aiutare (%1 volte senza superarlo)</source>
         <translation>needs help (%1 times without passing it)</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>rosso</source>
+        <translation>red</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2918,9 +2938,19 @@ Options:
         <translation>passed or done</translation>
     </message>
     <message>
+        <location line="+0" />
+        <source>verde</source>
+        <translation>green</translation>
+    </message>
+    <message>
         <location line="+1" />
         <source>— non nel percorso</source>
         <translation>— not on the path</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>grigio</source>
+        <translation>grey</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2928,7 +2958,12 @@ Options:
         <translation>! unreadable file</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+0" />
+        <source>lilla</source>
+        <translation>lilac</translation>
+    </message>
+    <message>
+        <location line="+33" />
         <source>superato %1%</source>
         <translation>passed %1%</translation>
     </message>

@@ -32,17 +32,17 @@ Cell cellOf(const ExerciseReport& r) {
     return barPercent(r) >= kNearlyPercent ? Cell::Nearly : Cell::Far;
 }
 
-const std::vector<CellMeaning>& cellMeanings() {
-    static const std::vector<CellMeaning> meanings{
-        {Cell::NotTried, QStringLiteral("bianco"), tr("da fare")},
-        {Cell::Far, QStringLiteral("arancione"), tr("ancora lontano")},
-        {Cell::Nearly, QStringLiteral("giallo"), tr("quasi (barra a metà)")},
-        {Cell::Stuck, QStringLiteral("rosso"), tr("da aiutare (%1 volte senza superarlo)").arg(kStuckAfterRuns)},
-        {Cell::Passed, QStringLiteral("verde"), tr("superato o fatto")},
-        {Cell::OffPath, QStringLiteral("grigio"), tr("— non nel percorso")},
-        {Cell::Problem, QStringLiteral("lilla"), tr("! file illeggibile")},
+std::vector<CellMeaning> cellMeanings() {
+    // Made anew each time, in the language of now.
+    return {
+        {Cell::NotTried, tr("bianco"), tr("da fare")},
+        {Cell::Far, tr("arancione"), tr("ancora lontano")},
+        {Cell::Nearly, tr("giallo"), tr("quasi (barra a metà)")},
+        {Cell::Stuck, tr("rosso"), tr("da aiutare (%1 volte senza superarlo)").arg(kStuckAfterRuns)},
+        {Cell::Passed, tr("verde"), tr("superato o fatto")},
+        {Cell::OffPath, tr("grigio"), tr("— non nel percorso")},
+        {Cell::Problem, tr("lilla"), tr("! file illeggibile")},
     };
-    return meanings;
 }
 
 QStringList ChildReport::helpNeeded() const {

@@ -29,7 +29,7 @@ struct CellMeaning {
     QString colour;  // the colour's name, for a page printed in black and white too
     QString words;
 };
-const std::vector<CellMeaning>& cellMeanings();
+std::vector<CellMeaning> cellMeanings();
 
 // What a poll compares to tell that a child's files may have changed, without opening any: the
 // modification times of the child's folder and of its settings folder. Every change the table
