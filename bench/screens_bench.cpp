@@ -2,6 +2,8 @@
 // progress page from the disk.
 #include "exercises/frame/exercisescreen.h"
 #include "navigation/screens.h"
+#include "core/routines.h"
+#include "path/pathentry.h"
 #include "path/progresspage.h"
 #include "platform/pictures.h"
 #include "support/fakes.h"
@@ -101,6 +103,33 @@ void exerciseIds(benchmark::internal::Benchmark* b) {
         b->Arg(int(exerciseScreen(n)));
 }
 BENCHMARK(BM_NextTask)->Apply(exerciseIds)->Unit(benchmark::kMicrosecond);
+
+// A child is chosen: from the disk read to the first page of the path drawn, for a child in the
+// program's own language (0) and for one whose program speaks English (1): the language's
+// translation and voice list are loaded as the child comes.
+void BM_ChildComesInTheirLanguage(benchmark::State& state) {
+    SchoolScreen school;
+    test::TestApp& t = school.t;
+    t.makeStudentDisk();
+    if (state.range(0) == 1) t.writeDiskFile(QStringLiteral("aiuti.txt"), "lingua=en\r\n");
+    ClipSpeech speech(t.app->folder, t.sound);
+    t.app->speech = &speech;
+    for (auto _ : state) {
+        state.PauseTiming();
+        childLeaves(*t.app);  // the child before has gone: the PC's language again
+        settle();
+        state.ResumeTiming();
+        checkDiskAndGreet(*t.app);
+        Screen* s = t.current();
+        QImage img(s->size(), QImage::Format_ARGB32_Premultiplied);
+        s->render(&img);
+        benchmark::DoNotOptimize(img.bits());
+        settle();
+    }
+    childLeaves(*t.app);
+    state.SetLabel(state.range(0) == 1 ? "English" : "Italian");
+}
+BENCHMARK(BM_ChildComesInTheirLanguage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A progress page of ten exercises whose result files hold N records each.
 void BM_ProgressPage(benchmark::State& state) {
