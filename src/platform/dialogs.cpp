@@ -14,9 +14,7 @@
 #include <QStyle>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QTranslator>
 
 #include <algorithm>
 
@@ -214,15 +212,6 @@ BoxAnswer QtDialogs::message(const QString& text, BoxIcon icon, BoxButtons butto
     qApp->removeEventFilter(&heldKeys);
     if (buttons == BoxButtons::Ok) return BoxAnswer::Ok;
     return r == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
-}
-
-void installItalianTranslation() {
-    auto* t = new QTranslator(qApp);
-    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (t->load(QStringLiteral("qtbase_it"), dir) || t->load(QStringLiteral("qtbase_it"), QApplication::applicationDirPath() + QStringLiteral("/translations")))
-        QApplication::installTranslator(t);
-    else
-        delete t;
 }
 
 }  // namespace contalino

@@ -43,7 +43,5 @@ BoxLook boxLook(const Screen* screen, QSize room);
 // never grows past the screen, whatever a name read from a disk holds.
 QString fitText(const QString& text, const QFont& font, QSize room);
 
-// Loads Qt's own Italian texts ("Sì", "No") into the application.
-void installItalianTranslation();
 
 }  // namespace contalino

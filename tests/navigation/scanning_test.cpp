@@ -9,6 +9,7 @@
 #include "exercises/words/wordsscreen.h"
 #include "navigation/scanning.h"
 #include "platform/units.h"
+#include "core/language.h"
 #include "support/fakes.h"
 #include "support/gui.h"
 
@@ -226,7 +227,7 @@ TEST_F(ScanningTest, AMessageBoxIsScannedAsItOpens) {
         EXPECT_TRUE(moveAndChoose(*this, box, no));
     });
     QtDialogs real;
-    installItalianTranslation();
+    language::use(QStringLiteral("it"), test::programFolder());  // Qt's own Italian texts ("Sì", "No")
     answer = real.message(QStringLiteral("Vuoi tornare al menù?"), BoxIcon::Question, BoxButtons::YesNo);
     EXPECT_EQ(answer, BoxAnswer::No);
 }
