@@ -4,230 +4,183 @@
 <context>
     <name>contalino</name>
     <message>
-        <location filename="../src/core/routines.cpp" line="+28" />
         <source>Licenza: GNU GPL 3 o successiva</source>
         <translation>Licence: GNU GPL 3 or later</translation>
     </message>
     <message>
-        <location line="+6" />
         <source>Vuoi uscire dal programma?</source>
         <translation>Do you want to leave the program?</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>Vuoi tornare al menù?</source>
         <translation>Do you want to go back to the menu?</translation>
     </message>
     <message>
-        <location filename="../src/exercises/neighbours/neighboursscreen.cpp" line="+31" />
         <source>Trova il numero che segue</source>
         <translation>Find the number that comes next</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Trova il numero che precede</source>
         <translation>Find the number that comes before</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>Trova il numero in mezzo</source>
         <translation>Find the number in the middle</translation>
     </message>
     <message>
-        <location filename="../src/exercises/towers/towersscreen.cpp" line="+21" />
-        <source>Clicca sui mattoncini della torre per colorarli, poi premi il bottone 'conferma'.</source>
-        <translation>Click on the bricks of the tower to colour them, then press the 'confirm' button.</translation>
+        <source>Clicca sui mattoncini della torre per colorarli, poi premi il bottone &apos;conferma&apos;.</source>
+        <translation>Click on the bricks of the tower to colour them, then press the &apos;confirm&apos; button.</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>Trova la torre seguente</source>
         <translation>Find the next tower</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Trova la torre precedente</source>
         <translation>Find the tower before</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>Trova la torre in mezzo</source>
         <translation>Find the tower in the middle</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Clicca sui mattoncini della torre centrale per colorarli, poi premi il bottone 'conferma'.</source>
-        <translation>Click on the bricks of the middle tower to colour them, then press the 'confirm' button.</translation>
+        <source>Clicca sui mattoncini della torre centrale per colorarli, poi premi il bottone &apos;conferma&apos;.</source>
+        <translation>Click on the bricks of the middle tower to colour them, then press the &apos;confirm&apos; button.</translation>
     </message>
     <message>
-        <location filename="../src/path/pathentry.cpp" line="+17" />
         <source>Inserisci il tuo floppy.</source>
         <translation>Put in your disk.</translation>
     </message>
     <message>
-        <location line="+9" />
-        <location line="+6" />
         <source>Non è il dischetto esatto!</source>
         <translation>This is not the right disk!</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>Non hai inserito il dischetto esatto!</source>
         <translation>You have not put in the right disk!</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>Ciao %1. Ti mostro l'elenco dei tuoi esercizi.</source>
+        <source>Ciao %1. Ti mostro l&apos;elenco dei tuoi esercizi.</source>
         <translation>Hello %1. Here is the list of your exercises.</translation>
     </message>
     <message>
-        <location line="+11" />
         <source>%1, il tuo lavoro è stato aperto su un altro computer: qui non posso più salvarlo.</source>
         <translation>%1, your work has been opened on another computer: I cannot save it here any more.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Scegli di nuovo il tuo nome.</source>
         <translation>Choose your name again.</translation>
     </message>
     <message>
-        <location filename="../src/path/resoconto.cpp" line="+14" />
         <source>Hai terminato questo esercizio, %1.</source>
         <translation>You have finished this exercise, %1.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Hai commesso qualche errore.</source>
         <translation>You made a few mistakes.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Non hai commesso errori.</source>
         <translation>You made no mistakes.</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>Hai eseguito l'esercizio più lentamente del previsto. Allenati per diventare più veloce.</source>
+        <source>Hai eseguito l&apos;esercizio più lentamente del previsto. Allenati per diventare più veloce.</source>
         <translation>You did the exercise more slowly than planned. Practise to become faster.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>Hai eseguito l'esercizio nel tempo richiesto.</source>
+        <source>Hai eseguito l&apos;esercizio nel tempo richiesto.</source>
         <translation>You did the exercise in the time asked.</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>Hai eseguito ottimamente l'esercizio. Perfetto!</source>
+        <source>Hai eseguito ottimamente l&apos;esercizio. Perfetto!</source>
         <translation>You did the exercise very well. Perfect!</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>Hai eseguito ottimamente l'esercizio. Splendido!</source>
+        <source>Hai eseguito ottimamente l&apos;esercizio. Splendido!</source>
         <translation>You did the exercise very well. Wonderful!</translation>
     </message>
     <message>
-        <location line="+8" />
         <source>Non riesco a scrivere il risultato sul dischetto.</source>
         <translation>I cannot write the result on the disk.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Controlla che il dischetto sia inserito e non protetto.</source>
         <translation>Check that the disk is in and not write-protected.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Vuoi riprovare?</source>
         <translation>Do you want to try again?</translation>
     </message>
     <message>
-        <location line="+3" />
-        <location line="+20" />
         <source>Il risultato di questo esercizio non è stato salvato.</source>
         <translation>The result of this exercise has not been saved.</translation>
     </message>
     <message>
-        <location filename="../src/exercises/ordinals/ordinalwords.cpp" line="+19" />
         <source>PESCE</source>
         <translation>FISH</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>STELLA MARINA</source>
         <translation>STARFISH</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>FARFALLA</source>
         <translation>BUTTERFLY</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>TENDA</source>
         <translation>TENT</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>PINO</source>
         <translation>PINE TREE</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>CAMPANA</source>
         <translation>BELL</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>FIORE</source>
         <translation>FLOWER</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>BANANA</source>
         <translation>BANANA</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>FRAGOLA</source>
         <translation>STRAWBERRY</translation>
     </message>
     <message>
-        <location line="+26" />
         <source>COLORA IL %1 %2</source>
-        <comment>the ordinal word, the object's name</comment>
+        <comment>the ordinal word, the object&apos;s name</comment>
         <translation>COLOUR THE %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/path/progresspage.cpp" line="+20" />
         <source>pagina 1 / 5</source>
         <translation>page 1 / 5</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>pagina 2 /5</source>
         <translation>page 2 / 5</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>pagina 3 / 5</source>
         <translation>page 3 / 5</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>pagina 4/ 5</source>
         <translation>page 4 / 5</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>pagina 5/5</source>
         <translation>page 5 / 5</translation>
     </message>
     <message>
-        <location filename="../src/path/childlock.cpp" line="+98" />
         <source>Non riesco a scrivere nella cartella del bambino (%1): %2.</source>
-        <translation>I cannot write in the child's folder (%1): %2.</translation>
+        <translation>I cannot write in the child&apos;s folder (%1): %2.</translation>
     </message>
     <message>
-        <location filename="../src/platform/commandline.cpp" line="+11" />
         <source>Opzioni:
   -h, --help     mostra questo aiuto ed esce
       --version  mostra la versione ed esce
@@ -238,294 +191,241 @@
 </translation>
     </message>
     <message>
-        <location filename="../src/platform/drive.cpp" line="+355" />
         <source>la cartella o il file non esiste</source>
         <translation>the folder or the file does not exist</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>non è una cartella</source>
         <translation>it is not a folder</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>permesso negato</source>
         <translation>permission denied</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>il disco è pieno</source>
         <translation>the disk is full</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>il disco è protetto dalla scrittura</source>
         <translation>the disk is write-protected</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>errore di lettura o scrittura sul disco</source>
         <translation>read or write error on the disk</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>il nome è troppo lungo</source>
         <translation>the name is too long</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>al posto del file c'è una cartella</source>
+        <source>al posto del file c&apos;è una cartella</source>
         <translation>there is a folder where the file should be</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>il file c'è già</source>
+        <source>il file c&apos;è già</source>
         <translation>the file is already there</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>al posto del file c'è una cartella con qualcosa dentro</source>
+        <source>al posto del file c&apos;è una cartella con qualcosa dentro</source>
         <translation>there is a folder with something in it where the file should be</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>il file è in uso</source>
         <translation>the file is in use</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>troppi file aperti</source>
         <translation>too many open files</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>il file è troppo grande</source>
         <translation>the file is too large</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>il nome contiene caratteri non validi</source>
         <translation>the name holds characters that are not allowed</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>non è un file normale</source>
         <translation>it is not an ordinary file</translation>
     </message>
     <message>
-        <location line="+10" />
         <source>il server della scuola non risponde</source>
-        <translation>the school's server does not answer</translation>
+        <translation>the school&apos;s server does not answer</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>errore di sistema numero %1</source>
         <translation>system error number %1</translation>
     </message>
     <message>
-        <location line="+15" />
         <source>il dischetto non è più raggiungibile</source>
         <translation>the disk can no longer be reached</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>errore sconosciuto</source>
         <translation>unknown error</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+15" />
         <source>Uso: contalino [--help] [--version]
 Contalino: esercizi a tutto schermo con i numeri fino a 9 per i bambini dai quattro ai sette anni.
-Si usa con il mouse e la tastiera; "Percorso" legge il dischetto dell'alunno (la cartella indicata
-da CONTALINO_DISK o la prima chiavetta con il file dell'alunno) oppure la classe impostata
+Si usa con il mouse e la tastiera; &quot;Percorso&quot; legge il dischetto dell&apos;alunno (la cartella indicata
+da CONTALINO_DISK o la prima chiavetta con il file dell&apos;alunno) oppure la classe impostata
 per il computer (chiave classe/cartella delle impostazioni di Contalino).
 </source>
         <translation>Usage: contalino [--help] [--version]
 Contalino: full-screen exercises with the numbers up to 9 for children from four to seven.
-It is used with the mouse and the keyboard; "My path" reads the pupil's disk (the folder named
-by CONTALINO_DISK or the first USB stick holding the pupil's file) or the class set for the
-computer (key classe/cartella of Contalino's settings).
+It is used with the mouse and the keyboard; &quot;My path&quot; reads the pupil&apos;s disk (the folder named
+by CONTALINO_DISK or the first USB stick holding the pupil&apos;s file) or the class set for the
+computer (key classe/cartella of Contalino&apos;s settings).
 </translation>
     </message>
     <message>
-        <location filename="../tools/insegnante/main.cpp" line="+25" />
         <source>Uso: contalino-insegnante [CARTELLA]
-Apre la finestra dell'insegnante di Contalino sul dischetto di un alunno (una chiavetta o una
+Apre la finestra dell&apos;insegnante di Contalino sul dischetto di un alunno (una chiavetta o una
 cartella) o sulla cartella di una classe: obiettivi, risultati, nuova settimana, resoconto in
 PDF o stampato, foglio di calcolo. Senza CARTELLA apre quella indicata da CONTALINO_DISK, la
-classe impostata per il computer o la prima chiavetta con il file dell'alunno.
+classe impostata per il computer o la prima chiavetta con il file dell&apos;alunno.
 </source>
         <translation>Usage: contalino-insegnante [FOLDER]
-Opens Contalino's teacher window on a pupil's disk (a USB stick or a folder) or on the folder
+Opens Contalino&apos;s teacher window on a pupil&apos;s disk (a USB stick or a folder) or on the folder
 of a class: targets, results, new week, report as PDF or printed, spreadsheet. Without FOLDER it
 opens the one named by CONTALINO_DISK, the class set for the computer or the first USB stick
-holding a pupil's file.
+holding a pupil&apos;s file.
 </translation>
     </message>
     <message>
-        <location line="+10" />
-        <source>Contalino per l'insegnante</source>
+        <source>Contalino per l&apos;insegnante</source>
         <translation>Contalino for the teacher</translation>
     </message>
     <message>
-        <location filename="../src/core/aids.cpp" line="+151" />
         <source>voce %1</source>
         <translation>voice %1</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>sì</source>
         <translation>yes</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>no</source>
         <translation>no</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>, il programma in %1</source>
         <translation>, the program in %1</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>, i numeri anche in %1%2</source>
         <translation>, the numbers also in %1%2</translation>
     </message>
     <message>
-        <location line="+1" />
         <source> dopo una risposta sbagliata</source>
         <translation> after a wrong answer</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>, scansione no</source>
         <translation>, no scanning</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>tasto invio</source>
         <translation>Enter key</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>qualunque tasto</source>
         <translation>any key</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>tasto spazio</source>
         <translation>Space key</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>, un suono a ogni passo</source>
         <translation>, a sound at each step</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>, la voce a ogni passo</source>
         <translation>, the voice at each step</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>, il sensore conta se premuto per %1 s</source>
         <translation>, the switch counts if held for %1 s</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>, ignorato per %1 s dopo ogni pressione</source>
         <translation>, ignored for %1 s after each press</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>, scansione con un sensore: un passo ogni %1 s (%2%3)</source>
         <translation>, scanning with one switch: one step every %1 s (%2%3)</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>, scansione con due sensori (spazio va avanti, invio sceglie%1)</source>
         <translation>, scanning with two switches (Space moves on, Enter chooses%1)</translation>
     </message>
     <message>
-        <location filename="../src/core/homelanguages.h" line="+22" />
         <source>romeno</source>
         <translation>Romanian</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>albanese</source>
         <translation>Albanian</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>arabo</source>
         <translation>Arabic</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>cinese</source>
         <translation>Chinese</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>ucraino</source>
         <translation>Ukrainian</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>spagnolo</source>
         <translation>Spanish</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>urdu</source>
         <translation>Urdu</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>punjabi</source>
         <translation>Punjabi</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>bengalese</source>
         <translation>Bengali</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>hindi</source>
         <translation>Hindi</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>russo</source>
         <translation>Russian</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>polacco</source>
         <translation>Polish</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>inglese</source>
         <translation>English</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>francese</source>
         <translation>French</translation>
     </message>
     <message>
-        <location filename="../tools/disco/main.cpp" line="+44" />
         <source>Uso: contalino-disco COMANDO CARTELLA [ARGOMENTI...]
 Prepara e legge il dischetto di un alunno di Contalino (una chiavetta o una cartella) e le
 classi (una cartella con una cartella per bambino).
 
 Comandi:
   contalino-disco crea CARTELLA NOME
-      scrive il file dell'alunno (firma e nome) nella cartella del dischetto
+      scrive il file dell&apos;alunno (firma e nome) nella cartella del dischetto
   contalino-disco imposta CARTELLA PAGINA INDICE RICHIESTI PERCENTUALE [SECONDI]
       imposta un esercizio del percorso: pagina 1..5, indice 0..9 (0..7 a pagina 5),
       risposte esatte richieste, percentuale per superarlo, tempo massimo facoltativo
@@ -537,16 +437,16 @@ Comandi:
   contalino-disco rimetti CLASSE [NOME]
       rimette nella classe il bambino tolto con questo nome; senza NOME elenca i tolti
   contalino-disco rinomina CARTELLA NOME
-      cambia il nome del bambino (la cartella resta com'è)
+      cambia il nome del bambino (la cartella resta com&apos;è)
   contalino-disco sposta CARTELLA CLASSE
-      sposta il bambino, con tutto il suo lavoro, in un'altra classe
+      sposta il bambino, con tutto il suo lavoro, in un&apos;altra classe
   contalino-disco figura CARTELLA [N]
       sceglie la figura del bambino (1..100), quella che trova su «Chi sei?»; senza N
       mostra la sua e quelle ancora libere nella classe
   contalino-disco annulla CARTELLA
-      rimette gli obiettivi com'erano prima dell'ultima modifica: per una classe l'ultima
+      rimette gli obiettivi com&apos;erano prima dell&apos;ultima modifica: per una classe l&apos;ultima
       modifica fatta (a un bambino o a un gruppo), per un bambino la sua (ogni modifica, anche
-      dalla finestra dell'insegnante, conserva quelli di prima in Impostazionikvr/precedenti);
+      dalla finestra dell&apos;insegnante, conserva quelli di prima in Impostazionikvr/precedenti);
       anche un annullamento si può annullare
   contalino-disco resoconto CARTELLA [--pdf FILE] [--ods FILE] [--csv FILE]
       mostra per ogni esercizio del percorso obiettivo, ultimo risultato e barra;
@@ -582,12 +482,12 @@ Opzioni:
       --version  mostra la versione ed esce
 </source>
         <translation>Usage: contalino-disco COMMAND FOLDER [ARGUMENTS...]
-Prepares and reads a Contalino pupil's disk (a USB stick or a folder) and the classes (a
+Prepares and reads a Contalino pupil&apos;s disk (a USB stick or a folder) and the classes (a
 folder with a folder for each child). The commands and options are the Italian words below.
 
 Commands:
   contalino-disco crea FOLDER NAME
-      writes the pupil's file (signature and name) in the disk's folder
+      writes the pupil&apos;s file (signature and name) in the disk&apos;s folder
   contalino-disco imposta FOLDER PAGE INDEX REQUIRED PERCENTAGE [SECONDS]
       sets an exercise of the path: page 1..5, index 0..9 (0..7 on page 5),
       right answers required, percentage to pass it, optional longest time
@@ -595,19 +495,19 @@ Commands:
       takes an exercise off the path
   contalino-disco togli FOLDER
       takes the child of this folder out of the class: the folder goes, with the date, into
-      the class's "Bambini tolti" (nothing is deleted) and can be put back
+      the class&apos;s &quot;Bambini tolti&quot; (nothing is deleted) and can be put back
   contalino-disco rimetti CLASS [NAME]
       puts the child taken out with this name back in the class; without NAME lists them
   contalino-disco rinomina FOLDER NAME
-      changes the child's name (the folder stays as it is)
+      changes the child&apos;s name (the folder stays as it is)
   contalino-disco sposta FOLDER CLASS
       moves the child, with all their work, to another class
   contalino-disco figura FOLDER [N]
-      chooses the child's picture (1..100), the one they find on "Who are you?"; without N
+      chooses the child&apos;s picture (1..100), the one they find on &quot;Who are you?&quot;; without N
       shows theirs and those still free in the class
   contalino-disco annulla FOLDER
       puts the targets back as they were before the last change: for a class the last change
-      made (to a child or to a group), for a child theirs (every change, from the teacher's
+      made (to a child or to a group), for a child theirs (every change, from the teacher&apos;s
       window too, keeps the ones before in Impostazionikvr/precedenti); an undoing can be
       undone too
   contalino-disco resoconto FOLDER [--pdf FILE] [--ods FILE] [--csv FILE]
@@ -615,9 +515,9 @@ Commands:
       with --pdf also writes the report to print, with --ods the spreadsheet (exercises
       and runs, with real numbers and dates), with --csv the exercises as CSV
   contalino-disco classe FOLDER [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]
-      shows the class's table: a child a row, an exercise a column (those on someone's
+      shows the class&apos;s table: a child a row, an exercise a column (those on someone&apos;s
       path, or all 48 with --tutti) and who needs help; with --pdf writes it in pages to
-      print, with --ods in a spreadsheet (the table and each child's exercises), with --csv
+      print, with --ods in a spreadsheet (the table and each child&apos;s exercises), with --csv
       the exercises as CSV
   contalino-disco aggiungi FOLDER NAME...
       adds a child to the class for each name, each with their own folder
@@ -626,13 +526,13 @@ Commands:
                   [--accetta SECONDS] [--ignora SECONDS]
                   [--lingua-di-casa CODE|no] [--lingua-di-casa-quando sempre|errore]
                   [--lingua CODE|no]
-      the child's aids: texts read aloud, scanning with one switch (a step every 0.5..5
+      the child&apos;s aids: texts read aloud, scanning with one switch (a step every 0.5..5
       seconds, the key that acts as the switch) or with two (Space moves on, Enter
       chooses), a sound or the voice at each step, how long the switch must be held for a
       press to count (0..2 s) and for how long after a press the others do not count
-      (0..2 s), the numbers said in the child's home language too (every time, or only
+      (0..2 s), the numbers said in the child&apos;s home language too (every time, or only
       after a wrong answer), the language the program speaks to the child in (it, en; no:
-      the computer's); without options shows them. They are usually all off
+      the computer&apos;s); without options shows them. They are usually all off
   contalino-disco lingue
       lists the home languages: the code for --lingua-di-casa and the name
   contalino-disco nuova-settimana FOLDER
@@ -645,502 +545,402 @@ Options:
 </translation>
     </message>
     <message>
-        <location filename="../src/core/childpictures.h" line="+20" />
         <source>mela</source>
         <translation>apple</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>gatto</source>
         <translation>cat</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>cane</source>
         <translation>dog</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>stella</source>
         <translation>star</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>macchina</source>
         <translation>car</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>palloncino</source>
         <translation>balloon</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>pesce</source>
         <translation>fish</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>fiore</source>
         <translation>flower</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>banana</source>
         <translation>banana</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>rana</source>
         <translation>frog</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>pallone</source>
         <translation>ball</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>fragola</source>
         <translation>strawberry</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>farfalla</source>
         <translation>butterfly</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>pulcino</source>
         <translation>chick</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>fungo</source>
         <translation>mushroom</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>tartaruga</source>
         <translation>tortoise</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>razzo</source>
         <translation>rocket</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>gelato</source>
         <translation>ice cream</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>elefante</source>
         <translation>elephant</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>ombrello</source>
         <translation>umbrella</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>coniglio</source>
         <translation>rabbit</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>orso</source>
         <translation>bear</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>panda</source>
         <translation>panda</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>leone</source>
         <translation>lion</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>giraffa</source>
         <translation>giraffe</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>mucca</source>
         <translation>cow</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>maialino</source>
         <translation>piglet</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>scimmia</source>
         <translation>monkey</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>pinguino</source>
         <translation>penguin</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>gufo</source>
         <translation>owl</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>cavallo</source>
         <translation>horse</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>unicorno</source>
         <translation>unicorn</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>ape</source>
         <translation>bee</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>coccinella</source>
         <translation>ladybird</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>polpo</source>
         <translation>octopus</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>delfino</source>
         <translation>dolphin</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>balena</source>
         <translation>whale</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>granchio</source>
         <translation>crab</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>girasole</source>
         <translation>sunflower</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>arcobaleno</source>
         <translation>rainbow</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>luna</source>
         <translation>moon</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>pera</source>
         <translation>pear</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>anguria</source>
         <translation>watermelon</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>ciliegie</source>
         <translation>cherries</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>carota</source>
         <translation>carrot</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>treno</source>
         <translation>train</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>aereo</source>
         <translation>aeroplane</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>barca a vela</source>
         <translation>sailing boat</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>bicicletta</source>
         <translation>bicycle</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>chitarra</source>
         <translation>guitar</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>casa</source>
         <translation>house</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>chiave</source>
         <translation>key</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>regalo</source>
         <translation>present</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>corona</source>
         <translation>crown</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>quadrifoglio</source>
         <translation>four-leaf clover</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>dinosauro</source>
         <translation>dinosaur</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>pecora</source>
         <translation>sheep</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>gallina</source>
         <translation>hen</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>anatra</source>
         <translation>duck</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>coccodrillo</source>
         <translation>crocodile</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>zebra</source>
         <translation>zebra</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>tigre</source>
         <translation>tiger</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>koala</source>
         <translation>koala</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>riccio</source>
         <translation>hedgehog</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>lumaca</source>
         <translation>snail</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>squalo</source>
         <translation>shark</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>serpente</source>
         <translation>snake</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>pappagallo</source>
         <translation>parrot</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>fenicottero</source>
         <translation>flamingo</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>topo</source>
         <translation>mouse</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>volpe</source>
         <translation>fox</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>cammello</source>
         <translation>camel</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>canguro</source>
         <translation>kangaroo</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>uva</source>
         <translation>grapes</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>arancia</source>
         <translation>orange</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>limone</source>
         <translation>lemon</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>ananas</source>
         <translation>pineapple</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>pannocchia</source>
         <translation>corn cob</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>pizza</source>
         <translation>pizza</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>biscotto</source>
         <translation>biscuit</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>torta</source>
         <translation>cake</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>lecca-lecca</source>
         <translation>lollipop</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>autobus</source>
         <translation>bus</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>camion dei pompieri</source>
         <translation>fire engine</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>trattore</source>
         <translation>tractor</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>elicottero</source>
         <translation>helicopter</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>sole</source>
         <translation>sun</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>pupazzo di neve</source>
         <translation>snowman</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>cactus</source>
         <translation>cactus</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>albero</source>
         <translation>tree</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>tamburo</source>
         <translation>drum</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>tromba</source>
         <translation>trumpet</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>aquilone</source>
         <translation>kite</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>cappello</source>
         <translation>hat</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>matita</source>
         <translation>pencil</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>campana</source>
         <translation>bell</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>scoiattolo</source>
         <translation>squirrel</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>criceto</source>
         <translation>hamster</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>pipistrello</source>
         <translation>bat</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>ciambella</source>
         <translation>doughnut</translation>
     </message>
@@ -1148,17 +948,14 @@ Options:
 <context>
     <name>contalino::CataloguePage</name>
     <message>
-        <location filename="../src/navigation/cataloguepage.cpp" line="+43" />
         <source>&amp;indietro</source>
         <translation>&amp;back</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>&amp;avanti</source>
         <translation>&amp;next</translation>
     </message>
     <message>
-        <location line="+7" />
         <source>creatura</source>
         <translation>creature</translation>
     </message>
@@ -1166,94 +963,76 @@ Options:
 <context>
     <name>contalino::ChildLock</name>
     <message>
-        <location filename="../src/path/childlock.cpp" line="+67" />
         <source>Non riesco a scrivere nella cartella del bambino (%1).</source>
-        <translation>I cannot write in the child's folder (%1).</translation>
+        <translation>I cannot write in the child&apos;s folder (%1).</translation>
     </message>
 </context>
 <context>
     <name>contalino::ClassScreen</name>
     <message>
-        <location filename="../src/path/classscreen.cpp" line="+21" />
-        <location line="+107" />
         <source>Chi sei?</source>
         <translation>Who are you?</translation>
     </message>
     <message>
-        <location line="-105" />
         <source>&amp;indietro</source>
         <translation>&amp;back</translation>
     </message>
     <message>
-        <location line="+8" />
         <source>Pagina prima</source>
         <translation>Page before</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Pagina dopo</source>
         <translation>Page after</translation>
     </message>
     <message>
-        <location line="+96" />
         <source>Chi sei? (%1 di %2)</source>
         <translation>Who are you? (%1 of %2)</translation>
     </message>
     <message>
-        <location line="+30" />
         <source>%1, oggi non possiamo cominciare da qui: chiedi aiuto alla maestra o al maestro.</source>
         <translation>%1, we cannot start from here today: ask your teacher for help.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Per l'insegnante: %1.</source>
+        <source>Per l&apos;insegnante: %1.</source>
         <translation>For the teacher: %1.</translation>
     </message>
     <message>
-        <location line="+8" />
         <source>%1, aspetta un momento: la maestra o il maestro sta cambiando qualcosa nel tuo lavoro. Riprova tra poco.</source>
         <translation>%1, wait a moment: your teacher is changing something in your work. Try again soon.</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>%1 sta già lavorando su un altro computer.</source>
         <translation>%1 is already working on another computer.</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>%1 non può cominciare su questo computer: chiedi aiuto alla maestra o al maestro.</source>
         <translation>%1 cannot start on this computer: ask your teacher for help.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Per l'insegnante: %1</source>
+        <source>Per l&apos;insegnante: %1</source>
         <translation>For the teacher: %1</translation>
     </message>
 </context>
 <context>
     <name>contalino::CompareNumbersScreen</name>
     <message>
-        <location filename="../src/exercises/comparing/comparenumbers.cpp" line="+40" />
         <source>maggiore</source>
         <translation>greater</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>minore</source>
         <translation>less</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>uguale</source>
         <translation>equal</translation>
     </message>
     <message>
-        <location line="+14" />
         <source>Confronta i numeri</source>
         <translation>Compare the numbers</translation>
     </message>
     <message>
-        <location line="+16" />
         <source>Confronta i numeri %1 e %2</source>
         <translation>Compare the numbers %1 and %2</translation>
     </message>
@@ -1261,25 +1040,18 @@ Options:
 <context>
     <name>contalino::CompareQuantitiesScreen</name>
     <message>
-        <location filename="../src/exercises/comparing/comparequantities.cpp" line="+33" />
-        <location line="+1" />
-        <location line="+15" />
-        <location line="+3" />
         <source>figura</source>
         <translation>picture</translation>
     </message>
     <message>
-        <location line="-11" />
         <source>minore</source>
         <translation>less</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>uguale</source>
         <translation>equal</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>maggiore</source>
         <translation>greater</translation>
     </message>
@@ -1287,17 +1059,14 @@ Options:
 <context>
     <name>contalino::CountingScreen</name>
     <message>
-        <location filename="../src/exercises/counting/countingscreen.cpp" line="+54" />
         <source>figura</source>
         <translation>picture</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>mano</source>
         <translation>hand</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>riascolta</source>
         <translation>listen again</translation>
     </message>
@@ -1305,29 +1074,22 @@ Options:
 <context>
     <name>contalino::ExerciseScreen</name>
     <message>
-        <location filename="../src/exercises/frame/exercisescreen.cpp" line="+24" />
         <source>Esatti</source>
         <translation>Right</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>Errati</source>
         <translation>Wrong</translation>
     </message>
     <message>
-        <location line="+14" />
-        <location line="+4" />
         <source>sì</source>
         <translation>yes</translation>
     </message>
     <message>
-        <location line="-3" />
-        <location line="+2" />
         <source>no</source>
         <translation>no</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>avanti</source>
         <translation>next</translation>
     </message>
@@ -1335,27 +1097,22 @@ Options:
 <context>
     <name>contalino::FingersScreen</name>
     <message>
-        <location filename="../src/exercises/fingers/fingersscreen.cpp" line="+29" />
         <source>mano sinistra</source>
         <translation>left hand</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>mano destra</source>
         <translation>right hand</translation>
     </message>
     <message>
-        <location line="+8" />
         <source>mano con un dito</source>
         <translation>hand with one finger</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>mano con %1 dita</source>
         <translation>hand with %1 fingers</translation>
     </message>
     <message>
-        <location line="+7" />
         <source>Ricomincia</source>
         <translation>Start again</translation>
     </message>
@@ -1363,12 +1120,10 @@ Options:
 <context>
     <name>contalino::FormAvvio</name>
     <message>
-        <location filename="../src/navigation/startscreens.cpp" line="+18" />
         <source>Esercitazioni matematiche</source>
         <translation>Maths practice</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>&amp;Avvio</source>
         <translation>&amp;Start</translation>
     </message>
@@ -1376,17 +1131,14 @@ Options:
 <context>
     <name>contalino::FormMenu</name>
     <message>
-        <location line="+13" />
         <source>&amp;Percorso</source>
         <translation>&amp;My path</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>E&amp;sercitati </source>
         <translation>&amp;Practise </translation>
     </message>
     <message>
-        <location line="+2" />
         <source>&amp;Esci</source>
         <translation>&amp;Exit</translation>
     </message>
@@ -1394,7 +1146,6 @@ Options:
 <context>
     <name>contalino::MakeNumberScreen</name>
     <message>
-        <location filename="../src/exercises/makenumber/makenumberscreen.cpp" line="+25" />
         <source>Componi il numero</source>
         <translation>Make the number</translation>
     </message>
@@ -1402,42 +1153,34 @@ Options:
 <context>
     <name>contalino::OrderNumbersScreen</name>
     <message>
-        <location filename="../src/exercises/ordernumbers/ordernumbersscreen.cpp" line="+54" />
         <source>&amp;Ricomincia</source>
         <translation>&amp;Start again</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>Scegli quanti numeri vuoi ordinare</source>
         <translation>Choose how many numbers you want to put in order</translation>
     </message>
     <message>
-        <location line="+13" />
         <source>Scegli quanti &amp;numeri da ordinare        </source>
         <translation>Choose how many &amp;numbers to order        </translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Tipo di &amp;ordinamento        </source>
         <translation>&amp;Kind of order        </translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;crescente</source>
         <translation>&amp;smallest first</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;decrescente</source>
         <translation>&amp;largest first</translation>
     </message>
     <message>
-        <location line="+24" />
         <source>Ordina i numeri dal minore al maggiore </source>
         <translation>Put the numbers in order from the smallest to the largest </translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Ordina i numeri dal maggiore al minore</source>
         <translation>Put the numbers in order from the largest to the smallest</translation>
     </message>
@@ -1445,22 +1188,18 @@ Options:
 <context>
     <name>contalino::OrderQuantitiesScreen</name>
     <message>
-        <location filename="../src/exercises/ordering/orderquantities.cpp" line="+33" />
         <source>carta</source>
         <translation>card</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>posto</source>
         <translation>place</translation>
     </message>
     <message>
-        <location line="+13" />
         <source>Ordinamento crescente</source>
         <translation>Smallest first</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Ordinamento decrescente</source>
         <translation>Largest first</translation>
     </message>
@@ -1468,12 +1207,10 @@ Options:
 <context>
     <name>contalino::OrdinalPicturesScreen</name>
     <message>
-        <location filename="../src/exercises/ordinals/ordinalpicturesscreen.cpp" line="+31" />
         <source>posto %1</source>
         <translation>place %1</translation>
     </message>
     <message>
-        <location line="+9" />
         <source>Ordinamento crescente</source>
         <translation>Smallest first</translation>
     </message>
@@ -1481,7 +1218,6 @@ Options:
 <context>
     <name>contalino::OrdinalWordsScreen</name>
     <message>
-        <location filename="../src/exercises/ordinals/ordinalwordsscreen.cpp" line="+39" />
         <source>posto del %1</source>
         <translation>place of the %1</translation>
     </message>
@@ -1489,22 +1225,18 @@ Options:
 <context>
     <name>contalino::PairsScreen</name>
     <message>
-        <location filename="../src/exercises/pairs/pairsscreen.cpp" line="+35" />
         <source>Forma il numero</source>
         <translation>Make the number</translation>
     </message>
     <message>
-        <location line="+16" />
         <source>posto</source>
         <translation>place</translation>
     </message>
     <message>
-        <location line="+18" />
         <source>carta</source>
         <translation>card</translation>
     </message>
     <message>
-        <location line="+13" />
         <source>Ricomincia</source>
         <translation>Start again</translation>
     </message>
@@ -1512,19 +1244,14 @@ Options:
 <context>
     <name>contalino::PlaceScreen</name>
     <message>
-        <location filename="../src/exercises/place/placescreen.cpp" line="+45" />
-        <location line="+13" />
         <source>posto del %1</source>
         <translation>place of the %1</translation>
     </message>
     <message>
-        <location line="-10" />
-        <location line="+2" />
         <source>bambino</source>
         <translation>child</translation>
     </message>
     <message>
-        <location line="+16" />
         <source>Trova il posto del numero</source>
         <translation>Find the place of the number</translation>
     </message>
@@ -1532,38 +1259,30 @@ Options:
 <context>
     <name>contalino::ProgressPage</name>
     <message>
-        <location filename="../src/path/progresspage.cpp" line="+28" />
         <source>&amp;indietro</source>
         <translation>&amp;back</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>&amp;avanti</source>
         <translation>&amp;next</translation>
     </message>
     <message>
-        <location line="+8" />
         <source>creatura</source>
         <translation>creature</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;Esci</source>
         <translation>&amp;Exit</translation>
     </message>
     <message>
-        <location line="+59" />
-        <location line="+13" />
         <source>Ci sono alcuni problemi con il dischetto.</source>
         <translation>There are some problems with the disk.</translation>
     </message>
     <message>
-        <location line="+7" />
         <source>Devi eseguire %1 esercizi in %2 secondi.</source>
         <translation>You have to do %1 exercises in %2 seconds.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Devi eseguire %1 esercizi.</source>
         <translation>You have to do %1 exercises.</translation>
     </message>
@@ -1571,29 +1290,22 @@ Options:
 <context>
     <name>contalino::Scanner</name>
     <message>
-        <location filename="../src/navigation/scanning.cpp" line="+180" />
         <source>indietro</source>
         <translation>back</translation>
     </message>
     <message>
-        <location line="+17" />
         <source>riga %1</source>
         <translation>row %1</translation>
     </message>
     <message>
-        <location line="+48" />
         <source>chiudi</source>
         <translation>close</translation>
     </message>
     <message>
-        <location line="+13" />
-        <location line="+155" />
         <source>invio</source>
         <translation>enter</translation>
     </message>
     <message>
-        <location line="-153" />
-        <location line="+153" />
         <source>cancella</source>
         <translation>delete</translation>
     </message>
@@ -1601,17 +1313,14 @@ Options:
 <context>
     <name>contalino::TowersScreen</name>
     <message>
-        <location filename="../src/exercises/towers/towersscreen.cpp" line="+33" />
         <source>mattoncino %1</source>
         <translation>brick %1</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>Ricomincia</source>
         <translation>Start again</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>Conferma</source>
         <translation>Confirm</translation>
     </message>
@@ -1619,7 +1328,6 @@ Options:
 <context>
     <name>contalino::VoiceScreen</name>
     <message>
-        <location filename="../src/exercises/voice/voicescreen.cpp" line="+46" />
         <source>&amp;Riascolta</source>
         <translation>&amp;Listen again</translation>
     </message>
@@ -1627,7 +1335,6 @@ Options:
 <context>
     <name>contalino::WordsScreen</name>
     <message>
-        <location filename="../src/exercises/words/wordsscreen.cpp" line="+68" />
         <source>Scrivi il numero in lettere</source>
         <translation>Write the number in words</translation>
     </message>
@@ -1635,487 +1342,390 @@ Options:
 <context>
     <name>contalino::catalogue</name>
     <message>
-        <location filename="../src/core/catalogue.cpp" line="+15" />
         <source>&amp;0   Dalla voce al grafema - 1</source>
         <translation>&amp;0  From sound to digit - 1</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;0    Voce grafema - 1</source>
         <translation>&amp;0  Sound to digit - 1</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;1   Dalla voce al grafema - 2</source>
         <translation>&amp;1  From sound to digit - 2</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;1    Voce grafema - 2</source>
         <translation>&amp;1  Sound to digit - 2</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;2   Dalla voce al grafema - 3</source>
         <translation>&amp;2  From sound to digit - 3</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;2    Voce grafema - 3</source>
         <translation>&amp;2  Sound to digit - 3</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;3         Sistema il cartellino</source>
         <translation>&amp;3  Place the label</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;3  Sistema il cartellino</source>
         <translation>&amp;3  Place the label</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;4       Il posto del numero</source>
         <translation>&amp;4  The place of the number</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;4     Il posto del numero</source>
         <translation>&amp;4  Place of the number</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;5              Ordina i numeri</source>
         <translation>&amp;5  Order the numbers</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;5      Ordina i numeri</source>
         <translation>&amp;5  Order the numbers</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;6  Numero in mezzo</source>
         <translation>&amp;6  Number in the middle</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;6     Numero in mezzo</source>
         <translation>&amp;6  Number in the middle</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;7  Numero successivo</source>
         <translation>&amp;7  Next number</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;8       Numero precedente</source>
         <translation>&amp;8  Number before</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;8   Numero precedente</source>
         <translation>&amp;8  Number before</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;9     Numero che manca</source>
         <translation>&amp;9  Missing number</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;9   Numero che manca</source>
         <translation>&amp;9  Missing number</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>&amp;0            Conta fino a 9  -  1°</source>
         <translation>&amp;0  Count to 9  -  1</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;0  Conta fino a 9  -  1°</source>
         <translation>&amp;0  Count to 9  -  1</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;1           Conta fino a 9  -  2°</source>
         <translation>&amp;1  Count to 9  -  2</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;1 Conta fino a 9  -  2°</source>
         <translation>&amp;1  Count to 9  -  2</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;2            Conta fino a 9  -  3°</source>
         <translation>&amp;2  Count to 9  -  3</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;2 Conta fino a 9  -  3°</source>
         <translation>&amp;2  Count to 9  -  3</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;3              Conta fino a 9  -  4°</source>
         <translation>&amp;3  Count to 9  -  4</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;3 Conta fino a 9  -  4°</source>
         <translation>&amp;3  Count to 9  -  4</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;4           Confronta le torri</source>
         <translation>&amp;4  Compare the towers</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;4   Confronta le torri</source>
         <translation>&amp;4  Compare the towers</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;5          Confronta quantità</source>
         <translation>&amp;5  Compare amounts</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;5      Confronta quantità</source>
         <translation>&amp;5  Compare amounts</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;6             Torre in mezzo</source>
         <translation>&amp;6  Tower in the middle</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;6      Torre in mezzo</source>
         <translation>&amp;6  Tower in the middle</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;7       Torre successiva</source>
         <translation>&amp;7  Next tower</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;7  Torre successiva</source>
         <translation>&amp;7  Next tower</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;8          Torre  precedente</source>
         <translation>&amp;8  Tower before</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;8  Torre precedente</source>
         <translation>&amp;8  Tower before</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;9     Ordina le quantità - asc.</source>
         <translation>&amp;9  Order amounts - smallest first</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;9 Ordina quantità - asc</source>
         <translation>&amp;9  Order amounts - up</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>&amp;0    Ordina le quantità - disc.</source>
         <translation>&amp;0  Order amounts - largest first</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;0  Ordina quantità-disc.</source>
         <translation>&amp;0  Order amounts - down</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;1         Confronta i numeri</source>
         <translation>&amp;1  Compare the numbers</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;1   Confronta i numeri</source>
         <translation>&amp;1  Compare the numbers</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;2   Ordina numeri - cresc.</source>
         <translation>&amp;2  Order numbers - smallest first</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;2 Ordina numeri - cresc.</source>
         <translation>&amp;2  Order numbers - up</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;3   Ordina numeri - decresc.</source>
         <translation>&amp;3  Order numbers - largest first</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;3 Ordina num. decresc.</source>
         <translation>&amp;3  Order numbers - down</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;4    Scrivi il numero in cifre</source>
         <translation>&amp;4  Write the number in digits</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;4         Scrivi  in cifre</source>
         <translation>&amp;4  Write in digits</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;5   Scrivi il numero in lettere</source>
         <translation>&amp;5  Write the number in words</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;5      Scrivi   in lettere</source>
         <translation>&amp;5  Write in words</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;6   Forma numeri con le dita</source>
         <translation>&amp;6  Make numbers with fingers</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;6  Forma num. con dita</source>
         <translation>&amp;6  Numbers with fingers</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;7              Aggiungi le dita</source>
         <translation>&amp;7  Add the fingers</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;7       Aggiungi le dita</source>
         <translation>&amp;7  Add the fingers</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;8   Forma num. con carte - 1</source>
         <translation>&amp;8  Numbers with cards - 1</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;8 Forma n. con carte - 1</source>
         <translation>&amp;8  Numbers with cards - 1</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;9   Forma num. con carte - 2</source>
         <translation>&amp;9  Numbers with cards - 2</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;9 Forma n. con carte - 2</source>
         <translation>&amp;9  Numbers with cards - 2</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>&amp;0      Forma il numero 4</source>
         <translation>&amp;0  Make the number 4</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;0   Forma il numero 4</source>
         <translation>&amp;0  Make the number 4</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;1       Forma il numero 5</source>
         <translation>&amp;1  Make the number 5</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;1  Forma il numero 5</source>
         <translation>&amp;1  Make the number 5</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;2       Forma il numero 6</source>
         <translation>&amp;2  Make the number 6</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;2   Forma il numero 6</source>
         <translation>&amp;2  Make the number 6</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;3     Forma il numero 7</source>
         <translation>&amp;3  Make the number 7</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;3  Forma il numero  7</source>
         <translation>&amp;3  Make the number 7</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;4      Forma il numero 8</source>
         <translation>&amp;4  Make the number 8</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;4  Forma il numero 8</source>
         <translation>&amp;4  Make the number 8</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;5     Forma il numero 9</source>
         <translation>&amp;5  Make the number 9</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;5 Forma il numero 9</source>
         <translation>&amp;5  Make the number 9</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;6      Forma i numeri - 1</source>
         <translation>&amp;6  Make the numbers - 1</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;6   Forma i numeri - 1</source>
         <translation>&amp;6  Make the numbers - 1</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;7         Forma i numeri - 2</source>
         <translation>&amp;7  Make the numbers - 2</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;7   Forma i numeri - 2</source>
         <translation>&amp;7  Make the numbers - 2</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;8          Trova la somma</source>
         <translation>&amp;8  Find the sum</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;8  Trova la somma</source>
         <translation>&amp;8  Find the sum</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;9   Trova un addendo</source>
         <translation>&amp;9  Find an addend</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;9 Trova un addendo</source>
         <translation>&amp;9  Find an addend</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>&amp;0        Addizioni miste</source>
         <translation>&amp;0  Mixed additions</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;0   Addizioni miste</source>
         <translation>&amp;0  Mixed additions</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;1         Trova il resto</source>
         <translation>&amp;1  Find the difference</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;1    Trova il resto</source>
         <translation>&amp;1  Find the difference</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;2      Trova il sottraendo</source>
         <translation>&amp;2  Find the number taken away</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;3     Trova il minuendo</source>
         <translation>&amp;3  Find the starting number</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;3   Trova il minuendo</source>
         <translation>&amp;3  Find the starting number</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;4    Sottrazioni miste</source>
         <translation>&amp;4  Mixed subtractions</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;4     Sottrazioni miste</source>
         <translation>&amp;4  Mixed subtractions</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;5      Numeri Ordinali - colora</source>
         <translation>&amp;5  Ordinal numbers - colour</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;5  Num. Ordinali-colora</source>
         <translation>&amp;5  Ordinals - colour</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;6  Riordina numeri ordinali</source>
         <translation>&amp;6  Reorder ordinal numbers</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;6   Riordina num. ord.</source>
         <translation>&amp;6  Reorder ordinals</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;7    Numeri Ordinali - il posto</source>
         <translation>&amp;7  Ordinal numbers - the place</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>&amp;7   Num. ordinali il posto</source>
         <translation>&amp;7  Ordinals - the place</translation>
     </message>
     <message>
-        <location line="+30" />
         <source>Azzera conteggio</source>
         <translation>Reset the count</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Informazioni</source>
         <translation>About</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Esci</source>
         <translation>Exit</translation>
     </message>
@@ -2123,175 +1733,138 @@ Options:
 <context>
     <name>contalino::classroom</name>
     <message>
-        <location filename="../src/path/classchanges.cpp" line="+83" />
-        <source>Un'altra modifica di %1 è in corso da un altro computer o strumento dell'insegnante: riprova tra poco.</source>
-        <translation>Another change of %1 is being made from another computer or teacher's tool: try again soon.</translation>
+        <source>Un&apos;altra modifica di %1 è in corso da un altro computer o strumento dell&apos;insegnante: riprova tra poco.</source>
+        <translation>Another change of %1 is being made from another computer or teacher&apos;s tool: try again soon.</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>%1 sta usando Contalino proprio adesso: riprova quando ha finito.</source>
         <translation>%1 is using Contalino right now: try again when they have finished.</translation>
     </message>
     <message>
-        <location line="+75" />
         <source>Non riesco a spostare la cartella %1: non si può togliere dalla cartella %2 (%3). Non ho spostato niente.</source>
         <translation>I cannot move the folder %1: it cannot be taken out of the folder %2 (%3). I have moved nothing.</translation>
     </message>
     <message>
-        <location line="+19" />
         <source>Non riesco a spostare la cartella %1 (%2).</source>
         <translation>I cannot move the folder %1 (%2).</translation>
     </message>
     <message>
-        <location line="+20" />
         <source>Non riesco a scrivere la figura di %1 (%2).</source>
-        <translation>I cannot write %1's picture (%2).</translation>
+        <translation>I cannot write %1&apos;s picture (%2).</translation>
     </message>
     <message>
-        <location line="+10" />
-        <location line="+29" />
-        <location line="+72" />
         <source>%1 non è la cartella di un bambino.</source>
-        <translation>%1 is not a child's folder.</translation>
+        <translation>%1 is not a child&apos;s folder.</translation>
     </message>
     <message>
-        <location line="-95" />
-        <source>Nella classe c'è già un bambino che si chiama %1.</source>
+        <source>Nella classe c&apos;è già un bambino che si chiama %1.</source>
         <translation>There is already a child called %1 in the class.</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>Non riesco a scrivere il nome nella cartella %1 (%2).</source>
         <translation>I cannot write the name in the folder %1 (%2).</translation>
     </message>
     <message>
-        <location line="+17" />
         <source>Le figure vanno da 1 a %1.</source>
         <translation>The pictures go from 1 to %1.</translation>
     </message>
     <message>
-        <location line="+7" />
         <source>La figura %1 (%2) è già di %3.</source>
         <translation>The picture %1 (%2) already belongs to %3.</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>Non riesco a scrivere la figura nella cartella %1 (%2).</source>
         <translation>I cannot write the picture in the folder %1 (%2).</translation>
     </message>
     <message>
-        <location line="+8" />
         <source>%1 non è la cartella di un bambino di una classe.</source>
         <translation>%1 is not the folder of a child of a class.</translation>
     </message>
     <message>
-        <location line="+6" />
         <source>Non riesco a creare la cartella «%1» nella classe (%2).</source>
-        <translation>I cannot make the folder "%1" in the class (%2).</translation>
+        <translation>I cannot make the folder &quot;%1&quot; in the class (%2).</translation>
     </message>
     <message>
-        <location line="+29" />
-        <source>Tra i bambini tolti dalla classe non c'è %1.</source>
+        <source>Tra i bambini tolti dalla classe non c&apos;è %1.</source>
         <translation>%1 is not among the children taken out of the class.</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>Nella classe c'è già un bambino che si chiama %1: cambiagli nome prima.</source>
+        <source>Nella classe c&apos;è già un bambino che si chiama %1: cambiagli nome prima.</source>
         <translation>There is already a child called %1 in the class: change their name first.</translation>
     </message>
     <message>
-        <location line="+14" />
-        <source>La classe %1 non c'è.</source>
+        <source>La classe %1 non c&apos;è.</source>
         <translation>The class %1 is not there.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>%1 è la cartella di un bambino, non una classe.</source>
-        <translation>%1 is a child's folder, not a class.</translation>
+        <translation>%1 is a child&apos;s folder, not a class.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>%1 è già in quella classe.</source>
         <translation>%1 is already in that class.</translation>
     </message>
     <message>
-        <location line="+6" />
         <source>%1 non è una classe: una classe è una cartella vuota o con le cartelle dei bambini. Non ho spostato niente.</source>
-        <translation>%1 is not a class: a class is an empty folder or one with the children's folders. I have moved nothing.</translation>
+        <translation>%1 is not a class: a class is an empty folder or one with the children&apos;s folders. I have moved nothing.</translation>
     </message>
     <message>
-        <location line="+6" />
-        <source>Nella classe %1 c'è già un bambino che si chiama %2.</source>
+        <source>Nella classe %1 c&apos;è già un bambino che si chiama %2.</source>
         <translation>There is already a child called %2 in the class %1.</translation>
     </message>
     <message>
-        <location filename="../src/path/classfolder.cpp" line="+43" />
         <source>Scrivi il nome della classe (per esempio 1A).</source>
         <translation>Write the name of the class (for example 1A).</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>La cartella %1 non c'è.</source>
+        <source>La cartella %1 non c&apos;è.</source>
         <translation>The folder %1 is not there.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>%1 è la cartella di un bambino, non quella delle classi della scuola.</source>
-        <translation>%1 is a child's folder, not the folder of the school's classes.</translation>
+        <translation>%1 is a child&apos;s folder, not the folder of the school&apos;s classes.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>%1 è già una classe: scegli la cartella che contiene le classi.</source>
         <translation>%1 is already a class: choose the folder that holds the classes.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>In %1 c'è già «%2».</source>
-        <translation>There is already "%2" in %1.</translation>
+        <source>In %1 c&apos;è già «%2».</source>
+        <translation>There is already &quot;%2&quot; in %1.</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>Non riesco a creare la classe in %1 (%2).</source>
         <translation>I cannot make the class in %1 (%2).</translation>
     </message>
     <message>
-        <location line="+52" />
         <source>La cartella della classe %1 non si raggiunge (%2).</source>
-        <translation>The class's folder %1 cannot be reached (%2).</translation>
+        <translation>The class&apos;s folder %1 cannot be reached (%2).</translation>
     </message>
     <message>
-        <location line="+24" />
-        <location line="+37" />
-        <source>il file dell'alunno non si può leggere</source>
-        <translation>the pupil's file cannot be read</translation>
+        <source>il file dell&apos;alunno non si può leggere</source>
+        <translation>the pupil&apos;s file cannot be read</translation>
     </message>
     <message>
-        <location line="-37" />
-        <source>manca il file dell'alunno</source>
-        <translation>the pupil's file is missing</translation>
+        <source>manca il file dell&apos;alunno</source>
+        <translation>the pupil&apos;s file is missing</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>il file dell'alunno non porta la firma di Contalino</source>
-        <translation>the pupil's file does not carry Contalino's signature</translation>
+        <source>il file dell&apos;alunno non porta la firma di Contalino</source>
+        <translation>the pupil&apos;s file does not carry Contalino&apos;s signature</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>il file dell'alunno non ha un nome</source>
-        <translation>the pupil's file has no name</translation>
+        <source>il file dell&apos;alunno non ha un nome</source>
+        <translation>the pupil&apos;s file has no name</translation>
     </message>
     <message>
-        <location line="+12" />
         <source>non è la cartella di un bambino</source>
-        <translation>it is not a child's folder</translation>
+        <translation>it is not a child&apos;s folder</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>al posto del file %1 c'è una cartella o un file speciale: cancellalo perché il bambino possa lavorare</source>
+        <source>al posto del file %1 c&apos;è una cartella o un file speciale: cancellalo perché il bambino possa lavorare</source>
         <translation>there is a folder or a special file where the file %1 should be: delete it so that the child can work</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>la cartella %1 non si può leggere (%2)</source>
         <translation>the folder %1 cannot be read (%2)</translation>
     </message>
@@ -2299,27 +1872,22 @@ Options:
 <context>
     <name>contalino::classroom::ClassStep</name>
     <message>
-        <location line="+52" />
-        <source>Un'altra modifica della classe %1 è in corso: riprova tra poco.</source>
+        <source>Un&apos;altra modifica della classe %1 è in corso: riprova tra poco.</source>
         <translation>Another change of the class %1 is being made: try again soon.</translation>
     </message>
     <message>
-        <location line="+35" />
         <source>%1: è già nella classe</source>
         <translation>%1: already in the class</translation>
     </message>
     <message>
-        <location line="+16" />
         <source>%1 ha la stessa figura di %2 (%3)</source>
         <translation>%1 has the same picture as %2 (%3)</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>un altro bambino</source>
         <translation>another child</translation>
     </message>
     <message>
-        <location line="+7" />
         <source>%1: non sono riuscito a creare la sua cartella</source>
         <translation>%1: I could not make their folder</translation>
     </message>
@@ -2327,341 +1895,270 @@ Options:
 <context>
     <name>contalino::disco</name>
     <message>
-        <location filename="../tools/disco/main.cpp" line="+91" />
         <source>crea vuole CARTELLA e NOME</source>
         <translation>crea needs FOLDER and NAME</translation>
     </message>
     <message>
-        <location line="+6" />
         <source>Dischetto di %1 pronto.</source>
-        <translation>%1's disk is ready.</translation>
+        <translation>%1&apos;s disk is ready.</translation>
     </message>
     <message>
-        <location line="+9" />
         <source>imposta vuole CARTELLA PAGINA INDICE RICHIESTI PERCENTUALE [SECONDI]</source>
         <translation>imposta needs FOLDER PAGE INDEX REQUIRED PERCENTAGE [SECONDS]</translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+49" />
         <source>pagina o indice non validi</source>
         <translation>page or index not valid</translation>
     </message>
     <message>
-        <location line="-46" />
         <source>le risposte richieste vanno da %1 a %2</source>
         <translation>the answers required go from %1 to %2</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>la percentuale va da %1 a %2</source>
         <translation>the percentage goes from %1 to %2</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>i secondi vanno da %1 a %2</source>
         <translation>the seconds go from %1 to %2</translation>
     </message>
     <message>
-        <location line="+11" />
         <source>Impostato: %1</source>
         <translation>Set: %1</translation>
     </message>
     <message>
-        <location line="+25" />
         <source>%1 non è più nella classe: la sua cartella ora è %2 (con «contalino-disco rimetti» torna nella classe).</source>
-        <translation>%1 is no longer in the class: their folder is now %2 ("contalino-disco rimetti" puts them back).</translation>
+        <translation>%1 is no longer in the class: their folder is now %2 (&quot;contalino-disco rimetti&quot; puts them back).</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>togli vuole CARTELLA PAGINA INDICE (un esercizio) o CARTELLA (un bambino della classe)</source>
         <translation>togli needs FOLDER PAGE INDEX (an exercise) or FOLDER (a child of the class)</translation>
     </message>
     <message>
-        <location line="+8" />
         <source>Tolto dal percorso.</source>
         <translation>Taken off the path.</translation>
     </message>
     <message>
-        <location line="+17" />
         <source>annulla vuole CARTELLA</source>
         <translation>annulla needs FOLDER</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>Non c'è nessuna modifica degli obiettivi da annullare.</source>
+        <source>Non c&apos;è nessuna modifica degli obiettivi da annullare.</source>
         <translation>There is no change of targets to undo.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Annullo %1.</source>
         <translation>Undoing %1.</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>Si può annullare anche questo: «contalino-disco annulla» di nuovo rimette quelli di prima.</source>
-        <translation>This can be undone too: "contalino-disco annulla" again puts back the ones before.</translation>
+        <translation>This can be undone too: &quot;contalino-disco annulla&quot; again puts back the ones before.</translation>
     </message>
     <message>
-        <location line="+8" />
-        <location line="+41" />
         <source>--pdf, --ods e --csv vogliono il nome del file</source>
         <translation>--pdf, --ods and --csv need the name of the file</translation>
     </message>
     <message>
-        <location line="-40" />
         <source>resoconto vuole CARTELLA [--pdf FILE] [--ods FILE] [--csv FILE]</source>
         <translation>resoconto needs FOLDER [--pdf FILE] [--ods FILE] [--csv FILE]</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>Alunno: %1</source>
         <translation>Pupil: %1</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>p.%1 %2  problemi con i file di questo esercizio: %3</source>
-        <translation>p.%1 %2  problems with this exercise's files: %3</translation>
+        <translation>p.%1 %2  problems with this exercise&apos;s files: %3</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>p.%1 %2  obiettivo %3</source>
         <translation>p.%1 %2  target %3</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>; ultimo: %1 il %2 (%3)</source>
         <translation>; last: %1 on %2 (%3)</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>; barra %1%, %2</source>
         <translation>; bar %1%, %2</translation>
     </message>
     <message>
-        <location line="+6" />
         <source>Resoconto scritto in %1</source>
         <translation>Report written to %1</translation>
     </message>
     <message>
-        <location line="+5" />
-        <location line="+5" />
         <source>Foglio di calcolo scritto in %1</source>
         <translation>Spreadsheet written to %1</translation>
     </message>
     <message>
-        <location line="+11" />
         <source>classe vuole CARTELLA [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]</source>
         <translation>classe needs FOLDER [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>la cartella della classe %1 non si raggiunge (%2)</source>
-        <translation>the class's folder %1 cannot be reached (%2)</translation>
+        <translation>the class&apos;s folder %1 cannot be reached (%2)</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>%1 non è la cartella di una classe</source>
-        <translation>%1 is not a class's folder</translation>
+        <translation>%1 is not a class&apos;s folder</translation>
     </message>
     <message>
-        <location line="+11" />
         <source>la cartella di 1 bambino ha un problema (vedi la tabella)</source>
-        <translation>1 child's folder has a problem (see the table)</translation>
+        <translation>1 child&apos;s folder has a problem (see the table)</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>le cartelle di %1 bambini hanno un problema (vedi la tabella)</source>
         <translation>the folders of %1 children have a problem (see the table)</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>aggiungi vuole CARTELLA e almeno un NOME</source>
         <translation>aggiungi needs FOLDER and at least one NAME</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>la cartella %1 non c'è</source>
+        <source>la cartella %1 non c&apos;è</source>
         <translation>the folder %1 is not there</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>%1 è il dischetto di un alunno, non una classe</source>
-        <translation>%1 is a pupil's disk, not a class</translation>
+        <translation>%1 is a pupil&apos;s disk, not a class</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>Aggiunto: %1</source>
         <translation>Added: %1</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>non aggiunto %1</source>
         <translation>not added %1</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>Attenzione: le %1 figure sono già tutte di qualcuno: %2. Su «Chi sei?» questi bambini si riconoscono dal nome.</source>
-        <translation>Note: the %1 pictures all belong to someone already: %2. On "Who are you?" these children know themselves by their name.</translation>
+        <translation>Note: the %1 pictures all belong to someone already: %2. On &quot;Who are you?&quot; these children know themselves by their name.</translation>
     </message>
     <message>
-        <location line="+7" />
         <source>rimetti vuole CLASSE [NOME]</source>
         <translation>rimetti needs CLASS [NAME]</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>Nessun bambino tolto da questa classe.</source>
         <translation>No child has been taken out of this class.</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>%1 (tolto il %2)</source>
         <translation>%1 (taken out on %2)</translation>
     </message>
     <message>
-        <location line="+6" />
         <source>%1 è di nuovo nella classe (%2).</source>
         <translation>%1 is in the class again (%2).</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>rinomina vuole CARTELLA e NOME</source>
         <translation>rinomina needs FOLDER and NAME</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>Ora si chiama %1.</source>
         <translation>Now called %1.</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>sposta vuole CARTELLA e CLASSE</source>
         <translation>sposta needs FOLDER and CLASS</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>%1 ora è nella classe %2 (%3).</source>
         <translation>%1 is now in the class %2 (%3).</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>figura vuole CARTELLA [N]</source>
         <translation>figura needs FOLDER [N]</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>le figure vanno da 1 a %1</source>
         <translation>the pictures go from 1 to %1</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>La figura di %1 ora è %2 (%3).</source>
-        <translation>%1's picture is now %2 (%3).</translation>
+        <translation>%1&apos;s picture is now %2 (%3).</translation>
     </message>
     <message>
-        <location line="+3" />
-        <location line="+23" />
         <source>%1 non è la cartella di un bambino</source>
-        <translation>%1 is not a child's folder</translation>
+        <translation>%1 is not a child&apos;s folder</translation>
     </message>
     <message>
-        <location line="-21" />
         <source>La figura di %1 è %2 (%3).</source>
-        <translation>%1's picture is %2 (%3).</translation>
+        <translation>%1&apos;s picture is %2 (%3).</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>%1 non ha ancora una figura.</source>
         <translation>%1 has no picture yet.</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>Libere nella classe: %1</source>
         <translation>Free in the class: %1</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>nessuna (le %1 figure sono già tutte di qualcuno)</source>
         <translation>none (the %1 pictures all belong to someone already)</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>lingue non vuole altro</source>
         <translation>lingue needs nothing else</translation>
     </message>
     <message>
-        <location line="+7" />
         <source>aiuti vuole CARTELLA</source>
         <translation>aiuti needs FOLDER</translation>
     </message>
     <message>
-        <location line="+17" />
         <source>--lingua vuole no o la lingua del programma per il bambino: %1</source>
-        <translation>--lingua needs no or the program's language for the child: %1</translation>
+        <translation>--lingua needs no or the program&apos;s language for the child: %1</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>--lingua-di-casa vuole no o il codice di una lingua (contalino-disco lingue le elenca)</source>
         <translation>--lingua-di-casa needs no or the code of a language (contalino-disco lingue lists them)</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>--lingua-di-casa-quando vuole sempre o errore</source>
         <translation>--lingua-di-casa-quando needs sempre or errore</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>--voce vuole si o no</source>
         <translation>--voce needs si or no</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>--scansione vuole no, uno o due</source>
         <translation>--scansione needs no, uno or due</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>--tasti vuole spazio, invio o tutti</source>
         <translation>--tasti needs spazio, invio or tutti</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>--suono-passo vuole no, suono o voce</source>
         <translation>--suono-passo needs no, suono or voce</translation>
     </message>
     <message>
-        <location line="+12" />
         <source>--passo vuole i secondi di un passo, da 0,5 a 5</source>
         <translation>--passo needs the seconds of a step, from 0.5 to 5</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>--accetta vuole i secondi per cui il sensore va tenuto premuto, da 0 a 2</source>
         <translation>--accetta needs the seconds the switch must be held down for, from 0 to 2</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>--ignora vuole i secondi in cui, dopo una pressione, le altre non contano, da 0 a 2</source>
         <translation>--ignora needs the seconds after a press in which other presses do not count, from 0 to 2</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>opzione sconosciuta: %1</source>
         <translation>unknown option: %1</translation>
     </message>
     <message>
-        <location line="+13" />
         <source>Aiuti di %1: %2.</source>
         <translation>Aids of %1: %2.</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>nuova-settimana vuole CARTELLA</source>
         <translation>nuova-settimana needs FOLDER</translation>
     </message>
     <message>
-        <location line="+8" />
         <source>%1 non è né un dischetto né una classe</source>
         <translation>%1 is neither a disk nor a class</translation>
     </message>
@@ -2669,22 +2166,18 @@ Options:
 <context>
     <name>contalino::disk</name>
     <message>
-        <location filename="../src/path/studentdisk.cpp" line="+29" />
         <source>il nome non può essere vuoto</source>
         <translation>the name cannot be empty</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>il nome può avere al massimo %1 caratteri</source>
         <translation>the name can have at most %1 characters</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>il nome non può contenere virgolette né andare a capo</source>
         <translation>the name cannot hold quotation marks or line breaks</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>il nome contiene lettere che il dischetto non può scrivere</source>
         <translation>the name holds letters the disk cannot write</translation>
     </message>
@@ -2692,920 +2185,718 @@ Options:
 <context>
     <name>contalino::teacher</name>
     <message>
-        <location filename="../src/teacher/child/aidsdialog.cpp" line="+126" />
         <source>Non riesco a scrivere gli aiuti nella cartella %1 (%2).</source>
         <translation>I cannot write the aids in the folder %1 (%2).</translation>
     </message>
     <message>
-        <location filename="../src/teacher/child/diskreport.cpp" line="+33" />
         <source>%1 (pag. %2)</source>
         <translation>%1 (p. %2)</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>Il dischetto non è più raggiungibile.</source>
         <translation>The disk can no longer be reached.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+10" />
         <source>Il file %1 non si può leggere.</source>
         <translation>The file %1 cannot be read.</translation>
     </message>
     <message>
-        <location line="-8" />
         <source>Il file %1 non si può aprire.</source>
         <translation>The file %1 cannot be opened.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Il file %1 finisce a metà: manca una parte.</source>
         <translation>The file %1 ends half-way: a part is missing.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Nel file %1 c'è un valore che non è un numero valido.</source>
+        <source>Nel file %1 c&apos;è un valore che non è un numero valido.</source>
         <translation>The file %1 holds a value that is not a valid number.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Nel file %1 c'è un numero troppo grande.</source>
+        <source>Nel file %1 c&apos;è un numero troppo grande.</source>
         <translation>The file %1 holds a number that is too large.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Nel file %1 mancano delle virgolette di chiusura.</source>
         <translation>The file %1 lacks closing quotation marks.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Il file %1 è troppo lungo per essere un file di Contalino.</source>
-        <translation>The file %1 is too long to be one of Contalino's files.</translation>
+        <translation>The file %1 is too long to be one of Contalino&apos;s files.</translation>
     </message>
     <message>
-        <location line="+9" />
-        <location filename="../src/teacher/class/classview.cpp" line="+54" />
         <source>non nel percorso</source>
         <translation>not on the path</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>da controllare</source>
         <translation>to check</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location filename="../src/teacher/class/classreport.cpp" line="+38" />
-        <location line="+40" />
-        <location filename="../src/teacher/reports/reportpdf.cpp" line="+299" />
         <source>da fare</source>
         <translation>to do</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>da superare</source>
         <translation>to pass</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>Il nome dell'alunno non va bene: %1.</source>
-        <translation>The pupil's name will not do: %1.</translation>
+        <source>Il nome dell&apos;alunno non va bene: %1.</source>
+        <translation>The pupil&apos;s name will not do: %1.</translation>
     </message>
     <message>
-        <location line="+29" />
         <source>le risposte esatte richieste (%1) vanno da %2 a %3.</source>
         <translation>the right answers required (%1) go from %2 to %3.</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>la percentuale per superarlo (%1) va da %2 a %3.</source>
         <translation>the percentage to pass it (%1) goes from %2 to %3.</translation>
     </message>
     <message>
-        <location line="+73" />
-        <source>La cartella del dischetto non c'è più (%1).</source>
-        <translation>The disk's folder is no longer there (%1).</translation>
+        <source>La cartella del dischetto non c&apos;è più (%1).</source>
+        <translation>The disk&apos;s folder is no longer there (%1).</translation>
     </message>
     <message>
-        <location filename="../src/teacher/child/targetchanges.cpp" line="+213" />
-        <source>Non riesco a scrivere l'elenco delle modifiche della classe (%1).</source>
-        <translation>I cannot write the list of the class's changes (%1).</translation>
+        <source>Non riesco a scrivere l&apos;elenco delle modifiche della classe (%1).</source>
+        <translation>I cannot write the list of the class&apos;s changes (%1).</translation>
     </message>
     <message>
-        <location line="+68" />
         <source>%1: i suoi obiettivi sono cambiati dopo; li ho lasciati come sono.</source>
         <translation>%1: their targets changed afterwards; I have left them as they are.</translation>
     </message>
     <message>
-        <location line="+10" />
         <source>%1: non sono riuscito a rimettere gli obiettivi di prima (%2).</source>
         <translation>%1: I could not put back the targets from before (%2).</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+15" />
-        <source>Non c'è nessuna modifica degli obiettivi da annullare.</source>
+        <source>Non c&apos;è nessuna modifica degli obiettivi da annullare.</source>
         <translation>There is no change of targets to undo.</translation>
     </message>
     <message>
-        <location line="-8" />
         <source>Sono tornati gli obiettivi di prima per %1.</source>
         <translation>The targets from before are back for %1.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Sono tornati gli obiettivi di prima per %1 bambini: %2.</source>
         <translation>The targets from before are back for %1 children: %2.</translation>
     </message>
     <message>
-        <location filename="../src/teacher/child/targets.cpp" line="+97" />
         <source>Non riesco a conservare gli obiettivi di prima (%1): non ho cambiato niente.</source>
         <translation>I cannot keep the targets from before (%1): I have changed nothing.</translation>
     </message>
     <message>
-        <location line="+27" />
-        <source>%1: non sono riuscito a scrivere %2; il file di prima è rimasto com'era.</source>
+        <source>%1: non sono riuscito a scrivere %2; il file di prima è rimasto com&apos;era.</source>
         <translation>%1: I could not write %2; the file from before is as it was.</translation>
     </message>
     <message>
-        <location line="+22" />
         <source>1 esercizio tolto dal percorso</source>
         <translation>1 exercise taken off the path</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>%1 esercizi tolti dal percorso</source>
         <translation>%1 exercises taken off the path</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>1 aggiunto</source>
         <translation>1 added</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>%1 aggiunti</source>
         <translation>%1 added</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>1 cambiato</source>
         <translation>1 changed</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>%1 cambiati</source>
         <translation>%1 changed</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>nessun cambiamento</source>
         <translation>no change</translation>
     </message>
     <message>
-        <location filename="../src/teacher/child/targetsmodel.cpp" line="+150" />
         <source>«%1» va da %2 a %3: %4 non va bene.</source>
-        <translation>"%1" goes from %2 to %3: %4 will not do.</translation>
+        <translation>&quot;%1&quot; goes from %2 to %3: %4 will not do.</translation>
     </message>
     <message>
-        <location filename="../src/teacher/child/week.cpp" line="+36" />
         <source>%1 sta lavorando adesso su un computer: per ora la sua settimana non cambia.</source>
         <translation>%1 is working on a computer now: for the moment their week does not change.</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>%1 non ha ancora risultati da mettere in archivio.</source>
         <translation>%1 has no results to archive yet.</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>Non riesco a creare l'archivio nella cartella di %1.</source>
-        <translation>I cannot make the archive in %1's folder.</translation>
+        <source>Non riesco a creare l&apos;archivio nella cartella di %1.</source>
+        <translation>I cannot make the archive in %1&apos;s folder.</translation>
     </message>
     <message>
-        <location line="+10" />
         <source>Nella cartella di %1 non sono riuscito a spostare in archivio: %2.</source>
-        <translation>In %1's folder I could not move into the archive: %2.</translation>
+        <translation>In %1&apos;s folder I could not move into the archive: %2.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Nuova settimana per %1: i risultati sono in %2.</source>
         <translation>New week for %1: the results are in %2.</translation>
     </message>
     <message>
-        <location line="+22" />
         <source>settimana chiusa il %1</source>
         <translation>week closed on %1</translation>
     </message>
     <message>
-        <location filename="../src/teacher/class/classreport.cpp" line="-40" />
         <source>bianco</source>
         <translation>white</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>ancora lontano</source>
         <translation>still far</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>arancione</source>
         <translation>orange</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>quasi (barra a metà)</source>
         <translation>nearly (bar half full)</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>giallo</source>
         <translation>yellow</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>da aiutare (%1 volte senza superarlo)</source>
         <translation>needs help (%1 times without passing it)</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>rosso</source>
         <translation>red</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>superato o fatto</source>
         <translation>passed or done</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>verde</source>
         <translation>green</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>— non nel percorso</source>
         <translation>— not on the path</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>grigio</source>
         <translation>grey</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>! file illeggibile</source>
         <translation>! unreadable file</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>lilla</source>
         <translation>lilac</translation>
     </message>
     <message>
-        <location line="+33" />
         <source>superato %1%</source>
         <translation>passed %1%</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>da aiutare %1%</source>
         <translation>needs help %1%</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>da superare %1%</source>
         <translation>to pass %1%</translation>
     </message>
     <message>
-        <location line="+159" />
         <source>la cartella %1 non si può leggere (%2)</source>
         <translation>the folder %1 cannot be read (%2)</translation>
     </message>
     <message>
-        <location line="+140" />
-        <location filename="../src/teacher/reports/reportpdf.cpp" line="-54" />
-        <location filename="../src/teacher/reports/spreadsheet.cpp" line="+59" />
-        <location line="+60" />
         <source>Bambino</source>
         <translation>Child</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>da aiutare</source>
         <translation>needs help</translation>
     </message>
     <message>
-        <location line="+9" />
         <source>sì (%1)</source>
         <translation>yes (%1)</translation>
     </message>
     <message>
-        <location line="+5" />
-        <location filename="../src/teacher/reports/spreadsheet.cpp" line="-49" />
         <source>no</source>
         <translation>no</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>sì: </source>
         <translation>yes: </translation>
     </message>
     <message>
-        <location filename="../src/teacher/class/classview.cpp" line="+1" />
         <source>Obiettivo: </source>
         <translation>Target: </translation>
     </message>
     <message>
-        <location line="+2" />
         <source>Fatto %1</source>
         <translation>Done %1</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>L'ultima volta: %1 — %2</source>
+        <source>L&apos;ultima volta: %1 — %2</source>
         <translation>The last time: %1 — %2</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>Barra %1%: %2</source>
         <translation>Bar %1%: %2</translation>
     </message>
     <message>
-        <location line="+10" />
         <source>… e altri %1</source>
         <translation>… and %1 more</translation>
     </message>
     <message>
-        <location filename="../src/teacher/reports/odsfile.cpp" line="+146" />
         <source>Foglio %1</source>
         <translation>Sheet %1</translation>
     </message>
     <message>
-        <location line="+103" />
-        <location filename="../src/teacher/reports/spreadsheet.cpp" line="+96" />
         <source>Non riesco a scrivere il foglio di calcolo in %1.</source>
         <translation>I cannot write the spreadsheet to %1.</translation>
     </message>
     <message>
-        <location filename="../src/teacher/reports/reportpdf.cpp" line="-221" />
         <source> in %1 s</source>
         <translation> in %1 s</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>, senza tempo</source>
         <translation>, no time limit</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>, soglia %1%</source>
         <translation>, threshold %1%</translation>
     </message>
     <message>
-        <location line="+8" />
         <source>1 volta</source>
         <translation>1 time</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>%1 volte</source>
         <translation>%1 times</translation>
     </message>
     <message>
-        <location line="-10" />
-        <location line="+6" />
         <source>%1 esatta</source>
         <translation>%1 right</translation>
     </message>
     <message>
-        <location line="-6" />
-        <location line="+6" />
         <source>%1 esatte</source>
         <translation>%1 right</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>%1 errore</source>
         <translation>%1 mistake</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>%1 errori</source>
         <translation>%1 mistakes</translation>
     </message>
     <message>
-        <location line="+92" />
         <source>(nome mancante)</source>
         <translation>(name missing)</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+320" />
         <source>Contalino — resoconto di %1</source>
         <translation>Contalino — report of %1</translation>
     </message>
     <message>
-        <location line="-267" />
-        <location line="+3" />
         <source>Da controllare: </source>
         <translation>To check: </translation>
     </message>
     <message>
-        <location line="+15" />
         <source> Legenda: </source>
         <translation> Key: </translation>
     </message>
     <message>
-        <location line="+0" />
         <source>; «fatto»: barra piena.</source>
-        <translation>; "done": bar full.</translation>
+        <translation>; &quot;done&quot;: bar full.</translation>
     </message>
     <message>
-        <location line="+40" />
         <source>, pagina %1 di %2</source>
         <translation>, page %1 of %2</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Contalino — la classe (%1%2)</source>
         <translation>Contalino — the class (%1%2)</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>%1 bambino</source>
         <translation>%1 child</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>%1 bambini</source>
         <translation>%1 children</translation>
     </message>
     <message>
-        <location line="+11" />
-        <location filename="../src/teacher/reports/spreadsheet.cpp" line="-47" />
         <source>Da aiutare</source>
         <translation>Needs help</translation>
     </message>
     <message>
-        <location line="+19" />
         <source>(pag. %1)</source>
         <translation>(p. %1)</translation>
     </message>
     <message>
-        <location line="+19" />
-        <location line="+61" />
         <source> e altri %1</source>
         <translation> and %1 more</translation>
     </message>
     <message>
-        <location line="-59" />
         <source>la cartella non si usa</source>
         <translation>the folder cannot be used</translation>
     </message>
     <message>
-        <location line="+49" />
         <source>Il bambino</source>
         <translation>The child</translation>
     </message>
     <message>
-        <location line="+9" />
         <source>%1 non ha ancora esercizi nel percorso.</source>
         <translation>%1 has no exercises on the path yet.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source> e un altro</source>
         <translation> and one more</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>%1 ha superato l'esercizio del percorso. Complimenti!</source>
+        <source>%1 ha superato l&apos;esercizio del percorso. Complimenti!</source>
         <translation>%1 has passed the exercise of the path. Well done!</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>%1 ha superato tutti i %2 esercizi del percorso. Complimenti!</source>
         <translation>%1 has passed all %2 exercises of the path. Well done!</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>%1 deve ancora esercitarsi un po' con %2, l'esercizio del percorso.</source>
+        <source>%1 deve ancora esercitarsi un po&apos; con %2, l&apos;esercizio del percorso.</source>
         <translation>%1 still needs a little practice with %2, the exercise of the path.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>%1 non ha ancora superato nessuno dei %2 esercizi del percorso; deve ancora esercitarsi un po' con %3.</source>
+        <source>%1 non ha ancora superato nessuno dei %2 esercizi del percorso; deve ancora esercitarsi un po&apos; con %3.</source>
         <translation>%1 has not yet passed any of the %2 exercises of the path; still needs a little practice with %3.</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>%1 ha superato %2 dei %3 esercizi del percorso; deve ancora esercitarsi un po' con %4.</source>
+        <source>%1 ha superato %2 dei %3 esercizi del percorso; deve ancora esercitarsi un po&apos; con %4.</source>
         <translation>%1 has passed %2 of the %3 exercises of the path; still needs a little practice with %4.</translation>
     </message>
     <message>
-        <location line="+81" />
         <source>Contalino — la classe</source>
         <translation>Contalino — the class</translation>
     </message>
     <message>
-        <location filename="../src/teacher/reports/spreadsheet.cpp" line="-60" />
-        <location line="+87" />
         <source>Pagina</source>
         <translation>Page</translation>
     </message>
     <message>
-        <location line="-87" />
-        <location line="+87" />
         <source>Esercizio</source>
         <translation>Exercise</translation>
     </message>
     <message>
-        <location line="-87" />
         <source>Nel percorso</source>
         <translation>On the path</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Esatte richieste</source>
         <translation>Right answers required</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Soglia %</source>
         <translation>Threshold %</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Tempo massimo (s)</source>
         <translation>Longest time (s)</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+84" />
         <source>Volte</source>
         <translation>Times</translation>
     </message>
     <message>
-        <location line="-84" />
         <source>Ultime esatte</source>
         <translation>Last right</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Ultimi errori</source>
         <translation>Last mistakes</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Ultimi secondi</source>
         <translation>Last seconds</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Ultima data</source>
         <translation>Last date</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Barra %</source>
         <translation>Bar %</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Esito</source>
         <translation>Outcome</translation>
     </message>
     <message>
-        <location line="+8" />
         <source>sì</source>
         <translation>yes</translation>
     </message>
     <message>
-        <location line="+25" />
         <source>Esercizi</source>
         <translation>Exercises</translation>
     </message>
     <message>
-        <location line="+24" />
         <source>Classe</source>
         <translation>Class</translation>
     </message>
     <message>
-        <location line="+27" />
         <source>Volta</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Esatte</source>
         <translation>Right</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Errori</source>
         <translation>Mistakes</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Secondi</source>
         <translation>Seconds</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../src/teacher/window/helpwindow.cpp" line="+17" />
-        <source>&lt;b&gt;Indice:&lt;/b&gt; &lt;a href='#dischetto'&gt;Il dischetto di un bambino&lt;/a&gt; · &lt;a href='#obiettivi'&gt;Gli obiettivi&lt;/a&gt; · &lt;a href='#risultati'&gt;I risultati&lt;/a&gt; · &lt;a href='#classe'&gt;La classe&lt;/a&gt; · &lt;a href='#chisei'&gt;«Chi sei?»&lt;/a&gt; · &lt;a href='#lucchetto'&gt;Un bambino, un computer&lt;/a&gt; · &lt;a href='#aiutare'&gt;Da aiutare&lt;/a&gt; · &lt;a href='#bambino'&gt;Il menu Bambino&lt;/a&gt; · &lt;a href='#settimana'&gt;La settimana e l'archivio&lt;/a&gt; · &lt;a href='#resoconti'&gt;Resoconti e fogli di calcolo&lt;/a&gt; · &lt;a href='#aiuti'&gt;Gli aiuti&lt;/a&gt; · &lt;a href='#computer'&gt;La classe di un'aula&lt;/a&gt;</source>
-        <translation>&lt;b&gt;Contents:&lt;/b&gt; &lt;a href='#dischetto'&gt;A child's disk&lt;/a&gt; · &lt;a href='#obiettivi'&gt;The targets&lt;/a&gt; · &lt;a href='#risultati'&gt;The results&lt;/a&gt; · &lt;a href='#classe'&gt;The class&lt;/a&gt; · &lt;a href='#chisei'&gt;“Who are you?”&lt;/a&gt; · &lt;a href='#lucchetto'&gt;One child, one computer&lt;/a&gt; · &lt;a href='#aiutare'&gt;Needs help&lt;/a&gt; · &lt;a href='#bambino'&gt;The Child menu&lt;/a&gt; · &lt;a href='#settimana'&gt;The week and the archive&lt;/a&gt; · &lt;a href='#resoconti'&gt;Reports and spreadsheets&lt;/a&gt; · &lt;a href='#aiuti'&gt;The aids&lt;/a&gt; · &lt;a href='#computer'&gt;The class of a classroom&lt;/a&gt;</translation>
+        <source>&lt;b&gt;Indice:&lt;/b&gt; &lt;a href=&apos;#dischetto&apos;&gt;Il dischetto di un bambino&lt;/a&gt; · &lt;a href=&apos;#obiettivi&apos;&gt;Gli obiettivi&lt;/a&gt; · &lt;a href=&apos;#risultati&apos;&gt;I risultati&lt;/a&gt; · &lt;a href=&apos;#classe&apos;&gt;La classe&lt;/a&gt; · &lt;a href=&apos;#chisei&apos;&gt;«Chi sei?»&lt;/a&gt; · &lt;a href=&apos;#lucchetto&apos;&gt;Un bambino, un computer&lt;/a&gt; · &lt;a href=&apos;#aiutare&apos;&gt;Da aiutare&lt;/a&gt; · &lt;a href=&apos;#bambino&apos;&gt;Il menu Bambino&lt;/a&gt; · &lt;a href=&apos;#settimana&apos;&gt;La settimana e l&apos;archivio&lt;/a&gt; · &lt;a href=&apos;#resoconti&apos;&gt;Resoconti e fogli di calcolo&lt;/a&gt; · &lt;a href=&apos;#aiuti&apos;&gt;Gli aiuti&lt;/a&gt; · &lt;a href=&apos;#computer&apos;&gt;La classe di un&apos;aula&lt;/a&gt;</source>
+        <translation>&lt;b&gt;Contents:&lt;/b&gt; &lt;a href=&apos;#dischetto&apos;&gt;A child&apos;s disk&lt;/a&gt; · &lt;a href=&apos;#obiettivi&apos;&gt;The targets&lt;/a&gt; · &lt;a href=&apos;#risultati&apos;&gt;The results&lt;/a&gt; · &lt;a href=&apos;#classe&apos;&gt;The class&lt;/a&gt; · &lt;a href=&apos;#chisei&apos;&gt;“Who are you?”&lt;/a&gt; · &lt;a href=&apos;#lucchetto&apos;&gt;One child, one computer&lt;/a&gt; · &lt;a href=&apos;#aiutare&apos;&gt;Needs help&lt;/a&gt; · &lt;a href=&apos;#bambino&apos;&gt;The Child menu&lt;/a&gt; · &lt;a href=&apos;#settimana&apos;&gt;The week and the archive&lt;/a&gt; · &lt;a href=&apos;#resoconti&apos;&gt;Reports and spreadsheets&lt;/a&gt; · &lt;a href=&apos;#aiuti&apos;&gt;The aids&lt;/a&gt; · &lt;a href=&apos;#computer&apos;&gt;The class of a classroom&lt;/a&gt;</translation>
     </message>
     <message>
-        <location line="+9" />
-        <source>&lt;h1&gt;Contalino per l'insegnante&lt;/h1&gt;&lt;h2&gt;&lt;a name='dischetto'&gt;&lt;/a&gt;Il dischetto di un bambino&lt;/h2&gt;&lt;p&gt;Il lavoro di un bambino sta in una cartella: una chiavetta, oppure la sua cartella nella classe. Per un bambino nuovo inserisci la chiavetta e scegli &lt;b&gt;Nuovo dischetto…&lt;/b&gt;; per aprirne uno scegli &lt;b&gt;Apri cartella…&lt;/b&gt; o la chiavetta nell'elenco &lt;b&gt;Dischetto&lt;/b&gt;, che si aggiorna da solo quando ne inserisci una.&lt;/p&gt;&lt;h2&gt;&lt;a name='obiettivi'&gt;&lt;/a&gt;Gli obiettivi&lt;/h2&gt;&lt;p&gt;Nella scheda &lt;b&gt;Obiettivi&lt;/b&gt; spunta «Nel percorso» per gli esercizi che il bambino deve fare e scrivi quante risposte esatte servono (da %5 a %6), la soglia per passare alla pagina dopo (da %7 a %8%) e, se vuoi, il tempo massimo in secondi (da %9 a %10). Un numero fuori da questi limiti non viene preso: un avviso dice quali sono. Poi premi &lt;b&gt;Salva gli obiettivi&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Ogni modifica degli obiettivi, da qui o da &lt;tt&gt;contalino-disco&lt;/tt&gt;, conserva quelli di prima nella cartella &lt;tt&gt;Impostazionikvr/precedenti&lt;/tt&gt; del bambino: &lt;b&gt;File ▸ Annulla l'ultima modifica degli obiettivi&lt;/b&gt; annulla l'ultima modifica fatta, a un bambino o a un gruppo della classe, dopo aver detto quale. Anche l'annullamento si può annullare: gli obiettivi che sostituisce restano conservati.&lt;/p&gt;&lt;h2&gt;&lt;a name='risultati'&gt;&lt;/a&gt;I risultati&lt;/h2&gt;&lt;p&gt;La scheda &lt;b&gt;Risultati&lt;/b&gt; mostra, pagina per pagina, ogni volta che il bambino ha finito un esercizio e la barra che vede nel suo percorso: rossa per quanto manca, verde per quanto ha fatto. Si aggiorna da sola mentre il bambino lavora. Per un esercizio fatto molte volte, un doppio clic su «… prima» mostra le volte più vecchie.&lt;/p&gt;&lt;h2&gt;&lt;a name='classe'&gt;&lt;/a&gt;La classe&lt;/h2&gt;&lt;p&gt;Una classe è una cartella (di solito sul server della scuola) con una cartella per bambino, fatta come un dischetto. Per cominciare scegli &lt;b&gt;File ▸ Nuova classe…&lt;/b&gt; (la cartella delle classi della scuola e il nome, per esempio 1A), oppure &lt;b&gt;Apri classe…&lt;/b&gt;, e poi &lt;b&gt;Aggiungi bambini…&lt;/b&gt;: scrivi o incolla i nomi, uno per riga. Se apri la cartella della scuola, che contiene più classi, ti viene chiesto quale aprire; la finestra riapre da sola l'ultima classe usata.&lt;/p&gt;&lt;p&gt;La scheda &lt;b&gt;Classe&lt;/b&gt; ha un bambino per riga e un esercizio per colonna (quelli nel percorso di qualcuno, o tutti e 48). Il colore di ogni casella dice a che punto è il bambino (la legenda è sotto la tabella): &lt;b&gt;bianco&lt;/b&gt; «da fare» quando non l'ha mai provato; &lt;b&gt;arancione&lt;/b&gt; «da superare» quando è ancora lontano; &lt;b&gt;giallo&lt;/b&gt; quando la barra è almeno a metà; &lt;b&gt;rosso&lt;/b&gt; «da aiutare» dopo 3 volte senza superarlo; &lt;b&gt;verde&lt;/b&gt; «superato», «fatto» quando la barra è piena; &lt;b&gt;grigio&lt;/b&gt; «—» quando non è nel suo percorso. Sopra la tabella ci sono i nomi dei bambini da aiutare; «Solo i bambini da aiutare» nasconde gli altri. Un doppio clic sul nome apre la cartella del bambino. Passa con il mouse su una casella per i numeri; un doppio clic apre i risultati del bambino proprio a quell'esercizio. La tabella si aggiorna da sola mentre i bambini lavorano.&lt;/p&gt;&lt;p&gt;Per dare gli stessi obiettivi a più bambini selezionali nella tabella e scegli &lt;b&gt;Obiettivi ai selezionati…&lt;/b&gt;: scegli da dove prenderli, leggi che cosa cambia per ognuno (gli esercizi tolti sono segnalati) e conferma.&lt;/p&gt;&lt;h2&gt;&lt;a name='chisei'&gt;&lt;/a&gt;«Chi sei?»&lt;/h2&gt;&lt;p&gt;In una classe il bambino che sceglie &lt;b&gt;Percorso&lt;/b&gt; trova tutti i compagni: tocca il suo nome, accanto alla sua figura, e comincia. Ogni bambino della classe ha una figura diversa (ce ne sono %1), così chi non sa ancora leggere si riconosce, come dal contrassegno del suo armadietto.&lt;/p&gt;&lt;h2&gt;&lt;a name='lucchetto'&gt;&lt;/a&gt;Un bambino, un computer&lt;/h2&gt;&lt;p&gt;Mentre un bambino lavora, la sua cartella ha un lucchetto (il file nascosto &lt;tt&gt;%2&lt;/tt&gt;): un altro computer dell'aula non lo può scegliere nello stesso momento, così i suoi risultati non si mescolano. Il lucchetto si rinnova ogni minuto; quello di un computer spento o bloccato si libera da solo dopo tre minuti. Finché un bambino lavora non lo si può spostare né togliere dalla classe, e la sua nuova settimana aspetta.&lt;/p&gt;&lt;h2&gt;&lt;a name='aiutare'&gt;&lt;/a&gt;Da aiutare&lt;/h2&gt;&lt;p&gt;La colonna &lt;b&gt;Da aiutare&lt;/b&gt; nomina, per ogni bambino, gli esercizi che ha provato tre volte o più senza superarli, con le volte e la barra («Dalla voce al grafema - 1: 3 volte, 40%»), e le cartelle che hanno un problema. Lo stesso elenco è nel resoconto della classe.&lt;/p&gt;&lt;h2&gt;&lt;a name='bambino'&gt;&lt;/a&gt;Il menu Bambino&lt;/h2&gt;&lt;p&gt;Scegli un bambino nella tabella (o fai clic con il tasto destro sulla sua riga) e poi &lt;b&gt;Bambino&lt;/b&gt;: &lt;b&gt;Cambia il nome…&lt;/b&gt; (la cartella resta com'è); &lt;b&gt;Scegli la figura…&lt;/b&gt; (le figure grigie sono già di altri); &lt;b&gt;Sposta in un'altra classe…&lt;/b&gt;, con tutto il suo lavoro; &lt;b&gt;Togli dalla classe…&lt;/b&gt;: non si cancella niente, la sua cartella va in «%3» dentro la classe, con la data; &lt;b&gt;Rimetti un bambino tolto…&lt;/b&gt; lo fa tornare.&lt;/p&gt;&lt;h2&gt;&lt;a name='settimana'&gt;&lt;/a&gt;La settimana e l'archivio&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Nuova settimana…&lt;/b&gt; mette i risultati di adesso nell'archivio del bambino (la cartella &lt;tt&gt;%4&lt;/tt&gt;, una per settimana) e fa ripartire le barre da zero; gli obiettivi restano. Nella scheda &lt;b&gt;Classe&lt;/b&gt; vale per i bambini selezionati o, se non ne selezioni nessuno, per tutti. Le settimane passate si rivedono nella scheda &lt;b&gt;Risultati&lt;/b&gt;, scegliendole in &lt;b&gt;Settimana&lt;/b&gt;.&lt;/p&gt;&lt;h2&gt;&lt;a name='resoconti'&gt;&lt;/a&gt;Resoconti e fogli di calcolo&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Resoconto in PDF…&lt;/b&gt; e &lt;b&gt;Stampa il resoconto…&lt;/b&gt; fanno il resoconto del bambino aperto; nella scheda &lt;b&gt;Classe&lt;/b&gt;, quelli della classe, con tutte le pagine che servono. &lt;b&gt;Esporta per il foglio di calcolo…&lt;/b&gt; salva un file &lt;b&gt;.ods&lt;/b&gt; (LibreOffice Calc, con numeri, percentuali e date veri: la tabella della classe, gli esercizi di ogni bambino, le volte) oppure CSV. Ogni file legge le cartelle nel momento in cui lo fai e ha nel nome la classe o il bambino e la data («Resoconto 1A 2026-12-16.pdf»), così quello della settimana dopo non lo sostituisce.&lt;/p&gt;&lt;h2&gt;&lt;a name='aiuti'&gt;&lt;/a&gt;Gli aiuti&lt;/h2&gt;&lt;p&gt;Per un bambino che non sa ancora leggere, Contalino legge ad alta voce i testi: i messaggi quando si aprono, la consegna di ogni esercizio (un clic sulla consegna la ripete), i titoli degli esercizi quando il puntatore si ferma su di essi e i nomi su «Chi sei?». Per un bambino che usa uno o due sensori, una cornice nera e gialla passa da un comando all'altro: con un sensore va avanti da sola al ritmo scelto e il sensore sceglie; con due, Spazio va avanti e Invio sceglie. Si sceglie una carta e poi il suo posto; una risposta da scrivere si compone da una fila di cifre o di lettere; i comandi in alto (&lt;b&gt;Esci&lt;/b&gt;) vengono dopo quelli della schermata. I nomi e gli esercizi si scelgono per righe: prima la riga, poi il nome. Per chi tocca il sensore senza volerlo, una pressione conta solo se dura abbastanza; per chi trema, le pressioni subito dopo un'altra si possono ignorare. Gli aiuti di un bambino si scelgono con &lt;b&gt;File ▸ Aiuti per il bambino…&lt;/b&gt; o, nella scheda &lt;b&gt;Classe&lt;/b&gt;, con &lt;b&gt;Bambino ▸ Aiuti…&lt;/b&gt; (anche &lt;tt&gt;contalino-disco aiuti&lt;/tt&gt;); restano nel file &lt;tt&gt;aiuti.txt&lt;/tt&gt; della sua cartella. Spenti, Contalino è come sempre.&lt;/p&gt;&lt;h2&gt;&lt;a name='computer'&gt;&lt;/a&gt;La classe di un'aula&lt;/h2&gt;&lt;p&gt;Perché tutti i computer di un'aula aprano la stessa classe, il tecnico scrive una volta, in &lt;tt&gt;/etc/xdg/Contalino/Contalino.conf&lt;/tt&gt;:&lt;/p&gt;&lt;pre&gt;[classe]
-cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;Con &lt;tt&gt;[aiuti]&lt;/tt&gt; e &lt;tt&gt;voce=true&lt;/tt&gt; nello stesso file, il computer legge i testi a tutti i bambini; con &lt;tt&gt;scansione=uno&lt;/tt&gt; (o &lt;tt&gt;due&lt;/tt&gt;) e &lt;tt&gt;passo=2&lt;/tt&gt;, ogni schermata si usa con i sensori fin dall'avvio, anche negli esercizi liberi. Con &lt;tt&gt;lingua=en&lt;/tt&gt; lo stesso computer mostra e dice tutto in inglese (senza, la lingua è quella del computer); la lingua di un solo bambino si sceglie con &lt;tt&gt;contalino-disco aiuti CARTELLA --lingua en&lt;/tt&gt;.&lt;/p&gt;&lt;p&gt;Un computer può anche aprire una cartella indicata dalla variabile &lt;tt&gt;CONTALINO_DISK&lt;/tt&gt;. Lo stesso si fa dal terminale con &lt;tt&gt;contalino-disco&lt;/tt&gt; (vedi &lt;tt&gt;man contalino-disco&lt;/tt&gt;).&lt;/p&gt;</source>
-        <translation>&lt;h1&gt;Contalino for the teacher&lt;/h1&gt;&lt;h2&gt;&lt;a name='dischetto'&gt;&lt;/a&gt;A child's disk&lt;/h2&gt;&lt;p&gt;A child's work lives in a folder: a USB stick, or their folder in the class. For a new child put in the stick and choose &lt;b&gt;New disk…&lt;/b&gt;; to open one choose &lt;b&gt;Open folder…&lt;/b&gt; or the stick in the &lt;b&gt;Disk&lt;/b&gt; list, which updates by itself when you put one in.&lt;/p&gt;&lt;h2&gt;&lt;a name='obiettivi'&gt;&lt;/a&gt;The targets&lt;/h2&gt;&lt;p&gt;In the &lt;b&gt;Targets&lt;/b&gt; tab tick “On the path” for the exercises the child must do and write how many right answers are needed (from %5 to %6), the threshold to go on to the next page (from %7 to %8%) and, if you like, the longest time in seconds (from %9 to %10). A number outside these limits is not taken: a warning says which they are. Then press &lt;b&gt;Save the targets&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Every change of the targets, from here or from &lt;tt&gt;contalino-disco&lt;/tt&gt;, keeps the ones before in the child's &lt;tt&gt;Impostazionikvr/precedenti&lt;/tt&gt; folder: &lt;b&gt;File ▸ Undo the last change of targets&lt;/b&gt; undoes the last change made, to a child or to a group of the class, after saying which. The undoing can be undone too: the targets it replaces are kept.&lt;/p&gt;&lt;h2&gt;&lt;a name='risultati'&gt;&lt;/a&gt;The results&lt;/h2&gt;&lt;p&gt;The &lt;b&gt;Results&lt;/b&gt; tab shows, page by page, every time the child finished an exercise and the bar they see on their path: red for what is missing, green for what they have done. It updates by itself while the child works. For an exercise done many times, a double-click on “… before” shows the older times.&lt;/p&gt;&lt;h2&gt;&lt;a name='classe'&gt;&lt;/a&gt;The class&lt;/h2&gt;&lt;p&gt;A class is a folder (usually on the school's server) with a folder for each child, made like a disk. To begin choose &lt;b&gt;File ▸ New class…&lt;/b&gt; (the folder of the school's classes and the name, for example 1A), or &lt;b&gt;Open class…&lt;/b&gt;, and then &lt;b&gt;Add children…&lt;/b&gt;: type or paste the names, one a line. If you open the school's folder, which holds several classes, you are asked which to open; the window opens the last class used again by itself.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Class&lt;/b&gt; tab has a child a row and an exercise a column (those on someone's path, or all 48). The colour of each cell says where the child is (the key is under the table): &lt;b&gt;white&lt;/b&gt; “to do” when they have never tried it; &lt;b&gt;orange&lt;/b&gt; “to pass” when they are still far; &lt;b&gt;yellow&lt;/b&gt; when the bar is at least half full; &lt;b&gt;red&lt;/b&gt; “needs help” after 3 times without passing it; &lt;b&gt;green&lt;/b&gt; “passed”, “done” when the bar is full; &lt;b&gt;grey&lt;/b&gt; “—” when it is not on their path. Above the table are the names of the children who need help; “Only the children who need help” hides the others. A double-click on a name opens the child's folder. Hover over a cell for the numbers; a double-click opens the child's results at that very exercise. The table updates by itself while the children work.&lt;/p&gt;&lt;p&gt;To give the same targets to several children select them in the table and choose &lt;b&gt;Targets for the selected…&lt;/b&gt;: choose where to take them from, read what changes for each one (the exercises taken off are pointed out) and confirm.&lt;/p&gt;&lt;h2&gt;&lt;a name='chisei'&gt;&lt;/a&gt;“Who are you?”&lt;/h2&gt;&lt;p&gt;In a class the child who chooses &lt;b&gt;My path&lt;/b&gt; finds all the classmates: they touch their name, beside their picture, and begin. Each child of the class has a different picture (there are %1), so that those who cannot read yet know themselves, as by the sign on their locker.&lt;/p&gt;&lt;h2&gt;&lt;a name='lucchetto'&gt;&lt;/a&gt;One child, one computer&lt;/h2&gt;&lt;p&gt;While a child works, their folder has a lock (the hidden file &lt;tt&gt;%2&lt;/tt&gt;): another computer of the classroom cannot choose them at the same time, so their results do not mix. The lock is renewed every minute; that of a computer switched off or stuck frees itself after three minutes. While a child works they cannot be moved or taken out of the class, and their new week waits.&lt;/p&gt;&lt;h2&gt;&lt;a name='aiutare'&gt;&lt;/a&gt;Needs help&lt;/h2&gt;&lt;p&gt;The &lt;b&gt;Needs help&lt;/b&gt; column names, for each child, the exercises they have tried three times or more without passing them, with the times and the bar (“From sound to digit - 1: 3 times, 40%”), and the folders that have a problem. The same list is in the class's report.&lt;/p&gt;&lt;h2&gt;&lt;a name='bambino'&gt;&lt;/a&gt;The Child menu&lt;/h2&gt;&lt;p&gt;Choose a child in the table (or right-click their row) and then &lt;b&gt;Child&lt;/b&gt;: &lt;b&gt;Change the name…&lt;/b&gt; (the folder stays as it is); &lt;b&gt;Choose the picture…&lt;/b&gt; (the grey pictures already belong to others); &lt;b&gt;Move to another class…&lt;/b&gt;, with all their work; &lt;b&gt;Take out of the class…&lt;/b&gt;: nothing is deleted, their folder goes into “%3” inside the class, with the date; &lt;b&gt;Put back a child taken out…&lt;/b&gt; brings them back.&lt;/p&gt;&lt;h2&gt;&lt;a name='settimana'&gt;&lt;/a&gt;The week and the archive&lt;/h2&gt;&lt;p&gt;&lt;b&gt;New week…&lt;/b&gt; puts the results of now into the child's archive (the folder &lt;tt&gt;%4&lt;/tt&gt;, one for each week) and starts the bars again from zero; the targets stay. In the &lt;b&gt;Class&lt;/b&gt; tab it holds for the selected children or, if you select none, for all. Past weeks can be seen again in the &lt;b&gt;Results&lt;/b&gt; tab, choosing them in &lt;b&gt;Week&lt;/b&gt;.&lt;/p&gt;&lt;h2&gt;&lt;a name='resoconti'&gt;&lt;/a&gt;Reports and spreadsheets&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Report as PDF…&lt;/b&gt; and &lt;b&gt;Print the report…&lt;/b&gt; make the report of the open child; in the &lt;b&gt;Class&lt;/b&gt; tab, those of the class, with all the pages needed. &lt;b&gt;Export for a spreadsheet…&lt;/b&gt; saves an &lt;b&gt;.ods&lt;/b&gt; file (LibreOffice Calc, with real numbers, percentages and dates: the class's table, each child's exercises, the runs) or CSV. Each file reads the folders at the moment you make it and has the class or the child and the date in its name (“Resoconto 1A 2026-12-16.pdf”), so the next week's does not replace it.&lt;/p&gt;&lt;h2&gt;&lt;a name='aiuti'&gt;&lt;/a&gt;The aids&lt;/h2&gt;&lt;p&gt;For a child who cannot read yet, Contalino reads the texts aloud: the messages when they open, each exercise's instruction (a click on the instruction repeats it), the exercises' titles when the pointer rests on them and the names on “Who are you?”. For a child who uses one or two switches, a black and yellow frame moves from one control to the next: with one switch it moves on by itself at the chosen pace and the switch chooses; with two, Space moves on and Enter chooses. A card is chosen and then its place; an answer to write is made from a row of digits or letters; the commands at the top (&lt;b&gt;Exit&lt;/b&gt;) come after those of the screen. Names and exercises are chosen by rows: first the row, then the name. For those who touch the switch without meaning to, a press counts only if it lasts long enough; for those who tremble, the presses right after another can be ignored. A child's aids are chosen with &lt;b&gt;File ▸ Aids for the child…&lt;/b&gt; or, in the &lt;b&gt;Class&lt;/b&gt; tab, with &lt;b&gt;Child ▸ Aids…&lt;/b&gt; (also &lt;tt&gt;contalino-disco aiuti&lt;/tt&gt;); they stay in the &lt;tt&gt;aiuti.txt&lt;/tt&gt; file of their folder. Off, Contalino is as always.&lt;/p&gt;&lt;h2&gt;&lt;a name='computer'&gt;&lt;/a&gt;The class of a classroom&lt;/h2&gt;&lt;p&gt;For all the computers of a classroom to open the same class, the technician writes once, in &lt;tt&gt;/etc/xdg/Contalino/Contalino.conf&lt;/tt&gt;:&lt;/p&gt;&lt;pre&gt;[classe]
-cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt&gt; and &lt;tt&gt;voce=true&lt;/tt&gt; in the same file, the computer reads the texts to all the children; with &lt;tt&gt;scansione=uno&lt;/tt&gt; (or &lt;tt&gt;due&lt;/tt&gt;) and &lt;tt&gt;passo=2&lt;/tt&gt;, every screen is used with switches from the start, in free practice too. With &lt;tt&gt;lingua=en&lt;/tt&gt; the same computer shows and says everything in English (without it, the language is the computer's); a single child's language is chosen with &lt;tt&gt;contalino-disco aiuti FOLDER --lingua en&lt;/tt&gt;.&lt;/p&gt;&lt;p&gt;A computer can also open a folder named by the variable &lt;tt&gt;CONTALINO_DISK&lt;/tt&gt;. The same is done from the terminal with &lt;tt&gt;contalino-disco&lt;/tt&gt; (see &lt;tt&gt;man contalino-disco&lt;/tt&gt;).&lt;/p&gt;</translation>
+        <source>&lt;h1&gt;Contalino per l&apos;insegnante&lt;/h1&gt;&lt;h2&gt;&lt;a name=&apos;dischetto&apos;&gt;&lt;/a&gt;Il dischetto di un bambino&lt;/h2&gt;&lt;p&gt;Il lavoro di un bambino sta in una cartella: una chiavetta, oppure la sua cartella nella classe. Per un bambino nuovo inserisci la chiavetta e scegli &lt;b&gt;Nuovo dischetto…&lt;/b&gt;; per aprirne uno scegli &lt;b&gt;Apri cartella…&lt;/b&gt; o la chiavetta nell&apos;elenco &lt;b&gt;Dischetto&lt;/b&gt;, che si aggiorna da solo quando ne inserisci una.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;obiettivi&apos;&gt;&lt;/a&gt;Gli obiettivi&lt;/h2&gt;&lt;p&gt;Nella scheda &lt;b&gt;Obiettivi&lt;/b&gt; spunta «Nel percorso» per gli esercizi che il bambino deve fare e scrivi quante risposte esatte servono (da %5 a %6), la soglia per passare alla pagina dopo (da %7 a %8%) e, se vuoi, il tempo massimo in secondi (da %9 a %10). Un numero fuori da questi limiti non viene preso: un avviso dice quali sono. Poi premi &lt;b&gt;Salva gli obiettivi&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Ogni modifica degli obiettivi, da qui o da &lt;tt&gt;contalino-disco&lt;/tt&gt;, conserva quelli di prima nella cartella &lt;tt&gt;Impostazionikvr/precedenti&lt;/tt&gt; del bambino: &lt;b&gt;File ▸ Annulla l&apos;ultima modifica degli obiettivi&lt;/b&gt; annulla l&apos;ultima modifica fatta, a un bambino o a un gruppo della classe, dopo aver detto quale. Anche l&apos;annullamento si può annullare: gli obiettivi che sostituisce restano conservati.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;risultati&apos;&gt;&lt;/a&gt;I risultati&lt;/h2&gt;&lt;p&gt;La scheda &lt;b&gt;Risultati&lt;/b&gt; mostra, pagina per pagina, ogni volta che il bambino ha finito un esercizio e la barra che vede nel suo percorso: rossa per quanto manca, verde per quanto ha fatto. Si aggiorna da sola mentre il bambino lavora. Per un esercizio fatto molte volte, un doppio clic su «… prima» mostra le volte più vecchie.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;classe&apos;&gt;&lt;/a&gt;La classe&lt;/h2&gt;&lt;p&gt;Una classe è una cartella (di solito sul server della scuola) con una cartella per bambino, fatta come un dischetto. Per cominciare scegli &lt;b&gt;File ▸ Nuova classe…&lt;/b&gt; (la cartella delle classi della scuola e il nome, per esempio 1A), oppure &lt;b&gt;Apri classe…&lt;/b&gt;, e poi &lt;b&gt;Aggiungi bambini…&lt;/b&gt;: scrivi o incolla i nomi, uno per riga. Se apri la cartella della scuola, che contiene più classi, ti viene chiesto quale aprire; la finestra riapre da sola l&apos;ultima classe usata.&lt;/p&gt;&lt;p&gt;La scheda &lt;b&gt;Classe&lt;/b&gt; ha un bambino per riga e un esercizio per colonna (quelli nel percorso di qualcuno, o tutti e 48). Il colore di ogni casella dice a che punto è il bambino (la legenda è sotto la tabella): &lt;b&gt;bianco&lt;/b&gt; «da fare» quando non l&apos;ha mai provato; &lt;b&gt;arancione&lt;/b&gt; «da superare» quando è ancora lontano; &lt;b&gt;giallo&lt;/b&gt; quando la barra è almeno a metà; &lt;b&gt;rosso&lt;/b&gt; «da aiutare» dopo 3 volte senza superarlo; &lt;b&gt;verde&lt;/b&gt; «superato», «fatto» quando la barra è piena; &lt;b&gt;grigio&lt;/b&gt; «—» quando non è nel suo percorso. Sopra la tabella ci sono i nomi dei bambini da aiutare; «Solo i bambini da aiutare» nasconde gli altri. Un doppio clic sul nome apre la cartella del bambino. Passa con il mouse su una casella per i numeri; un doppio clic apre i risultati del bambino proprio a quell&apos;esercizio. La tabella si aggiorna da sola mentre i bambini lavorano.&lt;/p&gt;&lt;p&gt;Per dare gli stessi obiettivi a più bambini selezionali nella tabella e scegli &lt;b&gt;Obiettivi ai selezionati…&lt;/b&gt;: scegli da dove prenderli, leggi che cosa cambia per ognuno (gli esercizi tolti sono segnalati) e conferma.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;chisei&apos;&gt;&lt;/a&gt;«Chi sei?»&lt;/h2&gt;&lt;p&gt;In una classe il bambino che sceglie &lt;b&gt;Percorso&lt;/b&gt; trova tutti i compagni: tocca il suo nome, accanto alla sua figura, e comincia. Ogni bambino della classe ha una figura diversa (ce ne sono %1), così chi non sa ancora leggere si riconosce, come dal contrassegno del suo armadietto.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;lucchetto&apos;&gt;&lt;/a&gt;Un bambino, un computer&lt;/h2&gt;&lt;p&gt;Mentre un bambino lavora, la sua cartella ha un lucchetto (il file nascosto &lt;tt&gt;%2&lt;/tt&gt;): un altro computer dell&apos;aula non lo può scegliere nello stesso momento, così i suoi risultati non si mescolano. Il lucchetto si rinnova ogni minuto; quello di un computer spento o bloccato si libera da solo dopo tre minuti. Finché un bambino lavora non lo si può spostare né togliere dalla classe, e la sua nuova settimana aspetta.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;aiutare&apos;&gt;&lt;/a&gt;Da aiutare&lt;/h2&gt;&lt;p&gt;La colonna &lt;b&gt;Da aiutare&lt;/b&gt; nomina, per ogni bambino, gli esercizi che ha provato tre volte o più senza superarli, con le volte e la barra («Dalla voce al grafema - 1: 3 volte, 40%»), e le cartelle che hanno un problema. Lo stesso elenco è nel resoconto della classe.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;bambino&apos;&gt;&lt;/a&gt;Il menu Bambino&lt;/h2&gt;&lt;p&gt;Scegli un bambino nella tabella (o fai clic con il tasto destro sulla sua riga) e poi &lt;b&gt;Bambino&lt;/b&gt;: &lt;b&gt;Cambia il nome…&lt;/b&gt; (la cartella resta com&apos;è); &lt;b&gt;Scegli la figura…&lt;/b&gt; (le figure grigie sono già di altri); &lt;b&gt;Sposta in un&apos;altra classe…&lt;/b&gt;, con tutto il suo lavoro; &lt;b&gt;Togli dalla classe…&lt;/b&gt;: non si cancella niente, la sua cartella va in «%3» dentro la classe, con la data; &lt;b&gt;Rimetti un bambino tolto…&lt;/b&gt; lo fa tornare.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;settimana&apos;&gt;&lt;/a&gt;La settimana e l&apos;archivio&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Nuova settimana…&lt;/b&gt; mette i risultati di adesso nell&apos;archivio del bambino (la cartella &lt;tt&gt;%4&lt;/tt&gt;, una per settimana) e fa ripartire le barre da zero; gli obiettivi restano. Nella scheda &lt;b&gt;Classe&lt;/b&gt; vale per i bambini selezionati o, se non ne selezioni nessuno, per tutti. Le settimane passate si rivedono nella scheda &lt;b&gt;Risultati&lt;/b&gt;, scegliendole in &lt;b&gt;Settimana&lt;/b&gt;.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;resoconti&apos;&gt;&lt;/a&gt;Resoconti e fogli di calcolo&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Resoconto in PDF…&lt;/b&gt; e &lt;b&gt;Stampa il resoconto…&lt;/b&gt; fanno il resoconto del bambino aperto; nella scheda &lt;b&gt;Classe&lt;/b&gt;, quelli della classe, con tutte le pagine che servono. &lt;b&gt;Esporta per il foglio di calcolo…&lt;/b&gt; salva un file &lt;b&gt;.ods&lt;/b&gt; (LibreOffice Calc, con numeri, percentuali e date veri: la tabella della classe, gli esercizi di ogni bambino, le volte) oppure CSV. Ogni file legge le cartelle nel momento in cui lo fai e ha nel nome la classe o il bambino e la data («Resoconto 1A 2026-12-16.pdf»), così quello della settimana dopo non lo sostituisce.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;aiuti&apos;&gt;&lt;/a&gt;Gli aiuti&lt;/h2&gt;&lt;p&gt;Per un bambino che non sa ancora leggere, Contalino legge ad alta voce i testi: i messaggi quando si aprono, la consegna di ogni esercizio (un clic sulla consegna la ripete), i titoli degli esercizi quando il puntatore si ferma su di essi e i nomi su «Chi sei?». Per un bambino che usa uno o due sensori, una cornice nera e gialla passa da un comando all&apos;altro: con un sensore va avanti da sola al ritmo scelto e il sensore sceglie; con due, Spazio va avanti e Invio sceglie. Si sceglie una carta e poi il suo posto; una risposta da scrivere si compone da una fila di cifre o di lettere; i comandi in alto (&lt;b&gt;Esci&lt;/b&gt;) vengono dopo quelli della schermata. I nomi e gli esercizi si scelgono per righe: prima la riga, poi il nome. Per chi tocca il sensore senza volerlo, una pressione conta solo se dura abbastanza; per chi trema, le pressioni subito dopo un&apos;altra si possono ignorare. Gli aiuti di un bambino si scelgono con &lt;b&gt;File ▸ Aiuti per il bambino…&lt;/b&gt; o, nella scheda &lt;b&gt;Classe&lt;/b&gt;, con &lt;b&gt;Bambino ▸ Aiuti…&lt;/b&gt; (anche &lt;tt&gt;contalino-disco aiuti&lt;/tt&gt;); restano nel file &lt;tt&gt;aiuti.txt&lt;/tt&gt; della sua cartella. Spenti, Contalino è come sempre.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;computer&apos;&gt;&lt;/a&gt;La classe di un&apos;aula&lt;/h2&gt;&lt;p&gt;Perché tutti i computer di un&apos;aula aprano la stessa classe, il tecnico scrive una volta, in &lt;tt&gt;/etc/xdg/Contalino/Contalino.conf&lt;/tt&gt;:&lt;/p&gt;&lt;pre&gt;[classe]
+cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;Con &lt;tt&gt;[aiuti]&lt;/tt&gt; e &lt;tt&gt;voce=true&lt;/tt&gt; nello stesso file, il computer legge i testi a tutti i bambini; con &lt;tt&gt;scansione=uno&lt;/tt&gt; (o &lt;tt&gt;due&lt;/tt&gt;) e &lt;tt&gt;passo=2&lt;/tt&gt;, ogni schermata si usa con i sensori fin dall&apos;avvio, anche negli esercizi liberi. Con &lt;tt&gt;lingua=en&lt;/tt&gt; lo stesso computer mostra e dice tutto in inglese (senza, la lingua è quella del computer); la lingua di un solo bambino si sceglie con &lt;tt&gt;contalino-disco aiuti CARTELLA --lingua en&lt;/tt&gt;.&lt;/p&gt;&lt;p&gt;Un computer può anche aprire una cartella indicata dalla variabile &lt;tt&gt;CONTALINO_DISK&lt;/tt&gt;. Lo stesso si fa dal terminale con &lt;tt&gt;contalino-disco&lt;/tt&gt; (vedi &lt;tt&gt;man contalino-disco&lt;/tt&gt;).&lt;/p&gt;</source>
+        <translation>&lt;h1&gt;Contalino for the teacher&lt;/h1&gt;&lt;h2&gt;&lt;a name=&apos;dischetto&apos;&gt;&lt;/a&gt;A child&apos;s disk&lt;/h2&gt;&lt;p&gt;A child&apos;s work lives in a folder: a USB stick, or their folder in the class. For a new child put in the stick and choose &lt;b&gt;New disk…&lt;/b&gt;; to open one choose &lt;b&gt;Open folder…&lt;/b&gt; or the stick in the &lt;b&gt;Disk&lt;/b&gt; list, which updates by itself when you put one in.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;obiettivi&apos;&gt;&lt;/a&gt;The targets&lt;/h2&gt;&lt;p&gt;In the &lt;b&gt;Targets&lt;/b&gt; tab tick “On the path” for the exercises the child must do and write how many right answers are needed (from %5 to %6), the threshold to go on to the next page (from %7 to %8%) and, if you like, the longest time in seconds (from %9 to %10). A number outside these limits is not taken: a warning says which they are. Then press &lt;b&gt;Save the targets&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Every change of the targets, from here or from &lt;tt&gt;contalino-disco&lt;/tt&gt;, keeps the ones before in the child&apos;s &lt;tt&gt;Impostazionikvr/precedenti&lt;/tt&gt; folder: &lt;b&gt;File ▸ Undo the last change of targets&lt;/b&gt; undoes the last change made, to a child or to a group of the class, after saying which. The undoing can be undone too: the targets it replaces are kept.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;risultati&apos;&gt;&lt;/a&gt;The results&lt;/h2&gt;&lt;p&gt;The &lt;b&gt;Results&lt;/b&gt; tab shows, page by page, every time the child finished an exercise and the bar they see on their path: red for what is missing, green for what they have done. It updates by itself while the child works. For an exercise done many times, a double-click on “… before” shows the older times.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;classe&apos;&gt;&lt;/a&gt;The class&lt;/h2&gt;&lt;p&gt;A class is a folder (usually on the school&apos;s server) with a folder for each child, made like a disk. To begin choose &lt;b&gt;File ▸ New class…&lt;/b&gt; (the folder of the school&apos;s classes and the name, for example 1A), or &lt;b&gt;Open class…&lt;/b&gt;, and then &lt;b&gt;Add children…&lt;/b&gt;: type or paste the names, one a line. If you open the school&apos;s folder, which holds several classes, you are asked which to open; the window opens the last class used again by itself.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Class&lt;/b&gt; tab has a child a row and an exercise a column (those on someone&apos;s path, or all 48). The colour of each cell says where the child is (the key is under the table): &lt;b&gt;white&lt;/b&gt; “to do” when they have never tried it; &lt;b&gt;orange&lt;/b&gt; “to pass” when they are still far; &lt;b&gt;yellow&lt;/b&gt; when the bar is at least half full; &lt;b&gt;red&lt;/b&gt; “needs help” after 3 times without passing it; &lt;b&gt;green&lt;/b&gt; “passed”, “done” when the bar is full; &lt;b&gt;grey&lt;/b&gt; “—” when it is not on their path. Above the table are the names of the children who need help; “Only the children who need help” hides the others. A double-click on a name opens the child&apos;s folder. Hover over a cell for the numbers; a double-click opens the child&apos;s results at that very exercise. The table updates by itself while the children work.&lt;/p&gt;&lt;p&gt;To give the same targets to several children select them in the table and choose &lt;b&gt;Targets for the selected…&lt;/b&gt;: choose where to take them from, read what changes for each one (the exercises taken off are pointed out) and confirm.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;chisei&apos;&gt;&lt;/a&gt;“Who are you?”&lt;/h2&gt;&lt;p&gt;In a class the child who chooses &lt;b&gt;My path&lt;/b&gt; finds all the classmates: they touch their name, beside their picture, and begin. Each child of the class has a different picture (there are %1), so that those who cannot read yet know themselves, as by the sign on their locker.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;lucchetto&apos;&gt;&lt;/a&gt;One child, one computer&lt;/h2&gt;&lt;p&gt;While a child works, their folder has a lock (the hidden file &lt;tt&gt;%2&lt;/tt&gt;): another computer of the classroom cannot choose them at the same time, so their results do not mix. The lock is renewed every minute; that of a computer switched off or stuck frees itself after three minutes. While a child works they cannot be moved or taken out of the class, and their new week waits.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;aiutare&apos;&gt;&lt;/a&gt;Needs help&lt;/h2&gt;&lt;p&gt;The &lt;b&gt;Needs help&lt;/b&gt; column names, for each child, the exercises they have tried three times or more without passing them, with the times and the bar (“From sound to digit - 1: 3 times, 40%”), and the folders that have a problem. The same list is in the class&apos;s report.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;bambino&apos;&gt;&lt;/a&gt;The Child menu&lt;/h2&gt;&lt;p&gt;Choose a child in the table (or right-click their row) and then &lt;b&gt;Child&lt;/b&gt;: &lt;b&gt;Change the name…&lt;/b&gt; (the folder stays as it is); &lt;b&gt;Choose the picture…&lt;/b&gt; (the grey pictures already belong to others); &lt;b&gt;Move to another class…&lt;/b&gt;, with all their work; &lt;b&gt;Take out of the class…&lt;/b&gt;: nothing is deleted, their folder goes into “%3” inside the class, with the date; &lt;b&gt;Put back a child taken out…&lt;/b&gt; brings them back.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;settimana&apos;&gt;&lt;/a&gt;The week and the archive&lt;/h2&gt;&lt;p&gt;&lt;b&gt;New week…&lt;/b&gt; puts the results of now into the child&apos;s archive (the folder &lt;tt&gt;%4&lt;/tt&gt;, one for each week) and starts the bars again from zero; the targets stay. In the &lt;b&gt;Class&lt;/b&gt; tab it holds for the selected children or, if you select none, for all. Past weeks can be seen again in the &lt;b&gt;Results&lt;/b&gt; tab, choosing them in &lt;b&gt;Week&lt;/b&gt;.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;resoconti&apos;&gt;&lt;/a&gt;Reports and spreadsheets&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Report as PDF…&lt;/b&gt; and &lt;b&gt;Print the report…&lt;/b&gt; make the report of the open child; in the &lt;b&gt;Class&lt;/b&gt; tab, those of the class, with all the pages needed. &lt;b&gt;Export for a spreadsheet…&lt;/b&gt; saves an &lt;b&gt;.ods&lt;/b&gt; file (LibreOffice Calc, with real numbers, percentages and dates: the class&apos;s table, each child&apos;s exercises, the runs) or CSV. Each file reads the folders at the moment you make it and has the class or the child and the date in its name (“Resoconto 1A 2026-12-16.pdf”), so the next week&apos;s does not replace it.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;aiuti&apos;&gt;&lt;/a&gt;The aids&lt;/h2&gt;&lt;p&gt;For a child who cannot read yet, Contalino reads the texts aloud: the messages when they open, each exercise&apos;s instruction (a click on the instruction repeats it), the exercises&apos; titles when the pointer rests on them and the names on “Who are you?”. For a child who uses one or two switches, a black and yellow frame moves from one control to the next: with one switch it moves on by itself at the chosen pace and the switch chooses; with two, Space moves on and Enter chooses. A card is chosen and then its place; an answer to write is made from a row of digits or letters; the commands at the top (&lt;b&gt;Exit&lt;/b&gt;) come after those of the screen. Names and exercises are chosen by rows: first the row, then the name. For those who touch the switch without meaning to, a press counts only if it lasts long enough; for those who tremble, the presses right after another can be ignored. A child&apos;s aids are chosen with &lt;b&gt;File ▸ Aids for the child…&lt;/b&gt; or, in the &lt;b&gt;Class&lt;/b&gt; tab, with &lt;b&gt;Child ▸ Aids…&lt;/b&gt; (also &lt;tt&gt;contalino-disco aiuti&lt;/tt&gt;); they stay in the &lt;tt&gt;aiuti.txt&lt;/tt&gt; file of their folder. Off, Contalino is as always.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;computer&apos;&gt;&lt;/a&gt;The class of a classroom&lt;/h2&gt;&lt;p&gt;For all the computers of a classroom to open the same class, the technician writes once, in &lt;tt&gt;/etc/xdg/Contalino/Contalino.conf&lt;/tt&gt;:&lt;/p&gt;&lt;pre&gt;[classe]
+cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt&gt; and &lt;tt&gt;voce=true&lt;/tt&gt; in the same file, the computer reads the texts to all the children; with &lt;tt&gt;scansione=uno&lt;/tt&gt; (or &lt;tt&gt;due&lt;/tt&gt;) and &lt;tt&gt;passo=2&lt;/tt&gt;, every screen is used with switches from the start, in free practice too. With &lt;tt&gt;lingua=en&lt;/tt&gt; the same computer shows and says everything in English (without it, the language is the computer&apos;s); a single child&apos;s language is chosen with &lt;tt&gt;contalino-disco aiuti FOLDER --lingua en&lt;/tt&gt;.&lt;/p&gt;&lt;p&gt;A computer can also open a folder named by the variable &lt;tt&gt;CONTALINO_DISK&lt;/tt&gt;. The same is done from the terminal with &lt;tt&gt;contalino-disco&lt;/tt&gt; (see &lt;tt&gt;man contalino-disco&lt;/tt&gt;).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>contalino::teacher::AidsDialog</name>
     <message>
-        <location filename="../src/teacher/child/aidsdialog.cpp" line="-105" />
         <source>Aiuti di %1</source>
         <translation>Aids of %1</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>Gli aiuti valgono per %1 quando lavora sul percorso. Spenti, Contalino è come sempre.</source>
         <translation>The aids hold for %1 when working on the path. Off, Contalino is as always.</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>Leggi ad alta &amp;voce i testi (per chi non sa ancora leggere)</source>
         <translation>Read the texts al&amp;oud (for those who cannot read yet)</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Con un sensore (la luce va avanti da sola)</source>
         <translation>With one switch (the light moves on by itself)</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Con due sensori (Spazio va avanti, Invio sceglie)</source>
         <translation>With two switches (Space moves on, Enter chooses)</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>&amp;Scansione:</source>
         <translation>&amp;Scanning:</translation>
     </message>
     <message>
-        <location line="+8" />
         <source>Un &amp;passo ogni:</source>
         <translation>One &amp;step every:</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>Spazio</source>
         <translation>Space</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Invio</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Qualunque tasto</source>
         <translation>Any key</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>Il sensore è il &amp;tasto:</source>
         <translation>The switch is the &amp;key:</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>Niente</source>
         <translation>Nothing</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Un suono</source>
         <translation>A sound</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>La voce dice che cosa è illuminato</source>
         <translation>The voice says what is lit</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>A ogni &amp;passo:</source>
         <translation>At each ste&amp;p:</translation>
     </message>
     <message>
-        <location line="+8" />
         <source>subito</source>
         <translation>at once</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>Una pressione più breve non conta: per chi tocca il sensore senza volerlo.</source>
         <translation>A shorter press does not count: for those who touch the switch without meaning to.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Il sensore conta se premuto per &amp;almeno:</source>
         <translation>The switch counts if held for at &amp;least:</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>mai</source>
         <translation>never</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Le pressioni che seguono una pressione entro questo tempo non contano: per chi trema o fa rimbalzare il sensore.</source>
         <translation>Presses that follow a press within this time do not count: for those who tremble or make the switch bounce.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Dopo una pressione, le altre non contano per:</source>
         <translation>After a press, the others do not count for:</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>Solo italiano</source>
         <translation>Only in the language of the program</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Anche in %1</source>
         <translation>Also in %1</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>Dopo il numero in italiano, Contalino lo dice nella lingua che il bambino parla a casa, con un'altra voce.</source>
+        <source>Dopo il numero in italiano, Contalino lo dice nella lingua che il bambino parla a casa, con un&apos;altra voce.</source>
         <translation>After the number in the language of the program, Contalino says it in the language the child speaks at home, with another voice.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>I &amp;numeri detti:</source>
         <translation>The &amp;numbers said:</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>Ogni volta</source>
         <translation>Every time</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Solo dopo una risposta sbagliata</source>
         <translation>Only after a wrong answer</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>Nella lingua di &amp;casa:</source>
         <translation>In the language of &amp;home:</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>Quella del computer</source>
-        <translation>The computer's</translation>
+        <translation>The computer&apos;s</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>La &amp;lingua del programma:</source>
-        <translation>The program's lan&amp;guage:</translation>
+        <translation>The program&apos;s lan&amp;guage:</translation>
     </message>
 </context>
 <context>
     <name>contalino::teacher::ChildActions</name>
     <message>
-        <location filename="../src/teacher/class/childactions.cpp" line="+24" />
         <source>&amp;Bambino</source>
         <translation>C&amp;hild</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Cambia il bambino scelto nella tabella</source>
         <translation>Change the child chosen in the table</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>Cambia il &amp;nome…</source>
         <translation>Change the &amp;name…</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Scegli la &amp;figura…</source>
         <translation>Choose the &amp;picture…</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>&amp;Sposta in un'altra classe…</source>
+        <source>&amp;Sposta in un&apos;altra classe…</source>
         <translation>&amp;Move to another class…</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;Aiuti…</source>
         <translation>&amp;Aids…</translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+96" />
-        <location line="+8" />
-        <location line="+8" />
-        <location line="+31" />
         <source>Scegli prima un bambino nella tabella.</source>
         <translation>First choose a child in the table.</translation>
     </message>
     <message>
-        <location line="-138" />
         <source>Aiuti di %1: %2.</source>
         <translation>Aids of %1: %2.</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>&amp;Togli dalla classe…</source>
         <translation>&amp;Take out of the class…</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;Rimetti un bambino tolto…</source>
         <translation>P&amp;ut back a child taken out…</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+9" />
-        <source>Contalino per l'insegnante</source>
+        <source>Contalino per l&apos;insegnante</source>
         <translation>Contalino for the teacher</translation>
     </message>
     <message>
-        <location line="+22" />
         <source>%1 ora si chiama %2</source>
         <translation>%1 is now called %2</translation>
     </message>
     <message>
-        <location line="+7" />
         <source>La figura di %1 ora è: %2.</source>
-        <translation>%1's picture is now: %2.</translation>
+        <translation>%1&apos;s picture is now: %2.</translation>
     </message>
     <message>
-        <location line="+23" />
         <source>%1 è di nuovo nella classe.</source>
         <translation>%1 is in the class again.</translation>
     </message>
     <message>
-        <location line="+9" />
         <source>%1 ora è nella classe %2, con tutto il suo lavoro.</source>
         <translation>%1 is now in the class %2, with all their work.</translation>
     </message>
     <message>
-        <location line="+7" />
         <source>Il nuovo nome di %1:</source>
         <translation>The new name of %1:</translation>
     </message>
     <message>
-        <location line="+25" />
-        <source>Un'altra cartella…</source>
+        <source>Un&apos;altra cartella…</source>
         <translation>Another folder…</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>In quale classe va %1?</source>
         <translation>Which class does %1 go to?</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>La cartella della classe di %1</source>
-        <translation>The folder of %1's class</translation>
+        <translation>The folder of %1&apos;s class</translation>
     </message>
     <message>
-        <location line="+6" />
         <source>Sposto %1 dalla classe «%2» alla classe «%3», con tutto il suo lavoro?</source>
-        <translation>Shall I move %1 from the class "%2" to the class "%3", with all their work?</translation>
+        <translation>Shall I move %1 from the class &quot;%2&quot; to the class &quot;%3&quot;, with all their work?</translation>
     </message>
     <message>
-        <location line="+21" />
         <source>Nessun bambino è stato tolto da questa classe.</source>
         <translation>No child has been taken out of this class.</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>%1 (tolto il %2)</source>
         <translation>%1 (taken out on %2)</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>Quale bambino rimetto nella classe?</source>
         <translation>Which child shall I put back in the class?</translation>
     </message>
@@ -3613,19 +2904,16 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
 <context>
     <name>contalino::teacher::ClassTableModel</name>
     <message>
-        <location filename="../src/teacher/class/classview.cpp" line="+120" />
         <source>Da aiutare</source>
         <translation>Needs help</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>%1
-(pag. %2)</source>
+(pag.&#xa0;%2)</source>
         <translation>%1
-(p. %2)</translation>
+(p.&#xa0;%2)</translation>
     </message>
     <message>
-        <location line="+13" />
         <source>Nessun esercizio fermo</source>
         <translation>No exercise stuck</translation>
     </message>
@@ -3633,300 +2921,238 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
 <context>
     <name>contalino::teacher::ClassView</name>
     <message>
-        <location line="+46" />
         <source>Leggo le cartelle dei bambini: %v di %m</source>
-        <translation>Reading the children's folders: %v of %m</translation>
+        <translation>Reading the children&apos;s folders: %v of %m</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Lettura della classe</source>
         <translation>Reading the class</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;Interrompi</source>
         <translation>&amp;Stop</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Interrompi la lettura della classe</source>
         <translation>Stop reading the class</translation>
     </message>
     <message>
-        <location line="+14" />
         <source>Tabella della classe</source>
         <translation>Table of the class</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>da superare 100%</source>
         <translation>to pass 100%</translation>
     </message>
     <message>
-        <location line="+12" />
         <source>Legenda:</source>
         <translation>Key:</translation>
     </message>
     <message>
-        <location line="+16" />
         <source>Legenda dei colori della tabella</source>
-        <translation>Key to the table's colours</translation>
+        <translation>Key to the table&apos;s colours</translation>
     </message>
     <message>
-        <location line="+29" />
         <source>Solo i bambini da a&amp;iutare</source>
         <translation>Only the children who need &amp;help</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Mostra solo i bambini da aiutare</source>
         <translation>Show only the children who need help</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>&amp;Tutti i 48 esercizi</source>
         <translation>&amp;All 48 exercises</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>A&amp;ggiungi bambini…</source>
         <translation>A&amp;dd children…</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Aggiungi bambini alla classe</source>
         <translation>Add children to the class</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>O&amp;biettivi ai selezionati…</source>
         <translation>Tar&amp;gets for the selected…</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Dai gli stessi obiettivi ai bambini selezionati</source>
         <translation>Give the same targets to the selected children</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Rileggi la &amp;classe</source>
         <translation>Read the &amp;class again</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Nuova setti&amp;mana…</source>
         <translation>New wee&amp;k…</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Nuova settimana per i bambini selezionati o per tutta la classe</source>
         <translation>New week for the selected children or for the whole class</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>Resoconto della classe in P&amp;DF…</source>
         <translation>Class report as P&amp;DF…</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>Resoconto della classe in PDF</source>
         <translation>Class report as PDF</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>Stam&amp;pa la classe…</source>
         <translation>&amp;Print the class…</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+8" />
         <source>Stampa il resoconto della classe</source>
-        <translation>Print the class's report</translation>
+        <translation>Print the class&apos;s report</translation>
     </message>
     <message>
-        <location line="-2" />
         <source>Resoconto della classe</source>
-        <translation>The class's report</translation>
+        <translation>The class&apos;s report</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>La stampante non risponde: il resoconto della classe non è stato stampato.</source>
-        <translation>The printer does not answer: the class's report has not been printed.</translation>
+        <translation>The printer does not answer: the class&apos;s report has not been printed.</translation>
     </message>
     <message>
-        <location line="+85" />
         <source>Leggo la classe in %1…</source>
         <translation>Reading the class in %1…</translation>
     </message>
     <message>
-        <location line="+63" />
         <source>Lettura interrotta: la tabella mostra %1 su %2.</source>
         <translation>Reading stopped: the table shows %1 of %2.</translation>
     </message>
     <message>
-        <location line="+0" />
-        <location line="+40" />
         <source>%1 bambino</source>
         <translation>%1 child</translation>
     </message>
     <message>
-        <location line="-40" />
-        <location line="+40" />
         <source>%1 bambini</source>
         <translation>%1 children</translation>
     </message>
     <message>
-        <location line="-3" />
         <source> e altri %1</source>
         <translation> and %1 more</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>Classe in %1: %2, %3 da aiutare%4. Doppio clic su un bambino per aprire la sua cartella.</source>
         <translation>Class in %1: %2, %3 needing help%4. Double-click a child to open their folder.</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>La classe in %1 non ha ancora bambini: aggiungili con «Aggiungi bambini…» (scrivi o incolla i nomi, uno per riga).</source>
-        <translation>The class in %1 has no children yet: add them with "Add children…" (type or paste the names, one a line).</translation>
+        <translation>The class in %1 has no children yet: add them with &quot;Add children…&quot; (type or paste the names, one a line).</translation>
     </message>
     <message>
-        <location line="+15" />
         <source>Da aiutare</source>
         <translation>Needs help</translation>
     </message>
     <message>
-        <location line="+12" />
         <source>: 999 volte, 100%</source>
         <translation>: 999 times, 100%</translation>
     </message>
     <message>
-        <location line="+37" />
         <source>Aggiunto %1 bambino</source>
         <translation>Added %1 child</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Aggiunti %1 bambini</source>
         <translation>Added %1 children</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>Non aggiunto %1.</source>
         <translation>Not added %1.</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>Attenzione: le %1 figure sono già tutte di qualcuno: %2. Su «Chi sei?» questi bambini si riconoscono dal nome.</source>
-        <translation>Note: the %1 pictures all belong to someone already: %2. On "Who are you?" these children know themselves by their name.</translation>
+        <translation>Note: the %1 pictures all belong to someone already: %2. On &quot;Who are you?&quot; these children know themselves by their name.</translation>
     </message>
     <message>
-        <location line="+22" />
         <source>%1: %2; obiettivi non scritti.</source>
         <translation>%1: %2; targets not written.</translation>
     </message>
     <message>
-        <location line="+10" />
         <source>%1: la cartella non si è potuta scrivere tutta (%2).</source>
         <translation>%1: the folder could not be written in full (%2).</translation>
     </message>
     <message>
-        <location line="+19" />
         <source>Nuova settimana per %1 bambino.</source>
         <translation>New week for %1 child.</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Nuova settimana per %1 bambini.</source>
         <translation>New week for %1 children.</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>Stanno lavorando adesso, la loro settimana non è cambiata: %1.</source>
         <translation>Working right now, their week has not changed: %1.</translation>
     </message>
     <message>
-        <location line="+8" />
         <source>il bambino selezionato</source>
         <translation>the selected child</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>i %1 bambini selezionati</source>
         <translation>the %1 selected children</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>tutta la classe</source>
         <translation>the whole class</translation>
     </message>
     <message>
-        <location line="+12" />
         <source>Aggiungi bambini</source>
         <translation>Add children</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Scrivi o incolla i nomi dei bambini, uno per riga:</source>
-        <translation>Type or paste the children's names, one a line:</translation>
+        <translation>Type or paste the children&apos;s names, one a line:</translation>
     </message>
     <message>
-        <location line="+20" />
         <source>a 1 bambino si tolgono esercizi dal percorso</source>
         <translation>exercises are taken off the path of 1 child</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>a %1 bambini si tolgono esercizi dal percorso</source>
         <translation>exercises are taken off the path of %1 children</translation>
     </message>
     <message>
-        <location line="+7" />
         <source>Seleziona prima i bambini nella tabella (clic, Maiusc+clic o Ctrl+clic sulle righe).</source>
         <translation>First select the children in the table (click, Shift+click or Ctrl+click on the rows).</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>— Scegli da dove prendere gli obiettivi —</source>
         <translation>— Choose where to take the targets from —</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>Gli obiettivi della scheda «Obiettivi»</source>
-        <translation>The targets of the "Targets" tab</translation>
+        <translation>The targets of the &quot;Targets&quot; tab</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>Gli obiettivi di %1</source>
         <translation>The targets of %1</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>Obiettivi ai selezionati</source>
         <translation>Targets for the selected</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Quali obiettivi do al bambino selezionato?</source>
         <translation>Which targets shall I give the selected child?</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Quali obiettivi do ai %1 bambini selezionati?</source>
         <translation>Which targets shall I give the %1 selected children?</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>Nessun obiettivo cambiato: scegli da dove prendere gli obiettivi.</source>
         <translation>No target changed: choose where to take the targets from.</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>Ecco che cosa cambia:
 
 %1
@@ -3939,12 +3165,10 @@ Scrivo questi obiettivi?</source>
 Shall I write these targets?</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>Obiettivi scritti per %1 bambino.</source>
         <translation>Targets written for %1 child.</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Obiettivi scritti per %1 bambini.</source>
         <translation>Targets written for %1 children.</translation>
     </message>
@@ -3952,7 +3176,6 @@ Shall I write these targets?</translation>
 <context>
     <name>contalino::teacher::DiskReport</name>
     <message>
-        <location filename="../src/teacher/child/diskreport.cpp" line="-128" />
         <source>%1 (pagina %2): %3</source>
         <translation>%1 (page %2): %3</translation>
     </message>
@@ -3960,17 +3183,14 @@ Shall I write these targets?</translation>
 <context>
     <name>contalino::teacher::HelpWindow</name>
     <message>
-        <location filename="../src/teacher/window/helpwindow.cpp" line="+115" />
-        <source>Come si usa — Contalino per l'insegnante</source>
+        <source>Come si usa — Contalino per l&apos;insegnante</source>
         <translation>How to use it — Contalino for the teacher</translation>
     </message>
     <message>
-        <location line="+6" />
         <source>Indice della guida</source>
-        <translation>The guide's contents</translation>
+        <translation>The guide&apos;s contents</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>Guida</source>
         <translation>Guide</translation>
     </message>
@@ -3978,73 +3198,58 @@ Shall I write these targets?</translation>
 <context>
     <name>contalino::teacher::NewDiskDialog</name>
     <message>
-        <location filename="../src/teacher/child/newdiskdialog.cpp" line="+24" />
         <source>Nuovo dischetto</source>
         <translation>New disk</translation>
     </message>
     <message>
-        <location line="+7" />
-        <location line="+4" />
         <source>Cartella del dischetto</source>
-        <translation>The disk's folder</translation>
+        <translation>The disk&apos;s folder</translation>
     </message>
     <message>
-        <location line="-3" />
         <source>S&amp;cegli…</source>
         <translation>C&amp;hoose…</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Scegli la cartella del dischetto</source>
-        <translation>Choose the disk's folder</translation>
+        <translation>Choose the disk&apos;s folder</translation>
     </message>
     <message>
-        <location line="+11" />
-        <source>Nome dell'alunno</source>
-        <translation>The pupil's name</translation>
+        <source>Nome dell&apos;alunno</source>
+        <translation>The pupil&apos;s name</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>per esempio Giulia</source>
         <translation>for example Giulia</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>&amp;Cartella del dischetto:</source>
-        <translation>The disk's &amp;folder:</translation>
+        <translation>The disk&apos;s &amp;folder:</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>&amp;Nome dell'alunno:</source>
-        <translation>The pupil's &amp;name:</translation>
+        <source>&amp;Nome dell&apos;alunno:</source>
+        <translation>The pupil&apos;s &amp;name:</translation>
     </message>
     <message>
-        <location line="+10" />
         <source>&amp;Prepara il dischetto</source>
         <translation>&amp;Prepare the disk</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;Annulla</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location line="+21" />
         <source>Scegli la cartella del dischetto.</source>
-        <translation>Choose the disk's folder.</translation>
+        <translation>Choose the disk&apos;s folder.</translation>
     </message>
     <message>
-        <location line="+13" />
-        <source>La cartella %1 non c'è.</source>
+        <source>La cartella %1 non c&apos;è.</source>
         <translation>The folder %1 is not there.</translation>
     </message>
     <message>
-        <location line="+12" />
-        <source>Su questo dischetto c'è già un file dell'alunno. Vuoi sostituirlo? I risultati restano.</source>
-        <translation>This disk already holds a pupil's file. Do you want to replace it? The results stay.</translation>
+        <source>Su questo dischetto c&apos;è già un file dell&apos;alunno. Vuoi sostituirlo? I risultati restano.</source>
+        <translation>This disk already holds a pupil&apos;s file. Do you want to replace it? The results stay.</translation>
     </message>
     <message>
-        <location line="+8" />
         <source>Non sono riuscito a scrivere sul dischetto: %1.</source>
         <translation>I could not write on the disk: %1.</translation>
     </message>
@@ -4052,7 +3257,6 @@ Shall I write these targets?</translation>
 <context>
     <name>contalino::teacher::Paint</name>
     <message>
-        <location filename="../src/teacher/reports/reportpdf.cpp" line="-31" />
         <source>Non riesco a scrivere il resoconto in %1.</source>
         <translation>I cannot write the report to %1.</translation>
     </message>
@@ -4060,17 +3264,14 @@ Shall I write these targets?</translation>
 <context>
     <name>contalino::teacher::PictureChooser</name>
     <message>
-        <location filename="../src/teacher/class/childpicture.cpp" line="+51" />
         <source>La figura di %1</source>
-        <translation>%1's picture</translation>
+        <translation>%1&apos;s picture</translation>
     </message>
     <message>
-        <location line="+23" />
         <source>%1: è già di %2</source>
         <translation>%1: already belongs to %2</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>%1: è la figura di adesso</source>
         <translation>%1: the picture now</translation>
     </message>
@@ -4078,107 +3279,86 @@ Shall I write these targets?</translation>
 <context>
     <name>contalino::teacher::ResultsTab</name>
     <message>
-        <location filename="../src/teacher/child/resultstab.cpp" line="+60" />
         <source>Risultati degli esercizi</source>
-        <translation>The exercises' results</translation>
+        <translation>The exercises&apos; results</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Esercizio</source>
         <translation>Exercise</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Obiettivo</source>
         <translation>Target</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Volte</source>
         <translation>Times</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Ultima volta</source>
         <translation>Last time</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Barra</source>
         <translation>Bar</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Esito</source>
         <translation>Outcome</translation>
     </message>
     <message>
-        <location line="+13" />
         <source>Settimana</source>
         <translation>Week</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Setti&amp;mana:</source>
         <translation>Wee&amp;k:</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>N&amp;uova settimana…</source>
         <translation>N&amp;ew week…</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Metti in archivio i risultati e comincia una nuova settimana</source>
         <translation>Archive the results and begin a new week</translation>
     </message>
     <message>
-        <location line="+13" />
         <source>Resoconto in &amp;PDF…</source>
         <translation>Report as &amp;PDF…</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Salva il resoconto in un file PDF</source>
         <translation>Save the report in a PDF file</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>S&amp;tampa il resoconto…</source>
         <translation>P&amp;rint the report…</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Stampa il resoconto</source>
         <translation>Print the report</translation>
     </message>
     <message>
-        <location line="+12" />
         <source>Questa settimana</source>
         <translation>This week</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>Archivio: %1</source>
         <translation>Archive: %1</translation>
     </message>
     <message>
-        <location line="+32" />
         <source>Pagina %1</source>
         <translation>Page %1</translation>
     </message>
     <message>
-        <location line="+8" />
         <source>non nel percorso</source>
         <translation>not on the path</translation>
     </message>
     <message>
-        <location line="+24" />
         <source>… %1 prima: doppio clic per vederne altre</source>
         <translation>… %1 before: double-click to see more</translation>
     </message>
     <message>
-        <location line="+6" />
         <source>%1ª volta</source>
         <translation>time %1</translation>
     </message>
@@ -4186,7 +3366,6 @@ Shall I write these targets?</translation>
 <context>
     <name>contalino::teacher::TargetDelegate</name>
     <message>
-        <location filename="../src/teacher/child/targetsmodel.cpp" line="+41" />
         <source> È rimasto %1.</source>
         <translation> It stays %1.</translation>
     </message>
@@ -4194,74 +3373,58 @@ Shall I write these targets?</translation>
 <context>
     <name>contalino::teacher::TargetsModel</name>
     <message>
-        <location line="-141" />
         <source>Pagina</source>
         <translation>Page</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Esercizio</source>
         <translation>Exercise</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Nel percorso</source>
         <translation>On the path</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Esatte richieste</source>
         <translation>Right answers required</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Soglia %</source>
         <translation>Threshold %</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Tempo massimo</source>
         <translation>Longest time</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Secondi</source>
         <translation>Seconds</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Note</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>Quante risposte esatte il bambino deve dare per finire l'esercizio</source>
+        <source>Quante risposte esatte il bambino deve dare per finire l&apos;esercizio</source>
         <translation>How many right answers the child must give to finish the exercise</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Quanta parte della barra deve essere verde per passare alla pagina dopo</source>
         <translation>How much of the bar must be green to go on to the next page</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Se l'esercizio va fatto entro un tempo</source>
+        <source>Se l&apos;esercizio va fatto entro un tempo</source>
         <translation>Whether the exercise must be done within a time</translation>
     </message>
     <message>
-        <location line="+36" />
-        <location line="+3" />
         <source>sì</source>
         <translation>yes</translation>
     </message>
     <message>
-        <location line="-3" />
-        <location line="+3" />
         <source>no</source>
         <translation>no</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>da salvare</source>
         <translation>to save</translation>
     </message>
@@ -4269,35 +3432,29 @@ Shall I write these targets?</translation>
 <context>
     <name>contalino::teacher::TargetsStep</name>
     <message>
-        <location filename="../src/teacher/child/targetchanges.cpp" line="-129" />
-        <source>Un'altra modifica degli obiettivi di %1 è in corso: riprova tra poco.</source>
-        <translation>Another change of %1's targets is being made: try again soon.</translation>
+        <source>Un&apos;altra modifica degli obiettivi di %1 è in corso: riprova tra poco.</source>
+        <translation>Another change of %1&apos;s targets is being made: try again soon.</translation>
     </message>
 </context>
 <context>
     <name>contalino::teacher::TargetsTab</name>
     <message>
-        <location filename="../src/teacher/child/targetstab.cpp" line="+27" />
         <source>Obiettivi degli esercizi</source>
-        <translation>The exercises' targets</translation>
+        <translation>The exercises&apos; targets</translation>
     </message>
     <message>
-        <location line="+14" />
         <source>&amp;Salva gli obiettivi</source>
         <translation>&amp;Save the targets</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Salva gli obiettivi del bambino</source>
-        <translation>Save the child's targets</translation>
+        <translation>Save the child&apos;s targets</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Annulla le &amp;modifiche</source>
         <translation>Undo the &amp;changes</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Annulla le modifiche agli obiettivi</source>
         <translation>Undo the changes to the targets</translation>
     </message>
@@ -4305,365 +3462,286 @@ Shall I write these targets?</translation>
 <context>
     <name>contalino::teacher::TeacherWindow</name>
     <message>
-        <location filename="../src/teacher/window/teacherwindow.cpp" line="+54" />
-        <location line="+2" />
-        <location line="+4" />
-        <location line="+101" />
-        <location line="+126" />
-        <source>Contalino per l'insegnante</source>
+        <source>Contalino per l&apos;insegnante</source>
         <translation>Contalino for the teacher</translation>
     </message>
     <message>
-        <location line="-225" />
         <source>&amp;Salva</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;Lascia perdere</source>
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;Annulla</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location line="+12" />
         <source>Dischetti trovati</source>
         <translation>Disks found</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>&amp;Dischetto:</source>
         <translation>&amp;Disk:</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>Apri &amp;cartella…</source>
         <translation>Open &amp;folder…</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Apri la cartella di un dischetto</source>
         <translation>Open the folder of a disk</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+112" />
         <source>Apri cla&amp;sse…</source>
         <translation>Open cla&amp;ss…</translation>
     </message>
     <message>
-        <location line="-112" />
         <source>Apri la cartella di una classe</source>
         <translation>Open the folder of a class</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+113" />
         <source>&amp;Nuovo dischetto…</source>
         <translation>&amp;New disk…</translation>
     </message>
     <message>
-        <location line="-113" />
         <source>Prepara un nuovo dischetto</source>
         <translation>Prepare a new disk</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Ri&amp;leggi</source>
         <translation>Re&amp;load</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Rileggi il dischetto</source>
         <translation>Read the disk again</translation>
     </message>
     <message>
-        <location line="+23" />
         <source>Alunno</source>
         <translation>Pupil</translation>
     </message>
     <message>
-        <location line="+10" />
         <source>Avvisi sul dischetto</source>
         <translation>Warnings about the disk</translation>
     </message>
     <message>
-        <location line="+8" />
         <source>&amp;Obiettivi</source>
         <translation>&amp;Targets</translation>
     </message>
     <message>
-        <location line="+7" />
         <source>&amp;Risultati</source>
         <translation>&amp;Results</translation>
     </message>
     <message>
-        <location line="+60" />
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;Apri cartella…</source>
         <translation>&amp;Open folder…</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>Nuova c&amp;lasse…</source>
         <translation>New c&amp;lass…</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>&amp;Rileggi il dischetto</source>
         <translation>&amp;Read the disk again</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>&amp;Salva gli obiettivi</source>
         <translation>&amp;Save the targets</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Resoconto in &amp;PDF…</source>
         <translation>Report as &amp;PDF…</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Ann&amp;ulla l'ultima modifica degli obiettivi</source>
+        <source>Ann&amp;ulla l&apos;ultima modifica degli obiettivi</source>
         <translation>&amp;Undo the last change of targets</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Nuova setti&amp;mana…</source>
         <translation>New wee&amp;k…</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>A&amp;iuti per il bambino…</source>
         <translation>A&amp;ids for the child…</translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+147" />
         <source>il bambino</source>
         <translation>the child</translation>
     </message>
     <message>
-        <location line="-143" />
         <source>Aiuti di %1: %2.</source>
         <translation>Aids of %1: %2.</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>Esporta per il &amp;foglio di calcolo…</source>
         <translation>E&amp;xport for a spreadsheet…</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>S&amp;tampa il resoconto…</source>
         <translation>P&amp;rint the report…</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>&amp;Esci</source>
         <translation>&amp;Exit</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;Aiuto</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>&amp;Come si usa</source>
         <translation>&amp;How to use it</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>di questa cartella</source>
         <translation>of this folder</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>di questo dischetto</source>
         <translation>of this disk</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>di %1</source>
         <translation>of %1</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Hai cambiato gli obiettivi %1 e non li hai ancora salvati. Li salvo?</source>
         <translation>You have changed the targets %1 and not saved them yet. Shall I save them?</translation>
     </message>
     <message>
-        <location line="+19" />
         <source>Questa cartella contiene delle classi: quale apro?</source>
         <translation>This folder holds classes: which one shall I open?</translation>
     </message>
     <message>
-        <location line="+21" />
         <source>&amp;Classe</source>
         <translation>&amp;Class</translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+15" />
         <source>Classe</source>
         <translation>Class</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Nessun dischetto aperto</source>
         <translation>No disk open</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Cartella senza nome</source>
         <translation>Folder without a name</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Dischetto senza nome</source>
         <translation>Disk without a name</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Cartella di %1</source>
         <translation>Folder of %1</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Dischetto di %1</source>
-        <translation>%1's disk</translation>
+        <translation>%1&apos;s disk</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>%1 — Contalino per l'insegnante</source>
+        <source>%1 — Contalino per l&apos;insegnante</source>
         <translation>%1 — Contalino for the teacher</translation>
     </message>
     <message>
-        <location line="+118" />
-        <source>Non c'è nessuna modifica degli obiettivi da annullare.</source>
+        <source>Non c&apos;è nessuna modifica degli obiettivi da annullare.</source>
         <translation>There is no change of targets to undo.</translation>
     </message>
     <message>
-        <location line="+10" />
-        <source>Si può annullare anche questo: con «Annulla l'ultima modifica degli obiettivi» tornano quelli di prima.</source>
-        <translation>This can be undone too: with "Undo the last change of targets" the ones before come back.</translation>
+        <source>Si può annullare anche questo: con «Annulla l&apos;ultima modifica degli obiettivi» tornano quelli di prima.</source>
+        <translation>This can be undone too: with &quot;Undo the last change of targets&quot; the ones before come back.</translation>
     </message>
     <message>
-        <location line="+19" />
         <source>la cartella</source>
         <translation>the folder</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>il dischetto</source>
         <translation>the disk</translation>
     </message>
     <message>
-        <location line="+14" />
         <source>Alcuni obiettivi non sono stati salvati:</source>
         <translation>Some targets have not been saved:</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>Obiettivi salvati nella cartella di %1.</source>
-        <translation>Targets saved in %1's folder.</translation>
+        <translation>Targets saved in %1&apos;s folder.</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>Obiettivi salvati sul dischetto.</source>
         <translation>Targets saved on the disk.</translation>
     </message>
     <message>
-        <location line="+19" />
         <source>Resoconto salvato in %1.</source>
         <translation>Report saved to %1.</translation>
     </message>
     <message>
-        <location line="+23" />
         <source>Foglio di calcolo salvato in %1.</source>
         <translation>Spreadsheet saved to %1.</translation>
     </message>
     <message>
-        <location line="+8" />
         <source>Foglio di calcolo (*.ods)</source>
         <translation>Spreadsheet (*.ods)</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>CSV (*.csv)</source>
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>Esporta per il foglio di calcolo</source>
         <translation>Export for a spreadsheet</translation>
     </message>
     <message>
-        <location line="+12" />
         <source>Resoconto in PDF</source>
         <translation>Report as PDF</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+8" />
         <source>Resoconto di %1</source>
         <translation>Report of %1</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>Stampa il resoconto</source>
         <translation>Print the report</translation>
     </message>
     <message>
-        <location line="+2" />
         <source>La stampante non risponde: il resoconto non è stato stampato.</source>
         <translation>The printer does not answer: the report has not been printed.</translation>
     </message>
     <message>
-        <location line="+4" />
         <source>Apri la cartella del dischetto</source>
-        <translation>Open the disk's folder</translation>
+        <translation>Open the disk&apos;s folder</translation>
     </message>
     <message>
-        <location line="+13" />
         <source>Apri la cartella della classe</source>
-        <translation>Open the class's folder</translation>
+        <translation>Open the class&apos;s folder</translation>
     </message>
     <message>
-        <location line="+20" />
         <source>La classe «%1» è pronta in %2. Ora aggiungi i bambini con «Aggiungi bambini…».</source>
-        <translation>The class "%1" is ready in %2. Now add the children with "Add children…".</translation>
+        <translation>The class &quot;%1&quot; is ready in %2. Now add the children with &quot;Add children…&quot;.</translation>
     </message>
     <message>
-        <location line="+5" />
         <source>Nuova classe: scegli la cartella delle classi della scuola</source>
-        <translation>New class: choose the folder of the school's classes</translation>
+        <translation>New class: choose the folder of the school&apos;s classes</translation>
     </message>
     <message>
-        <location line="+3" />
         <source>Nuova classe</source>
         <translation>New class</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>Il nome della classe (per esempio 1A):</source>
         <translation>The name of the class (for example 1A):</translation>
     </message>
     <message>
-        <location line="+30" />
         <source>senza nome</source>
         <translation>without a name</translation>
     </message>
@@ -4671,22 +3749,18 @@ Shall I write these targets?</translation>
 <context>
     <name>contalino::teacher::Undoable</name>
     <message>
-        <location filename="../src/teacher/child/targetchanges.cpp" line="+66" />
         <source>a %1 bambino</source>
         <translation>to %1 child</translation>
     </message>
     <message>
-        <location line="+0" />
         <source>a %1 bambini</source>
         <translation>to %1 children</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>l'annullamento fatto il %1 alle %2 %3</source>
+        <source>l&apos;annullamento fatto il %1 alle %2 %3</source>
         <translation>the undoing done on %1 at %2 %3</translation>
     </message>
     <message>
-        <location line="+1" />
         <source>gli obiettivi dati il %1 alle %2 %3</source>
         <translation>the targets given on %1 at %2 %3</translation>
     </message>
@@ -4694,14 +3768,12 @@ Shall I write these targets?</translation>
 <context>
     <name>contalino::voice</name>
     <message>
-        <location filename="../src/core/voicetext.cpp" line="+131" />
         <source>e</source>
         <comment>the word a voice reads for the sign &amp;</comment>
         <translation>and</translation>
     </message>
     <message>
-        <location line="+80" />
-        <source>Per l'insegnante</source>
+        <source>Per l&apos;insegnante</source>
         <translation>For the teacher</translation>
     </message>
 </context>
