@@ -2,10 +2,10 @@
 
 #include "core/homelanguages.h"
 #include "core/language.h"
+#include "platform/settings.h"
 #include "platform/textfile.h"
 
 #include <QLocale>
-#include <QSettings>
 
 #include <algorithm>
 #include <cmath>
@@ -134,7 +134,8 @@ void writeAids(const std::filesystem::path& childFolder, const Aids& aids) {
 }
 
 Aids pcAids() {
-    QSettings settings(QStringLiteral("Contalino"), QStringLiteral("Contalino"));
+    const std::unique_ptr<QSettings> store = openSettings(QStringLiteral("Contalino"));
+    QSettings& settings = *store;
     settings.beginGroup(QStringLiteral("aiuti"));
     QString text;
     for (const QString& key : settings.childKeys()) {

@@ -1,10 +1,11 @@
 #include "core/language.h"
 
+#include "platform/settings.h"
+
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTranslator>
 
 #include <memory>
@@ -114,7 +115,7 @@ QString ownName(const QString& code) {
 }
 
 QString ofThisPc(const QString& programFolder) {
-    const QString set = languageCode(QSettings(QStringLiteral("Contalino"), QStringLiteral("Contalino")).value(QStringLiteral("aiuti/lingua")).toString());
+    const QString set = languageCode(openSettings(QStringLiteral("Contalino"))->value(QStringLiteral("aiuti/lingua")).toString());
     return !set.isEmpty() ? set : languageFromDesktop(desktopLanguages(), available(programFolder));
 }
 

@@ -2,6 +2,7 @@
 #include "platform/texts.h"
 #include "platform/filecalls.h"
 #include "platform/paths.h"
+#include "platform/settings.h"
 
 #include "core/aids.h"
 #include "core/speech.h"
@@ -14,7 +15,6 @@
 
 #include <QCollator>
 #include <QLocale>
-#include <QSettings>
 
 #include <algorithm>
 #include <set>
@@ -64,7 +64,7 @@ std::optional<fs::path> configuredClass() {
     if (const fs::path disk = pathFromEnvironment("CONTALINO_DISK"); !disk.empty() && isClassFolder(disk)) return disk;
     // The user's settings, then the system's (/etc/xdg/Contalino/Contalino.conf or
     // /etc/xdg/Contalino.conf), as QSettings falls back.
-    const QString configured = QSettings(QStringLiteral("Contalino"), QStringLiteral("Contalino")).value(QStringLiteral("classe/cartella")).toString();
+    const QString configured = openSettings(QStringLiteral("Contalino"))->value(QStringLiteral("classe/cartella")).toString();
     if (configured.isEmpty()) return std::nullopt;
     const fs::path folder = pathOf(configured);
     if (isClassFolder(folder)) return folder;

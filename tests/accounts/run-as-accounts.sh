@@ -7,8 +7,8 @@
 #   2. the two accounts on one class: what one makes, the other can change (results and locks
 #      of the children's account, targets, moves, new weeks, removals of the teacher's), and a
 #      right the technician forgot is told in Italian, naming the folder.
-#   3. both again on a real SMB share (Samba on the loopback address), the class tests with their
-#      folders on the share.
+#   3. both again on a real SMB share (Samba on the loopback address of the run's own network
+#      namespace), the class tests with their folders on the share.
 #   run-as-accounts.sh BUILD SOURCE        (as root: it makes the accounts; exit 77 otherwise)
 # CONTALINO_ACCOUNTS_PARTS="local setgid acl samba" (the default) chooses what runs.
 set -euo pipefail
@@ -17,12 +17,22 @@ if [ "$(id -u)" != 0 ]; then
   echo "skipped: only root can make the two accounts (CI runs this as root)"
   exit 77
 fi
+# The loopback and Samba's port are this run's own: the script runs in a network namespace of its
+# own, so a Samba of the machine's or another run beside this one never meets it.
+if [ -z "${CONTALINO_ACCOUNTS_OWN_NETWORK:-}" ]; then
+  export CONTALINO_ACCOUNTS_OWN_NETWORK=1
+  exec unshare --net -- bash -c 'ip link set lo up && exec bash "$0" "$@"' "$0" "$@"
+fi
 group=contalino-classe teacher=contalino-maestra children=contalino-alunni
-getent group "$group" >/dev/null || groupadd --system "$group"
-for u in "$teacher" "$children"; do
-  id -u "$u" >/dev/null 2>&1 ||
-    useradd --system --user-group --groups "$group" --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$u"
-done
+# The accounts are the machine's: a run beside this one makes them at the same moment only once.
+(
+  flock 9
+  getent group "$group" >/dev/null || groupadd --system "$group"
+  for u in "$teacher" "$children"; do
+    id -u "$u" >/dev/null 2>&1 ||
+      useradd --system --user-group --groups "$group" --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$u"
+  done
+) 9>/run/lock/contalino-accounts.lock
 work=$(mktemp -d /tmp/contalino-accounts-XXXXXX)
 chmod 755 "$work"
 granted=() mounts=() smbdPid="" fuseMode=""
@@ -147,7 +157,7 @@ twoAccounts() {  # twoAccounts SETUP [SERVER TEACHER'S CHILDREN'S]: the school f
   step "the child works after coming back" as "$children" "$child" lavora "$C/1B/Carla"
   as "$children" "$child" tieni "$C/1B/Carla" 4 &
   local holder=$!
-  for _ in $(seq 50); do [ -e "$school/1B/Carla/.contalino-lock" ] && break; sleep 0.1; done
+  for _ in $(seq 600); do [ -e "$school/1B/Carla/.contalino-lock" ] && break; sleep 0.1; done
   refused "a child at work is not moved by the teacher" "sta usando Contalino" as "$teacher" "$disco" sposta "$T/1B/Carla" "$T/1A"
   step "the child keeps her lock meanwhile" wait "$holder"
   # Everything either account made is the group's to change.
@@ -185,10 +195,6 @@ twoAccounts() {  # twoAccounts SETUP [SERVER TEACHER'S CHILDREN'S]: the school f
 # smbnetfs (FUSE; the kernel's cifs module is not at hand on a CI machine): the two accounts' work
 # on it, then the class tests with their folders on it.
 onSamba() {
-  if ss -ltn 'sport = :445' | grep -q LISTEN; then
-    echo "== 3. skipped the Samba share: port 445 is taken on this machine"
-    return
-  fi
   local s="$work/samba" u
   local share="$s/scuola"
   mkdir -p "$s/private" "$s/lock" "$s/state" "$s/cache" "$s/pid" "$s/log" "$share"
@@ -226,7 +232,8 @@ SAMBA
   # A session of its own: when it ends, smbd signals its whole process group.
   setsid smbd -F --no-process-group -s "$s/smb.conf" >"$s/log/smbd.out" 2>&1 &
   smbdPid=$!
-  for _ in $(seq 100); do ss -ltn 'sport = :445' | grep -q LISTEN && break; sleep 0.1; done
+  for _ in $(seq 600); do ss -ltn 'sport = :445' | grep -q LISTEN && break; sleep 0.1; done
+  ss -ltn 'sport = :445' | grep -q LISTEN || { echo "FAIL Samba did not start:"; cat "$s/log/smbd.out"; exit 1; }
   # An ordinary account mounts through fusermount: the device open to all, as desktop systems have it.
   fuseMode=$(stat -c %a /dev/fuse)
   chmod 666 /dev/fuse
@@ -238,7 +245,7 @@ SAMBA
     chown "$u" "$work/mnt-$u"
     as "$u" smbnetfs "$work/mnt-$u"
     mounts+=("$work/mnt-$u")
-    for _ in $(seq 50); do as "$u" test -d "$work/mnt-$u/127.0.0.1/scuola" && break; sleep 0.1; done
+    for _ in $(seq 600); do as "$u" test -d "$work/mnt-$u/127.0.0.1/scuola" && break; sleep 0.1; done
   done
   twoAccounts samba "$share" "$work/mnt-$teacher/127.0.0.1/scuola" "$work/mnt-$children/127.0.0.1/scuola"
   # The class tests with every folder they make on the share, as the teacher's account sees it.

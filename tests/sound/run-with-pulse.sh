@@ -21,7 +21,7 @@ pulseaudio -n --daemonize=no --use-pid-file=no --exit-idle-time=-1 --system=no -
   --log-target=file:"$runtime/pulse.log" 2>/dev/null &
 server=$!
 export PULSE_SERVER="unix:$socket"
-for _ in $(seq 100); do
+for _ in $(seq 600); do  # up to a minute on a loaded machine
   pactl info >/dev/null 2>&1 && break
   kill -0 "$server" 2>/dev/null || { echo "PulseAudio did not start:" >&2; cat "$runtime/pulse.log" >&2; exit 1; }
   sleep 0.1

@@ -21,7 +21,7 @@ socket=wayland-contalino
 weston --backend=x11-backend.so --width=1280 --height=1024 --use-pixman --shell=kiosk-shell.so --socket="$socket" --idle-time=0 --no-config \
   >"$runtime/weston.log" 2>&1 &
 compositor=$!
-for _ in $(seq 200); do
+for _ in $(seq 1200); do  # up to a minute on a loaded machine
   [ -S "$runtime/$socket" ] && break
   kill -0 "$compositor" 2>/dev/null || { echo "weston did not start:" >&2; cat "$runtime/weston.log" >&2; exit 1; }
   sleep 0.05

@@ -6,7 +6,7 @@ displayfile=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$displayfile"' EXIT
-for _ in $(seq 100); do
+for _ in $(seq 1200); do  # up to a minute on a loaded machine
   [ -s "$displayfile" ] && break
   kill -0 "$server" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
   sleep 0.05

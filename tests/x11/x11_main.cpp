@@ -2,6 +2,7 @@
 // run-on-weston.sh, as a Wayland client of a weston on that X server), with the program's input
 // rules installed as the program installs them.
 #include "platform/inputrules.h"
+#include "support/settings.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM") != "wayland") qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     contalino::installInputRules(app);
+    contalino::test::useOwnSettings();  // and the programs it starts
     std::fprintf(stderr, "Real input on the %s platform\n", qPrintable(QGuiApplication::platformName()));
     return RUN_ALL_TESTS();
 }

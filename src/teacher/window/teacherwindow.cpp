@@ -1,6 +1,7 @@
 #include "teacher/window/teacherwindow.h"
 #include "platform/texts.h"
 #include "platform/paths.h"
+#include "platform/settings.h"
 
 #include "teacher/child/aidsdialog.h"
 #include "teacher/class/childactions.h"
@@ -30,7 +31,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -260,7 +260,7 @@ bool TeacherWindow::openFolder(const QString& folder) {
 void TeacherWindow::openClass(const QString& folder) {
     const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
     class_->open(pathOf(clean));
-    QSettings(QStringLiteral("Contalino"), QStringLiteral("insegnante")).setValue(QStringLiteral("ultima/classe"), clean);
+    openSettings(QStringLiteral("insegnante"))->setValue(QStringLiteral("ultima/classe"), clean);
     if (tabs_->indexOf(class_) < 0) tabs_->insertTab(0, class_, tr("&Classe"));
     tabs_->setCurrentWidget(class_);
     if (!report_.reachable) student_->setText(tr("Classe"));
@@ -379,7 +379,7 @@ void TeacherWindow::updateActions() {
 }
 
 std::optional<std::filesystem::path> TeacherWindow::lastClass() {
-    const QString last = QSettings(QStringLiteral("Contalino"), QStringLiteral("insegnante")).value(QStringLiteral("ultima/classe")).toString();
+    const QString last = openSettings(QStringLiteral("insegnante"))->value(QStringLiteral("ultima/classe")).toString();
     if (last.isEmpty() || !classroom::isClassFolder(pathOf(last))) return std::nullopt;
     return pathOf(last);
 }
