@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,9 +51,15 @@ private:
     QString display_;
 };
 
-// The program as a PC of the room runs it: its class named by CONTALINO_DISK.
+// The program as a PC of the room runs it: its class named by CONTALINO_DISK. What it shows is
+// read from its X server (its windows are titled "Contalino"), so each step waits for what the
+// key brings, however slowly a loaded machine answers, instead of a fixed pause: a key sent
+// before the screen it is meant for has the keyboard goes to the screen that is closing.
 class Pc {
 public:
+    using Press = std::pair<const char*, const char*>;  // a key and the modifier held around it
+    static constexpr int kDeadlineMs = 60000;
+
     Pc(const XServer& x, const QString& classFolder) : display_(x.display()) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display_);
@@ -61,20 +68,49 @@ public:
         program_.setProcessEnvironment(env);
         program_.start(QStringLiteral(CONTALINO_PROGRAM), {});
         program_.waitForStarted(10000);
-        QTest::qWait(2500);  // the start screen is up
+        // The start screen is up and has the keyboard.
+        QTest::qWaitFor([&] { return !running() || (windowsShown() > 0 && windows().contains(focus())); }, kDeadlineMs);
     }
     ~Pc() { crash(); }
     qint64 pid() const { return program_.processId(); }
-    void keys(std::initializer_list<std::pair<const char*, const char*>> presses) {
+    // Keys that stay on the screen that has the keyboard (an answer, a move of the frame): sent
+    // one after the other, in the order the screen handles them.
+    void keys(std::initializer_list<Press> presses) {
         RealInput::playOn(display_, [&](RealInput& in) {
             for (const auto& [key, modifier] : presses) {
-                if (modifier)
-                    in.tap(key, {modifier});
-                else
-                    in.tap(key);
+                tap(in, key, modifier);
                 in.pause(900);
             }
         });
+    }
+    // Keys each of which changes what is shown (a new screen, a box that opens or closes, the
+    // program's end): each waits until that change has come and the keyboard is on it.
+    bool steps(std::initializer_list<Press> presses) {
+        for (const auto& [key, modifier] : presses) {
+            const QSet<QString> before = windows();
+            RealInput::playOn(display_, [&](RealInput& in) { tap(in, key, modifier); });
+            QSet<QString> now;
+            QString focused;
+            // Done when what is shown changed and the keyboard has left what closed, and, when a
+            // window opened, the windows that were there before (on no window, X gives the
+            // keyboard to the one under the pointer: the newest, full screen or in the middle).
+            const bool changed = QTest::qWaitFor(
+                [&] {
+                    if (!running()) return true;
+                    now = windows();
+                    focused = focus();
+                    if (now == before) return false;
+                    const QSet<QString> kept = now & before;
+                    return !(before - now).contains(focused) && (now == kept || !kept.contains(focused));
+                },
+                kDeadlineMs);
+            if (!changed) {
+                ADD_FAILURE() << "the key " << key << " changed nothing that is shown: windows " << QStringList(now.begin(), now.end()).join(u' ').toStdString()
+                              << ", before " << QStringList(before.begin(), before.end()).join(u' ').toStdString() << ", keyboard on " << focused.toStdString();
+                return false;
+            }
+        }
+        return true;
     }
     void crash() {
         if (program_.state() == QProcess::NotRunning) return;
@@ -83,26 +119,40 @@ public:
     }
     bool running() const { return program_.state() == QProcess::Running; }
     void signal(int sig) const { ::kill(pid_t(program_.processId()), sig); }
-    bool waitForExit(int ms) { return program_.waitForFinished(ms); }
+    bool waitForExit(int ms) { return program_.state() == QProcess::NotRunning || program_.waitForFinished(ms); }
     // How it ended: its exit code (-1 for a crash) and what it wrote on its error output.
     int exitCode() const { return program_.exitStatus() == QProcess::NormalExit ? program_.exitCode() : -1; }
     QString errors() { return QString::fromLocal8Bit(program_.readAllStandardError()); }
     // The program's windows on show: its screen, and a message box when one is open.
-    int windowsShown() const {
-        QProcess search;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display_);
-        search.setProcessEnvironment(env);
-        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^Contalino$")});
-        search.waitForFinished(5000);
-        return int(QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
-    }
+    int windowsShown() const { return int(windows().size()); }
 
 private:
+    static void tap(RealInput& in, const char* key, const char* modifier) {
+        if (modifier)
+            in.tap(key, {modifier});
+        else
+            in.tap(key);
+    }
+    QString xdotool(const QStringList& arguments) const {
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display_);
+        tool.setProcessEnvironment(env);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        tool.waitForFinished(5000);
+        return QString::fromLatin1(tool.readAllStandardOutput());
+    }
+    QSet<QString> windows() const {
+        const QStringList ids =
+            xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^Contalino$")})
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return QSet<QString>(ids.begin(), ids.end());
+    }
+    QString focus() const { return xdotool({QStringLiteral("getwindowfocus")}).trimmed(); }
+
     QString display_;
     QProcess program_;
 };
-
 
 QString lockOf(const fs::path& child) {
     QFile f(QString::fromStdString((child / ChildLock::kFileName).string()));
@@ -119,20 +169,19 @@ TEST(TwoPcs, OneChildOnOnePcAndATakeOverAfterACrash) {
     ASSERT_FALSE(x2.display().isEmpty());
 
     // The start screen, "Percorso", "Chi sei?" with Anna first, her greeting.
-    const auto enterAsAnna = std::initializer_list<std::pair<const char*, const char*>>{
-        {"Return", nullptr}, {"p", "Alt_L"}, {"Return", nullptr}, {"Return", nullptr}};
+    const auto enterAsAnna = std::initializer_list<Pc::Press>{{"Return", nullptr}, {"p", "Alt_L"}, {"Return", nullptr}, {"Return", nullptr}};
     Pc first(x1, dir.path());
     ASSERT_TRUE(first.running());
-    first.keys(enterAsAnna);
+    ASSERT_TRUE(first.steps(enterAsAnna));
     const QString held = lockOf(folder / "Anna");
     ASSERT_TRUE(held.contains(QString::number(first.pid()))) << held.toStdString();
 
     Pc second(x2, dir.path());
     ASSERT_TRUE(second.running());
     const auto before = test::filesIn(dir.path());
-    second.keys({{"Return", nullptr}, {"p", "Alt_L"}});
+    ASSERT_TRUE(second.steps({{"Return", nullptr}, {"p", "Alt_L"}}));
     EXPECT_EQ(second.windowsShown(), 1) << "\"Chi sei?\" alone";
-    second.keys({{"Return", nullptr}});  // Anna: refused, with a message box
+    ASSERT_TRUE(second.steps({{"Return", nullptr}}));  // Anna: refused, with a message box
     EXPECT_EQ(second.windowsShown(), 2) << "the box that says Anna works on another PC";
     EXPECT_EQ(test::filesIn(dir.path()), before) << "the second PC wrote nothing";
     EXPECT_TRUE(first.running() && second.running());
@@ -144,7 +193,7 @@ TEST(TwoPcs, OneChildOnOnePcAndATakeOverAfterACrash) {
     ASSERT_EQ(::stat(lock.c_str(), &st), 0);
     utimbuf old{st.st_atime - 200, st.st_mtime - 200};
     ASSERT_EQ(::utime(lock.c_str(), &old), 0);
-    second.keys({{"Return", nullptr}, {"Return", nullptr}, {"Return", nullptr}});  // close the box, press Anna, close "Ciao"
+    ASSERT_TRUE(second.steps({{"Return", nullptr}, {"Return", nullptr}, {"Return", nullptr}}));  // close the box, press Anna, close "Ciao"
     const QString taken = lockOf(folder / "Anna");
     EXPECT_TRUE(taken.contains(QString::number(second.pid()))) << taken.toStdString();
     EXPECT_TRUE(second.running());
@@ -161,7 +210,7 @@ TEST(TwoPcs, TheEndOfASessionGivesTheChildBack) {
     for (const int sig : {SIGTERM, SIGHUP, SIGINT}) {
         Pc pc(x, dir.path());
         ASSERT_TRUE(pc.running());
-        pc.keys({{"Return", nullptr}, {"p", "Alt_L"}, {"Return", nullptr}, {"Return", nullptr}});
+        ASSERT_TRUE(pc.steps({{"Return", nullptr}, {"p", "Alt_L"}, {"Return", nullptr}, {"Return", nullptr}})) << sig;
         ASSERT_TRUE(lockOf(folder / "Anna").contains(QString::number(pc.pid()))) << sig;
         pc.signal(sig);
         EXPECT_TRUE(pc.waitForExit(10000)) << sig;
@@ -179,14 +228,15 @@ TEST(TheProgram, EndsCleanlyByEsciAndBySigterm) {
     for (const bool bySignal : {false, true}) {
         SCOPED_TRACE(bySignal ? "SIGTERM" : "Esci");
         Pc pc(x, dir.path());
-        ASSERT_TRUE(pc.running());
+        ASSERT_TRUE(pc.running()) << pc.exitCode() << " " << pc.errors().toStdString();
         // The start screen, "Esercitati", the first exercise, a digit.
-        pc.keys({{"Return", nullptr}, {"s", "Alt_L"}, {"Return", nullptr}, {"5", nullptr}});
+        ASSERT_TRUE(pc.steps({{"Return", nullptr}, {"s", "Alt_L"}, {"Return", nullptr}}));
+        pc.keys({{"5", nullptr}});
         if (bySignal) {
             pc.signal(SIGTERM);
         } else {
             // "Esci" on the exercise's menu, Yes; "indietro" on the catalogue; "Esci" on the menu, Yes.
-            pc.keys({{"e", "Alt_L"}, {"Return", nullptr}, {"i", "Alt_L"}, {"e", "Alt_L"}, {"Return", nullptr}});
+            ASSERT_TRUE(pc.steps({{"e", "Alt_L"}, {"Return", nullptr}, {"i", "Alt_L"}, {"e", "Alt_L"}, {"Return", nullptr}}));
         }
         ASSERT_TRUE(pc.waitForExit(20000)) << "still running, windows shown: " << pc.windowsShown();
         const QString errors = pc.errors();
@@ -204,17 +254,12 @@ TEST(TwoPcs, AWokenPcWritesNothingForAChildTakenOver) {
     disk::writeSettings(Drive::at(folder / "Anna"), disk::fileKey(0, 0), {.requiredCount = 1, .passPercentage = 100});
     XServer x1, x2;
     Pc first(x1, dir.path());
-    // Each step waits for the windows it should bring (a sanitizer build answers slowly).
-    // A window just mapped takes the keyboard a moment later: the next key waits for that too.
-    auto shows = [](Pc& pc, int windows) {
-        const bool shown = QTest::qWaitFor([&] { return pc.windowsShown() == windows; }, 10000);
-        QTest::qWait(1000);
-        return shown;
-    };
+    // Each step waits for the windows it brings (a sanitizer build answers slowly).
+    auto shows = [](Pc& pc, int windows) { return pc.windowsShown() == windows; };
     auto enterAsAnna = [&](Pc& pc) {
-        pc.keys({{"Return", nullptr}, {"p", "Alt_L"}, {"Return", nullptr}});  // start, "Percorso", Anna on "Chi sei?"
+        ASSERT_TRUE(pc.steps({{"Return", nullptr}, {"p", "Alt_L"}, {"Return", nullptr}}));  // start, "Percorso", Anna on "Chi sei?"
         ASSERT_TRUE(shows(pc, 2)) << "the greeting";
-        pc.keys({{"Return", nullptr}});
+        ASSERT_TRUE(pc.steps({{"Return", nullptr}}));
         ASSERT_TRUE(shows(pc, 1)) << "the progress page; windows: " << pc.windowsShown();
     };
     enterAsAnna(first);
@@ -230,15 +275,15 @@ TEST(TwoPcs, AWokenPcWritesNothingForAChildTakenOver) {
     ASSERT_TRUE(lockOf(folder / "Anna").contains(QString::number(second.pid())));
     const auto before = test::filesIn(dir.path());
     first.signal(SIGCONT);
-    QTest::qWait(1500);  // the woken program catches up with what queued while it slept
-    first.keys({{"Return", nullptr}});  // the first exercise's button has the focus: Enter opens it
+    // The woken program handles what queued while it slept before the key, in order.
+    EXPECT_TRUE(first.steps({{"Return", nullptr}}));  // the first exercise's button has the focus: Enter opens it
     EXPECT_TRUE(shows(first, 2)) << "the box that tells the child";
-    first.keys({{"Return", nullptr}});
+    EXPECT_TRUE(first.steps({{"Return", nullptr}}));
     EXPECT_TRUE(shows(first, 1));
     // Back on "Chi sei?", Anna's name is refused there too: she works on the other PC.
-    first.keys({{"Return", nullptr}});
+    EXPECT_TRUE(first.steps({{"Return", nullptr}}));
     EXPECT_TRUE(shows(first, 2)) << "\"Anna sta già lavorando su un altro computer.\"";
-    first.keys({{"Return", nullptr}});
+    EXPECT_TRUE(first.steps({{"Return", nullptr}}));
     EXPECT_EQ(test::filesIn(dir.path()), before) << "the woken PC wrote nothing";
     EXPECT_TRUE(lockOf(folder / "Anna").contains(QString::number(second.pid())));
 }
@@ -270,7 +315,7 @@ TEST_F(Switches, TwoSwitchesOneMovesTheOtherChoosesAWholeExercise) {
     Pc pc(x, dir.path());
     // The start screen and the menu by keyboard (the teacher's); from "Chi sei?" on, the switches:
     // Anna (framed first), the greeting's OK, her exercise, the OK of "Devi eseguire".
-    pc.keys({{"Return", nullptr}, {"p", "Alt_L"}, {"Return", nullptr}, {"Return", nullptr}, {"Return", nullptr}, {"Return", nullptr}});
+    ASSERT_TRUE(pc.steps({{"Return", nullptr}, {"p", "Alt_L"}, {"Return", nullptr}, {"Return", nullptr}, {"Return", nullptr}, {"Return", nullptr}}));
     // The number is heard, not seen: choose, move on, choose... until the record is written.
     for (int i = 0; i < 40 && !recorded(); ++i) pc.keys({{"Return", nullptr}, {"space", nullptr}});
     ASSERT_TRUE(recorded());
@@ -287,7 +332,7 @@ TEST_F(Switches, OneSwitchAHeldSwitchChoosesOnce) {
     XServer x;
     ASSERT_FALSE(x.display().isEmpty());
     Pc pc(x, dir.path());
-    pc.keys({{"Return", nullptr}, {"p", "Alt_L"}});
+    ASSERT_TRUE(pc.steps({{"Return", nullptr}, {"p", "Alt_L"}}));
     ASSERT_EQ(pc.windowsShown(), 1) << "\"Chi sei?\"";
     // The switch held down for 1.5 s on Anna (framed first): she is chosen once; the repeats do
     // not press the OK of the greeting that opens meanwhile.
@@ -300,9 +345,8 @@ TEST_F(Switches, OneSwitchAHeldSwitchChoosesOnce) {
     // A short press: the greeting's OK (framed as it opened).
     RealInput::playOn(x.display(), [](RealInput& in) {
         in.tap("space");
-        in.pause(1200);
     });
-    EXPECT_EQ(pc.windowsShown(), 1) << "on to her progress page";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pc.windowsShown() == 1; }, Pc::kDeadlineMs)) << "on to her progress page";
     EXPECT_FALSE(recorded());
 }
 
