@@ -37,7 +37,9 @@ QString describeFailure(const std::exception& failure, const QString& file) {
     const auto* fe = dynamic_cast<const FileError*>(&failure);
     if (!fe) return tr("Il file %1 non si può leggere.").arg(file);
     switch (fe->kind()) {
-    case FileError::Kind::CannotOpen: return tr("Il file %1 non si può aprire.").arg(file);
+    case FileError::Kind::CannotOpen:
+        if (fe->code() != 0) return tr("Il file %1 non si può aprire (%2).").arg(file, systemReason(fe->code()));
+        return tr("Il file %1 non si può aprire.").arg(file);
     case FileError::Kind::PastEnd: return tr("Il file %1 finisce a metà: manca una parte.").arg(file);
     case FileError::Kind::NotANumber: return tr("Nel file %1 c'è un valore che non è un numero valido.").arg(file);
     case FileError::Kind::Overflow: return tr("Nel file %1 c'è un numero troppo grande.").arg(file);
@@ -54,7 +56,7 @@ QString verdict(const ExerciseReport& r) {
     if (!r.onPath) return tr("non nel percorso");
     if (!r.standingKnown) return tr("da controllare");
     if (r.standing.done) return QStringLiteral("fatto");
-    if (r.standing.passed) return QStringLiteral("superato");
+    if (passedByTrying(r)) return QStringLiteral("superato");
     // Never tried is told apart from tried and not passed, as the class table does.
     return r.runCount == 0 ? tr("da fare") : tr("da superare");
 }
@@ -69,6 +71,11 @@ QStringList DiskReport::allProblems() const {
 namespace {
 
 const QString kStudentFile = QStringLiteral("Impostazionikvr/alunno.kvr");
+
+QString refusedReading(const Drive& drive) {
+    const std::optional<std::filesystem::path> folder = drive.folder();
+    return folder ? readingRefused(*folder) : QString();
+}
 
 void readStudent(const Drive& drive, DiskReport& report) {
     try {
@@ -190,7 +197,8 @@ DiskReport readDisk(const Drive& drive, const QString& folderShown, const Drive*
         drive.resolve(disk::studentPath());
         report.reachable = true;
     } catch (const DriveNotReady&) {
-        report.studentProblems << tr("La cartella del dischetto non c'è più (%1).").arg(folderShown);
+        const QString refused = refusedReading(drive);
+        report.studentProblems << (refused.isEmpty() ? tr("La cartella del dischetto non c'è più (%1).").arg(folderShown) : refused);
         return report;
     }
     if (student) {
@@ -199,6 +207,13 @@ DiskReport readDisk(const Drive& drive, const QString& folderShown, const Drive*
         report.signatureOk = student->signature == QLatin1String(disk::kSignature);
     } else {
         readStudent(drive, report);
+        // A folder this account may not read looks empty: it is said so, and no exercise is read
+        // as "not on the path".
+        if (const QString refused = report.studentFile ? QString() : refusedReading(drive); !refused.isEmpty()) {
+            report.reachable = false;
+            report.studentProblems = QStringList{refused};
+            return report;
+        }
     }
     for (ExerciseReport& r : report.exercises) readExercise(drive, results ? *results : drive, r, keepRuns);
     return report;

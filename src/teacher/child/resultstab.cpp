@@ -155,7 +155,7 @@ void ResultsTab::fill() {
             if (!r.problems.isEmpty()) item->setToolTip(RVerdict, r.problems.join(QLatin1Char('\n')));
             const QColor ink = !r.onPath ? QColor(0x80, 0x80, 0x80)
                                : !r.standingKnown ? QColor(0xB0, 0x00, 0x00)
-                               : r.standing.passed ? QColor(0x00, 0x80, 0x00)
+                               : passedByTrying(r) ? QColor(0x00, 0x80, 0x00)
                                                    : QColor(0xA0, 0x50, 0x00);
             item->setForeground(RVerdict, ink);
             if (!r.onPath) item->setForeground(RTitle, ink);
