@@ -410,7 +410,7 @@ QString systemReason(int error) {
     case EFBIG: return tr("il file è troppo grande");
     case EILSEQ: return tr("il nome contiene caratteri non validi");
     case EINVAL: return tr("non è un file normale");
-    case ELOOP: return tr("un collegamento che non porta a niente (gira in tondo)");
+    case ELOOP: return tr("un collegamento che rimanda a sé stesso e non porta a niente");
     case EAGAIN:
 #if defined(EWOULDBLOCK) && EWOULDBLOCK != EAGAIN
     case EWOULDBLOCK:

@@ -32,6 +32,7 @@ namespace fs = std::filesystem;
 struct OddEntry {
     const char* what;
     std::function<void(const fs::path& at)> make;  // makes the entry named by `at`
+    const char* said;  // what the teacher is told of it where a result file goes (nullptr: any problem)
 };
 
 void makeSocket(const fs::path& at) {
@@ -47,21 +48,24 @@ void makeSocket(const fs::path& at) {
 
 const std::vector<OddEntry>& oddEntries() {
     static const std::vector<OddEntry> entries = {
-        {"a link to a stick pulled out", [](const fs::path& at) { fs::create_symlink("/media/chiavetta-tolta/3B", at); }},
-        {"a link to itself", [](const fs::path& at) { fs::create_symlink(at.filename(), at); }},
+        {"a link to a stick pulled out", [](const fs::path& at) { fs::create_symlink("/media/chiavetta-tolta/3B", at); },
+         "è un collegamento che non porta a niente"},
+        {"a link to itself", [](const fs::path& at) { fs::create_symlink(at.filename(), at); }, "è un collegamento che rimanda a sé stesso"},
         {"two links leading to each other",
          [](const fs::path& at) {
              fs::create_symlink(at.filename().string() + "-altro", at);
              fs::create_symlink(at.filename(), at.string() + "-altro");
-         }},
+         },
+         "è un collegamento che rimanda a sé stesso"},
         {"a link to a file",
          [](const fs::path& at) {
              std::ofstream(at.string() + "-file") << "x";
              fs::create_symlink(at.filename().string() + "-file", at);
-         }},
-        {"a named pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
-        {"a socket", makeSocket},
-        {"a file", [](const fs::path& at) { std::ofstream(at) << "appunti"; }},
+         },
+         nullptr},
+        {"a named pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, "file speciale"},
+        {"a socket", makeSocket, "file speciale"},
+        {"a file", [](const fs::path& at) { std::ofstream(at) << "appunti"; }, nullptr},
     };
     return entries;
 }
@@ -121,17 +125,22 @@ TEST_P(OddEntryTest, InTheClassFolderHidesNoChild) {
     EXPECT_EQ(week.out.count(QLatin1Char('\n')), 2) << entry().what << ": one line per child: " << week.out.toStdString();
 }
 
-// Inside a child's folder and its settings folder: that child is still read, name and targets.
+// Inside a child's folder, and where her results go: that child is still read, name and
+// targets, and that exercise's file is named with what is wrong with it.
 TEST_P(OddEntryTest, InAChildsFolderLeavesTheChildReadable) {
     entry().make(cls / "Anna" / "Collegamento");
-    entry().make(cls / "Anna" / "Impostazionikvr" / "eseguito07.kvr");
+    entry().make(cls / "Anna" / "eseguito00.kvr");
     const std::vector<classroom::Child> children = classroom::readClass(cls);
     EXPECT_EQ(names(children), kChildren) << entry().what;
     const ClassReport report = readClassReport(cls);
     ASSERT_EQ(report.children.size(), 2u) << entry().what;
     EXPECT_EQ(report.children[0].child.name, QStringLiteral("Anna")) << entry().what;
     EXPECT_TRUE(report.children[0].child.problem.isEmpty()) << entry().what << ": " << report.children[0].child.problem.toStdString();
-    EXPECT_TRUE(report.children[0].disk.exercises[0].onPath) << entry().what << ": her targets read";
+    const ExerciseReport& first = report.children[0].disk.exercises[0];
+    EXPECT_TRUE(first.onPath) << entry().what << ": her targets read";
+    ASSERT_FALSE(first.problems.isEmpty()) << entry().what;
+    EXPECT_TRUE(first.problems[0].contains(QStringLiteral("eseguito00.kvr"))) << first.problems[0].toStdString();
+    if (entry().said) EXPECT_TRUE(first.problems[0].contains(QString::fromUtf8(entry().said))) << first.problems[0].toStdString();
     const ToolRun r = disco({QStringLiteral("resoconto"), QString::fromStdString((cls / "Anna").string())});
     EXPECT_TRUE(r.out.contains(QStringLiteral("Alunno: Anna"))) << entry().what << ": " << r.out.toStdString() << r.err.toStdString();
 }
@@ -143,8 +152,9 @@ INSTANTIATE_TEST_SUITE_P(Entries, OddEntryTest, ::testing::Range<std::size_t>(0,
     return name;
 });
 
-// A student file that is a link leading nowhere: that child's row says so, in words.
-TEST(OddEntries, AStudentFileThatLeadsNowhereIsNamed) {
+// A student file or a settings file that is a link leading nowhere: said so, in words, not taken
+// for a folder without a child or an exercise off the path.
+TEST(OddEntries, AChildsFileThatLeadsNowhereIsNamed) {
     QTemporaryDir dir;
     const fs::path cls = dir.path().toStdString();
     classroom::addChildren(cls, {QStringLiteral("Anna"), QStringLiteral("Bruno")});
@@ -154,6 +164,12 @@ TEST(OddEntries, AStudentFileThatLeadsNowhereIsNamed) {
     ASSERT_EQ(children.size(), 2u);
     EXPECT_EQ(children[0].name, QStringLiteral("Anna"));
     EXPECT_TRUE(children[1].problem.contains(QStringLiteral("un collegamento che non porta a niente"))) << children[1].problem.toStdString();
+    fs::create_symlink("/media/chiavetta-tolta/impostazioni00.kvr", cls / "Anna" / "Impostazionikvr" / "impostazioni00.kvr");
+    const ClassReport report = readClassReport(cls);
+    ASSERT_FALSE(report.children.empty());
+    const ExerciseReport& first = report.children[0].disk.exercises[0];
+    ASSERT_EQ(first.problems.size(), 1) << "the targets' file named once";
+    EXPECT_TRUE(first.problems[0].contains(QStringLiteral("impostazioni00.kvr è un collegamento che non porta a niente"))) << first.problems[0].toStdString();
 }
 
 #endif

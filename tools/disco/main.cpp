@@ -519,7 +519,8 @@ int main(int argc, char** argv) {
         const QString advice = args.isEmpty() ? QString() : rightsAdvice(code, folderArg(args[0]));
         if (!advice.isEmpty())
             return fail(tr("non riesco a scrivere nella cartella %1 (%2). %3").arg(args[0], failureReason(e), advice));
-        return fail(tr("non riesco a scrivere sul dischetto (%1)").arg(failureReason(e)));
+        if (args.isEmpty()) return fail(tr("non riesco a scrivere sul dischetto (%1)").arg(failureReason(e)));
+        return fail(tr("non riesco a scrivere sul dischetto %1 (%2)").arg(shownPath(folderArg(args[0])), failureReason(e)));
     }
     return fail(tr("comando sconosciuto: %1 (prova --help)").arg(command));
 }

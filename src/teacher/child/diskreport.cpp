@@ -4,6 +4,8 @@
 #include "platform/textfile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 
 namespace contalino::teacher {
 
@@ -99,6 +101,27 @@ void readStudent(const Drive& drive, DiskReport& report) {
     }
 }
 
+// Why a link where a file goes cannot be followed (ENOENT: it leads nowhere, ELOOP: round in a
+// loop), 0 for anything else. From the listing when the drive keeps one; otherwise looked up, which
+// only a file already found odd is.
+int brokenLink(const Drive& drive, const QString& folder, const QString& name, bool lookUp) {
+    if (const FolderListing* l = drive.listingOf(folder)) {
+        const FolderEntry* e = l->find(name.toStdString());
+        return e ? e->linkError : 0;
+    }
+    if (!lookUp) return 0;
+    const std::filesystem::path file = drive.resolve(folder + QLatin1Char('\\') + name);
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) return 0;
+    const auto followed = std::filesystem::status(file, ec);
+    return ec ? ec.value() : std::filesystem::exists(followed) ? 0 : ENOENT;
+}
+
+QString brokenLinkText(const QString& file, int error) {
+    return error == ELOOP ? tr("Il file %1 è un collegamento che rimanda a sé stesso.").arg(file)
+                          : tr("Il file %1 è un collegamento che non porta a niente.").arg(file);
+}
+
 void readExercise(const Drive& drive, const Drive& results, ExerciseReport& r, std::size_t keepRuns) {
     const QString settingsFile = QStringLiteral("Impostazionikvr/impostazioni") + r.key;
     // Each file is read once: the settings' bytes are both what a save compares and what is parsed.
@@ -109,7 +132,11 @@ void readExercise(const Drive& drive, const Drive& results, ExerciseReport& r, s
         r.settingsProblems = int(r.problems.size());
         return;
     }
-    if (r.onPath) {
+    if (!r.onPath) {
+        // The teacher's targets behind a link to a stick pulled out: said, not taken for "not on the path".
+        if (const int broken = brokenLink(drive, QStringLiteral("a:\\Impostazionikvr"), QStringLiteral("impostazioni") + r.key, false))
+            r.problems << brokenLinkText(settingsFile, broken);
+    } else {
         try {
             r.settingsBytes = smallFileBytes(drive.resolve(disk::settingsPath(r.key)));
             // Gone since the listing, too large or unreadable: the reader says which.
@@ -143,6 +170,8 @@ ResultsRead readResults(const Drive& results, const QString& key, std::size_t ke
             disk::RecentResults recent = disk::readRecentResults(results, key, std::max<std::size_t>(keepRuns, 1));
             read.records = std::move(recent.last);
             read.runCount = recent.count;
+        } else if (const int broken = there && kind != FolderEntry::Kind::File ? brokenLink(results, QStringLiteral("a:"), resultFile, true) : 0) {
+            read.problems << brokenLinkText(resultFile, broken) + QLatin1Char(' ') + tr("I risultati non si possono scrivere.");
         } else if (there && kind != FolderEntry::Kind::File) {
             // A folder, a pipe or a hidden file where the results go: the program cannot write them.
             read.problems << QStringLiteral("Al posto del file %1 c'è una cartella o un file speciale: i risultati non si possono "
