@@ -941,10 +941,6 @@ Options:
         <translation>doughnut</translation>
     </message>
     <message>
-        <source>Questo utente non ha il permesso di leggere la cartella %1 (%2). Il tecnico della scuola deve dare all&apos;utente «%3» (o a un gruppo di cui fa parte) il permesso di leggere la cartella %1 e ciò che contiene.</source>
-        <translation>This user is not allowed to read the folder %1 (%2). The school&apos;s technician must give the user «%3» (or a group it belongs to) the right to read the folder %1 and what it holds.</translation>
-    </message>
-    <message>
         <source>un collegamento che rimanda a sé stesso e non porta a niente</source>
         <translation>a link that leads back to itself and goes nowhere</translation>
     </message>
@@ -983,6 +979,10 @@ Options:
     <message>
         <source>il sistema ha rifiutato l&apos;operazione (codice %1)</source>
         <translation>the system refused the operation (code %1)</translation>
+    </message>
+    <message>
+        <source>Questo utente non ha il permesso di leggere la cartella %1 (%2). Il tecnico della scuola deve dare all&apos;utente «%3» (o a un gruppo di cui fa parte) il permesso di leggere la cartella %1 e ciò che contiene</source>
+        <translation>This user is not allowed to read the folder %1 (%2). The school&apos;s technician must give the user «%3» (or a group it belongs to) the right to read the folder %1 and what it holds</translation>
     </message>
 </context>
 <context>

@@ -124,7 +124,11 @@ Child readChild(const fs::path& folder, const Drive& listed) {
         bool there = false;
         listed.kindOf(disk::studentPath(), there);
         if (!listed.fileExists(disk::studentPath())) {
-            if (QString refused = there ? QString() : readingRefused(folder); !refused.isEmpty()) {
+            // A settings folder that is there but cannot be listed: a right refused, most likely.
+            bool settingsThere = false;
+            const bool settingsFolder = !there && listed.kindOf(QStringLiteral("Impostazionikvr"), settingsThere) == FolderEntry::Kind::Folder &&
+                                        settingsThere && !listed.listingOf(QStringLiteral("a:\\Impostazionikvr"));
+            if (QString refused = settingsFolder ? readingRefused(folder) : QString(); !refused.isEmpty()) {
                 c.problem = std::move(refused);  // the settings folder cannot be read
                 c.refused = true;
                 c.name = shownPath(folder.filename());

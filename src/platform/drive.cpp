@@ -369,7 +369,7 @@ QString readingRefused(const fs::path& folder) {
         const FolderListing l = listFolder(f);
         if (l.readable || (l.error != EACCES && l.error != EPERM)) continue;
         return tr("Questo utente non ha il permesso di leggere la cartella %1 (%2). Il tecnico della scuola deve dare all'utente «%3» "
-                  "(o a un gruppo di cui fa parte) il permesso di leggere la cartella %1 e ciò che contiene.")
+                  "(o a un gruppo di cui fa parte) il permesso di leggere la cartella %1 e ciò che contiene")
             .arg(shownPath(f), systemReason(l.error), thisAccount());
     }
     return {};

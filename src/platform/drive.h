@@ -116,8 +116,8 @@ QString systemReason(int error);
 // naming this account and the folder; empty for any other error.
 QString rightsAdvice(int error, const std::filesystem::path& folder);
 // When this account may not read a child's folder or its settings folder (rights set by hand on
-// the server, a folder copied by another account): a sentence naming the folder and saying what
-// the school's technician should change; empty when reading it is not refused.
+// the server, a folder copied by another account): a sentence (without its full stop) naming the
+// folder and saying what the school's technician should change; empty when reading it is not refused.
 QString readingRefused(const std::filesystem::path& folder);
 // The same for a failed read or write: the system's reason when one is known ("il disco è pieno"),
 // else "errore sconosciuto".

@@ -76,12 +76,15 @@ TEST(UnreadableChild, TheWindowAndTheToolSayWhomToAsk) {
     QTemporaryDir dir, home;
     const QString cls = dir.path() + QStringLiteral("/C");
     ASSERT_TRUE(QDir().mkpath(cls));
-    const classroom::Added added = classroom::addChildren(cls.toStdString(), {QStringLiteral("Anna"), QStringLiteral("Bruno")});
-    ASSERT_EQ(added.added.size(), 2);
+    const classroom::Added added = classroom::addChildren(cls.toStdString(), {QStringLiteral("Anna"), QStringLiteral("Bruno"), QStringLiteral("Carla")});
+    ASSERT_EQ(added.added.size(), 3);
     const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
-    for (const QString& f : {dir.path(), cls, cls + QStringLiteral("/Anna"), cls + QStringLiteral("/Bruno")}) QFile::setPermissions(f, open);
+    for (const QString& f : {dir.path(), cls, cls + QStringLiteral("/Anna"), cls + QStringLiteral("/Bruno"), cls + QStringLiteral("/Carla")})
+        QFile::setPermissions(f, open);
     QFile::setPermissions(home.path(), open | QFileDevice::WriteOther);
+    // Bruno's folder refused; of Carla's, only the settings folder inside it.
     QFile::setPermissions(cls + QStringLiteral("/Bruno"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(cls + QStringLiteral("/Carla/Impostazionikvr"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (asOrdinaryUser({QStringLiteral("ls"), cls + QStringLiteral("/Bruno")}).exitCode == 0)
         GTEST_SKIP() << "this account reads a folder it has no right to: nothing would be refused";
     const QString self = QCoreApplication::applicationFilePath();
@@ -99,6 +102,9 @@ TEST(UnreadableChild, TheWindowAndTheToolSayWhomToAsk) {
     const Outcome table = asOrdinaryUser({QStringLiteral(CONTALINO_DISCO_TOOL), QStringLiteral("classe"), cls});
     EXPECT_TRUE(table.out.contains(QStringLiteral("\nBruno | no ("))) << "not among those to help: " << table.out.toStdString();
     EXPECT_TRUE(table.out.contains(QStringLiteral("Il tecnico della scuola"))) << table.out.toStdString();
+    EXPECT_TRUE(table.out.contains(QStringLiteral("\nCarla | no (Questo utente non ha il permesso di leggere la cartella ") + cls +
+                                   QStringLiteral("/Carla/Impostazionikvr")))
+        << table.out.toStdString();
 
     const Outcome window = asOrdinaryUser({self, QStringLiteral("--gtest_filter=UnreadableChild.InTheWindowOfTheTeachersAccount")},
                                       {QStringLiteral("HOME=") + home.path(), QString::fromLatin1(kRefusedClass) + QLatin1Char('=') + cls,

@@ -76,7 +76,8 @@ const QString kStudentFile = QStringLiteral("Impostazionikvr/alunno.kvr");
 
 QString refusedReading(const Drive& drive) {
     const std::optional<std::filesystem::path> folder = drive.folder();
-    return folder ? readingRefused(*folder) : QString();
+    const QString refused = folder ? readingRefused(*folder) : QString();
+    return refused.isEmpty() ? refused : refused + QLatin1Char('.');
 }
 
 void readStudent(const Drive& drive, DiskReport& report) {
