@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -70,6 +71,7 @@ TEST(UnreadableChild, InTheWindowOfTheTeachersAccount) {
     EXPECT_TRUE(said.contains(cls + QStringLiteral("/Bruno"))) << said.toStdString();
     EXPECT_FALSE(said.contains(QStringLiteral("Nuovo dischetto"))) << said.toStdString();
     EXPECT_FALSE(w.report().reachable) << "nothing of an empty disk shown";
+    EXPECT_EQ(w.tabs().currentWidget(), &t) << "the class stays in view";
 }
 
 TEST(UnreadableChild, TheWindowAndTheToolSayWhomToAsk) {

@@ -144,8 +144,11 @@ void ResultsTab::fill() {
             if (r.exercise->page != page) continue;
             auto* item = new QTreeWidgetItem(pageItem);
             item->setText(RTitle, title(*r.exercise));
-            item->setText(RTarget, r.onPath ? targetText(r) : tr("non nel percorso"));
-            item->setText(RRuns, QString::number(r.runCount));
+            // A folder that could not be read says nothing of its exercises (the message above says why).
+            if (shown_.reachable) {
+                item->setText(RTarget, r.onPath ? targetText(r) : tr("non nel percorso"));
+                item->setText(RRuns, QString::number(r.runCount));
+            }
             if (!r.records.empty()) item->setText(RLast, resultText(r.records.back()) + QStringLiteral(" — ") + r.records.back().date);
             if (r.onPath && r.standingKnown) {
                 item->setText(RBar, QStringLiteral("%1%").arg(barPercent(r)));
