@@ -326,8 +326,18 @@ FolderEntry::Kind Drive::kindOf(const QString& programPath, bool& exists) const 
     const QStringList components = componentsOf(programPath);
     fs::path p = listings_ ? listings_->readableRoot() : root();
     if (!listings_) {
+        // The entry itself first: a link that leads nowhere or round in a loop is something there
+        // (that cannot be used), as a listing shows it; only a link is followed, with a second look.
+        const fs::path file = resolveIgnoringCase(p, components);
         std::error_code ec;
-        const auto st = fs::status(resolveIgnoringCase(p, components), ec);
+        auto st = fs::symlink_status(file, ec);
+        if (fs::is_symlink(st)) {
+            st = fs::status(file, ec);
+            if (ec || !fs::exists(st)) {
+                exists = true;
+                return FolderEntry::Kind::Other;
+            }
+        }
         exists = fs::exists(st);
         return fs::is_regular_file(st) ? FolderEntry::Kind::File : fs::is_directory(st) ? FolderEntry::Kind::Folder : FolderEntry::Kind::Other;
     }

@@ -141,6 +141,11 @@ TEST_P(OddEntryTest, InAChildsFolderLeavesTheChildReadable) {
     ASSERT_FALSE(first.problems.isEmpty()) << entry().what;
     EXPECT_TRUE(first.problems[0].contains(QStringLiteral("eseguito00.kvr"))) << first.problems[0].toStdString();
     if (entry().said) EXPECT_TRUE(first.problems[0].contains(QString::fromUtf8(entry().said))) << first.problems[0].toStdString();
+    // The same when the window opens her folder alone.
+    const DiskReport alone = readDisk(Drive::at(cls / "Anna"), QStringLiteral("Anna"));
+    EXPECT_EQ(alone.studentName, QStringLiteral("Anna")) << entry().what;
+    ASSERT_FALSE(alone.exercises[0].problems.isEmpty()) << entry().what;
+    EXPECT_EQ(alone.exercises[0].problems, first.problems) << entry().what;
     const ToolRun r = disco({QStringLiteral("resoconto"), QString::fromStdString((cls / "Anna").string())});
     EXPECT_TRUE(r.out.contains(QStringLiteral("Alunno: Anna"))) << entry().what << ": " << r.out.toStdString() << r.err.toStdString();
 }
