@@ -2,6 +2,7 @@
 // that once there is room the same child is added as if nothing had happened.
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
