@@ -255,10 +255,6 @@
         <translation>the school&apos;s server does not answer</translation>
     </message>
     <message>
-        <source>errore di sistema numero %1</source>
-        <translation>system error number %1</translation>
-    </message>
-    <message>
         <source>il dischetto non è più raggiungibile</source>
         <translation>the disk can no longer be reached</translation>
     </message>
@@ -943,6 +939,50 @@ Options:
     <message>
         <source>ciambella</source>
         <translation>doughnut</translation>
+    </message>
+    <message>
+        <source>un collegamento che rimanda a sé stesso e non porta a niente</source>
+        <translation>a link that leads back to itself and goes nowhere</translation>
+    </message>
+    <message>
+        <source>il file è bloccato da un altro computer o programma</source>
+        <translation>the file is locked by another computer or program</translation>
+    </message>
+    <message>
+        <source>il server della scuola non lascia bloccare il file</source>
+        <translation>the school&apos;s server does not let the file be locked</translation>
+    </message>
+    <message>
+        <source>il disco non è più collegato</source>
+        <translation>the disk is no longer connected</translation>
+    </message>
+    <message>
+        <source>la cartella è su un altro disco</source>
+        <translation>the folder is on another disk</translation>
+    </message>
+    <message>
+        <source>la memoria del computer è esaurita</source>
+        <translation>the computer has run out of memory</translation>
+    </message>
+    <message>
+        <source>la cartella contiene troppe cartelle</source>
+        <translation>the folder holds too many folders</translation>
+    </message>
+    <message>
+        <source>il disco non permette questa operazione</source>
+        <translation>the disk does not allow this</translation>
+    </message>
+    <message>
+        <source>la rete della scuola non risponde</source>
+        <translation>the school&apos;s network does not answer</translation>
+    </message>
+    <message>
+        <source>il sistema ha rifiutato l&apos;operazione (codice %1)</source>
+        <translation>the system refused the operation (code %1)</translation>
+    </message>
+    <message>
+        <source>Questo utente non ha il permesso di leggere la cartella %1 (%2). Il tecnico della scuola deve dare all&apos;utente «%3» (o a un gruppo di cui fa parte) il permesso di leggere la cartella %1 e ciò che contiene</source>
+        <translation>This user is not allowed to read the folder %1 (%2). The school&apos;s technician must give the user «%3» (or a group it belongs to) the right to read the folder %1 and what it holds</translation>
     </message>
 </context>
 <context>
@@ -1868,6 +1908,10 @@ Options:
         <source>la cartella %1 non si può leggere (%2)</source>
         <translation>the folder %1 cannot be read (%2)</translation>
     </message>
+    <message>
+        <source>il file dell&apos;alunno è un collegamento che non porta a niente</source>
+        <translation>the pupil&apos;s file is a link that goes nowhere</translation>
+    </message>
 </context>
 <context>
     <name>contalino::classroom::ClassStep</name>
@@ -1888,8 +1932,8 @@ Options:
         <translation>another child</translation>
     </message>
     <message>
-        <source>%1: non sono riuscito a creare la sua cartella</source>
-        <translation>%1: I could not make their folder</translation>
+        <source>%1: non sono riuscito a creare la sua cartella %2 (%3)</source>
+        <translation>%1: I could not make their folder %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -2161,6 +2205,22 @@ Options:
     <message>
         <source>%1 non è né un dischetto né una classe</source>
         <translation>%1 is neither a disk nor a class</translation>
+    </message>
+    <message>
+        <source>non riesco a scrivere nella cartella %1 (%2). %3</source>
+        <translation>I cannot write in the folder %1 (%2). %3</translation>
+    </message>
+    <message>
+        <source>non riesco a scrivere sul dischetto (%1)</source>
+        <translation>I cannot write on the disk (%1)</translation>
+    </message>
+    <message>
+        <source>non riesco a scrivere sul dischetto %1 (%2)</source>
+        <translation>I cannot write on the disk %1 (%2)</translation>
+    </message>
+    <message>
+        <source>comando sconosciuto: %1 (prova --help)</source>
+        <translation>unknown command: %1 (try --help)</translation>
     </message>
 </context>
 <context>
@@ -2677,6 +2737,26 @@ Options:
 cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;Con &lt;tt&gt;[aiuti]&lt;/tt&gt; e &lt;tt&gt;voce=true&lt;/tt&gt; nello stesso file, il computer legge i testi a tutti i bambini; con &lt;tt&gt;scansione=uno&lt;/tt&gt; (o &lt;tt&gt;due&lt;/tt&gt;) e &lt;tt&gt;passo=2&lt;/tt&gt;, ogni schermata si usa con i sensori fin dall&apos;avvio, anche negli esercizi liberi. Con &lt;tt&gt;lingua=en&lt;/tt&gt; lo stesso computer mostra e dice tutto in inglese (senza, la lingua è quella del computer); la lingua di un solo bambino si sceglie con &lt;tt&gt;contalino-disco aiuti CARTELLA --lingua en&lt;/tt&gt;.&lt;/p&gt;&lt;p&gt;Un computer può anche aprire una cartella indicata dalla variabile &lt;tt&gt;CONTALINO_DISK&lt;/tt&gt;. Lo stesso si fa dal terminale con &lt;tt&gt;contalino-disco&lt;/tt&gt; (vedi &lt;tt&gt;man contalino-disco&lt;/tt&gt;).&lt;/p&gt;</source>
         <translation>&lt;h1&gt;Contalino for the teacher&lt;/h1&gt;&lt;h2&gt;&lt;a name=&apos;dischetto&apos;&gt;&lt;/a&gt;A child&apos;s disk&lt;/h2&gt;&lt;p&gt;A child&apos;s work lives in a folder: a USB stick, or their folder in the class. For a new child put in the stick and choose &lt;b&gt;New disk…&lt;/b&gt;; to open one choose &lt;b&gt;Open folder…&lt;/b&gt; or the stick in the &lt;b&gt;Disk&lt;/b&gt; list, which updates by itself when you put one in.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;obiettivi&apos;&gt;&lt;/a&gt;The targets&lt;/h2&gt;&lt;p&gt;In the &lt;b&gt;Targets&lt;/b&gt; tab tick “On the path” for the exercises the child must do and write how many right answers are needed (from %5 to %6), the threshold to go on to the next page (from %7 to %8%) and, if you like, the longest time in seconds (from %9 to %10). A number outside these limits is not taken: a warning says which they are. Then press &lt;b&gt;Save the targets&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Every change of the targets, from here or from &lt;tt&gt;contalino-disco&lt;/tt&gt;, keeps the ones before in the child&apos;s &lt;tt&gt;Impostazionikvr/precedenti&lt;/tt&gt; folder: &lt;b&gt;File ▸ Undo the last change of targets&lt;/b&gt; undoes the last change made, to a child or to a group of the class, after saying which. The undoing can be undone too: the targets it replaces are kept.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;risultati&apos;&gt;&lt;/a&gt;The results&lt;/h2&gt;&lt;p&gt;The &lt;b&gt;Results&lt;/b&gt; tab shows, page by page, every time the child finished an exercise and the bar they see on their path: red for what is missing, green for what they have done. It updates by itself while the child works. For an exercise done many times, a double-click on “… before” shows the older times.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;classe&apos;&gt;&lt;/a&gt;The class&lt;/h2&gt;&lt;p&gt;A class is a folder (usually on the school&apos;s server) with a folder for each child, made like a disk. To begin choose &lt;b&gt;File ▸ New class…&lt;/b&gt; (the folder of the school&apos;s classes and the name, for example 1A), or &lt;b&gt;Open class…&lt;/b&gt;, and then &lt;b&gt;Add children…&lt;/b&gt;: type or paste the names, one a line. If you open the school&apos;s folder, which holds several classes, you are asked which to open; the window opens the last class used again by itself.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Class&lt;/b&gt; tab has a child a row and an exercise a column (those on someone&apos;s path, or all 48). The colour of each cell says where the child is (the key is under the table): &lt;b&gt;white&lt;/b&gt; “to do” when they have never tried it; &lt;b&gt;orange&lt;/b&gt; “to pass” when they are still far; &lt;b&gt;yellow&lt;/b&gt; when the bar is at least half full; &lt;b&gt;red&lt;/b&gt; “needs help” after 3 times without passing it; &lt;b&gt;green&lt;/b&gt; “passed”, “done” when the bar is full; &lt;b&gt;grey&lt;/b&gt; “—” when it is not on their path. Above the table are the names of the children who need help; “Only the children who need help” hides the others. A double-click on a name opens the child&apos;s folder. Hover over a cell for the numbers; a double-click opens the child&apos;s results at that very exercise. The table updates by itself while the children work.&lt;/p&gt;&lt;p&gt;To give the same targets to several children select them in the table and choose &lt;b&gt;Targets for the selected…&lt;/b&gt;: choose where to take them from, read what changes for each one (the exercises taken off are pointed out) and confirm.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;chisei&apos;&gt;&lt;/a&gt;“Who are you?”&lt;/h2&gt;&lt;p&gt;In a class the child who chooses &lt;b&gt;My path&lt;/b&gt; finds all the classmates: they touch their name, beside their picture, and begin. Each child of the class has a different picture (there are %1), so that those who cannot read yet know themselves, as by the sign on their locker.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;lucchetto&apos;&gt;&lt;/a&gt;One child, one computer&lt;/h2&gt;&lt;p&gt;While a child works, their folder has a lock (the hidden file &lt;tt&gt;%2&lt;/tt&gt;): another computer of the classroom cannot choose them at the same time, so their results do not mix. The lock is renewed every minute; that of a computer switched off or stuck frees itself after three minutes. While a child works they cannot be moved or taken out of the class, and their new week waits.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;aiutare&apos;&gt;&lt;/a&gt;Needs help&lt;/h2&gt;&lt;p&gt;The &lt;b&gt;Needs help&lt;/b&gt; column names, for each child, the exercises they have tried three times or more without passing them, with the times and the bar (“From sound to digit - 1: 3 times, 40%”), and the folders that have a problem. The same list is in the class&apos;s report.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;bambino&apos;&gt;&lt;/a&gt;The Child menu&lt;/h2&gt;&lt;p&gt;Choose a child in the table (or right-click their row) and then &lt;b&gt;Child&lt;/b&gt;: &lt;b&gt;Change the name…&lt;/b&gt; (the folder stays as it is); &lt;b&gt;Choose the picture…&lt;/b&gt; (the grey pictures already belong to others); &lt;b&gt;Move to another class…&lt;/b&gt;, with all their work; &lt;b&gt;Take out of the class…&lt;/b&gt;: nothing is deleted, their folder goes into “%3” inside the class, with the date; &lt;b&gt;Put back a child taken out…&lt;/b&gt; brings them back.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;settimana&apos;&gt;&lt;/a&gt;The week and the archive&lt;/h2&gt;&lt;p&gt;&lt;b&gt;New week…&lt;/b&gt; puts the results of now into the child&apos;s archive (the folder &lt;tt&gt;%4&lt;/tt&gt;, one for each week) and starts the bars again from zero; the targets stay. In the &lt;b&gt;Class&lt;/b&gt; tab it holds for the selected children or, if you select none, for all. Past weeks can be seen again in the &lt;b&gt;Results&lt;/b&gt; tab, choosing them in &lt;b&gt;Week&lt;/b&gt;.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;resoconti&apos;&gt;&lt;/a&gt;Reports and spreadsheets&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Report as PDF…&lt;/b&gt; and &lt;b&gt;Print the report…&lt;/b&gt; make the report of the open child; in the &lt;b&gt;Class&lt;/b&gt; tab, those of the class, with all the pages needed. &lt;b&gt;Export for a spreadsheet…&lt;/b&gt; saves an &lt;b&gt;.ods&lt;/b&gt; file (LibreOffice Calc, with real numbers, percentages and dates: the class&apos;s table, each child&apos;s exercises, the runs) or CSV. Each file reads the folders at the moment you make it and has the class or the child and the date in its name (“Resoconto 1A 2026-12-16.pdf”), so the next week&apos;s does not replace it.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;aiuti&apos;&gt;&lt;/a&gt;The aids&lt;/h2&gt;&lt;p&gt;For a child who cannot read yet, Contalino reads the texts aloud: the messages when they open, each exercise&apos;s instruction (a click on the instruction repeats it), the exercises&apos; titles when the pointer rests on them and the names on “Who are you?”. For a child who uses one or two switches, a black and yellow frame moves from one control to the next: with one switch it moves on by itself at the chosen pace and the switch chooses; with two, Space moves on and Enter chooses. A card is chosen and then its place; an answer to write is made from a row of digits or letters; the commands at the top (&lt;b&gt;Exit&lt;/b&gt;) come after those of the screen. Names and exercises are chosen by rows: first the row, then the name. For those who touch the switch without meaning to, a press counts only if it lasts long enough; for those who tremble, the presses right after another can be ignored. A child&apos;s aids are chosen with &lt;b&gt;File ▸ Aids for the child…&lt;/b&gt; or, in the &lt;b&gt;Class&lt;/b&gt; tab, with &lt;b&gt;Child ▸ Aids…&lt;/b&gt; (also &lt;tt&gt;contalino-disco aiuti&lt;/tt&gt;); they stay in the &lt;tt&gt;aiuti.txt&lt;/tt&gt; file of their folder. Off, Contalino is as always.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;computer&apos;&gt;&lt;/a&gt;The class of a classroom&lt;/h2&gt;&lt;p&gt;For all the computers of a classroom to open the same class, the technician writes once, in &lt;tt&gt;/etc/xdg/Contalino/Contalino.conf&lt;/tt&gt;:&lt;/p&gt;&lt;pre&gt;[classe]
 cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt&gt; and &lt;tt&gt;voce=true&lt;/tt&gt; in the same file, the computer reads the texts to all the children; with &lt;tt&gt;scansione=uno&lt;/tt&gt; (or &lt;tt&gt;due&lt;/tt&gt;) and &lt;tt&gt;passo=2&lt;/tt&gt;, every screen is used with switches from the start, in free practice too. With &lt;tt&gt;lingua=en&lt;/tt&gt; the same computer shows and says everything in English (without it, the language is the computer&apos;s); a single child&apos;s language is chosen with &lt;tt&gt;contalino-disco aiuti FOLDER --lingua en&lt;/tt&gt;.&lt;/p&gt;&lt;p&gt;A computer can also open a folder named by the variable &lt;tt&gt;CONTALINO_DISK&lt;/tt&gt;. The same is done from the terminal with &lt;tt&gt;contalino-disco&lt;/tt&gt; (see &lt;tt&gt;man contalino-disco&lt;/tt&gt;).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si può aprire (%2).</source>
+        <translation>The file %1 cannot be opened (%2).</translation>
+    </message>
+    <message>
+        <source>Il file %1 è un collegamento che rimanda a sé stesso.</source>
+        <translation>The file %1 is a link that leads back to itself.</translation>
+    </message>
+    <message>
+        <source>Il file %1 è un collegamento che non porta a niente.</source>
+        <translation>The file %1 is a link that goes nowhere.</translation>
+    </message>
+    <message>
+        <source>I risultati non si possono scrivere.</source>
+        <translation>The results cannot be written.</translation>
+    </message>
+    <message>
+        <source>no (%1)</source>
+        <translation>no (%1)</translation>
     </message>
 </context>
 <context>

@@ -124,7 +124,21 @@ Child readChild(const fs::path& folder, const Drive& listed) {
         bool there = false;
         listed.kindOf(disk::studentPath(), there);
         if (!listed.fileExists(disk::studentPath())) {
-            c.problem = there ? tr("il file dell'alunno non si può leggere") : tr("manca il file dell'alunno");
+            // A settings folder that is there but cannot be listed: a right refused, most likely.
+            bool settingsThere = false;
+            const bool settingsFolder = !there && listed.kindOf(QStringLiteral("Impostazionikvr"), settingsThere) == FolderEntry::Kind::Folder &&
+                                        settingsThere && !listed.listingOf(QStringLiteral("a:\\Impostazionikvr"));
+            if (QString refused = settingsFolder ? readingRefused(folder) : QString(); !refused.isEmpty()) {
+                c.problem = std::move(refused);  // the settings folder cannot be read
+                c.refused = true;
+                c.name = shownPath(folder.filename());
+                return c;
+            }
+            const FolderListing* settings = listed.listingOf(QStringLiteral("a:\\Impostazionikvr"));
+            const FolderEntry* file = settings ? settings->find("alunno.kvr") : nullptr;
+            c.problem = file && file->linkError ? tr("il file dell'alunno è un collegamento che non porta a niente")
+                        : there                 ? tr("il file dell'alunno non si può leggere")
+                                                : tr("manca il file dell'alunno");
         } else {
             const disk::Student s = disk::readStudent(listed);
             c.name = s.name;
@@ -159,7 +173,9 @@ Child readChild(const fs::path& folder, const Drive& listed) {
             c.problem = tr("al posto del file %1 c'è una cartella o un file speciale: cancellalo perché il bambino possa lavorare")
                             .arg(QString::fromLatin1(ChildLock::kFileName));
     } catch (const DriveNotReady&) {
-        c.problem = tr("la cartella %1 non si può leggere (%2)").arg(shownPath(folder), systemReason(listFolder(folder).error));
+        c.problem = readingRefused(folder);
+        c.refused = !c.problem.isEmpty();
+        if (!c.refused) c.problem = tr("la cartella %1 non si può leggere (%2)").arg(shownPath(folder), systemReason(listFolder(folder).error));
     } catch (const std::exception&) {
         c.problem = tr("il file dell'alunno non si può leggere");
     }
@@ -221,7 +237,7 @@ Added addChildren(const fs::path& classFolder, const QStringList& names) {
     const ClassStep step(classFolder);  // the pictures checked and given as one step
     if (!step.refusal.isEmpty()) {
         for (const QString& raw : names)
-            if (!raw.trimmed().isEmpty()) result.skipped << QStringLiteral("%1: %2").arg(raw.trimmed(), step.refusal);
+            if (!raw.trimmed().isEmpty()) result.skipped << QStringLiteral("%1: %2").arg(disk::quotedName(raw.trimmed()), step.refusal);
         return result;
     }
     // A class folder that cannot be reached (a share unmounted) is never made anew: the children
@@ -230,7 +246,7 @@ Added addChildren(const fs::path& classFolder, const QStringList& names) {
     std::vector<Child> children = readClass(classFolder, &problem);
     if (!problem.isEmpty()) {
         for (const QString& raw : names)
-            if (!raw.trimmed().isEmpty()) result.skipped << QStringLiteral("%1: %2").arg(raw.trimmed(), problem);
+            if (!raw.trimmed().isEmpty()) result.skipped << QStringLiteral("%1: %2").arg(disk::quotedName(raw.trimmed()), problem);
         return result;
     }
     std::set<int> taken;
@@ -242,7 +258,7 @@ Added addChildren(const fs::path& classFolder, const QStringList& names) {
         const QString name = raw.trimmed();
         if (name.isEmpty()) continue;
         if (const QString problem = disk::nameProblem(name); !problem.isEmpty()) {
-            result.skipped << QStringLiteral("%1: %2").arg(name, problem);
+            result.skipped << QStringLiteral("%1: %2").arg(disk::quotedName(name), problem);
             continue;
         }
         if (known(name)) {
@@ -254,8 +270,10 @@ Added addChildren(const fs::path& classFolder, const QStringList& names) {
         fs::path folder = classFolder / pathOf(base);
         std::error_code ec;
         for (int n = 2; fs::exists(folder, ec); ++n) folder = classFolder / pathOf(QStringLiteral("%1 %2").arg(base).arg(n));
+        bool made = false;
         try {
-            if (!sys::makeFolder(folder, ec)) throw std::runtime_error(ec ? ec.message() : "the folder is there already");
+            if (!sys::makeFolder(folder, ec)) throw fs::filesystem_error("make folder", folder, ec ? ec : std::make_error_code(std::errc::file_exists));
+            made = true;
             disk::writeStudent(Drive::at(folder), name);
             // Every picture taken: they go round again, so neighbours still differ.
             int picture = freePicture(taken);
@@ -269,8 +287,12 @@ Added addChildren(const fs::path& classFolder, const QStringList& names) {
             taken.insert(picture);
             children.push_back({folder, name, picture, {}});
             result.added << name;
-        } catch (const std::exception&) {
-            result.skipped << tr("%1: non sono riuscito a creare la sua cartella").arg(name);
+        } catch (const std::exception& e) {
+            // Nothing half-made stays behind (a folder with no student file would be nobody's,
+            // yet hold the name): the folder made just now is taken away whole.
+            std::error_code gone;
+            if (made) fs::remove_all(folder, gone);
+            result.skipped << tr("%1: non sono riuscito a creare la sua cartella %2 (%3)").arg(name, shownPath(folder), failureReason(e));
         }
     }
     // In a class where some child listens to the spoken texts, the new names are recorded too.

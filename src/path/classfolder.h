@@ -30,6 +30,7 @@ struct Child {
     QString name;         // as the student file holds it
     int picture = 0;      // 1..kPictureCount: the child's own picture; 0 for none
     QString problem;      // why the child's folder cannot be used (Italian), empty when it can
+    bool refused = false; // this account may not read the folder: the technician's to mend, not the child's
     std::filesystem::path nameRecording;  // the name as the teacher's tools recorded it, when there is one
     bool spokenTexts = false;             // the child's aids turn spoken texts on
     Aids aids;                            // the child's aids (spoken texts, scanning)

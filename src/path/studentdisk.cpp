@@ -34,6 +34,15 @@ QString nameProblem(const QString& name) {
     return {};
 }
 
+QString quotedName(const QString& name) {
+    QString line = name.left(kMaxNameLength + 1);
+    for (QChar& c : line)
+        if (!c.isPrint()) c = QLatin1Char(' ');
+    line = line.simplified();
+    if (line.size() > kMaxNameLength || name.size() > kMaxNameLength + 1) line = line.left(kMaxNameLength).trimmed() + QChar(0x2026);
+    return line;
+}
+
 namespace {
 void makeParentFolders(const std::filesystem::path& file) {
     std::error_code ec;

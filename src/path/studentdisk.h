@@ -39,6 +39,9 @@ inline constexpr int kMaxNameLength = 40;
 // empty, longer than kMaxNameLength, with a double quote or a line break, or with letters the
 // disk's code page cannot write.
 QString nameProblem(const QString& name);
+// A name as a message repeats it, refused or not: one line, cut with "…" past the longest name a
+// disk takes (a pasted page of text is not said back whole).
+QString quotedName(const QString& name);
 // Writes the student file (signature and name), whole or not at all; the folder is made.
 void writeStudent(const Drive& drive, const QString& name);
 

@@ -87,6 +87,8 @@ FolderListing listFolder(const fs::path& folder) {
             const auto st = fs::status(folder / std::wstring(name), ec);
             e.kind = fs::is_regular_file(st) ? FolderEntry::Kind::File : fs::is_directory(st) ? FolderEntry::Kind::Folder : FolderEntry::Kind::Other;
             e.viaLink = true;
+            if (e.kind == FolderEntry::Kind::Other && (ec || !fs::exists(st)))
+                e.linkError = ec && sys::errnoOf(DWORD(ec.value())) ? sys::errnoOf(DWORD(ec.value())) : ENOENT;
         } else {
             e.kind = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? FolderEntry::Kind::Folder
                      : (found.dwFileAttributes & FILE_ATTRIBUTE_DEVICE)  ? FolderEntry::Kind::Other
@@ -127,11 +129,16 @@ FolderListing listFolder(const fs::path& folder) {
                 e.inode = st.st_ino;
                 e.viaLink = d->d_type == DT_LNK;
             } else {
+                // A link leading nowhere or round in a loop is this entry's problem alone: the
+                // listing goes on, and the failed look-up's errno is not taken for readdir's.
+                e.linkError = errno;
+                e.viaLink = d->d_type == DT_LNK;
                 type = DT_UNKNOWN;
             }
         }
         e.kind = type == DT_REG ? FolderEntry::Kind::File : type == DT_DIR ? FolderEntry::Kind::Folder : FolderEntry::Kind::Other;
         out.entries.push_back(std::move(e));
+        errno = 0;  // readdir tells its own failure only by setting errno
     }
     if (errno != 0) {
         out.readable = false;
@@ -319,8 +326,18 @@ FolderEntry::Kind Drive::kindOf(const QString& programPath, bool& exists) const 
     const QStringList components = componentsOf(programPath);
     fs::path p = listings_ ? listings_->readableRoot() : root();
     if (!listings_) {
+        // The entry itself first: a link that leads nowhere or round in a loop is something there
+        // (that cannot be used), as a listing shows it; only a link is followed, with a second look.
+        const fs::path file = resolveIgnoringCase(p, components);
         std::error_code ec;
-        const auto st = fs::status(resolveIgnoringCase(p, components), ec);
+        auto st = fs::symlink_status(file, ec);
+        if (fs::is_symlink(st)) {
+            st = fs::status(file, ec);
+            if (ec || !fs::exists(st)) {
+                exists = true;
+                return FolderEntry::Kind::Other;
+            }
+        }
         exists = fs::exists(st);
         return fs::is_regular_file(st) ? FolderEntry::Kind::File : fs::is_directory(st) ? FolderEntry::Kind::Folder : FolderEntry::Kind::Other;
     }
@@ -337,14 +354,40 @@ FolderEntry::Kind Drive::kindOf(const QString& programPath, bool& exists) const 
     return kind;
 }
 
-QString rightsAdvice(int error, const std::filesystem::path& folder) {
-    if (error != EACCES && error != EPERM) return {};
+std::optional<fs::path> Drive::folder() const {
+    if (listings_) return listings_->root;
+    try {
+        return root();
+    } catch (const DriveNotReady&) {
+        return std::nullopt;
+    }
+}
+
+namespace {
+QString thisAccount() {
 #ifdef _WIN32
-    const QString user = qEnvironmentVariable("USERNAME");
+    return qEnvironmentVariable("USERNAME");
 #else
     const passwd* entry = ::getpwuid(::geteuid());
-    const QString user = entry ? QString::fromLocal8Bit(entry->pw_name) : qEnvironmentVariable("USER");
+    return entry ? QString::fromLocal8Bit(entry->pw_name) : qEnvironmentVariable("USER");
 #endif
+}
+}  // namespace
+
+QString readingRefused(const fs::path& folder) {
+    for (const fs::path& f : {folder, resolveIgnoringCase(folder, {QStringLiteral("Impostazionikvr")})}) {
+        const FolderListing l = listFolder(f);
+        if (l.readable || (l.error != EACCES && l.error != EPERM)) continue;
+        return tr("Questo utente non ha il permesso di leggere la cartella %1 (%2). Il tecnico della scuola deve dare all'utente «%3» "
+                  "(o a un gruppo di cui fa parte) il permesso di leggere la cartella %1 e ciò che contiene")
+            .arg(shownPath(f), systemReason(l.error), thisAccount());
+    }
+    return {};
+}
+
+QString rightsAdvice(int error, const std::filesystem::path& folder) {
+    if (error != EACCES && error != EPERM) return {};
+    const QString user = thisAccount();
     return QStringLiteral("Il tecnico della scuola deve dare all'utente «%1» (o a un gruppo di cui fa parte) il permesso di scrivere "
                           "nella cartella %2 e in ciò che contiene.")
         .arg(user, shownPath(folder));
@@ -377,6 +420,42 @@ QString systemReason(int error) {
     case EFBIG: return tr("il file è troppo grande");
     case EILSEQ: return tr("il nome contiene caratteri non validi");
     case EINVAL: return tr("non è un file normale");
+    case ELOOP: return tr("un collegamento che rimanda a sé stesso e non porta a niente");
+    case EAGAIN:
+#if defined(EWOULDBLOCK) && EWOULDBLOCK != EAGAIN
+    case EWOULDBLOCK:
+#endif
+#ifdef EDEADLK
+    case EDEADLK:
+#endif
+        return tr("il file è bloccato da un altro computer o programma");
+#ifdef ENOLCK
+    case ENOLCK: return tr("il server della scuola non lascia bloccare il file");
+#endif
+    case ENXIO:
+    case ENODEV:
+#ifdef ENOMEDIUM
+    case ENOMEDIUM:
+#endif
+        return tr("il disco non è più collegato");
+    case EXDEV: return tr("la cartella è su un altro disco");
+    case ENOMEM: return tr("la memoria del computer è esaurita");
+    case EMLINK: return tr("la cartella contiene troppe cartelle");
+    case EOVERFLOW: return tr("il file è troppo grande");
+#if defined(ENOTSUP)
+    case ENOTSUP:
+#endif
+#if defined(EOPNOTSUPP) && (!defined(ENOTSUP) || EOPNOTSUPP != ENOTSUP)
+    case EOPNOTSUPP:
+#endif
+        return tr("il disco non permette questa operazione");
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ENETRESET:
+    case ECONNABORTED:
+    case ECONNRESET:
+    case ECONNREFUSED:
+        return tr("la rete della scuola non risponde");
 #ifdef ESTALE
     case ESTALE:
 #endif
@@ -389,7 +468,8 @@ QString systemReason(int error) {
         return tr("il server della scuola non risponde");
     default: break;
     }
-    return tr("errore di sistema numero %1").arg(error);
+    // An error no teacher meets on a disk or a share: still words, the code kept for a technician.
+    return tr("il sistema ha rifiutato l'operazione (codice %1)").arg(error);
 }
 
 QString failureReason(const std::exception& failure) {

@@ -28,6 +28,7 @@ struct FolderEntry {
     Kind kind = Kind::Other;
     unsigned long long inode = 0;  // as the listing gave it: a file renamed over gets a new one
     bool viaLink = false;          // a symbolic link, described by what it leads to
+    int linkError = 0;             // a link that cannot be followed: why (ENOENT, ELOOP, ...); kind Other
 };
 struct FolderListing {
     bool readable = false;  // the folder was there and could be listed
@@ -92,6 +93,9 @@ public:
         bool taken_ = false;
     };
 
+    // The folder that stands for drive A: now, when there is one (for telling why it cannot be read).
+    std::optional<std::filesystem::path> folder() const;
+
 private:
     struct Listings;
     std::filesystem::path root() const;
@@ -111,6 +115,10 @@ QString systemReason(int error);
 // For a right refused (EACCES, EPERM) in a folder: what the school's technician should change,
 // naming this account and the folder; empty for any other error.
 QString rightsAdvice(int error, const std::filesystem::path& folder);
+// When this account may not read a child's folder or its settings folder (rights set by hand on
+// the server, a folder copied by another account): a sentence (without its full stop) naming the
+// folder and saying what the school's technician should change; empty when reading it is not refused.
+QString readingRefused(const std::filesystem::path& folder);
 // The same for a failed read or write: the system's reason when one is known ("il disco è pieno"),
 // else "errore sconosciuto".
 QString failureReason(const std::exception& failure);

@@ -53,6 +53,24 @@ inline int errnoOf(DWORD error) {
     case ERROR_NETNAME_DELETED:
     case ERROR_UNEXP_NET_ERR:
     case ERROR_SEM_TIMEOUT: return ETIMEDOUT;
+    case ERROR_NETWORK_ACCESS_DENIED: return EACCES;
+    case ERROR_CANT_RESOLVE_FILENAME: return ELOOP;
+    case ERROR_CRC:
+    case ERROR_IO_DEVICE:
+    case ERROR_READ_FAULT:
+    case ERROR_WRITE_FAULT:
+    case ERROR_GEN_FAILURE: return EIO;
+    case ERROR_NOT_READY:
+    case ERROR_DEV_NOT_EXIST:
+    case ERROR_INVALID_DRIVE: return ENODEV;
+    case ERROR_TOO_MANY_OPEN_FILES: return EMFILE;
+    case ERROR_NOT_SAME_DEVICE: return EXDEV;
+    case ERROR_NOT_SUPPORTED: return ENOTSUP;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY: return ENOMEM;
+    case ERROR_NETWORK_UNREACHABLE:
+    case ERROR_HOST_UNREACHABLE: return ENETUNREACH;
+    case ERROR_BAD_NET_NAME: return ENOENT;
     default: return 0;
     }
 }

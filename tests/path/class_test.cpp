@@ -130,6 +130,20 @@ TEST_F(ClassTest, AddingChildrenMakesSafeFoldersAndLeavesExistingOnesAlone) {
     EXPECT_EQ(classroom::folderNameFor(QStringLiteral("..")), QStringLiteral("alunno"));
 }
 
+// A page of text pasted as a name is refused without being said back whole: the message gives
+// its start on one line and why.
+TEST_F(ClassTest, ARefusedLongNameIsRepeatedCutShort) {
+    const QString pasted = QStringLiteral("Giulia\tRossi ") + QString(10000, QLatin1Char('a'));
+    const auto r = classroom::addChildren(folder, {pasted});
+    EXPECT_TRUE(r.added.isEmpty());
+    ASSERT_EQ(r.skipped.size(), 1);
+    const QString said = r.skipped[0];
+    EXPECT_LT(said.size(), 200) << said.size();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Giulia Rossi aaaa"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QChar(0x2026))) << "shown as cut: " << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("al massimo 40 caratteri"))) << said.toStdString();
+}
+
 TEST_F(ClassTest, ChiSeiListsTheChildrenByNameWithTheirPictures) {
     test::TestApp pc;
     ClassScreen& s = chiSei(pc);

@@ -1,10 +1,12 @@
 #include "platform/drive.h"
+#include "platform/filecalls.h"
 #include "platform/paths.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sys/stat.h>
@@ -85,6 +87,56 @@ TEST_F(DriveTest, FilesThatAreNotPlainAreNotThere) {
     EXPECT_FALSE(hasHiddenAttribute(root() / "visibile.kvr")) << "no FAT attributes here";
     ASSERT_EQ(::mkfifo((root() / "eseguito00.kvr").c_str(), 0644), 0);
     EXPECT_FALSE(d.fileExists(QStringLiteral("a:\\eseguito00.kvr")));
+}
+#endif
+
+#ifndef _WIN32  // the C library's numbers as Linux has them (Windows' codes come to the same words)
+// Every error a teacher can meet on a disk or a share is told in words, each its own: never as
+// a bare number.
+TEST(SystemReason, EveryErrorOfADiskOrAShareIsSaidInWords) {
+    const struct {
+        int error;
+        const char* words;
+    } cases[] = {
+        {ELOOP, "un collegamento che rimanda a sé stesso e non porta a niente"},
+        {EBUSY, "il file è in uso"},
+        {ETXTBSY, "il file è in uso"},
+        {EAGAIN, "il file è bloccato da un altro computer o programma"},
+        {ENOLCK, "il server della scuola non lascia bloccare il file"},
+        {ENOSPC, "il disco è pieno"},
+        {EDQUOT, "il disco è pieno"},
+        {EROFS, "il disco è protetto dalla scrittura"},
+        {ENAMETOOLONG, "il nome è troppo lungo"},
+        {EIO, "errore di lettura o scrittura sul disco"},
+        {EACCES, "permesso negato"},
+        {EPERM, "permesso negato"},
+        {ENOENT, "la cartella o il file non esiste"},
+        {ENOTDIR, "non è una cartella"},
+        {ENXIO, "il disco non è più collegato"},
+        {ENODEV, "il disco non è più collegato"},
+        {ENOMEDIUM, "il disco non è più collegato"},
+        {EXDEV, "la cartella è su un altro disco"},
+        {EOPNOTSUPP, "il disco non permette questa operazione"},
+        {ESTALE, "il server della scuola non risponde"},
+        {ETIMEDOUT, "il server della scuola non risponde"},
+        {ECONNRESET, "la rete della scuola non risponde"},
+        {ENETUNREACH, "la rete della scuola non risponde"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(systemReason(c.error), QString::fromUtf8(c.words)) << c.error;
+    // One no disk or share gives: still a sentence, with the number for a technician.
+    EXPECT_EQ(systemReason(ECHILD), QStringLiteral("il sistema ha rifiutato l'operazione (codice %1)").arg(ECHILD));
+}
+#else
+// Windows' own codes for the same faults come to the same words.
+TEST(SystemReason, WindowsCodesAreSaidAsTheSameWords) {
+    const struct {
+        DWORD code;
+        int error;
+    } cases[] = {{ERROR_CANT_RESOLVE_FILENAME, ELOOP}, {ERROR_SHARING_VIOLATION, EBUSY}, {ERROR_DISK_FULL, ENOSPC},
+                 {ERROR_WRITE_PROTECT, EROFS}, {ERROR_FILENAME_EXCED_RANGE, ENAMETOOLONG}, {ERROR_CRC, EIO},
+                 {ERROR_ACCESS_DENIED, EACCES}, {ERROR_NETWORK_ACCESS_DENIED, EACCES}, {ERROR_NOT_READY, ENODEV},
+                 {ERROR_NETWORK_UNREACHABLE, ENETUNREACH}};
+    for (const auto& c : cases) EXPECT_EQ(sys::errnoOf(c.code), c.error) << c.code;
 }
 #endif
 

@@ -98,15 +98,19 @@ TEST(ClassCells, EachRankHasItsOwnColourAndWords) {
         bool passed, done;
         Cell cell;
         const char* text;
+        const char* verdict;  // the child's own results tab
     };
     const Case cases[] = {
-        {"never tried", 0, 0, false, false, Cell::NotTried, "da fare"},
-        {"tried once, far", 1, 2, false, false, Cell::Far, "da superare 20%"},
-        {"tried twice, nearly", 2, 7, false, false, Cell::Nearly, "da superare 70%"},
-        {"three runs at 0%", 3, 0, false, false, Cell::Stuck, "da aiutare 0%"},
-        {"three runs at 80%, not passed", 3, 8, false, false, Cell::Stuck, "da aiutare 80%"},
-        {"passed", 3, 9, true, false, Cell::Passed, "superato 90%"},
-        {"done", 1, 10, true, true, Cell::Done, "fatto"},
+        {"never tried", 0, 0, false, false, Cell::NotTried, "da fare", "da fare"},
+        // A pass mark of 0% lets the child go on, yet what was never tried is still to do.
+        {"never tried, pass mark 0%", 0, 0, true, false, Cell::NotTried, "da fare", "da fare"},
+        {"tried once at 0%, pass mark 0%", 1, 0, true, false, Cell::Passed, "superato 0%", "superato"},
+        {"tried once, far", 1, 2, false, false, Cell::Far, "da superare 20%", "da superare"},
+        {"tried twice, nearly", 2, 7, false, false, Cell::Nearly, "da superare 70%", "da superare"},
+        {"three runs at 0%", 3, 0, false, false, Cell::Stuck, "da aiutare 0%", "da superare"},
+        {"three runs at 80%, not passed", 3, 8, false, false, Cell::Stuck, "da aiutare 80%", "da superare"},
+        {"passed", 3, 9, true, false, Cell::Passed, "superato 90%", "superato"},
+        {"done", 1, 10, true, true, Cell::Done, "fatto", "fatto"},
     };
     std::set<QRgb> colours;
     for (const Case& c : cases) {
@@ -118,6 +122,7 @@ TEST(ClassCells, EachRankHasItsOwnColourAndWords) {
         r.standing = {.full = 10, .green = c.green, .done = c.done, .passed = c.passed};
         EXPECT_EQ(cellOf(r), c.cell) << c.what;
         EXPECT_EQ(cellText(r), QString::fromUtf8(c.text)) << c.what;
+        EXPECT_EQ(verdict(r), QString::fromUtf8(c.verdict)) << c.what;
         colours.insert(cellColour(c.cell).rgb());
     }
     EXPECT_EQ(colours.size(), 5u) << "passed and done share green; every other rank its own";

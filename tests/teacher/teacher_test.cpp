@@ -334,7 +334,7 @@ TEST_F(TeacherTest, ResultsAndBarsAreThoseOfTheProgressPage) {
     const Case cases[] = {
         {"ten of ten: done", "Tempo non attivato", 10, 80, {{1, 0, 5}, {10, 0, 50}}, "fatto"},
         {"too slow: 60 percent", "60", 10, 80, {{10, 0, 90}}, "da superare"},
-        {"nothing yet, pass 0", "Tempo non attivato", 10, 0, {}, "superato"},
+        {"nothing yet, pass 0", "Tempo non attivato", 10, 0, {}, "da fare"},  // lets the child go on, yet still to do
         {"only the last record counts", "Tempo non attivato", 10, 50, {{10, 0, 5}, {1, 4, 5}}, "da superare"},
         {"more errors than right", "Tempo non attivato", 10, 80, {{3, 5, 50}}, "da superare"},
         {"passed, not done", "Tempo non attivato", 10, 80, {{9, 0, 50}}, "superato"},
@@ -525,6 +525,7 @@ TEST(ParentsSentence, SaysWhatIsPassedAndWhatNeedsPractice) {
             e.onPath = true;
             e.standingKnown = true;
             e.standing.passed = passed;
+            e.runCount = 1;  // tried: an exercise never tried is not passed, whatever its pass mark
         }
         return r;
     };

@@ -97,7 +97,7 @@ TEST(Disco, SaysWhyInItalian) {
     std::filesystem::create_directories(blocked + "/Impostazionikvr/impostazioni00.kvr/x");  // a folder where the file goes
     const auto [code, said] = discoBytes({"togli", blocked, "1", "0"});
     EXPECT_NE(code, 0);
-    EXPECT_NE(said.find("non riesco a scrivere sul dischetto ("), std::string::npos) << said;
+    EXPECT_NE(said.find("non riesco a scrivere sul dischetto " + blocked + " ("), std::string::npos) << "the disk named: " << said;
     EXPECT_EQ(said.find("No such"), std::string::npos) << said;
     EXPECT_EQ(said.find("Directory"), std::string::npos) << said;
 }

@@ -460,6 +460,20 @@ int newWeek(const QStringList& a) {
     return allWell ? 0 : 1;
 }
 
+int unknownCommand(const QString& command) { return fail(tr("comando sconosciuto: %1 (prova --help)").arg(command)); }
+
+// A write that failed: the disk or folder named, the reason in words, and for a right refused
+// what the school's technician should change.
+int failedWrite(const std::exception& e, const QStringList& args) {
+    int code = 0;
+    if (const auto* f = dynamic_cast<const FileError*>(&e)) code = f->code();
+    if (const auto* f = dynamic_cast<const std::filesystem::filesystem_error*>(&e)) code = f->code().value();
+    const QString advice = args.isEmpty() ? QString() : rightsAdvice(code, folderArg(args[0]));
+    if (!advice.isEmpty()) return fail(tr("non riesco a scrivere nella cartella %1 (%2). %3").arg(args[0], failureReason(e), advice));
+    if (args.isEmpty()) return fail(tr("non riesco a scrivere sul dischetto (%1)").arg(failureReason(e)));
+    return fail(tr("non riesco a scrivere sul dischetto %1 (%2)").arg(shownPath(folderArg(args[0])), failureReason(e)));
+}
+
 }  // namespace
 }  // namespace contalino::disco
 
@@ -512,14 +526,7 @@ int main(int argc, char** argv) {
         if (command == QLatin1String("aiuti")) return aids(args);
         if (command == QLatin1String("lingue")) return listHomeLanguages(args);
     } catch (const std::exception& e) {
-        // A right refused: the folder named, and what the school's technician should change.
-        int code = 0;
-        if (const auto* f = dynamic_cast<const FileError*>(&e)) code = f->code();
-        if (const auto* f = dynamic_cast<const std::filesystem::filesystem_error*>(&e)) code = f->code().value();
-        const QString advice = args.isEmpty() ? QString() : rightsAdvice(code, folderArg(args[0]));
-        if (!advice.isEmpty())
-            return fail(tr("non riesco a scrivere nella cartella %1 (%2). %3").arg(args[0], failureReason(e), advice));
-        return fail(tr("non riesco a scrivere sul dischetto (%1)").arg(failureReason(e)));
+        return failedWrite(e, args);
     }
-    return fail(tr("comando sconosciuto: %1 (prova --help)").arg(command));
+    return unknownCommand(command);
 }

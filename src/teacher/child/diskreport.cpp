@@ -4,6 +4,8 @@
 #include "platform/textfile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 
 namespace contalino::teacher {
 
@@ -37,7 +39,9 @@ QString describeFailure(const std::exception& failure, const QString& file) {
     const auto* fe = dynamic_cast<const FileError*>(&failure);
     if (!fe) return tr("Il file %1 non si può leggere.").arg(file);
     switch (fe->kind()) {
-    case FileError::Kind::CannotOpen: return tr("Il file %1 non si può aprire.").arg(file);
+    case FileError::Kind::CannotOpen:
+        if (fe->code() != 0) return tr("Il file %1 non si può aprire (%2).").arg(file, systemReason(fe->code()));
+        return tr("Il file %1 non si può aprire.").arg(file);
     case FileError::Kind::PastEnd: return tr("Il file %1 finisce a metà: manca una parte.").arg(file);
     case FileError::Kind::NotANumber: return tr("Nel file %1 c'è un valore che non è un numero valido.").arg(file);
     case FileError::Kind::Overflow: return tr("Nel file %1 c'è un numero troppo grande.").arg(file);
@@ -54,7 +58,7 @@ QString verdict(const ExerciseReport& r) {
     if (!r.onPath) return tr("non nel percorso");
     if (!r.standingKnown) return tr("da controllare");
     if (r.standing.done) return QStringLiteral("fatto");
-    if (r.standing.passed) return QStringLiteral("superato");
+    if (passedByTrying(r)) return QStringLiteral("superato");
     // Never tried is told apart from tried and not passed, as the class table does.
     return r.runCount == 0 ? tr("da fare") : tr("da superare");
 }
@@ -69,6 +73,12 @@ QStringList DiskReport::allProblems() const {
 namespace {
 
 const QString kStudentFile = QStringLiteral("Impostazionikvr/alunno.kvr");
+
+QString refusedReading(const Drive& drive) {
+    const std::optional<std::filesystem::path> folder = drive.folder();
+    const QString refused = folder ? readingRefused(*folder) : QString();
+    return refused.isEmpty() ? refused : refused + QLatin1Char('.');
+}
 
 void readStudent(const Drive& drive, DiskReport& report) {
     try {
@@ -92,6 +102,27 @@ void readStudent(const Drive& drive, DiskReport& report) {
     }
 }
 
+// Why a link where a file goes cannot be followed (ENOENT: it leads nowhere, ELOOP: round in a
+// loop), 0 for anything else. From the listing when the drive keeps one; otherwise looked up, which
+// only a file already found odd is.
+int brokenLink(const Drive& drive, const QString& folder, const QString& name, bool lookUp) {
+    if (const FolderListing* l = drive.listingOf(folder)) {
+        const FolderEntry* e = l->find(name.toStdString());
+        return e ? e->linkError : 0;
+    }
+    if (!lookUp) return 0;
+    const std::filesystem::path file = drive.resolve(folder + QLatin1Char('\\') + name);
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) return 0;
+    const auto followed = std::filesystem::status(file, ec);
+    return ec ? ec.value() : std::filesystem::exists(followed) ? 0 : ENOENT;
+}
+
+QString brokenLinkText(const QString& file, int error) {
+    return error == ELOOP ? tr("Il file %1 è un collegamento che rimanda a sé stesso.").arg(file)
+                          : tr("Il file %1 è un collegamento che non porta a niente.").arg(file);
+}
+
 void readExercise(const Drive& drive, const Drive& results, ExerciseReport& r, std::size_t keepRuns) {
     const QString settingsFile = QStringLiteral("Impostazionikvr/impostazioni") + r.key;
     // Each file is read once: the settings' bytes are both what a save compares and what is parsed.
@@ -102,7 +133,11 @@ void readExercise(const Drive& drive, const Drive& results, ExerciseReport& r, s
         r.settingsProblems = int(r.problems.size());
         return;
     }
-    if (r.onPath) {
+    if (!r.onPath) {
+        // The teacher's targets behind a link to a stick pulled out: said, not taken for "not on the path".
+        if (const int broken = brokenLink(drive, QStringLiteral("a:\\Impostazionikvr"), QStringLiteral("impostazioni") + r.key, false))
+            r.problems << brokenLinkText(settingsFile, broken);
+    } else {
         try {
             r.settingsBytes = smallFileBytes(drive.resolve(disk::settingsPath(r.key)));
             // Gone since the listing, too large or unreadable: the reader says which.
@@ -136,6 +171,8 @@ ResultsRead readResults(const Drive& results, const QString& key, std::size_t ke
             disk::RecentResults recent = disk::readRecentResults(results, key, std::max<std::size_t>(keepRuns, 1));
             read.records = std::move(recent.last);
             read.runCount = recent.count;
+        } else if (const int broken = there && kind != FolderEntry::Kind::File ? brokenLink(results, QStringLiteral("a:"), resultFile, true) : 0) {
+            read.problems << brokenLinkText(resultFile, broken) + QLatin1Char(' ') + tr("I risultati non si possono scrivere.");
         } else if (there && kind != FolderEntry::Kind::File) {
             // A folder, a pipe or a hidden file where the results go: the program cannot write them.
             read.problems << QStringLiteral("Al posto del file %1 c'è una cartella o un file speciale: i risultati non si possono "
@@ -190,7 +227,8 @@ DiskReport readDisk(const Drive& drive, const QString& folderShown, const Drive*
         drive.resolve(disk::studentPath());
         report.reachable = true;
     } catch (const DriveNotReady&) {
-        report.studentProblems << tr("La cartella del dischetto non c'è più (%1).").arg(folderShown);
+        const QString refused = refusedReading(drive);
+        report.studentProblems << (refused.isEmpty() ? tr("La cartella del dischetto non c'è più (%1).").arg(folderShown) : refused);
         return report;
     }
     if (student) {
@@ -199,6 +237,13 @@ DiskReport readDisk(const Drive& drive, const QString& folderShown, const Drive*
         report.signatureOk = student->signature == QLatin1String(disk::kSignature);
     } else {
         readStudent(drive, report);
+        // A folder this account may not read looks empty: it is said so, and no exercise is read
+        // as "not on the path".
+        if (const QString refused = report.studentFile ? QString() : refusedReading(drive); !refused.isEmpty()) {
+            report.reachable = false;
+            report.studentProblems = QStringList{refused};
+            return report;
+        }
     }
     for (ExerciseReport& r : report.exercises) readExercise(drive, results ? *results : drive, r, keepRuns);
     return report;

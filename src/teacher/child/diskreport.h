@@ -88,8 +88,11 @@ QString title(const Exercise& e);
 // tool): its place and caption as the child's progress page numbers it, and its page:
 // "0 Dalla voce al grafema - 1 (pag. 1)".
 QString exerciseName(const Exercise& e);
-// "fatto", "superato", "da superare", "non nel percorso" or "da controllare".
+// "fatto", "superato", "da superare", "da fare", "non nel percorso" or "da controllare".
 QString verdict(const ExerciseReport& r);
+// Passed as a teacher reads it: a pass mark reached by running the exercise at least once (a
+// pass mark of 0% lets a child go on, yet a child who never tried has it still to do).
+inline bool passedByTrying(const ExerciseReport& r) { return r.standingKnown && r.standing.passed && r.runCount > 0; }
 // The bytes of an ordinary file (at most 64 KiB, as any settings file), nothing when it is
 // missing, not an ordinary file or unreadable.
 std::optional<std::string> smallFileBytes(const std::filesystem::path& file);

@@ -144,8 +144,11 @@ void ResultsTab::fill() {
             if (r.exercise->page != page) continue;
             auto* item = new QTreeWidgetItem(pageItem);
             item->setText(RTitle, title(*r.exercise));
-            item->setText(RTarget, r.onPath ? targetText(r) : tr("non nel percorso"));
-            item->setText(RRuns, QString::number(r.runCount));
+            // A folder that could not be read says nothing of its exercises (the message above says why).
+            if (shown_.reachable) {
+                item->setText(RTarget, r.onPath ? targetText(r) : tr("non nel percorso"));
+                item->setText(RRuns, QString::number(r.runCount));
+            }
             if (!r.records.empty()) item->setText(RLast, resultText(r.records.back()) + QStringLiteral(" — ") + r.records.back().date);
             if (r.onPath && r.standingKnown) {
                 item->setText(RBar, QStringLiteral("%1%").arg(barPercent(r)));
@@ -155,7 +158,7 @@ void ResultsTab::fill() {
             if (!r.problems.isEmpty()) item->setToolTip(RVerdict, r.problems.join(QLatin1Char('\n')));
             const QColor ink = !r.onPath ? QColor(0x80, 0x80, 0x80)
                                : !r.standingKnown ? QColor(0xB0, 0x00, 0x00)
-                               : r.standing.passed ? QColor(0x00, 0x80, 0x00)
+                               : passedByTrying(r) ? QColor(0x00, 0x80, 0x00)
                                                    : QColor(0xA0, 0x50, 0x00);
             item->setForeground(RVerdict, ink);
             if (!r.onPath) item->setForeground(RTitle, ink);

@@ -26,7 +26,7 @@ Cell cellOf(const ExerciseReport& r) {
     if (!r.onPath) return Cell::OffPath;
     if (!r.standingKnown) return Cell::Problem;
     if (r.standing.done) return Cell::Done;
-    if (r.standing.passed) return Cell::Passed;
+    if (passedByTrying(r)) return Cell::Passed;
     if (r.runCount == 0) return Cell::NotTried;
     if (r.runCount >= kStuckAfterRuns) return Cell::Stuck;
     return barPercent(r) >= kNearlyPercent ? Cell::Nearly : Cell::Far;
@@ -386,7 +386,7 @@ QStringList classTableLines(const ClassReport& report, bool all) {
     for (const ChildReport& c : report.children) {
         QStringList row{oneLine(c.child.name, 40)};
         if (!c.child.problem.isEmpty()) {
-            row << tr("sì (%1)").arg(c.child.problem);
+            row << (c.needsHelp() ? tr("sì (%1)") : tr("no (%1)")).arg(c.child.problem);
             lines << row.join(QStringLiteral(" | "));
             continue;
         }

@@ -201,7 +201,7 @@ public:
             switch (role) {
             case Qt::DisplayRole: return shownHelp(c.helpNeeded()).join(QLatin1Char('\n'));
             case Qt::BackgroundRole:
-                return c.needsHelp() ? QVariant(cellColour(c.child.problem.isEmpty() ? Cell::Stuck : Cell::Problem)) : QVariant();
+                return !c.child.problem.isEmpty() ? QVariant(cellColour(Cell::Problem)) : c.needsHelp() ? QVariant(cellColour(Cell::Stuck)) : QVariant();
             case Qt::ToolTipRole: {
                 const QStringList help = c.helpNeeded();
                 return help.isEmpty() ? tr("Nessun esercizio fermo") : help.join(QLatin1Char('\n'));

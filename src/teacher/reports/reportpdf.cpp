@@ -338,7 +338,7 @@ QString parentsSentence(const DiskReport& report) {
     for (const ExerciseReport& r : report.exercises) {
         if (!r.onPath) continue;
         ++onPath;
-        if (r.standingKnown && r.standing.passed) ++passed;
+        if (passedByTrying(r)) ++passed;
         else practise << QStringLiteral("«%1»").arg(plainTitle(*r.exercise));
     }
     if (onPath == 0) return tr("%1 non ha ancora esercizi nel percorso.").arg(name);

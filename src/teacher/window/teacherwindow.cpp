@@ -139,6 +139,7 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
     };
     connect(class_, &ClassView::childChosen, this, [this](const QString& child, int exercise) {
         if (!openFolder(child)) return;
+        if (!report_.reachable) return;  // the class stays in view under the message that says why
         tabs_->setCurrentWidget(resultsTab_);
         if (exercise >= 0) showResultsOf(std::size_t(exercise));
     });
