@@ -68,8 +68,8 @@ public:
         program_.setProcessEnvironment(env);
         program_.start(QStringLiteral(CONTALINO_PROGRAM), {});
         program_.waitForStarted(10000);
-        // The start screen is up and has the keyboard.
-        QTest::qWaitFor([&] { return !running() || (windowsShown() > 0 && windows().contains(focus())); }, kDeadlineMs);
+        // The start screen is up and has the keyboard (a test that finds it not running says so).
+        [[maybe_unused]] const bool up = QTest::qWaitFor([&] { return !running() || (windowsShown() > 0 && windows().contains(focus())); }, kDeadlineMs);
     }
     ~Pc() { crash(); }
     qint64 pid() const { return program_.processId(); }
