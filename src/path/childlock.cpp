@@ -57,7 +57,8 @@ std::optional<QString> contentOf(const fs::path& file, int* error = nullptr) {
         if (error) *error = errno == EINVAL ? EISDIR : errno;
         return std::nullopt;
     }
-    return QString::fromUtf8(*bytes);
+    const std::string_view text = withoutByteOrderMark(*bytes);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // A file's age by the file server's clock: a file written just now gives the server's "now".

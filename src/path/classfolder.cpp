@@ -75,7 +75,8 @@ int readPicture(const fs::path& childFolder) {
     const std::optional<std::string> bytes = readSmallFile(childFolder / kPictureFile, 64);
     if (!bytes) return 0;
     bool ok = false;
-    const int n = QByteArray::fromStdString(*bytes).trimmed().toInt(&ok);
+    const std::string_view text = withoutByteOrderMark(*bytes);
+    const int n = QByteArray(text.data(), qsizetype(text.size())).trimmed().toInt(&ok);
     return ok && n >= 1 && n <= kPictureCount ? n : 0;
 }
 

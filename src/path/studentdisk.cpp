@@ -153,6 +153,7 @@ RecentResults readRecentResults(const Drive& drive, const QString& key, std::siz
 QString numberForm(std::int16_t n) { return signText(n) + QLatin1Char(' '); }
 
 std::vector<Change> parseChanges(std::string_view bytes) {
+    bytes = withoutByteOrderMark(bytes);
     std::vector<Change> changes;
     for (const QString& line : QString::fromLatin1(bytes.data(), qsizetype(bytes.size())).split(QLatin1Char('\n'))) {
         const QStringList parts = line.trimmed().split(QLatin1Char(' '));
