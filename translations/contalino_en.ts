@@ -2178,8 +2178,8 @@ Options:
         <translation>the name cannot hold quotation marks or line breaks</translation>
     </message>
     <message>
-        <source>il nome contiene lettere che il dischetto non può scrivere</source>
-        <translation>the name holds letters the disk cannot write</translation>
+        <source>il nome contiene caratteri che non sono lettere</source>
+        <translation>the name holds characters that are not letters</translation>
     </message>
 </context>
 <context>

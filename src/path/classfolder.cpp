@@ -193,7 +193,8 @@ std::vector<Child> readClass(const fs::path& classFolder, QString* problem) {
 
 QString folderNameFor(const QString& childName) {
     QString out;
-    for (const QChar c : childName.normalized(QString::NormalizationForm_D)) {
+    // Letters beyond the code page by their Latin spelling first ("Łucja" -> "Lucja").
+    for (const QChar c : cp1252Transliteration(childName).normalized(QString::NormalizationForm_D)) {
         if (c.isMark()) continue;  // "Nicolò" -> "Nicolo": every file server takes it
         if ((c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('-') || c == QLatin1Char('_'))
             out += c;

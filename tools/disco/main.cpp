@@ -452,7 +452,7 @@ int newWeek(const QStringList& a) {
     }
     bool allWell = true;
     for (const auto& [child, name] : children) {
-        const teacher::NewWeek w = teacher::startNewWeek(child, QDate::currentDate(), teacher::oneLine(name, 40));
+        const teacher::NewWeek w = teacher::startNewWeek(child, QDate::currentDate(), teacher::oneLine(name, disk::kMaxNameLength));
         const bool ok = w.outcome == teacher::WeekOutcome::Started || w.outcome == teacher::WeekOutcome::NothingToArchive;
         allWell = allWell && ok;
         std::fprintf(ok ? stdout : stderr, "%s\n", w.message.toUtf8().constData());

@@ -88,7 +88,7 @@ TargetsChange changeOfCopy(const fs::path& copy) {
 
 QString nameOf(const fs::path& childFolder) {
     try {
-        return oneLine(disk::readStudent(Drive::at(childFolder)).name, 40);
+        return oneLine(disk::readStudent(Drive::at(childFolder)).name, disk::kMaxNameLength);
     } catch (const std::exception&) {
         return shownPath(childFolder.filename());
     }

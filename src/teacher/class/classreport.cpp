@@ -384,7 +384,7 @@ QStringList classTableLines(const ClassReport& report, bool all) {
     }
     lines << header.join(QStringLiteral(" | "));
     for (const ChildReport& c : report.children) {
-        QStringList row{oneLine(c.child.name, 40)};
+        QStringList row{oneLine(c.child.name, disk::kMaxNameLength)};
         if (!c.child.problem.isEmpty()) {
             row << tr("sì (%1)").arg(c.child.problem);
             lines << row.join(QStringLiteral(" | "));
