@@ -129,6 +129,7 @@ Child readChild(const fs::path& folder, const Drive& listed) {
         } else {
             const disk::Student s = disk::readStudent(listed);
             c.name = s.name;
+            c.nameUnreadable = s.nameUnreadable;
             if (s.signature != QLatin1String(disk::kSignature)) c.problem = tr("il file dell'alunno non porta la firma di Contalino");
             else if (s.name.trimmed().isEmpty()) c.problem = tr("il file dell'alunno non ha un nome");
         }

@@ -27,7 +27,8 @@ namespace contalino::classroom {
 // A child of the class as "Chi sei?" and the teacher's window list it.
 struct Child {
     std::filesystem::path folder;
-    QString name;         // as the student file holds it
+    QString name;         // as the student file holds it (the name as written, when kept beside it)
+    bool nameUnreadable = false;  // the student file's name is no text: `name` is the folder's
     int picture = 0;      // 1..kPictureCount: the child's own picture; 0 for none
     QString problem;      // why the child's folder cannot be used (Italian), empty when it can
     std::filesystem::path nameRecording;  // the name as the teacher's tools recorded it, when there is one

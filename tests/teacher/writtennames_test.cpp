@@ -13,6 +13,7 @@
 #include "teacher/reports/spreadsheet.h"
 #include "teacher/window/teacherwindow.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -171,6 +172,55 @@ TEST(WrittenNames, TheChildIsGreetedByTheNameAsWritten) {
     ASSERT_GE(t.dialogs.boxes.size(), 2u);
     EXPECT_EQ(t.dialogs.boxes[1].text, QStringLiteral("Ciao Şerban Popescu. Ti mostro l'elenco dei tuoi esercizi."));
     EXPECT_EQ(t.state().studentName, kSerban);
+}
+
+
+// Bytes that are no text where the student file keeps the name (a damaged disk, a file from some
+// other program): the folder's name stands for it, and the teacher is told why, in the window, the
+// tool and the class table; the child still starts under the folder's name.
+TEST(WrittenNames, JunkBytesInANameShowTheFolderNameAndSaySo) {
+    const std::string junk[] = {"Anna\x01\x02\x03", "\x81\x8D\x8F\x90\x9D", "\xEF\xBB\xBF\"Contalinokvr\",\"\xFF\xFE\xC3\"\r\n"};
+    for (const std::string& name : junk) {
+        QTemporaryDir classDir;
+        const fs::path folder = fs::path(classDir.path().toStdString()) / "Anna Rossi";
+        write(folder / "Impostazionikvr/alunno.kvr", name.starts_with("\xEF") ? name : studentFile(name));
+        const disk::Student s = disk::readStudent(Drive::at(folder));
+        EXPECT_TRUE(s.nameUnreadable);
+        EXPECT_EQ(s.name, QStringLiteral("Anna Rossi"));
+        const DiskReport r = readDisk(Drive::at(folder), QString::fromStdString(folder.string()));
+        EXPECT_EQ(r.studentName, QStringLiteral("Anna Rossi"));
+        EXPECT_TRUE(r.allProblems().join(QLatin1Char(' ')).contains(QStringLiteral("non si può leggere"))) << r.allProblems().join(QLatin1Char(' ')).toStdString();
+        const ToolRun tool = disco({QStringLiteral("resoconto"), QString::fromStdString(folder.string())});
+        EXPECT_TRUE(tool.out.contains(QStringLiteral("Alunno: Anna Rossi\n"))) << tool.out.toStdString();
+        EXPECT_TRUE(tool.out.contains(unreadableNameText().mid(1, 60))) << tool.out.toStdString();
+
+        // In a class: the row and "Chi sei?" say the folder's name; the child is no broken folder.
+        write(fs::path(classDir.path().toStdString()) / "Marco" / "Impostazionikvr/alunno.kvr", studentFile("Marco"));
+        const std::vector<classroom::Child> children = classroom::readClass(classDir.path().toStdString());
+        ASSERT_EQ(children.size(), 2u);
+        EXPECT_EQ(children[0].name, QStringLiteral("Anna Rossi"));
+        EXPECT_TRUE(children[0].problem.isEmpty()) << "the child can still work";
+        const ToolRun listed = disco({QStringLiteral("classe"), classDir.path()});
+        EXPECT_TRUE(listed.out.contains(QStringLiteral("Anna Rossi | sì: ") + unreadableNameText())) << listed.out.toStdString();
+        const ClassReport report = readClassReport(classDir.path().toStdString());
+        ASSERT_EQ(report.children.size(), 2u);
+        EXPECT_TRUE(report.children[0].needsHelp());
+        EXPECT_FALSE(report.children[1].needsHelp());
+    }
+    QTemporaryDir plain;
+    write(fs::path(plain.path().toStdString()) / "Impostazionikvr/alunno.kvr", studentFile("Nicol\xF2 D'Angelo-Rossi"));
+    EXPECT_FALSE(disk::readStudent(Drive::at(plain.path().toStdString())).nameUnreadable) << "letters, blanks, an apostrophe and a hyphen";
+}
+
+TEST(WrittenNames, AChildWhoseNameIsJunkIsGreetedByTheFolderName) {
+    test::TestApp t;
+    t.writeDiskFile(QStringLiteral("Impostazionikvr/alunno.kvr"), "\"Contalinokvr\",\"\x01\x02\"\r\n");
+    t.show(ScreenId::FormMenu);
+    test::click(t.screen<FormMenu>().Command9());
+    test::settle();
+    ASSERT_GE(t.dialogs.boxes.size(), 2u);
+    const QString folderName = QFileInfo(t.disk.path()).fileName();
+    EXPECT_EQ(t.dialogs.boxes[1].text, QStringLiteral("Ciao %1. Ti mostro l'elenco dei tuoi esercizi.").arg(folderName));
 }
 
 }  // namespace

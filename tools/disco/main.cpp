@@ -241,6 +241,7 @@ int report(const QStringList& args) {
     const teacher::DiskReport r = teacher::readDisk(Drive::listed(folderArg(a[0])), a[0]);
     if (!r.reachable || !r.studentFile || !r.signatureOk) return fail(r.studentProblems.value(0));
     print(tr("Alunno: %1").arg(r.studentName));
+    for (const QString& problem : r.studentProblems) print(problem);
     for (const teacher::ExerciseReport& e : r.exercises) {
         const QString title = teacher::title(*e.exercise);
         if (!e.problems.isEmpty()) {

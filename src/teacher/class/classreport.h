@@ -55,7 +55,7 @@ struct ChildReport {
     unsigned long long lastChange = 0;       // the change marker's last record number, when read
     // The exercises still not passed after 3 runs or more: where the child is stuck.
     std::vector<std::size_t> stuck;
-    bool needsHelp() const { return !stuck.empty() || !child.problem.isEmpty(); }
+    bool needsHelp() const { return !stuck.empty() || !child.problem.isEmpty() || child.nameUnreadable; }
     // The exercises where the child is stuck, with their runs and bar: "Dalla voce al grafema - 1:
     // 3 volte, 0%"; or the folder's problem.
     QStringList helpNeeded() const;
