@@ -944,6 +944,14 @@ Options:
         <source>ciambella</source>
         <translation>doughnut</translation>
     </message>
+    <message>
+        <source>%1, non trovo più la tua cartella nella classe: qui non posso salvare il tuo lavoro.</source>
+        <translation>%1, I cannot find your folder in the class any more: I cannot save your work here.</translation>
+    </message>
+    <message>
+        <source>%1, non riesco più a raggiungere la cartella della classe: forse la chiavetta è stata tolta o la rete non funziona. Qui non posso salvare il tuo lavoro.</source>
+        <translation>%1, I cannot reach the class folder any more: perhaps the stick was pulled out or the network is not working. I cannot save your work here.</translation>
+    </message>
 </context>
 <context>
     <name>contalino::CataloguePage</name>
