@@ -92,9 +92,19 @@ void writeStudent(const Drive& drive, const QString& name) {
     const std::filesystem::path path = drive.resolve(studentPath());
     makeParentFolders(path);
     // The name as written first: should the student file then fail, the two no longer belong
-    // together and the student file's name (the old one) is what is read.
-    writeWholeBytes(drive.resolve(nameFilePath()), name.trimmed().toUtf8().toStdString() + "\r\n");
-    writeWholeFile(path, {QStringLiteral("\"%1\",\"%2\"").arg(QLatin1String(kSignature), fileNameFor(name.trimmed()))});
+    // together and the student file's name (the old one) is what is read. A name the student
+    // file holds whole needs no file beside it (a disk of plain names stays as older tools made
+    // it), and one kept from before goes, so that it never stands for the new name.
+    const QString written = name.trimmed(), inFile = fileNameFor(written);
+    const std::filesystem::path nameFile = drive.resolve(nameFilePath());
+    if (inFile != written) {
+        writeWholeBytes(nameFile, written.toUtf8().toStdString() + "\r\n");
+    } else {
+        std::error_code ec;
+        std::filesystem::remove(nameFile, ec);
+        if (ec) throw FileError(FileError::Kind::WriteFailed, "cannot remove " + ec.message(), ec.value());
+    }
+    writeWholeFile(path, {QStringLiteral("\"%1\",\"%2\"").arg(QLatin1String(kSignature), inFile)});
 }
 
 QStringList settingsLines(const Settings& s) {

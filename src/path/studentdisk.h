@@ -56,8 +56,9 @@ QString nameProblem(const QString& name);
 QString fileNameFor(const QString& name);
 // Whether a name read from a disk can be shown: every character a printable one.
 bool isReadableName(const QString& name);
-// Writes the child's name: the name as written (kNameFile), then the student file (signature and
-// fileNameFor the name), each whole or not at all; the folder is made.
+// Writes the child's name: the name as written (kNameFile, only for a name the student file
+// cannot hold whole), then the student file (signature and fileNameFor the name), each whole or
+// not at all; the folder is made.
 void writeStudent(const Drive& drive, const QString& name);
 
 struct Settings {

@@ -120,6 +120,14 @@ TEST(WrittenNames, TheToolWritesBothAndShowsTheNameAsWritten) {
     EXPECT_EQ(renamed.exitCode, 0) << renamed.err.toStdString();
     EXPECT_EQ(bytesOf(root / "Impostazionikvr/alunno.kvr"), studentFile("Serban Popescu"));
     EXPECT_EQ(disk::readStudent(Drive::at(root)).name, kSerban);
+    // Back to a name the student file holds whole: the name kept beside it goes, and never stands
+    // for the new one.
+    ASSERT_EQ(disco({QStringLiteral("rinomina"), dir.path(), QStringLiteral("Serban Popescu")}).exitCode, 0);
+    EXPECT_FALSE(fs::exists(root / disk::kNameFile));
+    EXPECT_EQ(disk::readStudent(Drive::at(root)).name, QStringLiteral("Serban Popescu"));
+    QTemporaryDir plain;
+    ASSERT_EQ(disco({QStringLiteral("crea"), plain.path(), QStringLiteral("Anna Rossi")}).exitCode, 0);
+    EXPECT_FALSE(fs::exists(fs::path(plain.path().toStdString()) / disk::kNameFile)) << "a plain name: the disk as older tools made it";
 
     QTemporaryDir classDir;
     const ToolRun added = disco({QStringLiteral("aggiungi"), classDir.path(), kSerban, kJiayi, kMariaChiara});
