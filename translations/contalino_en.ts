@@ -984,6 +984,14 @@ Options:
         <source>Questo utente non ha il permesso di leggere la cartella %1 (%2). Il tecnico della scuola deve dare all&apos;utente «%3» (o a un gruppo di cui fa parte) il permesso di leggere la cartella %1 e ciò che contiene</source>
         <translation>This user is not allowed to read the folder %1 (%2). The school&apos;s technician must give the user «%3» (or a group it belongs to) the right to read the folder %1 and what it holds</translation>
     </message>
+    <message>
+        <source>%1, non trovo più la tua cartella nella classe: qui non posso salvare il tuo lavoro.</source>
+        <translation>%1, I cannot find your folder in the class any more: I cannot save your work here.</translation>
+    </message>
+    <message>
+        <source>%1, non riesco più a raggiungere la cartella della classe: forse la chiavetta è stata tolta o la rete non funziona. Qui non posso salvare il tuo lavoro.</source>
+        <translation>%1, I cannot reach the class folder any more: perhaps the stick was pulled out or the network is not working. I cannot save your work here.</translation>
+    </message>
 </context>
 <context>
     <name>contalino::CataloguePage</name>
@@ -2238,8 +2246,8 @@ Options:
         <translation>the name cannot hold quotation marks or line breaks</translation>
     </message>
     <message>
-        <source>il nome contiene lettere che il dischetto non può scrivere</source>
-        <translation>the name holds letters the disk cannot write</translation>
+        <source>il nome contiene caratteri che non sono lettere</source>
+        <translation>the name holds characters that are not letters</translation>
     </message>
 </context>
 <context>
@@ -2757,6 +2765,10 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
     <message>
         <source>no (%1)</source>
         <translation>no (%1)</translation>
+    </message>
+    <message>
+        <source>il nome nel file dell&apos;alunno non si può leggere (non è fatto di lettere): qui c&apos;è il nome della cartella; scrivi di nuovo il nome del bambino</source>
+        <translation>the name in the student file cannot be read (it is not made of letters): the folder&apos;s name is shown instead; write the child&apos;s name again</translation>
     </message>
 </context>
 <context>

@@ -123,7 +123,9 @@ ScanRules classScanRules(const std::vector<Aids>& children) {
 Aids readAids(const Drive& drive) {
     try {
         const std::optional<std::string> bytes = readSmallFile(drive.resolve(QStringLiteral("a:\\") + QLatin1String(kAidsFile)), 4096);
-        return bytes ? parseAids(QString::fromUtf8(*bytes)) : Aids{};
+        if (!bytes) return {};
+        const std::string_view text = withoutByteOrderMark(*bytes);
+        return parseAids(QString::fromUtf8(text.data(), qsizetype(text.size())));
     } catch (const std::exception&) {
         return {};
     }

@@ -26,8 +26,12 @@ class ChildSession {
 public:
     virtual ~ChildSession() = default;
     // Whether this PC still holds the child: asked right before a record is written and before an
-    // exercise is entered. False once another PC has taken the child over.
-    virtual bool stillHeld() = 0;
+    // exercise is entered. TakenOver once another PC has taken the child over; Unreachable while
+    // the child's folder cannot be reached at all (a stick pulled out, a share gone), when nothing
+    // can be written for the child whoever holds them.
+    enum class Hold { Held, TakenOver, Unreachable };
+    virtual Hold hold() = 0;
+    bool stillHeld() { return hold() == Hold::Held; }
 };
 
 struct App {

@@ -57,7 +57,8 @@ std::optional<QString> contentOf(const fs::path& file, int* error = nullptr) {
         if (error) *error = errno == EINVAL ? EISDIR : errno;
         return std::nullopt;
     }
-    return QString::fromUtf8(*bytes);
+    const std::string_view text = withoutByteOrderMark(*bytes);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // A file's age by the file server's clock: a file written just now gives the server's "now".
@@ -192,11 +193,18 @@ bool ChildLock::isOurs() const {
     return now && now->trimmed() == content_.trimmed();
 }
 
-bool ChildLock::stillHeld() {
+ChildLock::Hold ChildLock::hold() {
     int error = 0;
     const auto now = contentOf(file_, &error);
-    if (!now) return error != ENOENT && error != EISDIR;  // gone, or replaced by a folder: lost
-    return now->trimmed() == content_.trimmed();
+    if (now) return now->trimmed() == content_.trimmed() ? Hold::Held : Hold::TakenOver;
+    if (error == EISDIR) return Hold::TakenOver;  // replaced by a folder: no PC's lock, and not ours
+    if (error == ENOENT) {
+        // The lock alone gone from a folder that is there: someone removed it, the child is no
+        // longer this PC's. The folder gone too: a stick pulled out, a share unmounted.
+        std::error_code ec;
+        if (fs::is_directory(file_.parent_path(), ec)) return Hold::TakenOver;
+    }
+    return Hold::Unreachable;
 }
 
 bool ChildLock::refresh() {

@@ -51,9 +51,10 @@ public:
     // its folder does not (a watcher of the folder sees nothing). False when another PC took it over.
     bool refresh();
     bool isOurs() const;
-    // Still this program's: the lock file is there with its content. A share that does not
-    // answer is taken as still held (the write that follows says whether it can be reached).
-    bool stillHeld() override;
+    // Held while the lock file is there with this program's content; TakenOver when another
+    // content is there, or none while the child's folder is (a lock removed); Unreachable when
+    // the lock cannot be read because the folder is gone or the share does not answer.
+    Hold hold() override;
     // Gives back every lock this process holds, as when it ends normally: for an exit that skips
     // the destructors (the display connection lost).
     static void releaseAll();

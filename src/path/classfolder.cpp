@@ -75,7 +75,8 @@ int readPicture(const fs::path& childFolder) {
     const std::optional<std::string> bytes = readSmallFile(childFolder / kPictureFile, 64);
     if (!bytes) return 0;
     bool ok = false;
-    const int n = QByteArray::fromStdString(*bytes).trimmed().toInt(&ok);
+    const std::string_view text = withoutByteOrderMark(*bytes);
+    const int n = QByteArray(text.data(), qsizetype(text.size())).trimmed().toInt(&ok);
     return ok && n >= 1 && n <= kPictureCount ? n : 0;
 }
 
@@ -142,6 +143,7 @@ Child readChild(const fs::path& folder, const Drive& listed) {
         } else {
             const disk::Student s = disk::readStudent(listed);
             c.name = s.name;
+            c.nameUnreadable = s.nameUnreadable;
             if (s.signature != QLatin1String(disk::kSignature)) c.problem = tr("il file dell'alunno non porta la firma di Contalino");
             else if (s.name.trimmed().isEmpty()) c.problem = tr("il file dell'alunno non ha un nome");
         }
@@ -208,7 +210,8 @@ std::vector<Child> readClass(const fs::path& classFolder, QString* problem) {
 
 QString folderNameFor(const QString& childName) {
     QString out;
-    for (const QChar c : childName.normalized(QString::NormalizationForm_D)) {
+    // Letters beyond the code page by their Latin spelling first ("Łucja" -> "Lucja").
+    for (const QChar c : cp1252Transliteration(childName).normalized(QString::NormalizationForm_D)) {
         if (c.isMark()) continue;  // "Nicolò" -> "Nicolo": every file server takes it
         if ((c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('-') || c == QLatin1Char('_'))
             out += c;

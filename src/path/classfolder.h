@@ -27,7 +27,7 @@ namespace contalino::classroom {
 // A child of the class as "Chi sei?" and the teacher's window list it.
 struct Child {
     std::filesystem::path folder;
-    QString name;         // as the student file holds it
+    QString name;         // as the student file holds it (the name as written, when kept beside it)
     int picture = 0;      // 1..kPictureCount: the child's own picture; 0 for none
     QString problem;      // why the child's folder cannot be used (Italian), empty when it can
     bool refused = false; // this account may not read the folder: the technician's to mend, not the child's
@@ -37,6 +37,7 @@ struct Child {
     // False for a folder that holds nothing of a child's (a folder the teacher made by hand in
     // the class, a folder of photos): it is no child, neither on "Chi sei?" nor in the table.
     bool childsFolder = true;
+    bool nameUnreadable = false;  // the student file's name is no text: `name` is the folder's
 };
 
 // Whether a folder is a class: it holds no student file of its own, but sub-folders that do.

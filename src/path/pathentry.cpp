@@ -55,8 +55,36 @@ bool checkDiskAndGreet(App& app) {
     return true;
 }
 
+namespace {
+// What the child is told when the folder that holds their work cannot be reached: the class
+// folder gone (a stick pulled out, the school's share not answering), or their own folder gone
+// from a class that is there.
+QString unreachableText(const App& app) {
+    const bool classThere = app.classFolder && classroom::isClassFolder(*app.classFolder);
+    return classThere ? SPOKEN("%1, non trovo più la tua cartella nella classe: qui non posso salvare il tuo lavoro.").arg(app.state.studentName)
+                      : SPOKEN("%1, non riesco più a raggiungere la cartella della classe: forse la chiavetta è stata tolta o la rete non "
+                               "funziona. Qui non posso salvare il tuo lavoro.")
+                            .arg(app.state.studentName);
+}
+}  // namespace
+
 bool stillHoldsChild(App& app) {
-    if (!app.childSession || app.childSession->stillHeld()) return true;
+    if (!app.childSession) return true;
+    ChildSession::Hold hold = app.childSession->hold();
+    // Nothing is written, and nothing made anew, while the folder cannot be reached: the child may
+    // put the stick back (or the network come back) and try again.
+    while (hold == ChildSession::Hold::Unreachable) {
+        const BoxAnswer again = app.say(unreachableText(app) + QStringLiteral("\r\n\r\n") + SPOKEN("Vuoi riprovare?"), BoxIcon::Exclamation,
+                                        BoxButtons::YesNo);
+        if (again != BoxAnswer::Yes) {
+            childLeaves(app);
+            app.state.pathMode = false;
+            app.navigator->show(app.classFolder ? ScreenId::FormChiSei : ScreenId::FormMenu);
+            return false;
+        }
+        hold = app.childSession->hold();
+    }
+    if (hold == ChildSession::Hold::Held) return true;
     childLeaves(app);
     app.state.pathMode = false;
     app.say(SPOKEN("%1, il tuo lavoro è stato aperto su un altro computer: qui non posso più salvarlo.").arg(app.state.studentName) +

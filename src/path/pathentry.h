@@ -12,7 +12,9 @@ void EntrataPercorso(App& app);
 bool checkDiskAndGreet(App& app);
 // Whether this PC still holds the child it works for (always, without a class). When another PC
 // has taken the child over, the child is told, nothing more is written for them, and "Chi sei?"
-// comes back. Asked right before a record is written and before an exercise is entered.
+// comes back. When the child's folder cannot be reached (the class's stick pulled out, the share
+// gone) the child is told so and may try again; on No, nothing is written and "Chi sei?" comes
+// back. Asked right before a record is written and before an exercise is entered.
 bool stillHoldsChild(App& app);
 // The scanning of a class's shared screens, from the aids of its children: read once before
 // "Chi sei?" (which reads the class anew each time it opens) when a screen needs it.

@@ -5,6 +5,9 @@
 #include "core/numbertext.h"
 #include "platform/textfile.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace contalino::disk {
@@ -17,12 +20,45 @@ QString resultPath(const QString& key) { return QStringLiteral("a:\\eseguito") +
 // A student or settings file holds a few short fields (kMaxSmallFileBytes): a larger one is no
 // file of ours, and reading it whole (a gigabyte of blanks) would only keep the child waiting.
 
+namespace {
+QString nameFilePath() { return QStringLiteral("a:\\") + QLatin1String(kNameFile); }
+
+// The name as written that a disk keeps, when it is whole UTF-8 text of one good name.
+std::optional<QString> writtenName(const Drive& drive) {
+    if (!drive.fileExists(nameFilePath())) return std::nullopt;
+    const std::optional<std::string> bytes = readSmallFile(drive.resolve(nameFilePath()), 4096);
+    if (!bytes) return std::nullopt;
+    const std::string_view text = withoutByteOrderMark(*bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    QString name = utf8.decode(QByteArrayView(text.data(), qsizetype(text.size())));
+    if (utf8.hasError()) return std::nullopt;
+    while (name.endsWith(QLatin1Char('\n')) || name.endsWith(QLatin1Char('\r'))) name.chop(1);
+    name = name.trimmed();
+    if (!nameProblem(name).isEmpty()) return std::nullopt;
+    return name;
+}
+}  // namespace
+
 Student readStudent(const Drive& drive) {
     TextFileReader in(drive.resolve(studentPath()), kMaxSmallFileBytes);
     Student s;
     s.signature = in.readText();
-    s.name = in.readText();
+    s.name = s.fileName = in.readText();
+    // The name as written belongs to this student file only while the file still holds what it
+    // made of it: an older tool that renamed the child wrote the student file alone.
+    if (const std::optional<QString> written = writtenName(drive); written && fileNameFor(*written) == s.fileName.trimmed())
+        s.name = *written;
+    else if (!isReadableName(s.fileName)) {
+        s.nameUnreadable = true;
+        std::filesystem::path folder = drive.resolve(QStringLiteral("a:\\"));
+        if (!folder.has_filename()) folder = folder.parent_path();
+        s.name = shownPath(folder.filename());
+    }
     return s;
+}
+
+bool isReadableName(const QString& name) {
+    return std::all_of(name.begin(), name.end(), [](QChar c) { return c.isPrint() && c != QChar::ReplacementCharacter; });
 }
 
 QString nameProblem(const QString& name) {
@@ -30,7 +66,7 @@ QString nameProblem(const QString& name) {
     if (name.size() > kMaxNameLength) return tr("il nome può avere al massimo %1 caratteri").arg(kMaxNameLength);
     if (name.contains(QLatin1Char('"')) || name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))
         return tr("il nome non può contenere virgolette né andare a capo");
-    if (fromCp1252(toCp1252(name)) != name) return tr("il nome contiene lettere che il dischetto non può scrivere");
+    if (!isReadableName(name)) return tr("il nome contiene caratteri che non sono lettere");
     return {};
 }
 
@@ -41,6 +77,14 @@ QString quotedName(const QString& name) {
     line = line.simplified();
     if (line.size() > kMaxNameLength || name.size() > kMaxNameLength + 1) line = line.left(kMaxNameLength).trimmed() + QChar(0x2026);
     return line;
+}
+
+QString fileNameFor(const QString& name) {
+    QString file = cp1252Transliteration(name).simplified();
+    // A name of letters no Latin spelling knows (Chinese characters): a word older programs
+    // can say rather than nothing.
+    if (file.isEmpty()) file = QStringLiteral("Alunno");
+    return file.left(kMaxFileNameLength).trimmed();
 }
 
 namespace {
@@ -56,7 +100,20 @@ void writeStudent(const Drive& drive, const QString& name) {
         throw FileError(FileError::Kind::WriteFailed, problem.toStdString());
     const std::filesystem::path path = drive.resolve(studentPath());
     makeParentFolders(path);
-    writeWholeFile(path, {QStringLiteral("\"%1\",\"%2\"").arg(QLatin1String(kSignature), name)});
+    // The name as written first: should the student file then fail, the two no longer belong
+    // together and the student file's name (the old one) is what is read. A name the student
+    // file holds whole needs no file beside it (a disk of plain names stays as older tools made
+    // it), and one kept from before goes, so that it never stands for the new name.
+    const QString written = name.trimmed(), inFile = fileNameFor(written);
+    const std::filesystem::path nameFile = drive.resolve(nameFilePath());
+    if (inFile != written) {
+        writeWholeBytes(nameFile, written.toUtf8().toStdString() + "\r\n");
+    } else {
+        std::error_code ec;
+        std::filesystem::remove(nameFile, ec);
+        if (ec) throw FileError(FileError::Kind::WriteFailed, "cannot remove " + ec.message(), ec.value());
+    }
+    writeWholeFile(path, {QStringLiteral("\"%1\",\"%2\"").arg(QLatin1String(kSignature), inFile)});
 }
 
 QStringList settingsLines(const Settings& s) {
@@ -162,6 +219,7 @@ RecentResults readRecentResults(const Drive& drive, const QString& key, std::siz
 QString numberForm(std::int16_t n) { return signText(n) + QLatin1Char(' '); }
 
 std::vector<Change> parseChanges(std::string_view bytes) {
+    bytes = withoutByteOrderMark(bytes);
     std::vector<Change> changes;
     for (const QString& line : QString::fromLatin1(bytes.data(), qsizetype(bytes.size())).split(QLatin1Char('\n'))) {
         const QStringList parts = line.trimmed().split(QLatin1Char(' '));

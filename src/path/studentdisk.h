@@ -27,22 +27,41 @@ QString fileKey(int pageDigit, int index);          // "23.kvr"
 QString settingsPath(const QString& key);           // "a:\Impostazionikvr\impostazioni23.kvr"
 QString resultPath(const QString& key);             // "a:\eseguito23.kvr"
 
+// The name as it is written (UTF-8, any letters, up to kMaxNameLength), kept beside the student
+// file in the disk's root: the student file holds what its code page and length allow, which is
+// what older programs and tools read and write.
+inline constexpr const char* kNameFile = "nome.txt";
+
 struct Student {
     QString signature;
+    // The child's name as every screen, report and tool shows it: the name as written when the
+    // disk keeps it and it still belongs to the student file's name, else the student file's
+    // own; the folder's name when the student file's name cannot be read (bytes that are no
+    // letters).
     QString name;
+    QString fileName;             // the name as the student file holds it
+    bool nameUnreadable = false;  // the student file's name is junk: `name` is the folder's
 };
 Student readStudent(const Drive& drive);
 
-// The longest student name a disk may hold: it is read out in the greeting and the report.
-inline constexpr int kMaxNameLength = 40;
-// Why a name cannot go on a disk (in Italian, for the teacher), or an empty string when it can:
-// empty, longer than kMaxNameLength, with a double quote or a line break, or with letters the
-// disk's code page cannot write.
+// The longest name as written, read out in the greeting and the report.
+inline constexpr int kMaxNameLength = 100;
+// The longest name the student file holds, as older programs read it.
+inline constexpr int kMaxFileNameLength = 40;
+// Why a name cannot be a child's (in Italian, for the teacher), or an empty string when it can:
+// empty, longer than kMaxNameLength, with a double quote, a line break or another control.
 QString nameProblem(const QString& name);
 // A name as a message repeats it, refused or not: one line, cut with "…" past the longest name a
 // disk takes (a pasted page of text is not said back whole).
 QString quotedName(const QString& name);
-// Writes the student file (signature and name), whole or not at all; the folder is made.
+// What the student file keeps of a name: its letters in the code page (others spelt in Latin
+// letters), at most kMaxFileNameLength of them.
+QString fileNameFor(const QString& name);
+// Whether a name read from a disk can be shown: every character a printable one.
+bool isReadableName(const QString& name);
+// Writes the child's name: the name as written (kNameFile, only for a name the student file
+// cannot hold whole), then the student file (signature and fileNameFor the name), each whole or
+// not at all; the folder is made.
 void writeStudent(const Drive& drive, const QString& name);
 
 struct Settings {

@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <optional>
 
 namespace contalino {
 
@@ -57,6 +58,74 @@ std::string toCp1252(const QString& text) {
     for (const QChar c : text) {
         const int code = encodeByTable(c.unicode());
         out += code < 0 ? '?' : char(code);
+    }
+    return out;
+}
+
+namespace {
+// Letters with no decomposition into a Latin letter and marks, as their Latin spelling.
+struct Spelling {
+    char16_t letter;
+    const char* latin;
+};
+constexpr Spelling kSpellings[] = {
+    // Latin letters of their own.
+    {u'ł', "l"}, {u'Ł', "L"}, {u'đ', "d"}, {u'Đ', "D"}, {u'ħ', "h"}, {u'Ħ', "H"}, {u'ı', "i"}, {u'ŀ', "l"}, {u'Ŀ', "L"},
+    {u'ŋ', "n"}, {u'Ŋ', "N"}, {u'ŧ', "t"}, {u'Ŧ', "T"}, {u'ĸ', "k"}, {u'ſ', "s"}, {u'ə', "e"}, {u'Ə', "E"}, {u'ɛ', "e"},
+    {u'Ɛ', "E"}, {u'ɔ', "o"}, {u'Ɔ', "O"}, {u'ƴ', "y"}, {u'Ƴ', "Y"}, {u'ɓ', "b"}, {u'Ɓ', "B"}, {u'ɗ', "d"}, {u'Ɗ', "D"},
+    {u'ʼ', "'"}, {u'ʻ', "'"}, {u'ʿ', "'"}, {u'ʾ', "'"}, {u'‐', "-"}, {u'‑', "-"},
+    // Cyrillic.
+    {u'а', "a"}, {u'б', "b"}, {u'в', "v"}, {u'г', "g"}, {u'ґ', "g"}, {u'д', "d"}, {u'е', "e"}, {u'є', "ye"}, {u'ж', "zh"},
+    {u'з', "z"}, {u'и', "i"}, {u'і', "i"}, {u'ї', "yi"}, {u'й', "y"}, {u'к', "k"}, {u'л', "l"}, {u'м', "m"}, {u'н', "n"},
+    {u'о', "o"}, {u'п', "p"}, {u'р', "r"}, {u'с', "s"}, {u'т', "t"}, {u'у', "u"}, {u'ф', "f"}, {u'х', "kh"}, {u'ц', "ts"},
+    {u'ч', "ch"}, {u'ш', "sh"}, {u'щ', "shch"}, {u'ъ', ""}, {u'ы', "y"}, {u'ь', ""}, {u'э', "e"}, {u'ю', "yu"}, {u'я', "ya"},
+    {u'ђ', "dj"}, {u'ј', "j"}, {u'љ', "lj"}, {u'њ', "nj"}, {u'ћ', "c"}, {u'џ', "dz"}, {u'ѓ', "gj"}, {u'ќ', "kj"}, {u'ѕ', "dz"},
+    {u'ў', "u"},
+    // Greek.
+    {u'α', "a"}, {u'β', "v"}, {u'γ', "g"}, {u'δ', "d"}, {u'ε', "e"}, {u'ζ', "z"}, {u'η', "i"}, {u'θ', "th"}, {u'ι', "i"},
+    {u'κ', "k"}, {u'λ', "l"}, {u'μ', "m"}, {u'ν', "n"}, {u'ξ', "x"}, {u'ο', "o"}, {u'π', "p"}, {u'ρ', "r"}, {u'σ', "s"},
+    {u'ς', "s"}, {u'τ', "t"}, {u'υ', "y"}, {u'φ', "f"}, {u'χ', "ch"}, {u'ψ', "ps"}, {u'ω', "o"},
+};
+
+// The Latin spelling of one letter without marks; nothing for a letter no table knows.
+std::optional<QString> spellingOf(QChar c) {
+    const QChar lower = c.toLower();
+    for (const Spelling& s : kSpellings) {
+        if (s.letter == c.unicode()) return QString::fromUtf8(s.latin);
+        if (s.letter == lower.unicode() && lower != c) {
+            // A capital: its spelling begins with a capital ("Ж" -> "Zh").
+            QString latin = QString::fromUtf8(s.latin);
+            if (!latin.isEmpty()) latin[0] = latin[0].toUpper();
+            return latin;
+        }
+    }
+    return std::nullopt;
+}
+
+bool inCodePage(QChar c) { return c.unicode() < 0x80 || cp1252Of(c) != 0; }
+}  // namespace
+
+QString cp1252Transliteration(const QString& text) {
+    QString out;
+    for (const QChar c : text) {
+        if (c.isSurrogate()) continue;  // beyond the first plane: no Latin letter of its own
+        if (inCodePage(c)) {
+            out += c;
+            continue;
+        }
+        if (const auto spelled = spellingOf(c)) {
+            out += *spelled;
+            continue;
+        }
+        // A letter with marks ("ş", "ā", "ǧ"), or one Unicode writes as others ("ĳ", "ﬁ"): its
+        // parts, the marks left out.
+        for (const QChar part : QString(c).normalized(QString::NormalizationForm_KD)) {
+            if (part.isMark()) continue;
+            if (inCodePage(part))
+                out += part;
+            else if (const auto spelledPart = spellingOf(part))
+                out += *spelledPart;
+        }
     }
     return out;
 }

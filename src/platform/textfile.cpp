@@ -54,7 +54,27 @@ int createBeside(const std::filesystem::path& path, std::filesystem::path& temp)
 }
 }  // namespace
 
-TextFileReader::TextFileReader(std::string bytes) : buffer_(bytes.begin(), bytes.end()), size_(bytes.size()), eofSeen_(true) {}
+std::string_view withoutByteOrderMark(std::string_view bytes) {
+    return bytes.starts_with(kByteOrderMark) ? bytes.substr(kByteOrderMark.size()) : bytes;
+}
+
+TextFileReader::TextFileReader(std::string bytes) : buffer_(bytes.begin(), bytes.end()), size_(bytes.size()), eofSeen_(true) {
+    skipByteOrderMark();
+}
+
+void TextFileReader::skipByteOrderMark() {
+    // The first buffer-full holds the mark whole when the file has one (a file shorter than
+    // the mark has none).
+    if (!fill()) return;
+    if (size_ - pos_ >= kByteOrderMark.size() && std::string_view(buffer_.data() + pos_, kByteOrderMark.size()) == kByteOrderMark) {
+        pos_ += kByteOrderMark.size();
+        utf8_ = true;
+    }
+}
+
+QString TextFileReader::decode(const std::string& bytes) const {
+    return utf8_ ? QString::fromUtf8(bytes.data(), qsizetype(bytes.size())) : fromCp1252(bytes);
+}
 
 std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t maxBytes) {
     sys::Stat st {};
@@ -102,6 +122,12 @@ TextFileReader::TextFileReader(const std::filesystem::path& path, std::uintmax_t
     // for the next reading, and the last read needs no second look for the end.
     left_ = std::uintmax_t(st.st_size);
     fd_ = fd;
+    try {
+        skipByteOrderMark();
+    } catch (...) {
+        sys::close(fd_);
+        throw;
+    }
 }
 
 TextFileReader::~TextFileReader() {
@@ -180,7 +206,7 @@ std::string TextFileReader::readRawField(bool& quoted) {
 
 QString TextFileReader::readText() {
     bool quoted = false;
-    return fromCp1252(readRawField(quoted));
+    return decode(readRawField(quoted));
 }
 
 bool TextFileReader::readPlainInteger(std::int16_t& out) {
@@ -234,7 +260,7 @@ std::int16_t TextFileReader::readNumber() {
 QString TextFileReader::readLine() {
     std::string line;
     readLineBytes(line);
-    return fromCp1252(line);
+    return decode(line);
 }
 
 void TextFileReader::readLineBytes(std::string& line) {

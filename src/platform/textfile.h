@@ -16,6 +16,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace contalino {
@@ -32,6 +33,12 @@ private:
     Kind kind_;
     int code_;
 };
+
+// A UTF-8 byte-order mark, which some editors put at the start of every file they save. Every
+// reader skips it and reads the file as it would without it.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The bytes without a leading byte-order mark.
+std::string_view withoutByteOrderMark(std::string_view bytes);
 
 // Rounds to the nearest integer, halves to even, and checks the 16-bit range.
 std::int16_t toInt16(double value);
@@ -52,6 +59,9 @@ public:
     QString readLine();           // the rest of the line, its line end consumed
     void readLineBytes(std::string& line);  // the same, undecoded
     bool atEnd();
+    // The file began with a UTF-8 byte-order mark: its text fields and lines are UTF-8, not
+    // Windows-1252 (an editor that marks a file writes it so).
+    bool isUtf8() const { return utf8_; }
 
     // Longest field or line accepted; longer ones are a TooLong error, not a memory hog.
     static constexpr std::size_t kMaxField = 64 * 1024;
@@ -60,6 +70,8 @@ private:
     int peek() { return pos_ < size_ ? static_cast<unsigned char>(buffer_[pos_]) : (fill() ? peek() : -1); }
     int get() { return pos_ < size_ ? static_cast<unsigned char>(buffer_[pos_++]) : (fill() ? get() : -1); }
     bool fill();
+    void skipByteOrderMark();
+    QString decode(const std::string& bytes) const;
     void skipBlanks();
     void skipLineEnd();
     std::string readRawField(bool& quoted);
@@ -70,10 +82,12 @@ private:
     std::vector<char> buffer_;
     std::size_t pos_ = 0, size_ = 0;
     bool eofSeen_ = false;
+    bool utf8_ = false;
 };
 
 // The whole of a small ordinary file, read through one descriptor: nothing when it is missing,
-// is no ordinary file, cannot be read or holds more than maxBytes.
+// is no ordinary file, cannot be read or holds more than maxBytes. The bytes are as the file
+// holds them (a copy keeps them); a reader of the text takes withoutByteOrderMark of them.
 std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 // Appends lines (each followed by CR LF) to a file, creating it when missing, in one write that

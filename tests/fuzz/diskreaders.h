@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the three student-disk readers and to the bar arithmetic. Every
+// Feeds arbitrary bytes to the student-disk readers (the student file with the name kept beside it) and to the bar arithmetic. Every
 // outcome must be a value or a FileError/DriveNotReady: never a crash, a hang or any other
 // exception.
 //
@@ -55,7 +55,7 @@ inline void runDiskReaders(const std::uint8_t* data, std::size_t size) {
     const std::filesystem::path root = dir.path().toStdString();
     std::filesystem::create_directories(root / "Impostazionikvr");
     const std::string bytes = diskBytes(data, size);
-    for (const char* name : {"Impostazionikvr/alunno.kvr", "Impostazionikvr/impostazioni00.kvr", "eseguito00.kvr"})
+    for (const char* name : {"Impostazionikvr/alunno.kvr", "Impostazionikvr/impostazioni00.kvr", "eseguito00.kvr", disk::kNameFile})
         std::ofstream(root / name, std::ios::binary | std::ios::trunc) << bytes;
     const Drive drive = Drive::at(root);
     try {

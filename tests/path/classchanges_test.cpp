@@ -223,7 +223,7 @@ TEST_F(ClassChanges, ANameChangesOnlyToOneADiskHoldsAndNoOtherChildHas) {
         {"zoë ferrari", false},            // another child's, whatever the case
         {"", false},
         {"Anna \"la rossa\"", false},
-        {"Un nome lunghissimo che non entra nel dischetto", false},
+        {"Un nome lunghissimo che non entra nel dischetto: il nome come è scritto tiene fino a cento caratteri, questo di più", false},
     };
     for (const Case& c : cases) {
         const QString why = renameChild(anna, QString::fromUtf8(c.name));

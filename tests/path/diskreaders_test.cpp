@@ -14,11 +14,12 @@ namespace {
 
 TEST(DiskReadersFuzz, ArbitraryBytesEndInAValueOrAFileError) {
     const std::string seeds[] = {"\"Contalinokvr\",\"Anna\"\r\n", "\"Tempo non attivato\"\r\n10\r\n80\r\n",
-                                 " 10 \r\n 2 \r\n 95 \r\n14/12/2024\r\n", "60\r\n5\r\n100\r\n"};
+                                 " 10 \r\n 2 \r\n 95 \r\n14/12/2024\r\n", "60\r\n5\r\n100\r\n",
+                                 "\xEF\xBB\xBF\"Contalinokvr\",\"B\xC3\xB2m\"\r\n", "\xEF\xBB\xBF 1 \r\n 0 \r\n 20 \r\n18/12/2026\r\n"};
     const char alphabet[] = "0123456789 ,\"\r\n-.eE\xe0\x80\x00" "abcTt";
     std::mt19937 rng(20261216);
     for (int round = 0; round < 3000; ++round) {
-        std::string bytes = seeds[round % 4];
+        std::string bytes = seeds[round % std::size(seeds)];
         const int edits = 1 + int(rng() % 8);
         for (int e = 0; e < edits; ++e) {
             const std::size_t at = bytes.empty() ? 0 : rng() % bytes.size();

@@ -252,7 +252,7 @@ TEST_F(TeacherTest, ALongOrGarbledNameGrowsNothingPastTheScreen) {
             const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
             EXPECT_TRUE(screen.contains(r.center())) << b->text().toStdString() << " at " << r.x();
         }
-        EXPECT_LE(window->student().text().size(), 80);
+        EXPECT_LE(window->student().text().size(), disk::kMaxNameLength + 20) << "the longest name a child may have, and no more";
         window.reset();
     }
     // The report: the date stays whole on the title line.
@@ -688,7 +688,7 @@ TEST_F(TeacherTest, ANewDiskGetsTheSignatureAndTheName) {
         EXPECT_EQ(dialog.prepareButton().isEnabled(), n.ok) << n.name;
         if (!n.ok && *n.name) EXPECT_FALSE(dialog.problemLabel().text().isEmpty()) << n.name;
     }
-    dialog.nameEdit().setText(QStringLiteral("Una bambina con un nome lunghissimo davvero"));
+    dialog.nameEdit().setText(QStringLiteral("Mariachiara").repeated(10));
     EXPECT_EQ(dialog.name().size(), disk::kMaxNameLength) << "the field takes no more than a disk holds";
     dialog.nameEdit().setText(QStringLiteral("Giulia Bianchi"));
     dialog.accept();

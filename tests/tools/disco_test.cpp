@@ -417,7 +417,7 @@ TEST(Disco, RefusesWhatADiskCannotHold) {
     const QStringList bad[] = {
         {QStringLiteral("crea"), folder, QStringLiteral("Anna \"la rossa\"")},
         {QStringLiteral("crea"), folder, QStringLiteral("Anna\rRossi")},
-        {QStringLiteral("crea"), folder, QString(41, QLatin1Char('a'))},
+        {QStringLiteral("crea"), folder, QString(disk::kMaxNameLength + 1, QLatin1Char('a'))},
         {QStringLiteral("imposta"), folder, QStringLiteral("5"), QStringLiteral("8"), QStringLiteral("3"), QStringLiteral("80")},
         {QStringLiteral("imposta"), folder, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("80")},
         {QStringLiteral("imposta"), folder, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("120")},

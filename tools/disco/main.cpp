@@ -241,6 +241,7 @@ int report(const QStringList& args) {
     const teacher::DiskReport r = teacher::readDisk(Drive::listed(folderArg(a[0])), a[0]);
     if (!r.reachable || !r.studentFile || !r.signatureOk) return fail(r.studentProblems.value(0));
     print(tr("Alunno: %1").arg(r.studentName));
+    for (const QString& problem : r.studentProblems) print(problem);
     for (const teacher::ExerciseReport& e : r.exercises) {
         const QString title = teacher::title(*e.exercise);
         if (!e.problems.isEmpty()) {
@@ -452,7 +453,7 @@ int newWeek(const QStringList& a) {
     }
     bool allWell = true;
     for (const auto& [child, name] : children) {
-        const teacher::NewWeek w = teacher::startNewWeek(child, QDate::currentDate(), teacher::oneLine(name, 40));
+        const teacher::NewWeek w = teacher::startNewWeek(child, QDate::currentDate(), teacher::oneLine(name, disk::kMaxNameLength));
         const bool ok = w.outcome == teacher::WeekOutcome::Started || w.outcome == teacher::WeekOutcome::NothingToArchive;
         allWell = allWell && ok;
         std::fprintf(ok ? stdout : stderr, "%s\n", w.message.toUtf8().constData());

@@ -52,6 +52,18 @@ QString describeFailure(const std::exception& failure, const QString& file) {
     return tr("Il file %1 non si può leggere.").arg(file);
 }
 
+namespace {
+QString asSentence(QString text) {
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return endSentence(text);
+}
+}  // namespace
+
+QString unreadableNameText() {
+    return tr("il nome nel file dell'alunno non si può leggere (non è fatto di lettere): qui c'è il nome della cartella; "
+              "scrivi di nuovo il nome del bambino");
+}
+
 std::optional<std::string> smallFileBytes(const std::filesystem::path& file) { return readSmallFile(file, disk::kMaxSmallFileBytes); }
 
 QString verdict(const ExerciseReport& r) {
@@ -92,6 +104,7 @@ void readStudent(const Drive& drive, DiskReport& report) {
         const disk::Student s = disk::readStudent(drive);
         report.studentName = s.name;
         report.signatureOk = s.signature == QLatin1String(disk::kSignature);
+        if (s.nameUnreadable) report.studentProblems << asSentence(unreadableNameText());
         if (!report.signatureOk)
             report.studentProblems << QStringLiteral("Il file dell'alunno non porta la firma di Contalino: il programma non accetterà "
                                                      "questo dischetto. Preparalo di nuovo con «Nuovo dischetto».");
@@ -235,6 +248,7 @@ DiskReport readDisk(const Drive& drive, const QString& folderShown, const Drive*
         report.studentFile = true;
         report.studentName = student->name;
         report.signatureOk = student->signature == QLatin1String(disk::kSignature);
+        if (student->nameUnreadable) report.studentProblems << asSentence(unreadableNameText());
     } else {
         readStudent(drive, report);
         // A folder this account may not read looks empty: it is said so, and no exercise is read

@@ -75,6 +75,8 @@ DiskReport noDisk();
 // A name as one line of a window or a page shows it: control characters as blanks, at most
 // `maxChars` characters, a longer one cut with an ellipsis.
 QString oneLine(const QString& text, int maxChars = 60);
+// What the teacher is told of a student file whose name is junk bytes (the folder's name shown).
+QString unreadableNameText();
 // A sentence ended once: a full stop after `text`, unless it already ends with one (a name such
 // as "Giulia R." closes the sentence itself).
 QString endSentence(const QString& text);

@@ -78,7 +78,7 @@ std::optional<TargetsChange> changeOfLine(const QByteArray& line) {
 // The change a copy came before: its tag, or for a copy an older program kept, its name's time.
 TargetsChange changeOfCopy(const fs::path& copy) {
     if (const std::optional<std::string> bytes = readSmallFile(copy / kChangeFile, 4096))
-        if (auto c = changeOfLine(QByteArray::fromStdString(*bytes))) return *c;
+        if (auto c = changeOfLine(QByteArray::fromStdString(std::string(withoutByteOrderMark(*bytes))))) return *c;
     const std::string name = bytesOf(copy.filename());
     TargetsChange c;
     c.id = name;
@@ -88,7 +88,7 @@ TargetsChange changeOfCopy(const fs::path& copy) {
 
 QString nameOf(const fs::path& childFolder) {
     try {
-        return oneLine(disk::readStudent(Drive::at(childFolder)).name, 40);
+        return oneLine(disk::readStudent(Drive::at(childFolder)).name, disk::kMaxNameLength);
     } catch (const std::exception&) {
         return shownPath(childFolder.filename());
     }
@@ -192,7 +192,7 @@ std::vector<TargetsChange> classChanges(const fs::path& classFolder) {
     std::vector<TargetsChange> changes;
     const std::optional<std::string> bytes = readSmallFile(classFolder / kClassChanges, 1 << 20);
     if (!bytes) return changes;
-    for (const QByteArray& line : QByteArray::fromStdString(*bytes).split('\n'))
+    for (const QByteArray& line : QByteArray::fromStdString(std::string(withoutByteOrderMark(*bytes))).split('\n'))
         if (auto c = changeOfLine(line)) changes.push_back(std::move(*c));
     return changes;
 }

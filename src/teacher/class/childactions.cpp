@@ -33,10 +33,10 @@ ChildActions::ChildActions(ClassView& view) : QObject(&view), view_(view) {
         const int row = currentRow();
         if (row < 0) return emit messages({tr("Scegli prima un bambino nella tabella.")});
         const classroom::Child child = view_.report().children[std::size_t(row)].child;
-        AidsDialog dialog(oneLine(child.name, 40), readAids(Drive::at(child.folder)), &view_);
+        AidsDialog dialog(oneLine(child.name, disk::kMaxNameLength), readAids(Drive::at(child.folder)), &view_);
         if (dialog.exec() != QDialog::Accepted) return;
         const QString why = saveAids(child.folder, dialog.aids());
-        emit messages({why.isEmpty() ? tr("Aiuti di %1: %2.").arg(oneLine(child.name, 40), describeAids(dialog.aids())) : why});
+        emit messages({why.isEmpty() ? tr("Aiuti di %1: %2.").arg(oneLine(child.name, disk::kMaxNameLength), describeAids(dialog.aids())) : why});
     });
     menu->addSeparator();
     menu->addAction(tr("&Togli dalla classe…"), this, &ChildActions::askRemove);
@@ -83,14 +83,14 @@ QString ChildActions::rename(int row, const QString& name) {
     if (row < 0 || row >= int(view_.report().children.size())) return {};
     const classroom::Child child = view_.report().children[std::size_t(row)].child;
     return done(classroom::renameChild(child.folder, name),
-                endSentence(tr("%1 ora si chiama %2").arg(oneLine(child.name, 40), oneLine(name.trimmed(), 40))));
+                endSentence(tr("%1 ora si chiama %2").arg(oneLine(child.name, disk::kMaxNameLength), oneLine(name.trimmed(), disk::kMaxNameLength))));
 }
 
 QString ChildActions::choosePicture(int row, int picture) {
     if (row < 0 || row >= int(view_.report().children.size())) return {};
     const classroom::Child child = view_.report().children[std::size_t(row)].child;
     return done(classroom::choosePicture(child.folder, picture),
-                tr("La figura di %1 ora è: %2.").arg(oneLine(child.name, 40), classroom::pictureName(picture)));
+                tr("La figura di %1 ora è: %2.").arg(oneLine(child.name, disk::kMaxNameLength), classroom::pictureName(picture)));
 }
 
 QString ChildActions::remove(int row) {
@@ -101,7 +101,7 @@ QString ChildActions::remove(int row) {
     if (why.isEmpty()) emit childMoved(textOf(child.folder), QString());
     return done(why, QStringLiteral("%1 non è più nella classe. La sua cartella, con tutto il suo lavoro, è in «%2»: "
                                     "con «Bambino ▸ Rimetti un bambino tolto…» torna nella classe.")
-                         .arg(oneLine(child.name, 40), shownPath(to.parent_path())));
+                         .arg(oneLine(child.name, disk::kMaxNameLength), shownPath(to.parent_path())));
 }
 
 QString ChildActions::restore(const QString& nameOrFolder) {
@@ -113,7 +113,7 @@ QString ChildActions::restore(const QString& nameOrFolder) {
             name = disk::readStudent(Drive::at(to)).name;
         } catch (const std::exception&) {
         }
-    return done(why, tr("%1 è di nuovo nella classe.").arg(oneLine(name, 40)));
+    return done(why, tr("%1 è di nuovo nella classe.").arg(oneLine(name, disk::kMaxNameLength)));
 }
 
 QString ChildActions::move(int row, const fs::path& otherClass) {
@@ -122,14 +122,14 @@ QString ChildActions::move(int row, const fs::path& otherClass) {
     fs::path to;
     const QString why = classroom::moveChild(child.folder, otherClass, &to);
     if (why.isEmpty()) emit childMoved(textOf(child.folder), textOf(to));
-    return done(why, tr("%1 ora è nella classe %2, con tutto il suo lavoro.").arg(oneLine(child.name, 40), shownPath(otherClass.filename())));
+    return done(why, tr("%1 ora è nella classe %2, con tutto il suo lavoro.").arg(oneLine(child.name, disk::kMaxNameLength), shownPath(otherClass.filename())));
 }
 
 void ChildActions::askRename() {
     const int row = currentRow();
     if (row < 0) return emit messages({tr("Scegli prima un bambino nella tabella.")});
     const QString now = view_.report().children[std::size_t(row)].child.name;
-    const QString name = askText(tr("Il nuovo nome di %1:").arg(oneLine(now, 40)), now);
+    const QString name = askText(tr("Il nuovo nome di %1:").arg(oneLine(now, disk::kMaxNameLength)), now);
     if (!name.trimmed().isEmpty() && name.trimmed() != now) rename(row, name);
 }
 
@@ -137,7 +137,7 @@ void ChildActions::askPicture_() {
     const int row = currentRow();
     if (row < 0) return emit messages({tr("Scegli prima un bambino nella tabella.")});
     const classroom::Child& child = view_.report().children[std::size_t(row)].child;
-    const int picture = askPicture(oneLine(child.name, 40), child.picture, classroom::pictureOwners(view_.report().folder));
+    const int picture = askPicture(oneLine(child.name, disk::kMaxNameLength), child.picture, classroom::pictureOwners(view_.report().folder));
     if (picture > 0 && picture != child.picture) choosePicture(row, picture);
 }
 
@@ -190,7 +190,7 @@ void ChildActions::askRestore() {
     if (removed.empty()) return emit messages({tr("Nessun bambino è stato tolto da questa classe.")});
     QStringList choices;
     for (const classroom::RemovedChild& r : removed)
-        choices << tr("%1 (tolto il %2)").arg(r.name.isEmpty() ? shownPath(r.folder.filename()) : oneLine(r.name, 40),
+        choices << tr("%1 (tolto il %2)").arg(r.name.isEmpty() ? shownPath(r.folder.filename()) : oneLine(r.name, disk::kMaxNameLength),
                                                          r.removedOn.toString(QStringLiteral("dd/MM/yyyy")));
     const QString chosen = chooseOne(tr("Quale bambino rimetto nella classe?"), choices);
     const qsizetype at = choices.indexOf(chosen);

@@ -48,6 +48,7 @@ std::vector<CellMeaning> cellMeanings() {
 QStringList ChildReport::helpNeeded() const {
     QStringList lines;
     if (!child.problem.isEmpty()) lines << child.problem;
+    if (child.nameUnreadable) lines << unreadableNameText();
     for (std::size_t i : stuck) {
         const ExerciseReport& r = disk.exercises[i];
         lines << QStringLiteral("%1: %2, %3%").arg(exerciseName(*r.exercise), runsText(r.runCount)).arg(barPercent(r));
@@ -234,7 +235,8 @@ ChildReport readChildReport(const std::filesystem::path& childFolder, bool onFat
         // The marker first: a record after it is seen at the next poll.
         c.lastChange = lastChangeOf(childFolder, c.contentPrint);
         // The same listings, and the student file as the child's entry read it.
-        const disk::Student student{QLatin1String(disk::kSignature), c.child.name};
+        disk::Student student{QLatin1String(disk::kSignature), c.child.name};
+        student.nameUnreadable = c.child.nameUnreadable;
         c.disk = readDisk(drive, shownPath(childFolder), nullptr, 1, &student);
     } catch (const std::exception& e) {
         c.child.problem = tr("la cartella %1 non si può leggere (%2)").arg(shownPath(childFolder), failureReason(e));
@@ -384,7 +386,7 @@ QStringList classTableLines(const ClassReport& report, bool all) {
     }
     lines << header.join(QStringLiteral(" | "));
     for (const ChildReport& c : report.children) {
-        QStringList row{oneLine(c.child.name, 40)};
+        QStringList row{oneLine(c.child.name, disk::kMaxNameLength)};
         if (!c.child.problem.isEmpty()) {
             row << (c.needsHelp() ? tr("sì (%1)") : tr("no (%1)")).arg(c.child.problem);
             lines << row.join(QStringLiteral(" | "));

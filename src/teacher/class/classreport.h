@@ -56,7 +56,7 @@ struct ChildReport {
     // The exercises still not passed after 3 runs or more: where the child is stuck.
     std::vector<std::size_t> stuck;
     // A folder this account may not read is the school's technician's to mend, not a child to help.
-    bool needsHelp() const { return !stuck.empty() || (!child.problem.isEmpty() && !child.refused); }
+    bool needsHelp() const { return !stuck.empty() || (!child.problem.isEmpty() && !child.refused) || child.nameUnreadable; }
     // The exercises where the child is stuck, with their runs and bar: "Dalla voce al grafema - 1:
     // 3 volte, 0%"; or the folder's problem.
     QStringList helpNeeded() const;

@@ -181,7 +181,7 @@ public:
         if (orientation == Qt::Vertical) {
             if (section < 0 || section >= rowCount()) return {};
             const ChildReport& c = report_.children[std::size_t(section)];
-            if (role == Qt::DisplayRole) return oneLine(c.child.name, 40);
+            if (role == Qt::DisplayRole) return oneLine(c.child.name, disk::kMaxNameLength);
             if (role == Qt::ToolTipRole) return c.child.name;
             if (role == Qt::DecorationRole) return childPicture(c.child.picture, 20);
             return {};
@@ -544,7 +544,7 @@ bool ClassView::waitUntilRead(int ms) {
 void ClassView::showSummary() {
     QStringList helping;
     for (const ChildReport& c : report_.children)
-        if (c.needsHelp()) helping << oneLine(c.child.name, 40);
+        if (c.needsHelp()) helping << oneLine(c.child.name, disk::kMaxNameLength);
     constexpr int kNamed = 12;
     QString who;
     if (!helping.isEmpty()) {
@@ -648,7 +648,7 @@ QStringList ClassView::applyTargets(const std::vector<int>& rows, const std::vec
         if (row < 0 || row >= int(report_.children.size())) continue;
         const classroom::Child& child = report_.children[std::size_t(row)].child;
         if (!child.problem.isEmpty()) {
-            failures << tr("%1: %2; obiettivi non scritti.").arg(oneLine(child.name, 40), child.problem);
+            failures << tr("%1: %2; obiettivi non scritti.").arg(oneLine(child.name, disk::kMaxNameLength), child.problem);
             continue;
         }
         const Drive drive = Drive::at(child.folder);
@@ -658,7 +658,7 @@ QStringList ClassView::applyTargets(const std::vector<int>& rows, const std::vec
         const QStringList problems = saveTargets(drive, now, targets, false, &change, &kept);
         if (kept) change.children.push_back(bytesOf(child.folder.filename()));
         if (!problems.isEmpty())
-            failures << tr("%1: la cartella non si è potuta scrivere tutta (%2).").arg(oneLine(child.name, 40), problems.join(QStringLiteral(" ")));
+            failures << tr("%1: la cartella non si è potuta scrivere tutta (%2).").arg(oneLine(child.name, disk::kMaxNameLength), problems.join(QStringLiteral(" ")));
     }
     QString why;
     if (!change.children.empty() && !recordClassChange(report_.folder, change, &why)) failures << why;
@@ -672,9 +672,9 @@ QStringList ClassView::startNewWeek(const std::vector<int>& rows, const QDate& t
     for (int row : rows) {
         if (row < 0 || row >= int(report_.children.size())) continue;
         const classroom::Child& child = report_.children[std::size_t(row)].child;
-        const NewWeek week = teacher::startNewWeek(child.folder, today, oneLine(child.name, 40));
+        const NewWeek week = teacher::startNewWeek(child.folder, today, oneLine(child.name, disk::kMaxNameLength));
         if (week.outcome == WeekOutcome::Started) ++started;
-        else if (week.outcome == WeekOutcome::ChildWorking) working << oneLine(child.name, 40);
+        else if (week.outcome == WeekOutcome::ChildWorking) working << oneLine(child.name, disk::kMaxNameLength);
         else if (week.outcome == WeekOutcome::Failed) lines << week.message;
     }
     lines.prepend(byCount(started, QT_TR_NOOP("Nuova settimana per %1 bambino."), QT_TR_NOOP("Nuova settimana per %1 bambini.")));
@@ -717,7 +717,7 @@ QString ClassView::changesSummary(const std::vector<int>& rows, const std::vecto
         if (!c.child.problem.isEmpty()) continue;
         const TargetChanges changes = changesBetween(targetsOf(c.disk), targets);
         removing += changes.removed > 0 ? 1 : 0;
-        lines << QStringLiteral("%1: %2").arg(oneLine(c.child.name, 40), describeChanges(changes));
+        lines << QStringLiteral("%1: %2").arg(oneLine(c.child.name, disk::kMaxNameLength), describeChanges(changes));
     }
     QString text = lines.join(QLatin1Char('\n'));
     if (removing > 0)
@@ -743,7 +743,7 @@ void ClassView::askApplyTargets() {
         }
     for (const ChildReport& c : report_.children) {
         if (!c.child.problem.isEmpty()) continue;
-        sources << tr("Gli obiettivi di %1").arg(oneLine(c.child.name, 40));
+        sources << tr("Gli obiettivi di %1").arg(oneLine(c.child.name, disk::kMaxNameLength));
         choices.push_back(targetsOf(c.disk));
     }
     bool ok = false;

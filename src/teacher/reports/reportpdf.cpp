@@ -332,7 +332,7 @@ QString barRule() {
 }
 
 QString parentsSentence(const DiskReport& report) {
-    const QString name = report.studentName.trimmed().isEmpty() ? tr("Il bambino") : oneLine(report.studentName, 40);
+    const QString name = report.studentName.trimmed().isEmpty() ? tr("Il bambino") : oneLine(report.studentName, disk::kMaxNameLength);
     int onPath = 0, passed = 0;
     QStringList practise;
     for (const ExerciseReport& r : report.exercises) {

@@ -203,11 +203,11 @@ void TeacherWindow::buildMenus() {
     diskActions_.push_back(file->addAction(tr("Nuova setti&mana…"), this, [this] { startNewWeek(); }));
     diskActions_.push_back(file->addAction(tr("A&iuti per il bambino…"), this, [this] {
         if (folder_.isEmpty() || !report_.reachable) return;
-        AidsDialog dialog(report_.studentName.isEmpty() ? tr("il bambino") : oneLine(report_.studentName, 40),
+        AidsDialog dialog(report_.studentName.isEmpty() ? tr("il bambino") : oneLine(report_.studentName, disk::kMaxNameLength),
                           readAids(Drive::at(pathOf(folder_))), this);
         if (dialog.exec() != QDialog::Accepted) return;
         const QString why = saveAids(pathOf(folder_), dialog.aids());
-        setMessages(why.isEmpty() ? QStringList{tr("Aiuti di %1: %2.").arg(oneLine(report_.studentName, 40), describeAids(dialog.aids()))}
+        setMessages(why.isEmpty() ? QStringList{tr("Aiuti di %1: %2.").arg(oneLine(report_.studentName, disk::kMaxNameLength), describeAids(dialog.aids()))}
                                   : QStringList{why});
     }));
     spreadsheet_ = file->addAction(tr("Esporta per il &foglio di calcolo…"), this, &TeacherWindow::askSpreadsheet);
@@ -221,7 +221,7 @@ void TeacherWindow::buildMenus() {
 bool TeacherWindow::leaveUnsavedTargets() {
     if (!targets_->modified()) return true;
     const QString whose = report_.studentName.isEmpty() ? (inClass() ? tr("di questa cartella") : tr("di questo dischetto"))
-                                                        : tr("di %1").arg(oneLine(report_.studentName, 40));
+                                                        : tr("di %1").arg(oneLine(report_.studentName, disk::kMaxNameLength));
     switch (askUnsaved(tr("Hai cambiato gli obiettivi %1 e non li hai ancora salvati. Li salvo?").arg(whose))) {
     case Unsaved::Save: return saveTargets();
     case Unsaved::Discard: return true;
@@ -282,8 +282,8 @@ void TeacherWindow::display(DiskReport report, bool replaceMessages) {
     if (!report_.reachable && class_->isOpen()) student_->setText(tr("Classe"));
     else if (!report_.reachable) student_->setText(tr("Nessun dischetto aperto"));
     else if (report_.studentName.isEmpty()) student_->setText(inClass() ? tr("Cartella senza nome") : tr("Dischetto senza nome"));
-    else student_->setText(inClass() ? tr("Cartella di %1").arg(oneLine(report_.studentName))
-                                     : tr("Dischetto di %1").arg(oneLine(report_.studentName)));
+    else student_->setText(inClass() ? tr("Cartella di %1").arg(oneLine(report_.studentName, disk::kMaxNameLength))
+                                     : tr("Dischetto di %1").arg(oneLine(report_.studentName, disk::kMaxNameLength)));
     setWindowTitle(report_.reachable ? tr("%1 — Contalino per l'insegnante").arg(report_.folder)
                                      : tr("Contalino per l'insegnante"));
     shown_ = report_;
@@ -350,7 +350,7 @@ void TeacherWindow::showWeek() {
 
 void TeacherWindow::startNewWeek() {
     if (folder_.isEmpty() || !report_.reachable) return;
-    const QString name = report_.studentName.isEmpty() ? tr("il bambino") : oneLine(report_.studentName, 40);
+    const QString name = report_.studentName.isEmpty() ? tr("il bambino") : oneLine(report_.studentName, disk::kMaxNameLength);
     if (!confirm(QStringLiteral("Cominciare una nuova settimana per %1? I risultati di adesso vanno nell'archivio (si possono "
                                 "sempre rivedere qui) e le barre ripartono da zero; gli obiettivi restano.")
                      .arg(name)))
@@ -448,7 +448,7 @@ bool TeacherWindow::saveTargets() {
         setMessages(QStringList{tr("Alcuni obiettivi non sono stati salvati:")} + failures);
         return false;
     }
-    statusBar()->showMessage(inClass() ? tr("Obiettivi salvati nella cartella di %1.").arg(oneLine(report_.studentName))
+    statusBar()->showMessage(inClass() ? tr("Obiettivi salvati nella cartella di %1.").arg(oneLine(report_.studentName, disk::kMaxNameLength))
                                        : tr("Obiettivi salvati sul dischetto."),
                              5000);
     return true;
@@ -522,7 +522,7 @@ void TeacherWindow::print() {
     if (!report_.reachable) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(reportLayout());
-    printer.setDocName(tr("Resoconto di %1").arg(oneLine(report_.studentName)));
+    printer.setDocName(tr("Resoconto di %1").arg(oneLine(report_.studentName, disk::kMaxNameLength)));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Stampa il resoconto"));
     if (dialog.exec() != QDialog::Accepted) return;
@@ -601,7 +601,7 @@ void TeacherWindow::refreshVolumes() {
             name = disk::readStudent(Drive::at(v)).name;
         } catch (const std::exception&) {
         }
-        entries.emplace_back(QStringLiteral("%1 — %2").arg(name.isEmpty() ? tr("senza nome") : oneLine(name, 40), path), path);
+        entries.emplace_back(QStringLiteral("%1 — %2").arg(name.isEmpty() ? tr("senza nome") : oneLine(name, disk::kMaxNameLength), path), path);
         openListed = openListed || path == folder_;
     }
     if (!folder_.isEmpty() && !openListed) entries.emplace(entries.begin(), folder_, folder_);
