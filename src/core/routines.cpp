@@ -41,6 +41,11 @@ bool askBackToMenu(App& app) {
 
 void childLeavesPath(App& app) { app.childSession.reset(); }
 
+void childLanguageEnds(App& app) {
+    app.aids.language.clear();
+    app.applyLanguage();
+}
+
 void childLeaves(App& app) {
     childLeavesPath(app);
     app.childChosen = false;
