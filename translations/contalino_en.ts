@@ -944,6 +944,10 @@ Options:
         <source>ciambella</source>
         <translation>doughnut</translation>
     </message>
+    <message>
+        <source>Gruppo Contalino</source>
+        <translation>Contalino Group</translation>
+    </message>
 </context>
 <context>
     <name>contalino::CataloguePage</name>
@@ -1278,13 +1282,19 @@ Options:
         <source>Ci sono alcuni problemi con il dischetto.</source>
         <translation>There are some problems with the disk.</translation>
     </message>
-    <message>
-        <source>Devi eseguire %1 esercizi in %2 secondi.</source>
-        <translation>You have to do %1 exercises in %2 seconds.</translation>
+    <message numerus="yes">
+        <source>Devi eseguire %n esercizi in %1 secondi.</source>
+        <translation>
+            <numerusform>You have to do %n exercise in %1 seconds.</numerusform>
+            <numerusform>You have to do %n exercises in %1 seconds.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Devi eseguire %1 esercizi.</source>
-        <translation>You have to do %1 exercises.</translation>
+    <message numerus="yes">
+        <source>Devi eseguire %n esercizi.</source>
+        <translation>
+            <numerusform>You have to do %n exercise.</numerusform>
+            <numerusform>You have to do %n exercises.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -54,7 +54,7 @@ TEST(InEnglish, AChildGoesThroughAPathExerciseWithEnglishWordsAndReadsTheReportI
     for (const auto& b : t.dialogs.boxes) boxes << b.text;
     EXPECT_EQ(boxes.value(0), QStringLiteral("Put in your disk."));
     EXPECT_EQ(boxes.value(1), QStringLiteral("Hello Anna. Here is the list of your exercises."));
-    EXPECT_EQ(boxes.value(2), QStringLiteral("You have to do 1 exercises."));
+    EXPECT_EQ(boxes.value(2), QStringLiteral("You have to do 1 exercise."));
     EXPECT_TRUE(boxes.value(3).startsWith(QStringLiteral("You have finished this exercise, Anna.\r\n\r\nYou made no mistakes.")))
         << boxes.join(QStringLiteral(" | ")).toStdString();
     const auto record = disk::readLastResult(*t.drive, disk::fileKey(2, 5));
