@@ -15,8 +15,10 @@ FormAvvio::FormAvvio(App& app) : Screen(QStringLiteral("FormAvvio"), 0xFFFFFF), 
     add<Label>(QStringLiteral("Label2"), LabelDesign{.caption = QStringLiteral("Contalino"), .rect = {1440, 960, 6975, 3615},
                                                      .font = {QStringLiteral("Arial"), 72, true}, .align = Align::Centre},
                0);
+    // The title fills its box in Italian; a shorter or longer one in another language stays centred
+    // over the name and fits.
     add<Label>(QStringLiteral("Label2"), LabelDesign{.caption = tr("Esercitazioni matematiche"), .rect = {2640, 360, 4935, 855},
-                                                     .font = {QStringLiteral("Arial"), 18, true}},
+                                                     .font = {QStringLiteral("Arial"), 18, true}, .align = Align::Centre, .fitsCaption = true},
                1);
     command1_ = &add<Button>(QStringLiteral("Command1"), ButtonDesign{.caption = tr("&Avvio"), .rect = {3240, 4800, 3375, 1215},
                                                                       .picture = designs::picture("avvio")});

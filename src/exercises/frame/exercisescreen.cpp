@@ -21,10 +21,19 @@ ExerciseScreen::ExerciseScreen(App& app, ScreenId id, const FrameDesign& d)
     : Screen(contalino::screenName(id), d.background), app_(app), exercise_(catalogue::of(id)) {
     setWindowIcon(QIcon(designs::picture("icona")));
     setMousePointer(Pointer::Custom);
-    label1_ = &add<Label>(QStringLiteral("Label1"), LabelDesign{.caption = tr("Esatti"), .rect = d.label1, .font = kTitleFont});
+    // The counters' titles fit their boxes in every language ("Wrong" is wider than "Errati"), and
+    // a box that reaches under its count ends where the count begins.
+    auto beforeCount = [](Rect title, const Rect& count) {
+        const bool level = title.top < count.top + count.height && count.top < title.top + title.height;
+        if (level && title.left < count.left && title.left + title.width > count.left) title.width = count.left - title.left;
+        return title;
+    };
+    label1_ = &add<Label>(QStringLiteral("Label1"),
+                          LabelDesign{.caption = tr("Esatti"), .rect = beforeCount(d.label1, d.esatti), .font = kTitleFont, .fitsCaption = true});
     esatti_ = &add<Label>(QStringLiteral("EtichettaEsatti"),
                           LabelDesign{.caption = QStringLiteral("quantiesatti"), .rect = d.esatti, .font = kCounterFont});
-    label2_ = &add<Label>(QStringLiteral("Label2"), LabelDesign{.caption = tr("Errati"), .rect = d.label2, .font = kTitleFont});
+    label2_ = &add<Label>(QStringLiteral("Label2"),
+                          LabelDesign{.caption = tr("Errati"), .rect = beforeCount(d.label2, d.errati), .font = kTitleFont, .fitsCaption = true});
     errati_ = &add<Label>(QStringLiteral("EtichettaErrati"),
                           LabelDesign{.caption = QStringLiteral("quantierrati"), .rect = d.errati, .font = kCounterFont});
 
