@@ -24,6 +24,7 @@ public:
     QPixmap picture;
     int pictureTwips = 32 * 15;  // the largest side of a picture above a caption
     double pictureShare = 0.6;   // and the part of the inner height it takes at most
+    int breakWordsAt = 0;        // a caption this small breaks a word too wide for a line (0: never)
 
     QSize sizeHint() const override { return size(); }
 
@@ -56,7 +57,7 @@ public:
     CaptionLayout layout() const {
         QRect pictureArea, area;
         areas(pictureArea, area);
-        if (cached_.text == text() && cached_.area == area && cached_.font == font()) return cached_.layout;
+        if (cached_.text == text() && cached_.area == area && cached_.font == font() && cached_.breakWordsAt == breakWordsAt) return cached_.layout;
         CaptionLayout l{font(), Qt::AlignCenter | Qt::TextShowMnemonic, area, {}};
         for (int px = std::max(1, font().pixelSize()); px >= 6; --px) {
             l.font.setPixelSize(px);
@@ -73,9 +74,20 @@ public:
                 l.needed = two;
                 break;
             }
+            if (px <= breakWordsAt) {
+                // A word wider than the button (a long name) goes on two lines rather than in
+                // letters smaller than a child reads.
+                const int anywhere = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWrapAnywhere;
+                const QRect broken = fm.boundingRect(area, anywhere, text());
+                if (broken.width() <= area.width() && broken.height() <= area.height()) {
+                    l.flags = anywhere;
+                    l.needed = broken;
+                    break;
+                }
+            }
             l.needed = two;
         }
-        cached_ = {text(), area, font(), l};
+        cached_ = {text(), area, font(), l, breakWordsAt};
         return l;
     }
 
@@ -126,6 +138,7 @@ private:
         QRect area;
         QFont font;
         CaptionLayout layout;
+        int breakWordsAt = -1;
     };
     mutable Cached cached_;
 };
@@ -163,6 +176,11 @@ void Button::setCaption(const QString& c) {
 const QPixmap& Button::picture() const { return face_->picture; }
 
 CaptionLayout Button::captionLayout() const { return face_->layout(); }
+
+void Button::breakWordsAt(int pixelSize) {
+    face_->breakWordsAt = pixelSize;
+    face_->update();
+}
 
 void Button::setPictureShare(double share) {
     face_->pictureShare = std::clamp(share, 0.1, 0.9);
