@@ -66,8 +66,14 @@ TEST_P(CaptionsInLanguage, TheStartScreensTitleFitsAndStandsWhereTheItalianOneDo
     ASSERT_NE(title, nullptr);
     const auto& l = static_cast<const QLabel&>(title->widget());
     EXPECT_LE(drawnWidth(l), l.contentsRect().width()) << l.text().toStdString();
-    // The Italian title fills its box: its middle is the box's, and so is every language's.
-    EXPECT_NEAR(drawnCentre(l), l.geometry().center().x(), 2) << l.text().toStdString();
+    // The Italian words begin where the design's box does, as they always have; every
+    // language's title has its middle where the Italian one's is.
+    const QRect design = t.current()->placeOf(Rect{2640, 360, 4935, 855}, true);
+    const QFontMetrics fm(l.font());
+    const int italianCentre = design.left() + fm.horizontalAdvance(QStringLiteral("Esercitazioni matematiche")) / 2;
+    EXPECT_NEAR(drawnCentre(l), italianCentre, 2) << l.text().toStdString();
+    if (GetParam() == std::string("it")) EXPECT_NEAR(drawnRect(l).left(), design.left(), 2);
+    EXPECT_NEAR(drawnRect(l).top(), design.top(), 4) << "on the design's line";
 }
 
 TEST_P(CaptionsInLanguage, TheCreditsNameTheGroupInTheLanguage) {
