@@ -52,10 +52,13 @@ TEST_P(CaptionsInLanguage, TheCountersTitlesFitTheirBoxesBesideTheirCounts) {
         for (const auto& [title, count] : pairs) {
             const auto& l = static_cast<const QLabel&>(title->widget());
             EXPECT_LE(drawnWidth(l), l.contentsRect().width()) << "\"" << l.text().toStdString() << "\" is wider than its box";
-            // Its count as it is drawn after the first answers (" 0" .. " 99").
-            count->setCaption(QStringLiteral(" 88"));
-            const QRect counted = drawnRect(static_cast<const QLabel&>(count->widget()));
-            EXPECT_FALSE(drawnRect(l).intersects(counted)) << "\"" << l.text().toStdString() << "\" meets its count";
+            // Its count as a run starts ("0"), and as it is drawn after the first answers (" 88").
+            for (const char* shown : {"0", " 88"}) {
+                count->setCaption(QString::fromLatin1(shown));
+                const QRect counted = drawnRect(static_cast<const QLabel&>(count->widget()));
+                if (!counted.intersects(QRect(0, l.y(), 1 << 20, l.height()))) continue;  // not on its line
+                EXPECT_FALSE(drawnRect(l).intersects(counted)) << "\"" << l.text().toStdString() << "\" meets its count \"" << shown << "\"";
+            }
         }
     }
 }
