@@ -411,7 +411,8 @@ void Scanner::openRow(TextBox& box) {
     const QString keys = rowOf(*screen_, box);
     QStringList cells;
     for (QChar k : keys) cells << QString(k);
-    cells << tr("cancella") << tr("invio");
+    // The two commands keep their names whatever the language: what a key does is told by them.
+    cells << QStringLiteral("cancella") << QStringLiteral("invio");
     // The keys fit the screen at every size, in the free band between the screen's own controls
     // (the counters and the face stay in sight): as large as the design wants where there is
     // room, else smaller or in more lines.
@@ -435,7 +436,7 @@ void Scanner::openRow(TextBox& box) {
         cell->setAlignment(Qt::AlignCenter);
         cell->setFixedSize(place.key, place.key);
         cell->setStyleSheet(QStringLiteral("QLabel { border: 2px solid #404040; background: #F0F0F0; color: black; }"));
-        cell->setAccessibleName(cells[i]);
+        cell->setAccessibleName(i >= cells.size() - 2 ? tr(cells[i].toUtf8().constData()) : cells[i]);
         grid->addWidget(cell, i / place.columns, i % place.columns);
     }
     row_->setGeometry(place.rect);
