@@ -177,6 +177,7 @@ struct CaptionLayout {
     int flags = 0;
     QRect area;
     QRect needed;
+    QString shown;  // the caption as drawn when it differs (a word broken over two lines)
 };
 
 class Button : public Control {

@@ -16,6 +16,27 @@ namespace contalino {
 
 // ---------------------------------------------------------------- Button
 
+namespace {
+// The text with every word wider than `width` broken (by a zero-width space, where a line may
+// end) into pieces that fit; the other words as they are.
+QString withWordsBroken(const QString& text, const QFontMetrics& fm, int width) {
+    QStringList words = text.split(QLatin1Char(' '));
+    for (QString& word : words) {
+        if (fm.horizontalAdvance(word) <= width) continue;
+        QString out, piece;
+        for (const QChar c : word) {
+            if (!piece.isEmpty() && fm.horizontalAdvance(piece + c) > width) {
+                out += piece + QChar(0x200B);
+                piece.clear();
+            }
+            piece += c;
+        }
+        word = out + piece;
+    }
+    return words.join(QLatin1Char(' '));
+}
+}  // namespace
+
 // A graphical button: a bevelled face of the back colour, the picture above the caption.
 class ButtonFace : public QAbstractButton {
 public:
@@ -75,13 +96,15 @@ public:
                 break;
             }
             if (px <= breakWordsAt) {
-                // A word wider than the button (a long name) goes on two lines rather than in
-                // letters smaller than a child reads.
-                const int anywhere = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWrapAnywhere;
-                const QRect broken = fm.boundingRect(area, anywhere, text());
-                if (broken.width() <= area.width() && broken.height() <= area.height()) {
-                    l.flags = anywhere;
-                    l.needed = broken;
+                // A word wider than the button (a long name) is broken where the room ends, the
+                // other words kept whole, rather than drawn in letters smaller than a child reads.
+                const QString broken = withWordsBroken(text(), fm, area.width());
+                const int wrap = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap;
+                const QRect lines = fm.boundingRect(area, wrap, broken);
+                if (broken != text() && lines.width() <= area.width() && lines.height() <= area.height()) {
+                    l.flags = wrap;
+                    l.needed = lines;
+                    l.shown = broken;
                     break;
                 }
             }
@@ -125,7 +148,8 @@ protected:
         // A disabled caption is a darker shade of the face: it looks disabled and still reads.
         pal.setColor(QPalette::ButtonText, isEnabled() ? QColor(Qt::black) : disabledCaptionColour(face));
         p.setFont(caption.font);
-        style()->drawItemText(&p, caption.area.translated(shift), caption.flags, pal, true, text(), QPalette::ButtonText);
+        style()->drawItemText(&p, caption.area.translated(shift), caption.flags, pal, true, caption.shown.isNull() ? text() : caption.shown,
+                              QPalette::ButtonText);
         if (hasFocus()) {
             p.setPen(QPen(Qt::black, 1, Qt::DotLine));
             p.drawRect(r.adjusted(b + 1, b + 1, -b - 2, -b - 2));
