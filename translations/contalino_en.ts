@@ -992,6 +992,10 @@ Options:
         <source>%1, non riesco più a raggiungere la cartella della classe: forse la chiavetta è stata tolta o la rete non funziona. Qui non posso salvare il tuo lavoro.</source>
         <translation>%1, I cannot reach the class folder any more: perhaps the stick was pulled out or the network is not working. I cannot save your work here.</translation>
     </message>
+    <message>
+        <source>Gruppo Contalino</source>
+        <translation>Contalino Group</translation>
+    </message>
 </context>
 <context>
     <name>contalino::CataloguePage</name>
@@ -1326,13 +1330,19 @@ Options:
         <source>Ci sono alcuni problemi con il dischetto.</source>
         <translation>There are some problems with the disk.</translation>
     </message>
-    <message>
-        <source>Devi eseguire %1 esercizi in %2 secondi.</source>
-        <translation>You have to do %1 exercises in %2 seconds.</translation>
+    <message numerus="yes">
+        <source>Devi eseguire %n esercizi in %1 secondi.</source>
+        <translation>
+            <numerusform>You have to do %n exercise in %1 seconds.</numerusform>
+            <numerusform>You have to do %n exercises in %1 seconds.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Devi eseguire %1 esercizi.</source>
-        <translation>You have to do %1 exercises.</translation>
+    <message numerus="yes">
+        <source>Devi eseguire %n esercizi.</source>
+        <translation>
+            <numerusform>You have to do %n exercise.</numerusform>
+            <numerusform>You have to do %n exercises.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

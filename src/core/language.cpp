@@ -124,9 +124,11 @@ QString current() { return currentCode(); }
 bool use(const QString& code, const QString& programFolder) {
     const QString wanted = languageCode(code).isEmpty() ? QLatin1String(kProgramLanguage) : languageCode(code);
     const QStringList where = folders(programFolder);
-    std::unique_ptr<QTranslator> program;
-    if (wanted != QLatin1String(kProgramLanguage)) program = loaded<AnyContextTranslator>(QStringLiteral("contalino_") + wanted, where);
-    const QString now = program ? wanted : QLatin1String(kProgramLanguage);
+    std::unique_ptr<QTranslator> program = loaded<AnyContextTranslator>(QStringLiteral("contalino_") + wanted, where);
+    const QString now = program || wanted == QLatin1String(kProgramLanguage) ? wanted : QLatin1String(kProgramLanguage);
+    // Italian's own translation holds only the singular and plural of its counted texts (the code
+    // writes the plural, "Devi eseguire %n esercizi.").
+    if (!program) program = loaded<AnyContextTranslator>(QStringLiteral("contalino_") + QLatin1String(kProgramLanguage), where);
     static bool installed = false;
     if (installed && now == currentCode()) return now == wanted;
     installed = true;

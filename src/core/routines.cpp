@@ -22,8 +22,8 @@ QString creditText() {
     // CONTALINO_MAIL); a build without them shows the version and the licence in their place,
     // never an address that leads nowhere.
     const QString homepage = QStringLiteral(CONTALINO_HOMEPAGE), mail = QStringLiteral(CONTALINO_MAIL);
-    return QStringLiteral("Gruppo Contalino  \r\n"
-                          " ----------------------- \r\n") +
+    return tr("Gruppo Contalino") + QStringLiteral("  \r\n"
+                                                 " ----------------------- \r\n") +
            (homepage.isEmpty() ? QStringLiteral("Contalino %1").arg(QStringLiteral(CONTALINO_VERSION)) : homepage) + QStringLiteral("\r\n") +
            (mail.isEmpty() ? tr("Licenza: GNU GPL 3 o successiva") : QStringLiteral("mail: ") + mail);
 }
@@ -40,6 +40,11 @@ bool askBackToMenu(App& app) {
 }
 
 void childLeavesPath(App& app) { app.childSession.reset(); }
+
+void childLanguageEnds(App& app) {
+    app.aids.language.clear();
+    app.applyLanguage();
+}
 
 void childLeaves(App& app) {
     childLeavesPath(app);

@@ -21,8 +21,11 @@ void ChiediUscita(App& app);
 bool askBackToMenu(App& app);
 // The child of a class leaves the path (to free practice from an exercise of the path): the
 // child's lock goes back at once, so that another PC may take the name. The child's aids stay
-// while the child goes on at this PC.
+// while the child goes on at this PC, but not the child's language (childLanguageEnds).
 void childLeavesPath(App& app);
+// The texts go back to the PC's language: the child's own language ends as the child leaves the
+// path, whichever way.
+void childLanguageEnds(App& app);
 // The child has gone (back on the main menu, or taken over by another PC): the lock goes back and
 // the child's aids end; the screens before the next child are the class's and the PC's.
 void childLeaves(App& app);

@@ -29,7 +29,8 @@ const QRegularExpression& sentenceBreak() {
 }
 
 const QRegularExpression& placeholder() {
-    static const QRegularExpression re(QStringLiteral("%\\d+"));
+    // %1, %2 ... filled in with arg; %n, a counted text's count.
+    static const QRegularExpression re(QStringLiteral("%(?:\\d+|n)"));
     return re;
 }
 

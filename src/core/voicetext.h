@@ -21,6 +21,9 @@
 // `%1`, `%2`... stand for a name or a number filled in with QString::arg. It is the text in the
 // language of now (core/language.h's tr, or the tr of a class with Q_OBJECT).
 #define SPOKEN(text) tr(text)
+// A counted text: tr()'s plural forms, `%n` standing for the count (each form is voiced). Written
+// SPOKEN_N("Devi eseguire %n esercizi.", "", n), as tr's three arguments.
+#define SPOKEN_N(...) tr(__VA_ARGS__)
 // The same mark for a text kept in a table of plain UTF-8 strings, translated with tr() where it
 // is shown.
 #define SPOKEN_UTF8(text) text

@@ -1,4 +1,5 @@
 #include "navigation/scanning.h"
+#include "navigation/keyrow.h"
 #include "platform/texts.h"
 
 #include "platform/controls.h"
@@ -410,23 +411,35 @@ void Scanner::openRow(TextBox& box) {
     const QString keys = rowOf(*screen_, box);
     QStringList cells;
     for (QChar k : keys) cells << QString(k);
-    cells << tr("cancella") << tr("invio");
+    // The two commands keep their names whatever the language: what a key does is told by them.
+    cells << QStringLiteral("cancella") << QStringLiteral("invio");
+    // The keys fit the screen at every size, in the free band between the screen's own controls
+    // (the counters and the face stay in sight): as large as the design wants where there is
+    // room, else smaller or in more lines.
+    std::vector<QRect> keep;
+    for (const auto& c : screen_->controls()) {
+        const QWidget& w = c->widget();
+        const bool face = c->name() == QLatin1String("ComandoIconaSi") || c->name() == QLatin1String("ComandoIconaNo");
+        if (w.isVisible() || face) keep.push_back(QRect(w.mapTo(screen_, QPoint(0, 0)), w.size()));
+    }
+    if (screen_->menuBar() && screen_->menuBar()->isVisible()) keep.push_back(screen_->menuBar()->geometry());
+    const KeyRowPlace place = placeKeyRow(int(cells.size()), screen_->rect(), keep, zoom::px(900), std::max(28, zoom::px(375)));
+    grid->setSpacing(place.gap);
+    grid->setContentsMargins(2 * place.gap, 2 * place.gap, 2 * place.gap, 2 * place.gap);
     QFont big = row_->font();
-    big.setPixelSize(std::max(18, zoom::px(600)));
+    big.setPixelSize(std::max(12, place.key * 2 / 3));
     big.setBold(true);
-    const int columns = std::min(int(cells.size()), 14);
     for (int i = 0; i < cells.size(); ++i) {
         auto* cell = new QLabel(cells[i] == QLatin1String("cancella") ? QStringLiteral("⌫") : cells[i] == QLatin1String("invio") ? QStringLiteral("⏎") : cells[i]);
         cell->setProperty("scanKey", cells[i]);
         cell->setFont(big);
         cell->setAlignment(Qt::AlignCenter);
-        cell->setMinimumSize(zoom::px(900), zoom::px(900));
+        cell->setFixedSize(place.key, place.key);
         cell->setStyleSheet(QStringLiteral("QLabel { border: 2px solid #404040; background: #F0F0F0; color: black; }"));
-        cell->setAccessibleName(cells[i]);
-        grid->addWidget(cell, i / columns, i % columns);
+        cell->setAccessibleName(i >= cells.size() - 2 ? tr(cells[i].toUtf8().constData()) : cells[i]);
+        grid->addWidget(cell, i / place.columns, i % place.columns);
     }
-    row_->adjustSize();
-    row_->move((screen_->width() - row_->width()) / 2, screen_->height() - row_->height() - zoom::px(120));
+    row_->setGeometry(place.rect);
     row_->show();
     row_->raise();
 }

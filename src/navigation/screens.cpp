@@ -1,5 +1,6 @@
 #include "navigation/screens.h"
 
+#include "core/routines.h"
 #include "navigation/cataloguepage.h"
 #include "navigation/exercisetable.h"
 #include "navigation/startscreens.h"
@@ -39,6 +40,10 @@ void ScreenNavigator::retire(std::unique_ptr<Screen> screen) {
 
 void ScreenNavigator::open(ScreenId id, const GuidedRun* run) {
     if (quit_) return;
+    // A child's own language lasts while the child is on the path: its pages and the exercises
+    // opened from them. Any other screen (the menu, a catalogue page after a path exercise left
+    // half done, the start) is made in the PC's language, for whoever comes next.
+    if (!run && !isProgressPage(id)) childLanguageEnds(app_);
     std::unique_ptr<Screen> next = factory_(app_, id, run);
     if (!next) return;
     std::unique_ptr<Screen> previous = std::move(current_);

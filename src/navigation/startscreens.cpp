@@ -8,6 +8,10 @@
 #include "core/navigator.h"
 #include "path/pathentry.h"
 
+#include <QFontMetricsF>
+
+#include <cmath>
+
 namespace contalino {
 
 FormAvvio::FormAvvio(App& app) : Screen(QStringLiteral("FormAvvio"), 0xFFFFFF), app_(app) {
@@ -15,8 +19,19 @@ FormAvvio::FormAvvio(App& app) : Screen(QStringLiteral("FormAvvio"), 0xFFFFFF), 
     add<Label>(QStringLiteral("Label2"), LabelDesign{.caption = QStringLiteral("Contalino"), .rect = {1440, 960, 6975, 3615},
                                                      .font = {QStringLiteral("Arial"), 72, true}, .align = Align::Centre},
                0);
-    add<Label>(QStringLiteral("Label2"), LabelDesign{.caption = tr("Esercitazioni matematiche"), .rect = {2640, 360, 4935, 855},
-                                                     .font = {QStringLiteral("Arial"), 18, true}},
+    // The title as the design has it: the Italian words from the left edge of their box. In
+    // another language, shorter or longer, the title stands centred where the Italian one's middle
+    // is, on the same line, and fits.
+    const Font titleFont{QStringLiteral("Arial"), 18, true};
+    const QFontMetricsF fm(toQFont(titleFont));
+    const double twipsPerPx = 15.0 / zoom::value();
+    const int italianWidth = int(std::lround(fm.horizontalAdvance(QStringLiteral("Esercitazioni matematiche")) * twipsPerPx));
+    const int lineHeight = int(std::lround(fm.height() * twipsPerPx)) + 30;
+    constexpr Rect kTitle{2640, 360, 4935, 855};
+    add<Label>(QStringLiteral("Label2"),
+               LabelDesign{.caption = tr("Esercitazioni matematiche"),
+                           .rect = {kTitle.left + italianWidth / 2 - kTitle.width / 2, kTitle.top, kTitle.width, std::min(kTitle.height, lineHeight)},
+                           .font = titleFont, .align = Align::Centre, .fitsCaption = true},
                1);
     command1_ = &add<Button>(QStringLiteral("Command1"), ButtonDesign{.caption = tr("&Avvio"), .rect = {3240, 4800, 3375, 1215},
                                                                       .picture = designs::picture("avvio")});

@@ -80,16 +80,27 @@ void ClassScreen::load() {
 }
 
 void ClassScreen::fitNames() {
-    // One size for every name of the page: the largest that lets each name fit its button on
-    // one or two lines, never above the design's size nor under one a child reads on this screen.
+    // One size for every name of the page: the largest that lets each name fit its button, never
+    // above the design's size nor under one a child reads on this screen. And one size for every
+    // picture, which is how a child who cannot read finds their button: a name too long for the
+    // room under the picture takes more lines (a word wider than the button is broken over two
+    // rather than drawn smaller); only when even that is not enough do all the pictures of the
+    // page give a little of their room, together.
     if (shown_ == 0) return;
-    double smallestPx = namePoints_ * 4.0 / 3.0 * zoom();
-    for (int i = 0; i < shown_; ++i) {
-        Button& b = *buttons_[std::size_t(i)];
-        Font f = b.font();
-        f.points = namePoints_;
-        b.setFont(f);
-        smallestPx = std::min(smallestPx, double(b.captionLayout().font.pixelSize()));
+    const double leastPx = kLeastNamePoints * 4.0 / 3.0 * zoom();
+    double smallestPx = 0;
+    for (double share = 0.6;; share -= 0.05) {
+        smallestPx = namePoints_ * 4.0 / 3.0 * zoom();
+        for (int i = 0; i < shown_; ++i) {
+            Button& b = *buttons_[std::size_t(i)];
+            Font f = b.font();
+            f.points = namePoints_;
+            b.setFont(f);
+            b.setPictureShare(share);
+            b.breakWordsAt(int(std::ceil(leastPx)));
+            smallestPx = std::min(smallestPx, double(b.captionLayout().font.pixelSize()));
+        }
+        if (smallestPx >= leastPx || share < 0.35) break;
     }
     const double points = std::max(kLeastNamePoints, smallestPx * 3.0 / 4.0 / zoom());
     for (int i = 0; i < shown_; ++i) {
@@ -97,11 +108,6 @@ void ClassScreen::fitNames() {
         Font f = b.font();
         f.points = points;
         b.setFont(f);
-        // A name too long for that size even on two lines takes a little of its picture's room
-        // rather than shrinking under what the others read.
-        b.setPictureShare(0.6);
-        for (double share = 0.55; share >= 0.3 && b.captionLayout().font.pixelSize() < b.widget().font().pixelSize(); share -= 0.05)
-            b.setPictureShare(share);
     }
 }
 

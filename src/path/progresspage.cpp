@@ -139,8 +139,8 @@ void ProgressPage::openExercise(int i) {
     run.timeLimitActive = settings.timeLimitActive;
     if (settings.timeLimitActive) run.timeLimitSeconds = settings.timeLimitSeconds;
     const QString text = run.timeLimitActive
-                             ? SPOKEN("Devi eseguire %1 esercizi in %2 secondi.").arg(run.requiredCount).arg(run.timeLimitSeconds)
-                             : SPOKEN("Devi eseguire %1 esercizi.").arg(run.requiredCount);
+                             ? SPOKEN_N("Devi eseguire %n esercizi in %1 secondi.", "", run.requiredCount).arg(run.timeLimitSeconds)
+                             : SPOKEN_N("Devi eseguire %n esercizi.", "", run.requiredCount);
     app_.say(text);
     app_.navigator->showGuided(run);
 }

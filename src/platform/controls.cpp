@@ -3,6 +3,7 @@
 #include "platform/screen.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,7 +107,8 @@ void Control::setForeColour(Colour c) {
 // ---------------------------------------------------------------- Label
 
 Label::Label(Screen& s, QWidget* parent, QString name, int index, const LabelDesign& d)
-    : Control(s, new QLabel(parent), std::move(name), index), label_(static_cast<QLabel*>(&widget())), transparent_(d.transparent) {
+    : Control(s, new QLabel(parent), std::move(name), index), label_(static_cast<QLabel*>(&widget())), transparent_(d.transparent),
+      fitsCaption_(d.fitsCaption) {
     label_->setTextFormat(Qt::PlainText);  // captions may carry text read from a disk: never rich text
     label_->setText(d.caption);
     captionChanged(d.caption);
@@ -124,12 +126,34 @@ Label::Label(Screen& s, QWidget* parent, QString name, int index, const LabelDes
     setFont(d.font);
     setRect(d.rect);
     setVisible(d.visible);
+    fitCaption();
 }
 
 QString Label::caption() const { return label_->text(); }
 void Label::setCaption(const QString& c) {
     label_->setText(c);
     captionChanged(c);
+    fitCaption();
+}
+
+void Label::zoomChanged() {
+    Control::zoomChanged();
+    fitCaption();
+}
+
+void Label::fitCaption() {
+    if (!fitsCaption_) return;
+    QFont f = toQFont(font());
+    label_->setFont(f);
+    const int room = label_->contentsRect().width();
+    auto widest = [&] {
+        const QFontMetrics fm(f);
+        int w = 0;
+        for (const QString& line : label_->text().split(QLatin1Char('\n'))) w = std::max(w, fm.horizontalAdvance(line));
+        return w;
+    };
+    while (f.pixelSize() > 6 && widest() > room) f.setPixelSize(f.pixelSize() - 1);
+    label_->setFont(f);
 }
 
 void Label::showCaptionUpTo(const QString& marker) {

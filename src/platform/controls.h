@@ -126,6 +126,9 @@ struct LabelDesign {
     bool border = false;
     bool wordWrap = true;
     bool visible = true;
+    // A caption wider than its box (a translation longer than the Italian words) is drawn in a
+    // smaller font until it fits, so that it is never cut nor lies under its neighbour.
+    bool fitsCaption = false;
 };
 
 class Label : public Control {
@@ -139,13 +142,16 @@ public:
     // does not): the rest, such as the line a task leaves for the answer box lying over it,
     // is not drawn. caption() still returns the whole caption.
     void showCaptionUpTo(const QString& marker);
+    void zoomChanged() override;
 
 protected:
     void coloursChanged() override;
 
 private:
+    void fitCaption();
     QLabel* label_;
     bool transparent_;
+    bool fitsCaption_;
 };
 
 struct ButtonDesign {
@@ -171,6 +177,7 @@ struct CaptionLayout {
     int flags = 0;
     QRect area;
     QRect needed;
+    QString shown;  // the caption as drawn when it differs (a word broken over two lines)
 };
 
 class Button : public Control {
@@ -182,6 +189,9 @@ public:
     const QPixmap& picture() const;
     // The part of the button's inner height a picture above the caption takes at most (3/5).
     void setPictureShare(double share);
+    // From this pixel size down, a word too wide for the caption's room is broken over two lines
+    // before the caption is drawn any smaller (0, the default: never).
+    void breakWordsAt(int pixelSize);
     bool isCancel() const { return cancel_; }
     bool clicksByItself() const override { return true; }
     CaptionLayout captionLayout() const;

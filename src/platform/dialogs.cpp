@@ -188,21 +188,18 @@ BoxAnswer QtDialogs::message(const QString& text, BoxIcon icon, BoxButtons butto
     if (const QScreen* screen = QGuiApplication::primaryScreen()) room = screen->availableGeometry().size();
     const BoxLook look = boxLook(over, room);
     box.setFont(look.font);
-    if (icon != BoxIcon::None) {
-        // The icon drawn at the screen's zoom (the style's own is 32 px at every size).
-        const QStyle::StandardPixmap standard = icon == BoxIcon::Question  ? QStyle::SP_MessageBoxQuestion
-                                                : icon == BoxIcon::Critical ? QStyle::SP_MessageBoxCritical
-                                                : icon == BoxIcon::Exclamation ? QStyle::SP_MessageBoxWarning
-                                                                               : QStyle::SP_MessageBoxInformation;
-        QPixmap drawn = box.style()->standardIcon(standard).pixmap(look.iconSide, look.iconSide);
-        if (drawn.width() < look.iconSide) drawn = drawn.scaled(look.iconSide, look.iconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        box.setIconPixmap(drawn);
-    }
+    // The icon painted at the box's size (the style's own is a small bitmap at every size).
+    const qreal ratio = box.devicePixelRatioF();
+    if (icon != BoxIcon::None) box.setIconPixmap(paintedBoxIcon(icon, look.iconSide, ratio));
     box.setText(fitText(text, look.font, look.textRoom));
     box.look = look;
+    // The buttons' icons, where the style shows them, as tall as their text.
+    const int iconSide = QFontMetrics(look.font).height();
     for (QAbstractButton* b : box.buttons()) {
         b->setFont(look.font);
         b->setMinimumSize(look.button);
+        b->setIconSize(QSize(iconSide, iconSide));
+        if (!b->icon().isNull()) b->setIcon(paintedButtonIcon(box.buttonRole(b) != QMessageBox::NoRole, iconSide, ratio));
     }
     if (QLayout* l = box.layout()) {
         l->setContentsMargins(look.margin, look.margin, look.margin, look.margin);

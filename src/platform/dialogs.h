@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 
@@ -42,6 +44,12 @@ BoxLook boxLook(const Screen* screen, QSize room);
 // wider than the room is elided, and a text taller than the room ends with an ellipsis. A box
 // never grows past the screen, whatever a name read from a disk holds.
 QString fitText(const QString& text, const QFont& font, QSize room);
+
+// A box's icon painted at `side` pixels (times the screen's device pixel ratio): crisp at any
+// size, none for BoxIcon::None.
+QPixmap paintedBoxIcon(BoxIcon icon, int side, qreal devicePixelRatio = 1.0);
+// A button's icon (a tick for Yes and OK, a cross for No), painted at `side` pixels.
+QIcon paintedButtonIcon(bool yes, int side, qreal devicePixelRatio = 1.0);
 
 
 }  // namespace contalino

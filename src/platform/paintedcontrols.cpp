@@ -16,6 +16,27 @@ namespace contalino {
 
 // ---------------------------------------------------------------- Button
 
+namespace {
+// The text with every word wider than `width` broken (by a zero-width space, where a line may
+// end) into pieces that fit; the other words as they are.
+QString withWordsBroken(const QString& text, const QFontMetrics& fm, int width) {
+    QStringList words = text.split(QLatin1Char(' '));
+    for (QString& word : words) {
+        if (fm.horizontalAdvance(word) <= width) continue;
+        QString out, piece;
+        for (const QChar c : word) {
+            if (!piece.isEmpty() && fm.horizontalAdvance(piece + c) > width) {
+                out += piece + QChar(0x200B);
+                piece.clear();
+            }
+            piece += c;
+        }
+        word = out + piece;
+    }
+    return words.join(QLatin1Char(' '));
+}
+}  // namespace
+
 // A graphical button: a bevelled face of the back colour, the picture above the caption.
 class ButtonFace : public QAbstractButton {
 public:
@@ -24,6 +45,7 @@ public:
     QPixmap picture;
     int pictureTwips = 32 * 15;  // the largest side of a picture above a caption
     double pictureShare = 0.6;   // and the part of the inner height it takes at most
+    int breakWordsAt = 0;        // a caption this small breaks a word too wide for a line (0: never)
 
     QSize sizeHint() const override { return size(); }
 
@@ -56,7 +78,7 @@ public:
     CaptionLayout layout() const {
         QRect pictureArea, area;
         areas(pictureArea, area);
-        if (cached_.text == text() && cached_.area == area && cached_.font == font()) return cached_.layout;
+        if (cached_.text == text() && cached_.area == area && cached_.font == font() && cached_.breakWordsAt == breakWordsAt) return cached_.layout;
         CaptionLayout l{font(), Qt::AlignCenter | Qt::TextShowMnemonic, area, {}};
         for (int px = std::max(1, font().pixelSize()); px >= 6; --px) {
             l.font.setPixelSize(px);
@@ -73,9 +95,22 @@ public:
                 l.needed = two;
                 break;
             }
+            if (px <= breakWordsAt) {
+                // A word wider than the button (a long name) is broken where the room ends, the
+                // other words kept whole, rather than drawn in letters smaller than a child reads.
+                const QString broken = withWordsBroken(text(), fm, area.width());
+                const int wrap = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap;
+                const QRect lines = fm.boundingRect(area, wrap, broken);
+                if (broken != text() && lines.width() <= area.width() && lines.height() <= area.height()) {
+                    l.flags = wrap;
+                    l.needed = lines;
+                    l.shown = broken;
+                    break;
+                }
+            }
             l.needed = two;
         }
-        cached_ = {text(), area, font(), l};
+        cached_ = {text(), area, font(), l, breakWordsAt};
         return l;
     }
 
@@ -113,7 +148,8 @@ protected:
         // A disabled caption is a darker shade of the face: it looks disabled and still reads.
         pal.setColor(QPalette::ButtonText, isEnabled() ? QColor(Qt::black) : disabledCaptionColour(face));
         p.setFont(caption.font);
-        style()->drawItemText(&p, caption.area.translated(shift), caption.flags, pal, true, text(), QPalette::ButtonText);
+        style()->drawItemText(&p, caption.area.translated(shift), caption.flags, pal, true, caption.shown.isNull() ? text() : caption.shown,
+                              QPalette::ButtonText);
         if (hasFocus()) {
             p.setPen(QPen(Qt::black, 1, Qt::DotLine));
             p.drawRect(r.adjusted(b + 1, b + 1, -b - 2, -b - 2));
@@ -126,6 +162,7 @@ private:
         QRect area;
         QFont font;
         CaptionLayout layout;
+        int breakWordsAt = -1;
     };
     mutable Cached cached_;
 };
@@ -163,6 +200,11 @@ void Button::setCaption(const QString& c) {
 const QPixmap& Button::picture() const { return face_->picture; }
 
 CaptionLayout Button::captionLayout() const { return face_->layout(); }
+
+void Button::breakWordsAt(int pixelSize) {
+    face_->breakWordsAt = pixelSize;
+    face_->update();
+}
 
 void Button::setPictureShare(double share) {
     face_->pictureShare = std::clamp(share, 0.1, 0.9);

@@ -108,8 +108,9 @@ TEST_P(VoicesIn, EveryTextAChildReadsHasAVoice) {
     }
     // The boxes a child sees: the greeting, the task, the questions, the end of an exercise.
     const QString anna = QStringLiteral("Anna");
-    for (const QString& box : {tr("Ciao %1. Ti mostro l'elenco dei tuoi esercizi.").arg(anna), tr("Devi eseguire %1 esercizi.").arg(10),
-                               tr("Devi eseguire %1 esercizi in %2 secondi.").arg(8).arg(60), tr("Vuoi tornare al menù?"),
+    for (const QString& box : {tr("Ciao %1. Ti mostro l'elenco dei tuoi esercizi.").arg(anna), tr("Devi eseguire %n esercizi.", "", 1),
+                               tr("Devi eseguire %n esercizi.", "", 10), tr("Devi eseguire %n esercizi in %1 secondi.", "", 1).arg(60),
+                               tr("Devi eseguire %n esercizi in %1 secondi.", "", 8).arg(60), tr("Vuoi tornare al menù?"),
                                tr("Vuoi uscire dal programma?"), tr("Non è il dischetto esatto!"), tr("%1 sta già lavorando su un altro computer.").arg(anna),
                                tr("Chi sei?")})
         expectVoiced(box, "box");

@@ -47,7 +47,15 @@ TEST(Translations, EveryTextIsTranslatedKeepingItsPlacesAccessKeysAndLines) {
         const TsFile ts = readTs(file);
         ASSERT_FALSE(ts.language.isEmpty());
         EXPECT_TRUE(ts.unfinished.isEmpty()) << ts.unfinished.size() << " unfinished, the first: " << ts.unfinished.value(0).toStdString();
-        EXPECT_GT(ts.messages.size(), 700u);
+        // Italian's own file holds only the two forms of each counted text; another language's,
+        // every text.
+        if (ts.language == QLatin1String("it")) EXPECT_EQ(ts.messages.size(), 2 * ts.counted.size());
+        else EXPECT_GT(ts.messages.size(), 700u);
+        EXPECT_FALSE(ts.counted.empty()) << "the counted texts have their forms";
+        for (const auto& [source, forms] : ts.counted) {
+            EXPECT_EQ(forms.size(), 2) << source.toStdString() << ": one and other";
+            for (const QString& form : forms) EXPECT_TRUE(form.contains(QLatin1String("%n"))) << source.toStdString() << " -> " << form.toStdString();
+        }
         for (const auto& [source, comment, text] : ts.messages) {
             EXPECT_EQ(placesOf(text), placesOf(source)) << source.toStdString() << " -> " << text.toStdString();
             EXPECT_EQ(accessKeys(text), accessKeys(source)) << source.toStdString() << " -> " << text.toStdString();

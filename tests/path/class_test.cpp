@@ -17,6 +17,8 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -399,12 +401,14 @@ TEST_F(ClassTest, APcThatLostTheChildOpensNoExercise) {
 }
 
 // On a projector's 1024 x 768 a class of 30 reads as one: every name of the page at one size,
-// none under the least size a child reads, a very long name on more lines beside a smaller
-// picture rather than in smaller letters, and no name crossed by the focus mark at its sides.
+// none under the least size a child reads, every picture of the page at one size (a child who
+// cannot read finds their button by it), a very long name on more lines rather than in smaller
+// letters or beside a smaller picture, and no name crossed by the focus mark at its sides.
 TEST_F(ClassTest, TheNamesOfAPageShareOneSizeThatEveryNameFits) {
     QStringList names;
-    for (int i = 1; i <= 24; ++i) names << QStringLiteral("Bimbo %1").arg(i);
-    names << QStringLiteral("Giulia R.") << QStringLiteral("Alessandro Ricci") << QStringLiteral("Maria Vittoria Dell'Acqua Santangelo");
+    for (int i = 1; i <= 23; ++i) names << QStringLiteral("Bimbo %1").arg(i);
+    names << QStringLiteral("Giulia R.") << QStringLiteral("Alessandro Ricci") << QStringLiteral("Maria Vittoria Dell'Acqua Santangelo")
+          << QStringLiteral("Mohamed Abdelrahman El-Sayed");
     ASSERT_EQ(classroom::addChildren(folder, names).added.size(), std::size_t(names.size()));
     for (const ScreenSize size : {ScreenSize{1024, 768}, ScreenSize{1920, 1080}}) {
         zoom::set(zoom::fitting(size.width, size.height));
@@ -415,9 +419,13 @@ TEST_F(ClassTest, TheNamesOfAPageShareOneSizeThatEveryNameFits) {
         QCoreApplication::processEvents();
         ASSERT_EQ(s.childCount(), 30);
         std::set<int> sizes;
+        std::set<std::pair<int, int>> pictureRooms;  // where each caption's room begins under its picture, and its height
         for (int i = 0; i < s.childCount(); ++i) {
             const CaptionLayout l = s.child(i).captionLayout();
             sizes.insert(l.font.pixelSize());
+            pictureRooms.insert({l.area.top(), l.area.height()});
+            if (s.child(i).caption().startsWith(QLatin1String("Mohamed")))
+                EXPECT_GE(l.needed.height(), 2 * QFontMetrics(l.font).height()) << "the long name on more lines";
             EXPECT_TRUE(l.area.contains(l.needed)) << s.child(i).caption().toStdString();
             // The focus mark runs just inside the bevel: the caption's room keeps clear of it.
             const int bevel = std::max(2, zoom::px(30, s.zoom()));
@@ -426,6 +434,7 @@ TEST_F(ClassTest, TheNamesOfAPageShareOneSizeThatEveryNameFits) {
             EXPECT_LT(l.area.right(), focusMark.right()) << s.child(i).caption().toStdString();
         }
         EXPECT_EQ(sizes.size(), 1u) << size.width << ": " << *sizes.begin() << ".." << *sizes.rbegin() << " px";
+        EXPECT_EQ(pictureRooms.size(), 1u) << size.width << ": every picture of the page at one size";
         EXPECT_GE(*sizes.begin(), int(ClassScreen::kLeastNamePoints * 4.0 / 3.0 * s.zoom())) << size.width;
         Screen::setFitsContent(false);
         zoom::set(1.0);

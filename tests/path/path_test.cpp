@@ -1,3 +1,4 @@
+#include "core/language.h"
 #include "exercises/voice/voicescreen.h"
 #include "navigation/startscreens.h"
 #include "path/progresspage.h"
@@ -464,6 +465,43 @@ TEST_F(PathTest, OpeningAnExerciseTellsTheTarget) {
     EXPECT_TRUE(run->timeLimitActive);
     EXPECT_EQ(run->timeLimitSeconds, 45);
     EXPECT_EQ(run->requiredCount, 6);
+}
+
+// The target told as the exercise opens, counted in the language's own forms: one exercise in
+// the singular, every other count in the plural, with and without a time limit.
+TEST(PathTarget, TheTargetIsToldInTheSingularForOneAndThePluralForEveryOtherCount) {
+    struct Case {
+        const char* language;
+        int required;
+        const char* time;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"it", 1, "Tempo non attivato", "Devi eseguire 1 esercizio."},
+        {"it", 2, "Tempo non attivato", "Devi eseguire 2 esercizi."},
+        {"it", 11, "Tempo non attivato", "Devi eseguire 11 esercizi."},
+        {"it", 1, "45", "Devi eseguire 1 esercizio in 45 secondi."},
+        {"it", 6, "45", "Devi eseguire 6 esercizi in 45 secondi."},
+        {"en", 1, "Tempo non attivato", "You have to do 1 exercise."},
+        {"en", 21, "Tempo non attivato", "You have to do 21 exercises."},
+        {"en", 1, "30", "You have to do 1 exercise in 30 seconds."},
+        {"en", 3, "30", "You have to do 3 exercises in 30 seconds."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        test::TestApp t;
+        t.app->pcLanguage = QString::fromLatin1(c.language);
+        t.app->applyLanguage();
+        t.writeSettings(0, 2, QString::fromLatin1(c.time), c.required, 80);
+        t.show(ScreenId::FormBarre0);
+        t.random.drawValue(12, 18, 1);
+        t.random.drawValue(5, 9, 1);
+        click(t.screen<ProgressPage>().Command1(2));
+        test::settle();
+        ASSERT_FALSE(t.dialogs.boxes.empty());
+        EXPECT_EQ(t.dialogs.boxes.back().text, QString::fromUtf8(c.told));
+    }
+    language::use(QStringLiteral("it"), test::programFolder());
 }
 
 TEST_F(PathTest, SettingsGoneWhenTheButtonIsPressedKeepThePage) {

@@ -216,6 +216,45 @@ TEST(MessageBoxes, ABoxWithALongNameStaysInsideTheScreen) {
     zoom::set(1.0);
 }
 
+// On a 4K board a box's icon is drawn at the box's size, with edges as sharp as at any size (a
+// small bitmap scaled up has edges many pixels wide), and the buttons' icons are as tall as
+// their text.
+TEST(MessageBoxes, TheIconsAreCrispAtTheBoxsSizeOnA4KBoard) {
+    zoom::set(zoom::fitting(3840, 2160));
+    const int side = boxLook(nullptr, QSize(3840, 2160)).iconSide;
+    ASSERT_GT(side, 150);
+    for (const BoxIcon icon : {BoxIcon::Information, BoxIcon::Question, BoxIcon::Critical, BoxIcon::Exclamation}) {
+        SCOPED_TRACE(int(icon));
+        QtDialogs dialogs;
+        QImage drawn;
+        int textHeight = 0;
+        std::vector<int> buttonIcons;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            for (auto* label : box->findChildren<QLabel*>())
+                if (!label->pixmap().isNull()) drawn = label->pixmap().toImage();  // the icon's label
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) textHeight = QFontMetrics(label->font()).height();
+            for (auto* b : box->findChildren<QAbstractButton*>())
+                if (b->isVisible()) buttonIcons.push_back(b->iconSize().height());
+            box->close();
+        });
+        dialogs.message(QStringLiteral("Vuoi uscire dal programma?"), icon, icon == BoxIcon::Question ? BoxButtons::YesNo : BoxButtons::Ok);
+        ASSERT_FALSE(drawn.isNull());
+        EXPECT_EQ(drawn.width(), int(std::lround(side * drawn.devicePixelRatio())));
+        // The pixels between transparent and opaque: an edge's anti-aliasing, one or two pixels
+        // wide around the shape and its sign.
+        int blurred = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (const int a = qAlpha(drawn.pixel(x, y)); a > 24 && a < 232) ++blurred;
+        EXPECT_LT(blurred, 8 * drawn.width()) << "edges of " << blurred << " pixels on an icon of " << drawn.width();
+        ASSERT_FALSE(buttonIcons.empty());
+        for (int h : buttonIcons) EXPECT_GE(h, textHeight) << "a button's icon as tall as its text";
+    }
+    zoom::set(1.0);
+}
+
 // Over a screen zoomed to its content a box is as large as the screen's own things: its text as
 // large as the screen's captions, its buttons as large as the screen's smallest button (as
 // far as the box's width allows), in the middle of the screen; Enter, Esc and the access keys

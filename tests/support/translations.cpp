@@ -21,15 +21,29 @@ TsFile readTs(const QString& path) {
     if (!f.open(QIODevice::ReadOnly)) return ts;
     QXmlStreamReader xml(&f);
     QString source, comment;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
         if (xml.name() == QLatin1String("TS")) ts.language = xml.attributes().value(QStringLiteral("language")).toString();
-        else if (xml.name() == QLatin1String("message")) source.clear(), comment.clear();
+        else if (xml.name() == QLatin1String("message")) {
+            source.clear(), comment.clear();
+            numerus = xml.attributes().value(QStringLiteral("numerus")) == QLatin1String("yes");
+        }
         else if (xml.name() == QLatin1String("source")) source = xml.readElementText();
         else if (xml.name() == QLatin1String("comment")) comment = xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QStringLiteral("type")).toString();
+            if (numerus) {
+                QStringList forms;
+                while (xml.readNextStartElement())
+                    if (xml.name() == QLatin1String("numerusform")) forms << xml.readElementText();
+                if (type == QLatin1String("vanished") || type == QLatin1String("obsolete")) continue;
+                if (type == QLatin1String("unfinished") || forms.isEmpty() || forms.contains(QString())) ts.unfinished << source;
+                for (const QString& form : forms) ts.messages.emplace_back(source, comment, form);
+                ts.counted.emplace_back(source, forms);
+                continue;
+            }
             const QString text = xml.readElementText();
             if (type == QLatin1String("vanished") || type == QLatin1String("obsolete")) continue;
             if (type == QLatin1String("unfinished") || text.isEmpty()) ts.unfinished << source;

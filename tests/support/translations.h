@@ -16,6 +16,8 @@ struct TsFile {
     QString language;
     std::vector<std::tuple<QString, QString, QString>> messages;  // source, disambiguation, translation
     QStringList unfinished;
+    // The counted texts (%n): each with its forms, which are among `messages` one by one too.
+    std::vector<std::pair<QString, QStringList>> counted;
 };
 TsFile readTs(const QString& path);
 // translations/contalino_*.ts of the sources.

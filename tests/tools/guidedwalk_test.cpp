@@ -206,7 +206,7 @@ TEST(GuidedWalk, AllFivePagesFromADiskTheTeacherPrepared) {
                 << "the next page waits for every exercise";
             click(t.screen<ProgressPage>().Command1(i));
             test::settle();
-            ASSERT_EQ(t.dialogs.boxes.back().text, QStringLiteral("Devi eseguire 1 esercizi."));
+            ASSERT_EQ(t.dialogs.boxes.back().text, QStringLiteral("Devi eseguire 1 esercizio."));
             ASSERT_EQ(t.navigator->currentId(), id);
             solveOnce(t, id);
             test::settle();

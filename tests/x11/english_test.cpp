@@ -4,7 +4,9 @@
 // for any child.
 #include "core/language.h"
 #include "core/spelledout.h"
+#include "exercises/frame/exercisescreen.h"
 #include "exercises/words/wordsscreen.h"
+#include "navigation/cataloguepage.h"
 #include "navigation/startscreens.h"
 #include "path/progresspage.h"
 #include "path/studentdisk.h"
@@ -52,7 +54,7 @@ TEST(InEnglish, AChildGoesThroughAPathExerciseWithEnglishWordsAndReadsTheReportI
     for (const auto& b : t.dialogs.boxes) boxes << b.text;
     EXPECT_EQ(boxes.value(0), QStringLiteral("Put in your disk."));
     EXPECT_EQ(boxes.value(1), QStringLiteral("Hello Anna. Here is the list of your exercises."));
-    EXPECT_EQ(boxes.value(2), QStringLiteral("You have to do 1 exercises."));
+    EXPECT_EQ(boxes.value(2), QStringLiteral("You have to do 1 exercise."));
     EXPECT_TRUE(boxes.value(3).startsWith(QStringLiteral("You have finished this exercise, Anna.\r\n\r\nYou made no mistakes.")))
         << boxes.join(QStringLiteral(" | ")).toStdString();
     const auto record = disk::readLastResult(*t.drive, disk::fileKey(2, 5));
@@ -60,6 +62,76 @@ TEST(InEnglish, AChildGoesThroughAPathExerciseWithEnglishWordsAndReadsTheReportI
     EXPECT_EQ(record->correct, 1);
     EXPECT_EQ(record->errors, 0);
     EXPECT_NE(dynamic_cast<ProgressPage*>(t.current()), nullptr) << "back on the path's page";
+    language::use(QStringLiteral("it"), test::programFolder());
+}
+
+// A child whose own language is not the PC's leaves the path, by the progress page's "Esci" and
+// by leaving a path exercise half done: the screens after are in the PC's language, for whoever
+// comes next on that PC. Both ways round, with the keys of each language.
+TEST(InEnglish, AChildsOwnLanguageEndsAsTheChildLeavesThePath) {
+    struct Way {
+        const char* pc;
+        const char* child;
+        const char* start;     // the start screen's access key in the PC's language
+        const char* path;      // "Percorso" in the PC's language
+        QString pcPath;        // its caption there
+        QString pcBack;        // a catalogue page's "indietro" there
+        QString childBack;     // a progress page's "indietro" in the child's language
+    };
+    const Way ways[] = {
+        {"it", "en", "a", "p", QStringLiteral("&Percorso"), QStringLiteral("&indietro"), QStringLiteral("&back")},
+        {"en", "it", "s", "m", QStringLiteral("&My path"), QStringLiteral("&back"), QStringLiteral("&indietro")},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(std::string("a PC in ") + w.pc + ", a child in " + w.child);
+        test::TestApp t;
+        t.app->pcLanguage = QString::fromLatin1(w.pc);
+        t.app->applyLanguage();
+        t.makeStudentDisk(QStringLiteral("Anna"));
+        t.writeDiskFile(QStringLiteral("aiuti.txt"), QByteArray("lingua=") + w.child + "\r\n");
+        disk::writeSettings(*t.drive, disk::fileKey(0, 6), {.requiredCount = 5, .passPercentage = 100});  // "Numero in mezzo"
+        t.show(ScreenId::FormAvvio);
+        test::presentToChild(*t.current());
+
+        // Start, the path: its first page is in the child's language. "Esci" on its menu, Yes.
+        RealInput::play([&](RealInput& in) {
+            for (const char* key : {w.start, w.path}) {
+                in.tap(key, {"Alt_L"});
+                in.pause(700);
+            }
+        });
+        ASSERT_EQ(t.navigator->currentId(), ScreenId::FormBarre0);
+        EXPECT_EQ(t.screen<ProgressPage>().Command3().caption(), w.childBack);
+        test::presentToChild(*t.current());
+        t.dialogs.answers = {BoxAnswer::Yes};
+        RealInput::play([](RealInput& in) {
+            in.tap("e", {"Alt_L"});
+            in.pause(700);
+        });
+        ASSERT_EQ(t.navigator->currentId(), ScreenId::FormMenu) << "back on the menu";
+        EXPECT_EQ(t.screen<FormMenu>().Command9().caption(), w.pcPath) << "the menu in the PC's language";
+
+        // The path again, an exercise, left half done by its menu's "Esci" and Yes.
+        test::presentToChild(*t.current());
+        RealInput::play([&](RealInput& in) {
+            in.tap(w.path, {"Alt_L"});
+            in.pause(700);
+            in.tap("6", {"Alt_L"});
+            in.pause(700);
+        });
+        auto* exercise = dynamic_cast<ExerciseScreen*>(t.current());
+        ASSERT_NE(exercise, nullptr) << "the exercise is open";
+        EXPECT_EQ(exercise->Label1().caption(), w.child == std::string("en") ? QStringLiteral("Right") : QStringLiteral("Esatti"));
+        test::presentToChild(*exercise);
+        t.dialogs.answers = {BoxAnswer::Yes};
+        RealInput::play([](RealInput& in) {
+            in.tap("e", {"Alt_L"});
+            in.pause(700);
+        });
+        ASSERT_EQ(t.navigator->currentId(), ScreenId::FormMenuEsercizi0) << "on the catalogue, in free practice";
+        EXPECT_EQ(t.screen<CataloguePage>().Command1().caption(), w.pcBack) << "the catalogue in the PC's language";
+        EXPECT_EQ(language::current(), QString::fromLatin1(w.pc));
+    }
     language::use(QStringLiteral("it"), test::programFolder());
 }
 

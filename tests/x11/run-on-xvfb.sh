@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs a program on an X server of its own (Xvfb, 1280x1024, the first free display), so that
-# tests of real X input run headless and side by side.
+# Runs a program on an X server of its own (Xvfb, 1280x1024 unless CONTALINO_XVFB_SCREEN says
+# another size such as 1024x768x24, the first free display), so that tests of real X input run
+# headless and side by side.
 set -euo pipefail
 displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${CONTALINO_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$displayfile" 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$displayfile"' EXIT
 for _ in $(seq 1200); do  # up to a minute on a loaded machine

@@ -66,6 +66,9 @@ void makeVoices(const QString& program, const QString& textList);
 // Italian text (and its disambiguation, after a \x04); the texts still to translate.
 struct Translation {
     QString language;
+    // A counted text (numerus="yes") keeps its forms one after the other, each ended by
+    // kFormEnd: the singular and the plural in Italian and English.
+    static constexpr QChar kFormEnd = QChar(0x1E);
     std::map<QString, QString> texts;
     std::set<QString> missing;
 };

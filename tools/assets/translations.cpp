@@ -22,21 +22,28 @@ Translation readTranslation(const QString& ts) {
     Translation t;
     QXmlStreamReader xml(&f);
     QString context, source, comment, translated;
-    bool unfinished = false;
+    bool unfinished = false, numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
             const auto name = xml.name();
             if (name == QLatin1String("TS")) t.language = xml.attributes().value(QStringLiteral("language")).toString().section(QLatin1Char('_'), 0, 0);
             else if (name == QLatin1String("name")) context = xml.readElementText();
-            else if (name == QLatin1String("message")) source.clear(), comment.clear(), translated.clear(), unfinished = false;
+            else if (name == QLatin1String("message")) {
+                source.clear(), comment.clear(), translated.clear(), unfinished = false;
+                numerus = xml.attributes().value(QStringLiteral("numerus")) == QLatin1String("yes");
+            }
             else if (name == QLatin1String("source")) source = xml.readElementText();
             else if (name == QLatin1String("comment")) comment = xml.readElementText();
             else if (name == QLatin1String("translation")) {
                 const QString type = xml.attributes().value(QStringLiteral("type")).toString();
                 unfinished = type == QLatin1String("unfinished") || type == QLatin1String("vanished") || type == QLatin1String("obsolete");
                 if (type == QLatin1String("vanished") || type == QLatin1String("obsolete")) source.clear();
-                translated = xml.readElementText();
+                if (!numerus) translated = xml.readElementText();
+            } else if (name == QLatin1String("numerusform")) {
+                const QString form = xml.readElementText();
+                if (form.isEmpty()) unfinished = true;  // a form left for the translator
+                translated += form + Translation::kFormEnd;
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message") && !source.isEmpty()) {
             const QString key = comment.isEmpty() ? source : source + QChar(4) + comment;
@@ -71,10 +78,18 @@ void writeFlatTranslation(const QString& ts, const QString& out) {
     xml.writeStartElement(QStringLiteral("context"));
     xml.writeTextElement(QStringLiteral("name"), QStringLiteral("contalino"));
     for (const auto& [key, translated] : t.texts) {
+        const bool numerus = translated.endsWith(Translation::kFormEnd);
         xml.writeStartElement(QStringLiteral("message"));
+        if (numerus) xml.writeAttribute(QStringLiteral("numerus"), QStringLiteral("yes"));
         xml.writeTextElement(QStringLiteral("source"), key.section(QChar(4), 0, 0));
         if (key.contains(QChar(4))) xml.writeTextElement(QStringLiteral("comment"), key.section(QChar(4), 1));
-        xml.writeTextElement(QStringLiteral("translation"), translated);
+        if (numerus) {
+            xml.writeStartElement(QStringLiteral("translation"));
+            for (const QString& form : translated.split(Translation::kFormEnd, Qt::SkipEmptyParts)) xml.writeTextElement(QStringLiteral("numerusform"), form);
+            xml.writeEndElement();
+        } else {
+            xml.writeTextElement(QStringLiteral("translation"), translated);
+        }
         xml.writeEndElement();
     }
     xml.writeEndElement();

@@ -150,11 +150,11 @@ void speak(const QString& word, const QString& path, const Voices& voices = voic
 
 }  // namespace
 
-// The texts a child reads, as the code marks them: SPOKEN("...") in the sources (one string
-// literal each), and the catalogue's and progress pages' captions.
+// The texts a child reads, as the code marks them: SPOKEN("...") and SPOKEN_N("...", "", n) in the
+// sources (one string literal each), and the catalogue's and progress pages' captions.
 QStringList markedTexts(const QString& sources) {
     QStringList texts;
-    static const QRegularExpression mark(QStringLiteral("SPOKEN(?:_UTF8)?\\(\"((?:[^\"\\\\]|\\\\.)*)\"\\)"));
+    static const QRegularExpression mark(QStringLiteral("SPOKEN(?:_UTF8|_N)?\\(\"((?:[^\"\\\\]|\\\\.)*)\"[,)]"));
     QDirIterator it(sources, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile f(it.next());
@@ -342,12 +342,30 @@ void makeLanguageVoices(const QString& root, const QStringList& marked, const QS
     if (!list.open(QIODevice::WriteOnly) || list.write(assets::textList(marked)) < 0) fail(QStringLiteral("cannot write ") + list.fileName());
 }
 
+
+// A text as the language of now shows it; a counted one (`%n`) as each of its forms there, `%n`
+// in the count's place: "Devi eseguire %n esercizio." and "Devi eseguire %n esercizi.".
+QStringList formsOf(const QString& text) {
+    const QByteArray source = text.toUtf8();
+    if (!text.contains(QLatin1String("%n"))) return {contalino::tr(source.constData())};
+    QStringList forms;
+    // Counts enough to meet every form of the languages Qt knows (one, two, few, many, other).
+    for (int n : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20, 21, 22, 25, 100, 101, 102, 105, 111, 112}) {
+        QString form = contalino::tr(source.constData(), "", n);
+        form.replace(QRegularExpression(QStringLiteral("(?<![%\\d])%1(?!\\d)").arg(n)), QStringLiteral("%n"));
+        if (!forms.contains(form)) forms << form;
+    }
+    return forms;
+}
+
 }  // namespace
 
 void makeVoices(const QString& program, const QString& textList) {
     const QString voci = mkdir(program, QStringLiteral("VOCI"));
     contalino::language::use(QLatin1String(contalino::kProgramLanguage), program);
-    const QStringList marked = readTextList(textList);
+    const QStringList sources = readTextList(textList);
+    QStringList marked;
+    for (const QString& text : sources) marked << formsOf(text);
     // The number words of the voice exercises: one word each, long enough for a child of five.
     const QStringList italianWords{QStringLiteral("uno"), QStringLiteral("due"), QStringLiteral("tre"), QStringLiteral("quattro"), QStringLiteral("cinque"),
                                    QStringLiteral("sei"), QStringLiteral("sette"), QStringLiteral("otto"), QStringLiteral("nove")};
@@ -366,8 +384,8 @@ void makeVoices(const QString& program, const QString& textList) {
             continue;
         }
         QStringList translated;
-        for (const QString& text : marked)
-            if (!italianTables.contains(text)) translated << contalino::tr(text.toUtf8().constData());
+        for (const QString& text : sources)
+            if (!italianTables.contains(text)) translated << formsOf(text);
         translated << tableTexts();
         translated.removeDuplicates();
         translated.sort();

@@ -8,6 +8,9 @@
 #include "core/numbertext.h"
 #include "path/resoconto.h"
 
+#include <QFontMetricsF>
+
+#include <algorithm>
 #include <cmath>
 
 namespace contalino {
@@ -21,10 +24,33 @@ ExerciseScreen::ExerciseScreen(App& app, ScreenId id, const FrameDesign& d)
     : Screen(contalino::screenName(id), d.background), app_(app), exercise_(catalogue::of(id)) {
     setWindowIcon(QIcon(designs::picture("icona")));
     setMousePointer(Pointer::Custom);
-    label1_ = &add<Label>(QStringLiteral("Label1"), LabelDesign{.caption = tr("Esatti"), .rect = d.label1, .font = kTitleFont});
+    // The counters' titles fit in every language ("Wrong" is wider than "Errati"). A caption that
+    // does not fit its box, or would run up to its count, takes room on its left, up to a blank
+    // after what stands there (the other count), and ends a blank before its count; only what is
+    // still missing is made up by a smaller font. A caption that fits stays as designed.
+    constexpr int kBlank = 90;
+    const QFontMetricsF titleMetrics(toQFont(kTitleFont));
+    auto placeTitle = [&](const QString& caption, Rect title, const Rect& count, int leftLimit) {
+        const bool level = title.top < count.top + count.height && count.top < title.top + title.height;
+        int room = title.width;
+        if (level && title.left < count.left) room = std::min(room, count.left - kBlank - title.left);
+        const int needed = int(std::ceil(titleMetrics.horizontalAdvance(caption) * 15.0 / zoom::value())) + 30;
+        if (needed <= room) return title;
+        const int shift = std::clamp(needed - room, 0, std::max(0, title.left - leftLimit - kBlank));
+        title.left -= shift;
+        title.width = std::max(0, room) + shift;
+        return title;
+    };
+    const QString esattiCaption = tr("Esatti"), erratiCaption = tr("Errati");
+    label1_ = &add<Label>(QStringLiteral("Label1"), LabelDesign{.caption = esattiCaption, .rect = placeTitle(esattiCaption, d.label1, d.esatti, 0),
+                                                                .font = kTitleFont, .fitsCaption = true});
     esatti_ = &add<Label>(QStringLiteral("EtichettaEsatti"),
                           LabelDesign{.caption = QStringLiteral("quantiesatti"), .rect = d.esatti, .font = kCounterFont});
-    label2_ = &add<Label>(QStringLiteral("Label2"), LabelDesign{.caption = tr("Errati"), .rect = d.label2, .font = kTitleFont});
+    const bool erratiAfterEsatti = d.label2.left > d.esatti.left && d.label2.top < d.esatti.top + d.esatti.height && d.esatti.top < d.label2.top + d.label2.height;
+    label2_ = &add<Label>(QStringLiteral("Label2"),
+                          LabelDesign{.caption = erratiCaption,
+                                      .rect = placeTitle(erratiCaption, d.label2, d.errati, erratiAfterEsatti ? d.esatti.left + d.esatti.width : 0),
+                                      .font = kTitleFont, .fitsCaption = true});
     errati_ = &add<Label>(QStringLiteral("EtichettaErrati"),
                           LabelDesign{.caption = QStringLiteral("quantierrati"), .rect = d.errati, .font = kCounterFont});
 
