@@ -2678,6 +2678,114 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;Con &lt;tt&gt;[aiuti]&lt;/tt&
         <translation>&lt;h1&gt;Contalino for the teacher&lt;/h1&gt;&lt;h2&gt;&lt;a name=&apos;dischetto&apos;&gt;&lt;/a&gt;A child&apos;s disk&lt;/h2&gt;&lt;p&gt;A child&apos;s work lives in a folder: a USB stick, or their folder in the class. For a new child put in the stick and choose &lt;b&gt;New disk…&lt;/b&gt;; to open one choose &lt;b&gt;Open folder…&lt;/b&gt; or the stick in the &lt;b&gt;Disk&lt;/b&gt; list, which updates by itself when you put one in.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;obiettivi&apos;&gt;&lt;/a&gt;The targets&lt;/h2&gt;&lt;p&gt;In the &lt;b&gt;Targets&lt;/b&gt; tab tick “On the path” for the exercises the child must do and write how many right answers are needed (from %5 to %6), the threshold to go on to the next page (from %7 to %8%) and, if you like, the longest time in seconds (from %9 to %10). A number outside these limits is not taken: a warning says which they are. Then press &lt;b&gt;Save the targets&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Every change of the targets, from here or from &lt;tt&gt;contalino-disco&lt;/tt&gt;, keeps the ones before in the child&apos;s &lt;tt&gt;Impostazionikvr/precedenti&lt;/tt&gt; folder: &lt;b&gt;File ▸ Undo the last change of targets&lt;/b&gt; undoes the last change made, to a child or to a group of the class, after saying which. The undoing can be undone too: the targets it replaces are kept.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;risultati&apos;&gt;&lt;/a&gt;The results&lt;/h2&gt;&lt;p&gt;The &lt;b&gt;Results&lt;/b&gt; tab shows, page by page, every time the child finished an exercise and the bar they see on their path: red for what is missing, green for what they have done. It updates by itself while the child works. For an exercise done many times, a double-click on “… before” shows the older times.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;classe&apos;&gt;&lt;/a&gt;The class&lt;/h2&gt;&lt;p&gt;A class is a folder (usually on the school&apos;s server) with a folder for each child, made like a disk. To begin choose &lt;b&gt;File ▸ New class…&lt;/b&gt; (the folder of the school&apos;s classes and the name, for example 1A), or &lt;b&gt;Open class…&lt;/b&gt;, and then &lt;b&gt;Add children…&lt;/b&gt;: type or paste the names, one a line. If you open the school&apos;s folder, which holds several classes, you are asked which to open; the window opens the last class used again by itself.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Class&lt;/b&gt; tab has a child a row and an exercise a column (those on someone&apos;s path, or all 48). The colour of each cell says where the child is (the key is under the table): &lt;b&gt;white&lt;/b&gt; “to do” when they have never tried it; &lt;b&gt;orange&lt;/b&gt; “to pass” when they are still far; &lt;b&gt;yellow&lt;/b&gt; when the bar is at least half full; &lt;b&gt;red&lt;/b&gt; “needs help” after 3 times without passing it; &lt;b&gt;green&lt;/b&gt; “passed”, “done” when the bar is full; &lt;b&gt;grey&lt;/b&gt; “—” when it is not on their path. Above the table are the names of the children who need help; “Only the children who need help” hides the others. A double-click on a name opens the child&apos;s folder. Hover over a cell for the numbers; a double-click opens the child&apos;s results at that very exercise. The table updates by itself while the children work.&lt;/p&gt;&lt;p&gt;To give the same targets to several children select them in the table and choose &lt;b&gt;Targets for the selected…&lt;/b&gt;: choose where to take them from, read what changes for each one (the exercises taken off are pointed out) and confirm.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;chisei&apos;&gt;&lt;/a&gt;“Who are you?”&lt;/h2&gt;&lt;p&gt;In a class the child who chooses &lt;b&gt;My path&lt;/b&gt; finds all the classmates: they touch their name, beside their picture, and begin. Each child of the class has a different picture (there are %1), so that those who cannot read yet know themselves, as by the sign on their locker.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;lucchetto&apos;&gt;&lt;/a&gt;One child, one computer&lt;/h2&gt;&lt;p&gt;While a child works, their folder has a lock (the hidden file &lt;tt&gt;%2&lt;/tt&gt;): another computer of the classroom cannot choose them at the same time, so their results do not mix. The lock is renewed every minute; that of a computer switched off or stuck frees itself after three minutes. While a child works they cannot be moved or taken out of the class, and their new week waits.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;aiutare&apos;&gt;&lt;/a&gt;Needs help&lt;/h2&gt;&lt;p&gt;The &lt;b&gt;Needs help&lt;/b&gt; column names, for each child, the exercises they have tried three times or more without passing them, with the times and the bar (“From sound to digit - 1: 3 times, 40%”), and the folders that have a problem. The same list is in the class&apos;s report.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;bambino&apos;&gt;&lt;/a&gt;The Child menu&lt;/h2&gt;&lt;p&gt;Choose a child in the table (or right-click their row) and then &lt;b&gt;Child&lt;/b&gt;: &lt;b&gt;Change the name…&lt;/b&gt; (the folder stays as it is); &lt;b&gt;Choose the picture…&lt;/b&gt; (the grey pictures already belong to others); &lt;b&gt;Move to another class…&lt;/b&gt;, with all their work; &lt;b&gt;Take out of the class…&lt;/b&gt;: nothing is deleted, their folder goes into “%3” inside the class, with the date; &lt;b&gt;Put back a child taken out…&lt;/b&gt; brings them back.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;settimana&apos;&gt;&lt;/a&gt;The week and the archive&lt;/h2&gt;&lt;p&gt;&lt;b&gt;New week…&lt;/b&gt; puts the results of now into the child&apos;s archive (the folder &lt;tt&gt;%4&lt;/tt&gt;, one for each week) and starts the bars again from zero; the targets stay. In the &lt;b&gt;Class&lt;/b&gt; tab it holds for the selected children or, if you select none, for all. Past weeks can be seen again in the &lt;b&gt;Results&lt;/b&gt; tab, choosing them in &lt;b&gt;Week&lt;/b&gt;.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;resoconti&apos;&gt;&lt;/a&gt;Reports and spreadsheets&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Report as PDF…&lt;/b&gt; and &lt;b&gt;Print the report…&lt;/b&gt; make the report of the open child; in the &lt;b&gt;Class&lt;/b&gt; tab, those of the class, with all the pages needed. &lt;b&gt;Export for a spreadsheet…&lt;/b&gt; saves an &lt;b&gt;.ods&lt;/b&gt; file (LibreOffice Calc, with real numbers, percentages and dates: the class&apos;s table, each child&apos;s exercises, the runs) or CSV. Each file reads the folders at the moment you make it and has the class or the child and the date in its name (“Resoconto 1A 2026-12-16.pdf”), so the next week&apos;s does not replace it.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;aiuti&apos;&gt;&lt;/a&gt;The aids&lt;/h2&gt;&lt;p&gt;For a child who cannot read yet, Contalino reads the texts aloud: the messages when they open, each exercise&apos;s instruction (a click on the instruction repeats it), the exercises&apos; titles when the pointer rests on them and the names on “Who are you?”. For a child who uses one or two switches, a black and yellow frame moves from one control to the next: with one switch it moves on by itself at the chosen pace and the switch chooses; with two, Space moves on and Enter chooses. A card is chosen and then its place; an answer to write is made from a row of digits or letters; the commands at the top (&lt;b&gt;Exit&lt;/b&gt;) come after those of the screen. Names and exercises are chosen by rows: first the row, then the name. For those who touch the switch without meaning to, a press counts only if it lasts long enough; for those who tremble, the presses right after another can be ignored. A child&apos;s aids are chosen with &lt;b&gt;File ▸ Aids for the child…&lt;/b&gt; or, in the &lt;b&gt;Class&lt;/b&gt; tab, with &lt;b&gt;Child ▸ Aids…&lt;/b&gt; (also &lt;tt&gt;contalino-disco aiuti&lt;/tt&gt;); they stay in the &lt;tt&gt;aiuti.txt&lt;/tt&gt; file of their folder. Off, Contalino is as always.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;computer&apos;&gt;&lt;/a&gt;The class of a classroom&lt;/h2&gt;&lt;p&gt;For all the computers of a classroom to open the same class, the technician writes once, in &lt;tt&gt;/etc/xdg/Contalino/Contalino.conf&lt;/tt&gt;:&lt;/p&gt;&lt;pre&gt;[classe]
 cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt&gt; and &lt;tt&gt;voce=true&lt;/tt&gt; in the same file, the computer reads the texts to all the children; with &lt;tt&gt;scansione=uno&lt;/tt&gt; (or &lt;tt&gt;due&lt;/tt&gt;) and &lt;tt&gt;passo=2&lt;/tt&gt;, every screen is used with switches from the start, in free practice too. With &lt;tt&gt;lingua=en&lt;/tt&gt; the same computer shows and says everything in English (without it, the language is the computer&apos;s); a single child&apos;s language is chosen with &lt;tt&gt;contalino-disco aiuti FOLDER --lingua en&lt;/tt&gt;.&lt;/p&gt;&lt;p&gt;A computer can also open a folder named by the variable &lt;tt&gt;CONTALINO_DISK&lt;/tt&gt;. The same is done from the terminal with &lt;tt&gt;contalino-disco&lt;/tt&gt; (see &lt;tt&gt;man contalino-disco&lt;/tt&gt;).&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>fatto</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>superato</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>Manca il file dell&apos;alunno (%1): questo non è ancora un dischetto di Contalino. Preparalo con «Nuovo dischetto».</source>
+        <translation>The pupil&apos;s file (%1) is missing: this is not a Contalino disk yet. Prepare it with &quot;New disk&quot;.</translation>
+    </message>
+    <message>
+        <source>Il file dell&apos;alunno non porta la firma di Contalino: il programma non accetterà questo dischetto. Preparalo di nuovo con «Nuovo dischetto».</source>
+        <translation>The pupil&apos;s file does not carry Contalino&apos;s signature: the program will not accept this disk. Prepare it again with &quot;New disk&quot;.</translation>
+    </message>
+    <message>
+        <source>Al posto del file %1 c&apos;è una cartella o un file speciale: i risultati non si possono scrivere.</source>
+        <translation>There is a folder or a special file where the file %1 should be: the results cannot be written.</translation>
+    </message>
+    <message>
+        <source>con questi obiettivi e questo risultato la barra non si può disegnare: il bambino vedrà «Ci sono alcuni problemi con il dischetto».</source>
+        <translation>with these targets and this result the bar cannot be drawn: the child will see &quot;There are some problems with the disk&quot;.</translation>
+    </message>
+    <message>
+        <source>Il dischetto non è più raggiungibile: gli obiettivi non sono stati salvati. Inserisci di nuovo il dischetto e salva ancora.</source>
+        <translation>The disk can no longer be reached: the targets have not been saved. Put the disk in again and save once more.</translation>
+    </message>
+    <message>
+        <source>%1: %2 è stato cambiato da un altro programma dopo la lettura; non l&apos;ho sovrascritto.</source>
+        <translation>%1: %2 was changed by another program after it was read; I have not overwritten it.</translation>
+    </message>
+    <message>
+        <source>Aggiungi bambini</source>
+        <translation>Add children</translation>
+    </message>
+    <message>
+        <source>Scrivi o incolla i nomi dei bambini, uno per riga:</source>
+        <translation>Type or paste the children&apos;s names, one a line:</translation>
+    </message>
+    <message>
+        <source>Nomi dei bambini</source>
+        <translation>The children&apos;s names</translation>
+    </message>
+    <message>
+        <source>&amp;Aggiungi</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Obiettivo</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Ultima volta</source>
+        <translation>Last time</translation>
+    </message>
+    <message>
+        <source>Barra</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Esatte ed errori</source>
+        <translation>Right and wrong</translation>
+    </message>
+    <message>
+        <source>Barra: verde la parte fatta, rossa quella che manca. Grafico: esatte in verde, errori in rosso, per le ultime volte.</source>
+        <translation>Bar: green the part done, red the part still to do. Chart: right answers in green, mistakes in red, for the last times.</translation>
+    </message>
+    <message>
+        <source>Come si calcola la barra: ogni errore cancella una risposta esatta; oltre il tempo massimo le risposte esatte contano in proporzione al tempo, e la barra si accorcia.</source>
+        <translation>How the bar is worked out: each mistake cancels a right answer; past the longest time the right answers count in proportion to the time, and the bar gets shorter.</translation>
+    </message>
+    <message>
+        <source> e </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>fuori dal percorso</source>
+        <translation>off the path</translation>
+    </message>
+    <message>
+        <source> (scritti il %1 alle %2)</source>
+        <translation> (written on %1 at %2)</translation>
+    </message>
+    <message>
+        <source>«%1»: i tuoi: %2; quelli dell&apos;altro programma%3: %4.</source>
+        <translation>&quot;%1&quot;: yours: %2; the other program&apos;s%3: %4.</translation>
+    </message>
+    <message>
+        <source>non si leggono</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>Dopo che hai aperto %1, un altro programma ha cambiato gli obiettivi di questi esercizi:
+
+%2
+
+Vuoi sostituirli con i tuoi? Se rispondi No, restano quelli dell&apos;altro programma.</source>
+        <translation>After you opened %1, another program changed the targets of these exercises:
+
+%2
+
+Do you want to replace them with yours? If you answer No, the other program&apos;s stay.</translation>
+    </message>
 </context>
 <context>
     <name>contalino::teacher::AidsDialog</name>
@@ -2900,6 +3008,14 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
         <source>Quale bambino rimetto nella classe?</source>
         <translation>Which child shall I put back in the class?</translation>
     </message>
+    <message>
+        <source>%1 non è più nella classe. La sua cartella, con tutto il suo lavoro, è in «%2»: con «Bambino ▸ Rimetti un bambino tolto…» torna nella classe.</source>
+        <translation>%1 is no longer in the class. Their folder, with all their work, is in &quot;%2&quot;: with &quot;Child ▸ Put back a child taken out…&quot; they come back to the class.</translation>
+    </message>
+    <message>
+        <source>Togliere %1 dalla classe? Non si cancella niente: la sua cartella, con tutto il suo lavoro, va in «%2» nella cartella della classe, con la data di oggi, e si può rimettere quando vuoi.</source>
+        <translation>Take %1 out of the class? Nothing is deleted: their folder, with all their work, goes into &quot;%2&quot; in the class folder, with today&apos;s date, and can be put back whenever you like.</translation>
+    </message>
 </context>
 <context>
     <name>contalino::teacher::ClassTableModel</name>
@@ -3105,14 +3221,6 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
         <translation>the whole class</translation>
     </message>
     <message>
-        <source>Aggiungi bambini</source>
-        <translation>Add children</translation>
-    </message>
-    <message>
-        <source>Scrivi o incolla i nomi dei bambini, uno per riga:</source>
-        <translation>Type or paste the children&apos;s names, one a line:</translation>
-    </message>
-    <message>
         <source>a 1 bambino si tolgono esercizi dal percorso</source>
         <translation>exercises are taken off the path of 1 child</translation>
     </message>
@@ -3171,6 +3279,30 @@ Shall I write these targets?</translation>
     <message>
         <source>Obiettivi scritti per %1 bambini.</source>
         <translation>Targets written for %1 children.</translation>
+    </message>
+    <message>
+        <source>La cartella «%1» ha un nome scritto con lettere che questo computer non sa leggere: rinominala (per esempio senza accenti) e rileggi la classe.</source>
+        <translation>The folder &quot;%1&quot; has a name written in letters this computer cannot read: rename it (for example without accents) and read the class again.</translation>
+    </message>
+    <message>
+        <source>Resoconto</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Cominciare una nuova settimana per %1? I risultati di adesso vanno nell&apos;archivio di ogni bambino (si possono sempre rivedere) e le barre ripartono da zero; gli obiettivi restano.
+
+Se ti servono su carta o nel foglio di calcolo, rispondi No e prima stampa il resoconto o esportalo.</source>
+        <translation>Start a new week for %1? The results so far go into each child&apos;s archive (they can always be seen again) and the bars start from zero; the targets stay.
+
+If you need them on paper or in a spreadsheet, answer No and print the report or export it first.</translation>
+    </message>
+    <message>
+        <source>
+
+Attenzione: %1. I risultati restano; con «Annulla l&apos;ultima modifica degli obiettivi» si torna agli obiettivi di prima.</source>
+        <translation>
+
+Careful: %1. The results stay; with &quot;Undo the last change of targets&quot; the targets from before come back.</translation>
     </message>
 </context>
 <context>
@@ -3253,6 +3385,14 @@ Shall I write these targets?</translation>
         <source>Non sono riuscito a scrivere sul dischetto: %1.</source>
         <translation>I could not write on the disk: %1.</translation>
     </message>
+    <message>
+        <source>Scegli il dischetto o la chiavetta del bambino e scrivi il suo nome. Contalino lo saluterà con questo nome.</source>
+        <translation>Choose the child&apos;s disk or USB stick and type the child&apos;s name. Contalino will greet the child by this name.</translation>
+    </message>
+    <message>
+        <source>Questo è già il dischetto di %1. Vuoi che diventi il dischetto di %2? Obiettivi e risultati restano.</source>
+        <translation>This is %1&apos;s disk already. Do you want it to become %2&apos;s disk? Targets and results stay.</translation>
+    </message>
 </context>
 <context>
     <name>contalino::teacher::Paint</name>
@@ -3274,6 +3414,10 @@ Shall I write these targets?</translation>
     <message>
         <source>%1: è la figura di adesso</source>
         <translation>%1: the picture now</translation>
+    </message>
+    <message>
+        <source>Scegli la figura che %1 troverà accanto al suo nome su «Chi sei?». Quelle grigie sono già di altri bambini della classe.</source>
+        <translation>Choose the picture %1 will find beside their name on &quot;Who are you?&quot;. The grey ones belong to other children of the class already.</translation>
     </message>
 </context>
 <context>
@@ -3458,6 +3602,10 @@ Shall I write these targets?</translation>
         <source>Annulla le modifiche agli obiettivi</source>
         <translation>Undo the changes to the targets</translation>
     </message>
+    <message>
+        <source>Spunta «Nel percorso» per gli esercizi che il bambino deve fare, poi scrivi quante risposte esatte servono, la soglia per passare alla pagina dopo e, se vuoi, il tempo massimo. Alla fine premi «Salva gli obiettivi».</source>
+        <translation>Tick &quot;On the path&quot; for the exercises the child must do, then type how many right answers are needed, the threshold to go on to the next page and, if you like, the longest time. At the end press &quot;Save the targets&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>contalino::teacher::TeacherWindow</name>
@@ -3622,24 +3770,12 @@ Shall I write these targets?</translation>
         <translation>&amp;Class</translation>
     </message>
     <message>
-        <source>Classe</source>
-        <translation>Class</translation>
-    </message>
-    <message>
         <source>Nessun dischetto aperto</source>
         <translation>No disk open</translation>
     </message>
     <message>
-        <source>Cartella senza nome</source>
-        <translation>Folder without a name</translation>
-    </message>
-    <message>
         <source>Dischetto senza nome</source>
         <translation>Disk without a name</translation>
-    </message>
-    <message>
-        <source>Cartella di %1</source>
-        <translation>Folder of %1</translation>
     </message>
     <message>
         <source>Dischetto di %1</source>
@@ -3744,6 +3880,94 @@ Shall I write these targets?</translation>
     <message>
         <source>senza nome</source>
         <translation>without a name</translation>
+    </message>
+    <message>
+        <source>del dischetto senza nome in %1</source>
+        <translation>of the disk without a name in %1</translation>
+    </message>
+    <message>
+        <source>Gli obiettivi %1 nella scheda «Obiettivi», con le modifiche non ancora salvate</source>
+        <translation>The targets %1 in the &quot;Targets&quot; tab, with the changes not saved yet</translation>
+    </message>
+    <message>
+        <source>Gli obiettivi %1 nella scheda «Obiettivi»</source>
+        <translation>The targets %1 in the &quot;Targets&quot; tab</translation>
+    </message>
+    <message>
+        <source>Inserisci la chiavetta o il dischetto del bambino, oppure scegli «Apri cartella…». Per un bambino nuovo scegli «Nuovo dischetto…».</source>
+        <translation>Put in the child&apos;s USB stick or disk, or choose &quot;Open folder…&quot;. For a new child choose &quot;New disk…&quot;.</translation>
+    </message>
+    <message>
+        <source>Classe %1</source>
+        <translation>Class %1</translation>
+    </message>
+    <message>
+        <source>Cartella senza nome, classe %1</source>
+        <translation>Folder without a name, class %1</translation>
+    </message>
+    <message>
+        <source>%1, classe %2</source>
+        <translation>%1, class %2</translation>
+    </message>
+    <message>
+        <source> (classe aperta: %1)</source>
+        <translation> (class open: %1)</translation>
+    </message>
+    <message>
+        <source>Il dischetto di %1 non si trova più (%2): rimettilo e la finestra lo rilegge da sola. Finché non torna, qui vedi quello che c&apos;era.</source>
+        <translation>%1&apos;s disk can no longer be found (%2): put it back and the window reads it again by itself. Until it is back, you see here what was on it.</translation>
+    </message>
+    <message>
+        <source>questo bambino</source>
+        <translation>this child</translation>
+    </message>
+    <message>
+        <source>Il dischetto è tornato: l&apos;ho riletto.</source>
+        <translation>The disk is back: I have read it again.</translation>
+    </message>
+    <message>
+        <source>Il dischetto è tornato; gli obiettivi che hai cambiato non sono ancora salvati.</source>
+        <translation>The disk is back; the targets you changed are not saved yet.</translation>
+    </message>
+    <message>
+        <source>Cominciare una nuova settimana per %1? I risultati di adesso vanno nell&apos;archivio (si possono sempre rivedere qui) e le barre ripartono da zero; gli obiettivi restano.
+
+Se ti servono su carta o nel foglio di calcolo, rispondi No e prima stampa il resoconto o esportalo.</source>
+        <translation>Start a new week for %1? The results so far go into the archive (they can always be seen again here) and the bars start from zero; the targets stay.
+
+If you need them on paper or in a spreadsheet, answer No and print the report or export it first.</translation>
+    </message>
+    <message>
+        <source>Annullo %1?
+
+Tornano gli obiettivi di prima; quelli di adesso restano conservati e, se serve, si rimettono annullando di nuovo.</source>
+        <translation>Shall I undo %1?
+
+The targets from before come back; the present ones are kept and, if needed, come back by undoing again.</translation>
+    </message>
+    <message>
+        <source>Nessun obiettivo salvato: restano quelli dell&apos;altro programma per %1.</source>
+        <translation>No target saved: the other program&apos;s stay for %1.</translation>
+    </message>
+    <message>
+        <source>Obiettivi salvati, tranne %1: lì restano quelli dell&apos;altro programma.</source>
+        <translation>Targets saved, except %1: there the other program&apos;s stay.</translation>
+    </message>
+    <message>
+        <source>Resoconto</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>alunno</source>
+        <translation>pupil</translation>
+    </message>
+    <message>
+        <source>%1 non è la cartella di una classe: non contiene le cartelle dei bambini. Per cominciare una classe nuova scegli «Nuova classe…».</source>
+        <translation>%1 is not the folder of a class: it holds no children&apos;s folders. To start a new class choose &quot;New class…&quot;.</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non c&apos;è.</source>
+        <translation>The folder %1 is not there.</translation>
     </message>
 </context>
 <context>

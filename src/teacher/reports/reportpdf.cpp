@@ -92,8 +92,9 @@ struct Column {
     const char* heading;
     double widthMm;
 };
-constexpr Column kColumns[] = {{"Esercizio", 46}, {"Obiettivo", 34}, {"Volte", 13}, {"Ultima volta", 36},
-                               {"Barra", 30}, {"Esito", 22}, {"Esatte ed errori", 30}};
+constexpr Column kColumns[] = {{QT_TR_NOOP("Esercizio"), 46}, {QT_TR_NOOP("Obiettivo"), 34}, {QT_TR_NOOP("Volte"), 13},
+                               {QT_TR_NOOP("Ultima volta"), 36}, {QT_TR_NOOP("Barra"), 30}, {QT_TR_NOOP("Esito"), 22},
+                               {QT_TR_NOOP("Esatte ed errori"), 30}};
 
 // The title line: the name on the left, cut with an ellipsis before it reaches the date.
 double paintTitle(QPainter& p, const QRectF& page, const QString& titleText, const QDate& date, const Mm& mm) {
@@ -142,7 +143,7 @@ void paintChildPage(QPainter& p, const QRectF& page, const DiskReport& report, c
     p.setFont(font(8.5, true));
     p.setPen(Qt::black);
     for (const Column& c : kColumns) {
-        p.drawText(QRectF(x + mm(1), y, width(c) - mm(2), mm(8)), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, QString::fromUtf8(c.heading));
+        p.drawText(QRectF(x + mm(1), y, width(c) - mm(2), mm(8)), Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, tr(c.heading));
         x += width(c);
     }
     y += mm(8.5);
@@ -182,7 +183,7 @@ void paintChildPage(QPainter& p, const QRectF& page, const DiskReport& report, c
     p.setFont(font(8));
     p.setPen(kGrey);
     p.drawText(QRectF(page.left(), page.bottom() - mm(5), page.width(), mm(5)), Qt::AlignRight | Qt::AlignBottom,
-               QStringLiteral("Barra: verde la parte fatta, rossa quella che manca. Grafico: esatte in verde, errori in rosso, "
+               tr("Barra: verde la parte fatta, rossa quella che manca. Grafico: esatte in verde, errori in rosso, "
                               "per le ultime volte."));
 }
 
@@ -295,7 +296,7 @@ void paintClassPage(QPainter& p, const QRectF& page, const ClassReport& report, 
             const QColor fill = cellColour(state);
             p.fillRect(cell.adjusted(mm(0.2), mm(0.2), -mm(0.2), -mm(0.2)), fill);
             // One meaning per mark, as in the window: "—" off the path, "da fare" never tried.
-            const QString text = state == Cell::Done ? QStringLiteral("fatto")
+            const QString text = state == Cell::Done ? tr("fatto")
                                  : state == Cell::NotTried ? tr("da fare")
                                  : state == Cell::OffPath ? QStringLiteral("—")
                                  : state == Cell::Problem ? QStringLiteral("!") : QStringLiteral("%1%").arg(barPercent(r));
@@ -327,7 +328,7 @@ QString suggestedFileName(const QString& what, const QString& who, const QDate& 
 }
 
 QString barRule() {
-    return QStringLiteral("Come si calcola la barra: ogni errore cancella una risposta esatta; oltre il tempo massimo le risposte "
+    return tr("Come si calcola la barra: ogni errore cancella una risposta esatta; oltre il tempo massimo le risposte "
                           "esatte contano in proporzione al tempo, e la barra si accorcia.");
 }
 
@@ -343,7 +344,7 @@ QString parentsSentence(const DiskReport& report) {
     }
     if (onPath == 0) return tr("%1 non ha ancora esercizi nel percorso.").arg(name);
     QString list = practise.size() > 3 ? practise.mid(0, 3).join(QStringLiteral(", ")) + byCount(practise.size() - 3, QT_TR_NOOP(" e un altro"), QT_TR_NOOP(" e altri %1"))
-                   : practise.size() > 1 ? practise.mid(0, practise.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + practise.last()
+                   : practise.size() > 1 ? practise.mid(0, practise.size() - 1).join(QStringLiteral(", ")) + tr(" e ") + practise.last()
                                          : practise.value(0);
     if (passed == onPath)
         return onPath == 1 ? tr("%1 ha superato l'esercizio del percorso. Complimenti!").arg(name)

@@ -3,8 +3,10 @@
 #include "platform/paths.h"
 
 #include "teacher/child/aidsdialog.h"
+#include "path/classchanges.h"
 #include "teacher/class/childactions.h"
 #include "teacher/window/helpwindow.h"
+#include "teacher/window/questions.h"
 #include "teacher/child/newdiskdialog.h"
 #include "teacher/child/resultstab.h"
 #include "teacher/child/targetstab.h"
@@ -52,10 +54,8 @@ QPushButton* button(const QString& caption, const QString& accessible) {
 
 TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindow(parent), volumes_(std::move(volumes)) {
     setWindowTitle(tr("Contalino per l'insegnante"));
-    confirm = [this](const QString& question) {
-        return QMessageBox::question(this, tr("Contalino per l'insegnante"), question, QMessageBox::Yes | QMessageBox::No) ==
-               QMessageBox::Yes;
-    };
+    // Every question here would change a child's work: only a deliberate Yes does.
+    confirm = [this](const QString& question) { return askYesNo(this, tr("Contalino per l'insegnante"), question); };
     askUnsaved = [this](const QString& question) {
         QMessageBox box(QMessageBox::Question, tr("Contalino per l'insegnante"), question, QMessageBox::NoButton, this);
         box.setTextFormat(Qt::PlainText);
@@ -137,6 +137,13 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
         if (!report_.reachable || !report_.studentFile) return std::nullopt;
         return targets_->targets();
     };
+    // Whose targets those are, as the tab shows them (edits not yet saved included).
+    class_->tabTargetsOwner = [this] {
+        const QString whose = report_.studentName.isEmpty() ? tr("del dischetto senza nome in %1").arg(folder_)
+                                                            : tr("di %1").arg(oneLine(report_.studentName, 40));
+        return targets_->modified() ? tr("Gli obiettivi %1 nella scheda «Obiettivi», con le modifiche non ancora salvate").arg(whose)
+                                    : tr("Gli obiettivi %1 nella scheda «Obiettivi»").arg(whose);
+    };
     connect(class_, &ClassView::childChosen, this, [this](const QString& child, int exercise) {
         if (!openFolder(child)) return;
         tabs_->setCurrentWidget(resultsTab_);
@@ -180,8 +187,8 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
     });
     watch_->start();
     display(noDisk());
-    setMessages({QStringLiteral("Inserisci la chiavetta o il dischetto del bambino, oppure scegli «Apri cartella…». "
-                                "Per un bambino nuovo scegli «Nuovo dischetto…».")});
+    setMessages({tr("Inserisci la chiavetta o il dischetto del bambino, oppure scegli «Apri cartella…». "
+                    "Per un bambino nuovo scegli «Nuovo dischetto…».")});
     // Roomy on a school's large screen, and whole on a small laptop's.
     QSize size(1180, 760);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) size = size.boundedTo(screen->availableSize() * 0.92);
@@ -219,6 +226,15 @@ void TeacherWindow::buildMenus() {
 
 bool TeacherWindow::leaveUnsavedTargets() {
     if (!targets_->modified()) return true;
+    // Targets the folder holds already (given to the whole class from this tab, or saved by
+    // another window) are not unsaved: the folder is read again and nothing is asked.
+    if (!folder_.isEmpty()) {
+        DiskReport now = readDisk(Drive::at(pathOf(folder_)), folder_);
+        if (now.reachable && now.studentFile && targetsOf(now) == targets_->targets()) {
+            display(std::move(now), false);
+            return true;
+        }
+    }
     const QString whose = report_.studentName.isEmpty() ? (inClass() ? tr("di questa cartella") : tr("di questo dischetto"))
                                                         : tr("di %1").arg(oneLine(report_.studentName, 40));
     switch (askUnsaved(tr("Hai cambiato gli obiettivi %1 e non li hai ancora salvati. Li salvo?").arg(whose))) {
@@ -248,6 +264,7 @@ bool TeacherWindow::openFolder(const QString& folder) {
         }
     }
     if (!leaveUnsavedTargets()) return false;
+    diskGone_ = false;
     folder_ = QDir::cleanPath(QDir(folder).absolutePath());
     display(readDisk(Drive::at(pathOf(folder_)), folder_));
     // A disk with results opens on them.
@@ -263,7 +280,7 @@ void TeacherWindow::openClass(const QString& folder) {
     QSettings(QStringLiteral("Contalino"), QStringLiteral("insegnante")).setValue(QStringLiteral("ultima/classe"), clean);
     if (tabs_->indexOf(class_) < 0) tabs_->insertTab(0, class_, tr("&Classe"));
     tabs_->setCurrentWidget(class_);
-    if (!report_.reachable) student_->setText(tr("Classe"));
+    showHeading();
     setMessages({});
     updateActions();
 }
@@ -278,13 +295,7 @@ void TeacherWindow::display(DiskReport report, bool replaceMessages) {
     std::vector<QStringList> problems;
     for (const ExerciseReport& e : report_.exercises) problems.push_back(e.problems);
     targets_->load(targetsOf(report_), problems);
-    if (!report_.reachable && class_->isOpen()) student_->setText(tr("Classe"));
-    else if (!report_.reachable) student_->setText(tr("Nessun dischetto aperto"));
-    else if (report_.studentName.isEmpty()) student_->setText(inClass() ? tr("Cartella senza nome") : tr("Dischetto senza nome"));
-    else student_->setText(inClass() ? tr("Cartella di %1").arg(oneLine(report_.studentName))
-                                     : tr("Dischetto di %1").arg(oneLine(report_.studentName)));
-    setWindowTitle(report_.reachable ? tr("%1 — Contalino per l'insegnante").arg(report_.folder)
-                                     : tr("Contalino per l'insegnante"));
+    showHeading();
     shown_ = report_;
     resultsFolder_ = folder_;
     fillWeeks();
@@ -294,6 +305,28 @@ void TeacherWindow::display(DiskReport report, bool replaceMessages) {
     if (const QStringList problems = report_.allProblems(); replaceMessages || !problems.isEmpty()) setMessages(problems);
     updateActions();
     seenStamps_ = openDiskStamps();
+}
+
+QString TeacherWindow::className() const {
+    // The open child's class when the child is in one, else the class on show.
+    if (inClass()) return shownPath(pathOf(folder_).parent_path().filename());
+    if (class_->isOpen()) return shownPath(class_->report().folder.filename());
+    return {};
+}
+
+void TeacherWindow::showHeading() {
+    // The window says what it shows: the class, and the child (in a class or on a disk).
+    const QString theClass = className();
+    const QString name = oneLine(report_.studentName);
+    QString heading;
+    if (!report_.reachable) heading = class_->isOpen() ? tr("Classe %1").arg(theClass) : tr("Nessun dischetto aperto");
+    else if (inClass()) heading = name.isEmpty() ? tr("Cartella senza nome, classe %1").arg(theClass) : tr("%1, classe %2").arg(name, theClass);
+    else heading = name.isEmpty() ? tr("Dischetto senza nome") : tr("Dischetto di %1").arg(name);
+    // With a child of another class open, the class on show is named too.
+    if (report_.reachable && class_->isOpen() && (!inClass() || pathOf(folder_).parent_path() != class_->report().folder))
+        heading += tr(" (classe aperta: %1)").arg(shownPath(class_->report().folder.filename()));
+    student_->setText(heading);
+    setWindowTitle(report_.reachable || class_->isOpen() ? tr("%1 — Contalino per l'insegnante").arg(heading) : tr("Contalino per l'insegnante"));
 }
 
 std::pair<FolderStamp, FolderStamp> TeacherWindow::openDiskStamps() const {
@@ -315,7 +348,24 @@ void TeacherWindow::refreshIfChanged() {
     if (now == seenStamps_) return;
     seenStamps_ = now;
     DiskReport fresh = readDisk(Drive::listed(pathOf(folder_)), folder_);
-    if (!fresh.reachable) return;
+    if (!fresh.reachable) {
+        // A stick pulled out: what was read stays on show, the window says to put it back and
+        // takes it up again by itself when it returns.
+        if (!diskGone_) {
+            diskGone_ = true;
+            setMessages({tr("Il dischetto di %1 non si trova più (%2): rimettilo e la finestra lo rilegge da sola. "
+                            "Finché non torna, qui vedi quello che c'era.")
+                             .arg(report_.studentName.isEmpty() ? tr("questo bambino") : oneLine(report_.studentName, 40), folder_)});
+        }
+        return;
+    }
+    const bool back = std::exchange(diskGone_, false);
+    if (back && !targets_->modified()) {
+        display(std::move(fresh));
+        statusBar()->showMessage(tr("Il dischetto è tornato: l'ho riletto."), 5000);
+        return;
+    }
+    if (back) setMessages({tr("Il dischetto è tornato; gli obiettivi che hai cambiato non sono ancora salvati.")});
     if (targets_->modified()) {
         // The teacher's unsaved targets stay; the results show what the disk holds now, and a save
         // still asks about targets someone else changed since the first reading.
@@ -350,8 +400,9 @@ void TeacherWindow::showWeek() {
 void TeacherWindow::startNewWeek() {
     if (folder_.isEmpty() || !report_.reachable) return;
     const QString name = report_.studentName.isEmpty() ? tr("il bambino") : oneLine(report_.studentName, 40);
-    if (!confirm(QStringLiteral("Cominciare una nuova settimana per %1? I risultati di adesso vanno nell'archivio (si possono "
-                                "sempre rivedere qui) e le barre ripartono da zero; gli obiettivi restano.")
+    if (!confirm(tr("Cominciare una nuova settimana per %1? I risultati di adesso vanno nell'archivio (si possono "
+                    "sempre rivedere qui) e le barre ripartono da zero; gli obiettivi restano.\n\n"
+                    "Se ti servono su carta o nel foglio di calcolo, rispondi No e prima stampa il resoconto o esportalo.")
                      .arg(name)))
         return;
     const NewWeek week = teacher::startNewWeek(pathOf(folder_), QDate::currentDate(), name);
@@ -380,7 +431,7 @@ void TeacherWindow::updateActions() {
 
 std::optional<std::filesystem::path> TeacherWindow::lastClass() {
     const QString last = QSettings(QStringLiteral("Contalino"), QStringLiteral("insegnante")).value(QStringLiteral("ultima/classe")).toString();
-    if (last.isEmpty() || !classroom::isClassFolder(pathOf(last))) return std::nullopt;
+    if (last.isEmpty() || !(classroom::isClassFolder(pathOf(last)) || isEmptyClass(pathOf(last)))) return std::nullopt;
     return pathOf(last);
 }
 
@@ -404,8 +455,8 @@ bool TeacherWindow::undoTargets() {
         setMessages({tr("Non c'è nessuna modifica degli obiettivi da annullare.")});
         return false;
     }
-    if (confirm && !confirm(QStringLiteral("Annullo %1?\n\nTornano gli obiettivi di prima; quelli di adesso restano conservati e, se "
-                                           "serve, si rimettono annullando di nuovo.")
+    if (confirm && !confirm(tr("Annullo %1?\n\nTornano gli obiettivi di prima; quelli di adesso restano conservati e, se "
+                               "serve, si rimettono annullando di nuovo.")
                                 .arg(last->description())))
         return false;
     UndoOutcome out = teacher::undoTargets(*last);
@@ -425,19 +476,18 @@ bool TeacherWindow::saveTargets() {
     // exercises since the disk was read: the teacher decides whose targets stay.
     const std::vector<std::size_t> clashes = changedSinceRead(drive, report_, wanted);
     bool overwrite = false;
+    QStringList keptTheirs;  // the exercises whose other targets stay, named in the status
     if (!clashes.empty()) {
-        QStringList names;
-        for (std::size_t i : clashes) names << QStringLiteral("«%1»").arg(title(*report_.exercises[i].exercise));
-        overwrite = confirm && confirm(QStringLiteral("Dopo che hai aperto %1, un altro programma ha cambiato gli obiettivi di %2.\n\n"
-                                                      "Vuoi sostituirli con i tuoi? Se rispondi No, restano quelli di prima.")
-                                           .arg(inClass() ? tr("la cartella") : tr("il dischetto"))
-                                           .arg(names.join(QStringLiteral(", "))));
+        overwrite = confirm && confirm(clashQuestion(inClass() ? tr("la cartella") : tr("il dischetto"), report_, clashes, wanted, drive));
         if (!overwrite) {
+            for (std::size_t i : clashes) keptTheirs << QStringLiteral("«%1»").arg(title(*report_.exercises[i].exercise));
             // Left as read, those exercises are not saved; the reading below shows the disk's.
             const std::vector<Target> asRead = targetsOf(report_);
             for (std::size_t i : clashes) wanted[i] = asRead[i];
         }
     }
+    // What is left to write once the other program's targets are kept: maybe nothing.
+    const bool anythingToSave = targetsOf(report_) != wanted;
     QStringList failures = teacher::saveTargets(drive, report_, wanted, overwrite);
     // What is on the disk now, read back: the table shows it, with the edits that did not go through.
     // A disk that is gone keeps its last reading on show, to be saved once it is back.
@@ -447,9 +497,16 @@ bool TeacherWindow::saveTargets() {
         setMessages(QStringList{tr("Alcuni obiettivi non sono stati salvati:")} + failures);
         return false;
     }
-    statusBar()->showMessage(inClass() ? tr("Obiettivi salvati nella cartella di %1.").arg(oneLine(report_.studentName))
-                                       : tr("Obiettivi salvati sul dischetto."),
-                             5000);
+    // What really happened: nothing saved, saved but for the exercises another program changed, or saved.
+    QString said;
+    if (!anythingToSave)
+        said = tr("Nessun obiettivo salvato: restano quelli dell'altro programma per %1.").arg(keptTheirs.join(QStringLiteral(", ")));
+    else if (!keptTheirs.isEmpty())
+        said = tr("Obiettivi salvati, tranne %1: lì restano quelli dell'altro programma.").arg(keptTheirs.join(QStringLiteral(", ")));
+    else
+        said = inClass() ? tr("Obiettivi salvati nella cartella di %1.").arg(oneLine(report_.studentName)) : tr("Obiettivi salvati sul dischetto.");
+    statusBar()->showMessage(said, 5000);
+    if (!keptTheirs.isEmpty()) setMessages({said});
     return true;
 }
 
@@ -501,7 +558,7 @@ void TeacherWindow::askSpreadsheet() {
     const QString odsFilter = tr("Foglio di calcolo (*.ods)"), csvFilter = tr("CSV (*.csv)");
     QString filter = odsFilter;
     QString file = QFileDialog::getSaveFileName(this, tr("Esporta per il foglio di calcolo"),
-                                                QDir::home().filePath(suggestedFileName(QStringLiteral("Contalino"), who, QDate::currentDate(), QStringLiteral("ods"))),
+                                                QDir(schoolFolder()).filePath(suggestedFileName(QStringLiteral("Contalino"), who, QDate::currentDate(), QStringLiteral("ods"))),
                                                 odsFilter + QStringLiteral(";;") + csvFilter, &filter);
     if (file.isEmpty()) return;
     if (QFileInfo(file).suffix().isEmpty()) file += filter == csvFilter ? QStringLiteral(".csv") : QStringLiteral(".ods");
@@ -510,9 +567,9 @@ void TeacherWindow::askSpreadsheet() {
 
 void TeacherWindow::askPdf() {
     if (!report_.reachable) return;
-    const QString suggested = suggestedFileName(QStringLiteral("Resoconto"), report_.studentName.isEmpty() ? QStringLiteral("alunno") : report_.studentName,
+    const QString suggested = suggestedFileName(tr("Resoconto"), report_.studentName.isEmpty() ? tr("alunno") : report_.studentName,
                                                 QDate::currentDate(), QStringLiteral("pdf"));
-    const QString file = QFileDialog::getSaveFileName(this, tr("Resoconto in PDF"), QDir::home().filePath(suggested),
+    const QString file = QFileDialog::getSaveFileName(this, tr("Resoconto in PDF"), QDir(schoolFolder()).filePath(suggested),
                                                       tr("PDF (*.pdf)"));
     if (!file.isEmpty()) exportPdf(file);
 }
@@ -530,28 +587,54 @@ void TeacherWindow::print() {
 
 void TeacherWindow::chooseFolder() {
     const QString chosen = QFileDialog::getExistingDirectory(this, tr("Apri la cartella del dischetto"),
-                                                             folder_.isEmpty() ? QDir::homePath() : folder_);
+                                                             folder_.isEmpty() ? schoolFolder() : folder_);
     if (!chosen.isEmpty()) openFolder(chosen);
 }
 
 QString TeacherWindow::schoolFolder() const {
-    // The folder of the school's classes: the open class's, else the last class's, else home.
+    // The folder of the school's classes: the open child's class's, the open class's, else the
+    // last class's, else home.
+    if (inClass()) return textOf(pathOf(folder_).parent_path().parent_path());
     if (class_->isOpen()) return textOf(class_->report().folder.parent_path());
     if (const auto last = lastClass()) return textOf(last->parent_path());
     return QDir::homePath();
 }
 
 void TeacherWindow::chooseClass() {
-    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Apri la cartella della classe"),
-                                                             class_->isOpen() ? textOf(class_->report().folder) : schoolFolder());
-    if (chosen.isEmpty()) return;
+    // Opened in the school's folder with nothing chosen: a path the teacher types is the whole path.
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Apri la cartella della classe"), schoolFolder());
+    if (!chosen.isEmpty()) openChosenClass(chosen);
+}
+
+bool TeacherWindow::openChosenClass(const QString& chosen) {
+    const std::filesystem::path folder = pathOf(chosen);
     // A child's folder opens as the child, a school's folder offers its classes.
-    if (holdsStudentFile(pathOf(chosen)) || !classroom::classesIn(pathOf(chosen)).empty()) {
-        openFolder(chosen);
-        return;
+    if (holdsStudentFile(folder) || !classroom::classesIn(folder).empty()) return openFolder(chosen);
+    if (classroom::isClassFolder(folder) || isEmptyClass(folder)) {
+        openClass(chosen);
+        return true;
     }
-    // An empty folder is a new class: its children come with "Aggiungi bambini…".
-    openClass(chosen);
+    // Anything else (photos, letters) is no class: refused as contalino-disco refuses it, and
+    // never remembered.
+    std::error_code ec;
+    setMessages({std::filesystem::is_directory(folder, ec)
+                     ? tr("%1 non è la cartella di una classe: non contiene le cartelle dei bambini. Per cominciare una classe nuova "
+                          "scegli «Nuova classe…».")
+                           .arg(shownPath(folder))
+                     : tr("La cartella %1 non c'è.").arg(shownPath(folder))});
+    return false;
+}
+
+bool TeacherWindow::isEmptyClass(const std::filesystem::path& folder) {
+    // A class with no children yet (just made, or every child taken out): nothing in it but
+    // hidden files and the folder of the children taken out.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with('.') && name != classroom::kRemovedFolder) return false;
+    }
+    return !ec;
 }
 
 bool TeacherWindow::newClass(const QString& school, const QString& name) {
@@ -576,7 +659,9 @@ void TeacherWindow::askNewClass() {
 }
 
 void TeacherWindow::newDisk() {
-    QString start = folder_;
+    // Never a folder that is some child's disk already: the open folder only while it is none,
+    // else the first stick that is no child's.
+    QString start = !folder_.isEmpty() && !holdsStudentFile(pathOf(folder_)) ? folder_ : QString();
     if (start.isEmpty())
         for (const auto& v : volumes_())
             if (!holdsStudentFile(v)) {
