@@ -17,6 +17,8 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
+#include "platform/pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -183,6 +185,26 @@ TEST_F(ClassTest, ANameWithAnAmpersandIsShownAsItIs) {
     const int i = indexOf(s, QStringLiteral("Anna && Luca"));
     ASSERT_GE(i, 0);
     EXPECT_EQ(s.child(i).widget().accessibleName(), QStringLiteral("Anna & Luca"));
+}
+
+// The progress page shows the child's own picture, the one beside the name on "Chi sei?"; a
+// child's own disk, which has none, keeps the creature.
+TEST_F(ClassTest, TheProgressPageShowsTheChildsOwnPicture) {
+    classroom::writePicture(childFolder(QStringLiteral("Zoe")), 7);
+    test::TestApp pc;
+    ClassScreen& s = chiSei(pc);
+    click(s.child(indexOf(s, QStringLiteral("Zoe"))));
+    test::settle();
+    ASSERT_EQ(pc.navigator->currentId(), ScreenId::FormBarre0);
+    const PictureBox& shown = pc.screen<ProgressPage>().Picture1();
+    EXPECT_EQ(shown.picture().toImage(), loadPicture(pc.app->asset(classroom::pictureAsset(7))).toImage());
+    EXPECT_EQ(shown.widget().accessibleName(), classroom::pictureName(7));
+
+    test::TestApp alone;
+    alone.makeStudentDisk(QStringLiteral("Marta"));
+    alone.show(ScreenId::FormBarre0);
+    test::settle();
+    EXPECT_EQ(alone.screen<ProgressPage>().Picture1().widget().accessibleName(), QStringLiteral("creatura"));
 }
 
 // Two PCs, one child: the second is refused and writes nothing; the first's records are whole.
