@@ -944,6 +944,10 @@ Options:
         <source>ciambella</source>
         <translation>doughnut</translation>
     </message>
+    <message>
+        <source>Non riesco a scrivere il resoconto in %1.</source>
+        <translation>I cannot write the report to %1.</translation>
+    </message>
 </context>
 <context>
     <name>contalino::CataloguePage</name>
@@ -2521,10 +2525,6 @@ Options:
         <translation>, page %1 of %2</translation>
     </message>
     <message>
-        <source>Contalino — la classe (%1%2)</source>
-        <translation>Contalino — the class (%1%2)</translation>
-    </message>
-    <message>
         <source>%1 bambino</source>
         <translation>%1 child</translation>
     </message>
@@ -2543,10 +2543,6 @@ Options:
     <message>
         <source> e altri %1</source>
         <translation> and %1 more</translation>
-    </message>
-    <message>
-        <source>la cartella non si usa</source>
-        <translation>the folder cannot be used</translation>
     </message>
     <message>
         <source>Il bambino</source>
@@ -2579,10 +2575,6 @@ Options:
     <message>
         <source>%1 ha superato %2 dei %3 esercizi del percorso; deve ancora esercitarsi un po&apos; con %4.</source>
         <translation>%1 has passed %2 of the %3 exercises of the path; still needs a little practice with %4.</translation>
-    </message>
-    <message>
-        <source>Contalino — la classe</source>
-        <translation>Contalino — the class</translation>
     </message>
     <message>
         <source>Pagina</source>
@@ -2785,6 +2777,18 @@ Vuoi sostituirli con i tuoi? Se rispondi No, restano quelli dell&apos;altro prog
 %2
 
 Do you want to replace them with yours? If you answer No, the other program&apos;s stay.</translation>
+    </message>
+    <message>
+        <source>; esercizi %1-%2 di %3</source>
+        <translation>; exercises %1-%2 of %3</translation>
+    </message>
+    <message>
+        <source>Contalino — la classe %1 (%2%3)</source>
+        <translation>Contalino — the class %1 (%2%3)</translation>
+    </message>
+    <message>
+        <source>Contalino — la classe %1</source>
+        <translation>Contalino — the class %1</translation>
     </message>
 </context>
 <context>
@@ -3392,13 +3396,6 @@ Careful: %1. The results stay; with &quot;Undo the last change of targets&quot; 
     <message>
         <source>Questo è già il dischetto di %1. Vuoi che diventi il dischetto di %2? Obiettivi e risultati restano.</source>
         <translation>This is %1&apos;s disk already. Do you want it to become %2&apos;s disk? Targets and results stay.</translation>
-    </message>
-</context>
-<context>
-    <name>contalino::teacher::Paint</name>
-    <message>
-        <source>Non riesco a scrivere il resoconto in %1.</source>
-        <translation>I cannot write the report to %1.</translation>
     </message>
 </context>
 <context>
