@@ -3987,6 +3987,25 @@ The targets from before come back; the present ones are kept and, if needed, com
     </message>
 </context>
 <context>
+    <name>contalino::teacher::WorkingBanner</name>
+    <message>
+        <source>Stanno lavorando adesso, la loro settimana non è cambiata: %1.</source>
+        <translation>Working right now, their week has not changed: %1.</translation>
+    </message>
+    <message>
+        <source>%1 sta lavorando adesso su un computer: per ora la sua settimana non cambia.</source>
+        <translation>%1 is working on a computer now: for the moment their week does not change.</translation>
+    </message>
+    <message>
+        <source>%1 ha smesso di lavorare: la sua settimana non è cambiata; ora la puoi cominciare con «Nuova settimana…».</source>
+        <translation>%1 has stopped working: their week has not changed; you can start it now with &quot;New week…&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 hanno smesso di lavorare: la loro settimana non è cambiata; ora la puoi cominciare con «Nuova settimana…».</source>
+        <translation>%1 have stopped working: their week has not changed; you can start it now with &quot;New week…&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>contalino::voice</name>
     <message>
         <source>e</source>

@@ -2,6 +2,7 @@
 // the answer to Enter, what it says happened, and that it always names the class and the child.
 #include "path/classfolder.h"
 #include "path/classchanges.h"
+#include "path/childlock.h"
 #include "path/studentdisk.h"
 #include "teacher/class/classview.h"
 #include "teacher/child/newdiskdialog.h"
@@ -306,6 +307,25 @@ TEST_F(WindowTest, APulledStickIsAskedBackAndTakenUpByItselfWhenItReturns) {
     window->refreshIfChanged();
     EXPECT_FALSE(window->messages().text().contains(QStringLiteral("rimettilo")));
     EXPECT_EQ(window->report().exercises[0].runCount, 2u);
+}
+
+TEST_F(WindowTest, TheBannerOfAChildAtWorkGoesWhenTheChildHasLeft) {
+    ChildLock::Outcome outcome;
+    auto working = ChildLock::take(giulia, outcome);
+    ASSERT_TRUE(working) << "Giulia's PC";
+    window->openFolder(text(classFolder));
+    ASSERT_TRUE(window->classView().waitUntilRead());
+    window->confirm = [](const QString&) { return true; };
+    button(window->classView(), QStringLiteral("Nuova setti&mana…"))->click();
+    ASSERT_TRUE(window->messages().text().contains(QStringLiteral("Stanno lavorando adesso"))) << window->messages().text().toStdString();
+    window->refreshIfChanged();
+    EXPECT_TRUE(window->messages().text().contains(QStringLiteral("Stanno lavorando adesso"))) << "she is still at work";
+    working.reset();
+    window->refreshIfChanged();
+    const QString now = window->messages().text();
+    EXPECT_FALSE(now.contains(QStringLiteral("Stanno lavorando adesso"))) << now.toStdString();
+    EXPECT_TRUE(now.contains(QStringLiteral("Giulia Romano ha smesso di lavorare"))) << now.toStdString();
+    EXPECT_TRUE(now.startsWith(QStringLiteral("Nuova settimana per "))) << "the rest of what the new week said stays: " << now.toStdString();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "teacher/class/childactions.h"
 #include "teacher/window/helpwindow.h"
 #include "teacher/window/questions.h"
+#include "teacher/window/workingbanner.h"
 #include "teacher/child/newdiskdialog.h"
 #include "teacher/child/resultstab.h"
 #include "teacher/child/targetstab.h"
@@ -341,6 +342,7 @@ std::pair<FolderStamp, FolderStamp> TeacherWindow::openDiskStamps() const {
 }
 
 void TeacherWindow::refreshIfChanged() {
+    if (QStringList lines = shownLines_; working_.update(lines)) setMessages(lines);
     // The open child's folder as the class tab watches a class: its two folder times, no file
     // opened. A record renews the change marker in the folder; a save renames into the settings.
     if (folder_.isEmpty() || !isVisible() || !resultsTab_->chosenWeek().isEmpty()) return;
@@ -379,6 +381,13 @@ void TeacherWindow::refreshIfChanged() {
 void TeacherWindow::setMessages(const QStringList& lines) {
     messages_->setText(lines.join(QLatin1Char('\n')));
     messages_->setVisible(!lines.isEmpty());
+    shownLines_ = lines;
+    // Children named as working now are watched, so that the banner does not outlive their work.
+    std::vector<WorkingBanner::Child> candidates;
+    if (class_->isOpen())
+        for (const ChildReport& c : class_->report().children) candidates.push_back({c.child.folder, oneLine(c.child.name, 40)});
+    if (!folder_.isEmpty()) candidates.push_back({pathOf(folder_), oneLine(report_.studentName, 40)});
+    working_.shown(lines, candidates);
 }
 
 void TeacherWindow::fillWeeks() { resultsTab_->setWeeks(folder_, report_.reachable); }

@@ -6,6 +6,7 @@
 #include "teacher/class/classreport.h"
 #include "teacher/child/diskreport.h"
 #include "teacher/child/targetsmodel.h"
+#include "teacher/window/workingbanner.h"
 
 #include <QMainWindow>
 
@@ -144,7 +145,9 @@ private:
     QAction* spreadsheet_ = nullptr;  // enabled with a disk or a class open
     QTimer* diskPoll_ = nullptr;
     std::pair<FolderStamp, FolderStamp> seenStamps_;
-    bool diskGone_ = false;  // the open disk could not be reached at the last look
+    bool diskGone_ = false;
+    QStringList shownLines_;   // the banner's lines
+    WorkingBanner working_;    // the children the banner names as working now  // the open disk could not be reached at the last look
     std::pair<FolderStamp, FolderStamp> openDiskStamps() const;
 };
 
