@@ -3265,18 +3265,6 @@ Do you want to replace them with yours? If you answer No, the other program&apos
         <translation>No target changed: choose where to take the targets from.</translation>
     </message>
     <message>
-        <source>Ecco che cosa cambia:
-
-%1
-
-Scrivo questi obiettivi?</source>
-        <translation>This is what changes:
-
-%1
-
-Shall I write these targets?</translation>
-    </message>
-    <message>
         <source>Obiettivi scritti per %1 bambino.</source>
         <translation>Targets written for %1 child.</translation>
     </message>
@@ -3307,6 +3295,22 @@ Attenzione: %1. I risultati restano; con «Annulla l&apos;ultima modifica degli 
         <translation>
 
 Careful: %1. The results stay; with &quot;Undo the last change of targets&quot; the targets from before come back.</translation>
+    </message>
+    <message>
+        <source>Scelti: %1.
+
+Ecco che cosa cambia:
+
+%2
+
+Scrivo questi obiettivi?</source>
+        <translation>Chosen: %1.
+
+Here is what changes:
+
+%2
+
+Shall I write these targets?</translation>
     </message>
 </context>
 <context>

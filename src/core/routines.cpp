@@ -44,6 +44,7 @@ void childLeavesPath(App& app) { app.childSession.reset(); }
 void childLeaves(App& app) {
     childLeavesPath(app);
     app.childChosen = false;
+    app.childPicture = 0;
     app.aids = {};
     app.applyLanguage();
 }

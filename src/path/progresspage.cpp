@@ -77,13 +77,9 @@ void ProgressPage::activate() {
 }
 
 void ProgressPage::showOwnPicture() {
-    // A child of a class has a picture of their own beside the disk's files (the one "Chi sei?"
-    // shows by their name): the page shows it in place of the creature. A disk without one keeps it.
-    int own = 0;
-    try {
-        own = classroom::readPicture(app_.drive.resolve(QStringLiteral("a:\\")));
-    } catch (const std::exception&) {
-    }
+    // A child of a class has a picture of their own (the one "Chi sei?" shows by their name, read
+    // there already): the page shows it in place of the creature. A child's own disk keeps it.
+    const int own = app_.childPicture;
     if (own <= 0) return;
     picture_->setPicture(loadPicture(app_.asset(classroom::pictureAsset(own))));
     picture_->setAccessibleName(classroom::pictureName(own));

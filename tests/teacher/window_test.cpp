@@ -248,16 +248,21 @@ TEST_F(WindowTest, TheTitleAndHeadingNameTheClassAndTheChildAndEveryCopyNamesWho
     // "Obiettivi ai selezionati…": every source says whose targets it is.
     window->tabs().setCurrentWidget(&window->classView());
     window->classView().table().selectRow(1);
-    QStringList sources;
+    QStringList sources, asked;
+    window->confirm = [&](const QString& q) { return asked << q, false; };
     onModal([&](QWidget* w) {
         auto* d = qobject_cast<QInputDialog*>(w);
         ASSERT_NE(d, nullptr);
         sources = d->comboBoxItems();
-        d->reject();
+        d->setTextValue(sources.value(1));
+        d->accept();
     });
     button(window->classView(), QStringLiteral("O&biettivi ai selezionati…"))->click();
     ASSERT_GE(sources.size(), 3);
     EXPECT_TRUE(sources[1].contains(QStringLiteral("Giulia Romano")) && sources[1].contains(QStringLiteral("«Obiettivi»"))) << sources[1].toStdString();
+    // The question before writing names them again.
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(sources[1])) << asked[0].toStdString();
 }
 
 TEST_F(WindowTest, FileDialogsOpenInTheSchoolsFolder) {

@@ -756,7 +756,7 @@ void ClassView::askApplyTargets() {
         return;
     }
     const std::vector<Target>& targets = choices[std::size_t(at)];
-    if (confirm && !confirm(tr("Ecco che cosa cambia:\n\n%1\n\nScrivo questi obiettivi?").arg(changesSummary(rows, targets)))) return;
+    if (confirm && !confirm(tr("Scelti: %1.\n\nEcco che cosa cambia:\n\n%2\n\nScrivo questi obiettivi?").arg(chosen, changesSummary(rows, targets)))) return;
     const QStringList failures = applyTargets(rows, targets);
     emit messages(failures.isEmpty() ? QStringList{byCount(qsizetype(rows.size()), QT_TR_NOOP("Obiettivi scritti per %1 bambino."), QT_TR_NOOP("Obiettivi scritti per %1 bambini."))}
                                      : failures);
