@@ -509,7 +509,7 @@ bool TeacherWindow::saveTargets() {
     }
     // What really happened: nothing saved, saved but for the exercises another program changed, or saved.
     QString said;
-    if (!anythingToSave)
+    if (!keptTheirs.isEmpty() && !anythingToSave)
         said = tr("Nessun obiettivo salvato: restano quelli dell'altro programma per %1.").arg(keptTheirs.join(QStringLiteral(", ")));
     else if (!keptTheirs.isEmpty())
         said = tr("Obiettivi salvati, tranne %1: lì restano quelli dell'altro programma.").arg(keptTheirs.join(QStringLiteral(", ")));
