@@ -140,10 +140,14 @@ TEST(TeacherTexts, EveryTextOfTheTeachersSideReachesTheTranslation) {
     // Literals that are no text for people: names on the disk and in the settings, keys.
     const std::set<QString> notShown{QStringLiteral("Impostazionikvr/alunno.kvr"), QStringLiteral("obiettivi"),  // a change's kind, stored
                                      QStringLiteral("ultima/classe"), QStringLiteral("classe"), QStringLiteral("risultati"),  // keys
-                                     QStringLiteral("annullamento")};
+                                     QStringLiteral("annullamento"),
+                                     // contalino-disco's commands and option values, the words a teacher types
+                                     QStringLiteral("--lingua-di-casa"), QStringLiteral("--lingua-di-casa-quando"), QStringLiteral("errore"),
+                                     QStringLiteral("si"), QString::fromUtf8("sì"), QStringLiteral("uno"), QStringLiteral("resoconto"),
+                                     QStringLiteral("nuova-settimana"), QStringLiteral("figura")};
     const QString root = QStringLiteral(CONTALINO_TRANSLATIONS_DIR "/..");
     int files = 0;
-    for (const QString& folder : {QStringLiteral("/src/teacher"), QStringLiteral("/tools/insegnante")}) {
+    for (const QString& folder : {QStringLiteral("/src/teacher"), QStringLiteral("/tools/insegnante"), QStringLiteral("/tools/disco")}) {
         QDirIterator it(root + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
