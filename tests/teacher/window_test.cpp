@@ -314,6 +314,28 @@ TEST_F(WindowTest, APulledStickIsAskedBackAndTakenUpByItselfWhenItReturns) {
     EXPECT_EQ(window->report().exercises[0].runCount, 2u);
 }
 
+// A stick the system mounts at another place when it comes back is taken up there.
+TEST_F(WindowTest, AStickPutBackElsewhereIsTakenUpThere) {
+    std::vector<fs::path> volumes;
+    TeacherWindow w([&] { return volumes; });
+    w.show();
+    const fs::path first = school / "media" / "CHIAVETTA", second = school / "media" / "CHIAVETTA1";
+    fs::create_directories(first.parent_path());
+    fs::rename(giulia, first);
+    volumes = {first};
+    ASSERT_TRUE(w.openFolder(text(first)));
+    volumes.clear();
+    fs::rename(first, second);
+    w.refreshIfChanged();
+    w.refreshVolumes();
+    EXPECT_TRUE(w.messages().text().contains(QStringLiteral("rimettilo"))) << w.messages().text().toStdString();
+    volumes = {second};
+    w.refreshVolumes();
+    EXPECT_EQ(w.folder(), QDir::cleanPath(text(second)));
+    EXPECT_FALSE(w.messages().text().contains(QStringLiteral("rimettilo")));
+    EXPECT_TRUE(w.report().exercises[0].onPath);
+}
+
 TEST_F(WindowTest, TheBannerOfAChildAtWorkGoesWhenTheChildHasLeft) {
     ChildLock::Outcome outcome;
     auto working = ChildLock::take(giulia, outcome);

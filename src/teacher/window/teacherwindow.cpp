@@ -522,6 +522,7 @@ bool TeacherWindow::saveTargets() {
 
 void TeacherWindow::refreshVolumes() {
     std::vector<std::pair<QString, QString>> entries;  // shown, folder
+    QString cameBack;  // the open disk, pulled out and now mounted elsewhere
     bool openListed = false;
     for (const auto& v : volumes_()) {
         if (!holdsStudentFile(v)) continue;
@@ -533,6 +534,13 @@ void TeacherWindow::refreshVolumes() {
         }
         entries.emplace_back(QStringLiteral("%1 — %2").arg(name.isEmpty() ? tr("senza nome") : oneLine(name, 40), path), path);
         openListed = openListed || path == folder_;
+        if (diskGone_ && path != folder_ && !name.isEmpty() && name == report_.studentName && cameBack.isEmpty()) cameBack = path;
+    }
+    // The stick put back where the system mounts it this time: taken up there (unless the teacher
+    // has edits to keep, which the window still holds for the old place).
+    if (!cameBack.isEmpty() && !targets_->modified() && openFolder(cameBack)) {
+        statusBar()->showMessage(tr("Il dischetto è tornato: l'ho riletto."), 5000);
+        return;
     }
     if (!folder_.isEmpty() && !openListed) entries.emplace(entries.begin(), folder_, folder_);
     bool same = disks_->count() == int(entries.size());
