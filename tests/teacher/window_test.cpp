@@ -153,6 +153,20 @@ TEST_F(WindowTest, EnterAnswersNoToEveryQuestionThatWouldChangeAChildsWork) {
     button(window->classView(), QStringLiteral("Nuova setti&mana…"))->click();
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(QByteArray::fromStdString(*readSmallFile(giulia / "eseguito00.kvr", 4096)), results);
+
+    // Unsaved targets and another child chosen: Enter neither writes them nor lets them go.
+    ASSERT_TRUE(window->openFolder(text(giulia)));
+    TargetsModel& m = window->targets();
+    ASSERT_TRUE(m.setData(m.index(0, TargetsModel::Required), 12, Qt::EditRole));
+    const std::string settings = *readSmallFile(giulia / "Impostazionikvr" / "impostazioni00.kvr", 4096);
+    onModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_FALSE(window->openFolder(text(pietro)));
+    EXPECT_TRUE(window->targets().modified()) << "the edits stay";
+    EXPECT_EQ(*readSmallFile(giulia / "Impostazionikvr" / "impostazioni00.kvr", 4096), settings);
 }
 
 TEST_F(WindowTest, ANewDiskNeverStartsOnAnotherChildsDiskNorRenamesItOnEnter) {

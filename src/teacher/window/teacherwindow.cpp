@@ -63,8 +63,9 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
         box.setTextFormat(Qt::PlainText);
         QPushButton* save = box.addButton(tr("&Salva"), QMessageBox::AcceptRole);
         QPushButton* discard = box.addButton(tr("&Lascia perdere"), QMessageBox::DestructiveRole);
-        box.addButton(tr("&Annulla"), QMessageBox::RejectRole);
-        box.setDefaultButton(save);
+        QPushButton* stay = box.addButton(tr("&Annulla"), QMessageBox::RejectRole);
+        // Enter neither writes the child's folder nor throws the edits away: it stays.
+        box.setDefaultButton(stay);
         box.exec();
         return box.clickedButton() == save ? Unsaved::Save : box.clickedButton() == discard ? Unsaved::Discard : Unsaved::Stay;
     };
