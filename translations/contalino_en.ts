@@ -996,6 +996,10 @@ Options:
         <source>Gruppo Contalino</source>
         <translation>Contalino Group</translation>
     </message>
+    <message>
+        <source>Non riesco a scrivere il resoconto in %1.</source>
+        <translation>I cannot write the report to %1.</translation>
+    </message>
 </context>
 <context>
     <name>contalino::CataloguePage</name>
@@ -2599,10 +2603,6 @@ Options:
         <translation>, page %1 of %2</translation>
     </message>
     <message>
-        <source>Contalino — la classe (%1%2)</source>
-        <translation>Contalino — the class (%1%2)</translation>
-    </message>
-    <message>
         <source>%1 bambino</source>
         <translation>%1 child</translation>
     </message>
@@ -2621,10 +2621,6 @@ Options:
     <message>
         <source> e altri %1</source>
         <translation> and %1 more</translation>
-    </message>
-    <message>
-        <source>la cartella non si usa</source>
-        <translation>the folder cannot be used</translation>
     </message>
     <message>
         <source>Il bambino</source>
@@ -2657,10 +2653,6 @@ Options:
     <message>
         <source>%1 ha superato %2 dei %3 esercizi del percorso; deve ancora esercitarsi un po&apos; con %4.</source>
         <translation>%1 has passed %2 of the %3 exercises of the path; still needs a little practice with %4.</translation>
-    </message>
-    <message>
-        <source>Contalino — la classe</source>
-        <translation>Contalino — the class</translation>
     </message>
     <message>
         <source>Pagina</source>
@@ -2779,6 +2771,126 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
     <message>
         <source>il nome nel file dell&apos;alunno non si può leggere (non è fatto di lettere): qui c&apos;è il nome della cartella; scrivi di nuovo il nome del bambino</source>
         <translation>the name in the student file cannot be read (it is not made of letters): the folder&apos;s name is shown instead; write the child&apos;s name again</translation>
+    </message>
+    <message>
+        <source>fatto</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>superato</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>Manca il file dell&apos;alunno (%1): questo non è ancora un dischetto di Contalino. Preparalo con «Nuovo dischetto».</source>
+        <translation>The pupil&apos;s file (%1) is missing: this is not a Contalino disk yet. Prepare it with &quot;New disk&quot;.</translation>
+    </message>
+    <message>
+        <source>Il file dell&apos;alunno non porta la firma di Contalino: il programma non accetterà questo dischetto. Preparalo di nuovo con «Nuovo dischetto».</source>
+        <translation>The pupil&apos;s file does not carry Contalino&apos;s signature: the program will not accept this disk. Prepare it again with &quot;New disk&quot;.</translation>
+    </message>
+    <message>
+        <source>Al posto del file %1 c&apos;è una cartella o un file speciale: i risultati non si possono scrivere.</source>
+        <translation>There is a folder or a special file where the file %1 should be: the results cannot be written.</translation>
+    </message>
+    <message>
+        <source>con questi obiettivi e questo risultato la barra non si può disegnare: il bambino vedrà «Ci sono alcuni problemi con il dischetto».</source>
+        <translation>with these targets and this result the bar cannot be drawn: the child will see &quot;There are some problems with the disk&quot;.</translation>
+    </message>
+    <message>
+        <source>Il dischetto non è più raggiungibile: gli obiettivi non sono stati salvati. Inserisci di nuovo il dischetto e salva ancora.</source>
+        <translation>The disk can no longer be reached: the targets have not been saved. Put the disk in again and save once more.</translation>
+    </message>
+    <message>
+        <source>%1: %2 è stato cambiato da un altro programma dopo la lettura; non l&apos;ho sovrascritto.</source>
+        <translation>%1: %2 was changed by another program after it was read; I have not overwritten it.</translation>
+    </message>
+    <message>
+        <source>Aggiungi bambini</source>
+        <translation>Add children</translation>
+    </message>
+    <message>
+        <source>Scrivi o incolla i nomi dei bambini, uno per riga:</source>
+        <translation>Type or paste the children&apos;s names, one a line:</translation>
+    </message>
+    <message>
+        <source>Nomi dei bambini</source>
+        <translation>The children&apos;s names</translation>
+    </message>
+    <message>
+        <source>&amp;Aggiungi</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Obiettivo</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Ultima volta</source>
+        <translation>Last time</translation>
+    </message>
+    <message>
+        <source>Barra</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Esatte ed errori</source>
+        <translation>Right and wrong</translation>
+    </message>
+    <message>
+        <source>Barra: verde la parte fatta, rossa quella che manca. Grafico: esatte in verde, errori in rosso, per le ultime volte.</source>
+        <translation>Bar: green the part done, red the part still to do. Chart: right answers in green, mistakes in red, for the last times.</translation>
+    </message>
+    <message>
+        <source>Come si calcola la barra: ogni errore cancella una risposta esatta; oltre il tempo massimo le risposte esatte contano in proporzione al tempo, e la barra si accorcia.</source>
+        <translation>How the bar is worked out: each mistake cancels a right answer; past the longest time the right answers count in proportion to the time, and the bar gets shorter.</translation>
+    </message>
+    <message>
+        <source> e </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>fuori dal percorso</source>
+        <translation>off the path</translation>
+    </message>
+    <message>
+        <source> (scritti il %1 alle %2)</source>
+        <translation> (written on %1 at %2)</translation>
+    </message>
+    <message>
+        <source>«%1»: i tuoi: %2; quelli dell&apos;altro programma%3: %4.</source>
+        <translation>&quot;%1&quot;: yours: %2; the other program&apos;s%3: %4.</translation>
+    </message>
+    <message>
+        <source>non si leggono</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>Dopo che hai aperto %1, un altro programma ha cambiato gli obiettivi di questi esercizi:
+
+%2
+
+Vuoi sostituirli con i tuoi? Se rispondi No, restano quelli dell&apos;altro programma.</source>
+        <translation>After you opened %1, another program changed the targets of these exercises:
+
+%2
+
+Do you want to replace them with yours? If you answer No, the other program&apos;s stay.</translation>
+    </message>
+    <message>
+        <source>; esercizi %1-%2 di %3</source>
+        <translation>; exercises %1-%2 of %3</translation>
+    </message>
+    <message>
+        <source>Contalino — la classe %1 (%2%3)</source>
+        <translation>Contalino — the class %1 (%2%3)</translation>
+    </message>
+    <message>
+        <source>Contalino — la classe %1</source>
+        <translation>Contalino — the class %1</translation>
     </message>
 </context>
 <context>
@@ -3002,6 +3114,14 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
         <source>Quale bambino rimetto nella classe?</source>
         <translation>Which child shall I put back in the class?</translation>
     </message>
+    <message>
+        <source>%1 non è più nella classe. La sua cartella, con tutto il suo lavoro, è in «%2»: con «Bambino ▸ Rimetti un bambino tolto…» torna nella classe.</source>
+        <translation>%1 is no longer in the class. Their folder, with all their work, is in &quot;%2&quot;: with &quot;Child ▸ Put back a child taken out…&quot; they come back to the class.</translation>
+    </message>
+    <message>
+        <source>Togliere %1 dalla classe? Non si cancella niente: la sua cartella, con tutto il suo lavoro, va in «%2» nella cartella della classe, con la data di oggi, e si può rimettere quando vuoi.</source>
+        <translation>Take %1 out of the class? Nothing is deleted: their folder, with all their work, goes into &quot;%2&quot; in the class folder, with today&apos;s date, and can be put back whenever you like.</translation>
+    </message>
 </context>
 <context>
     <name>contalino::teacher::ClassTableModel</name>
@@ -3207,14 +3327,6 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
         <translation>the whole class</translation>
     </message>
     <message>
-        <source>Aggiungi bambini</source>
-        <translation>Add children</translation>
-    </message>
-    <message>
-        <source>Scrivi o incolla i nomi dei bambini, uno per riga:</source>
-        <translation>Type or paste the children&apos;s names, one a line:</translation>
-    </message>
-    <message>
         <source>a 1 bambino si tolgono esercizi dal percorso</source>
         <translation>exercises are taken off the path of 1 child</translation>
     </message>
@@ -3255,24 +3367,52 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
         <translation>No target changed: choose where to take the targets from.</translation>
     </message>
     <message>
-        <source>Ecco che cosa cambia:
-
-%1
-
-Scrivo questi obiettivi?</source>
-        <translation>This is what changes:
-
-%1
-
-Shall I write these targets?</translation>
-    </message>
-    <message>
         <source>Obiettivi scritti per %1 bambino.</source>
         <translation>Targets written for %1 child.</translation>
     </message>
     <message>
         <source>Obiettivi scritti per %1 bambini.</source>
         <translation>Targets written for %1 children.</translation>
+    </message>
+    <message>
+        <source>La cartella «%1» ha un nome scritto con lettere che questo computer non sa leggere: rinominala (per esempio senza accenti) e rileggi la classe.</source>
+        <translation>The folder &quot;%1&quot; has a name written in letters this computer cannot read: rename it (for example without accents) and read the class again.</translation>
+    </message>
+    <message>
+        <source>Resoconto</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Cominciare una nuova settimana per %1? I risultati di adesso vanno nell&apos;archivio di ogni bambino (si possono sempre rivedere) e le barre ripartono da zero; gli obiettivi restano.
+
+Se ti servono su carta o nel foglio di calcolo, rispondi No e prima stampa il resoconto o esportalo.</source>
+        <translation>Start a new week for %1? The results so far go into each child&apos;s archive (they can always be seen again) and the bars start from zero; the targets stay.
+
+If you need them on paper or in a spreadsheet, answer No and print the report or export it first.</translation>
+    </message>
+    <message>
+        <source>
+
+Attenzione: %1. I risultati restano; con «Annulla l&apos;ultima modifica degli obiettivi» si torna agli obiettivi di prima.</source>
+        <translation>
+
+Careful: %1. The results stay; with &quot;Undo the last change of targets&quot; the targets from before come back.</translation>
+    </message>
+    <message>
+        <source>Scelti: %1.
+
+Ecco che cosa cambia:
+
+%2
+
+Scrivo questi obiettivi?</source>
+        <translation>Chosen: %1.
+
+Here is what changes:
+
+%2
+
+Shall I write these targets?</translation>
     </message>
 </context>
 <context>
@@ -3355,12 +3495,13 @@ Shall I write these targets?</translation>
         <source>Non sono riuscito a scrivere sul dischetto: %1.</source>
         <translation>I could not write on the disk: %1.</translation>
     </message>
-</context>
-<context>
-    <name>contalino::teacher::Paint</name>
     <message>
-        <source>Non riesco a scrivere il resoconto in %1.</source>
-        <translation>I cannot write the report to %1.</translation>
+        <source>Scegli il dischetto o la chiavetta del bambino e scrivi il suo nome. Contalino lo saluterà con questo nome.</source>
+        <translation>Choose the child&apos;s disk or USB stick and type the child&apos;s name. Contalino will greet the child by this name.</translation>
+    </message>
+    <message>
+        <source>Questo è già il dischetto di %1. Vuoi che diventi il dischetto di %2? Obiettivi e risultati restano.</source>
+        <translation>This is %1&apos;s disk already. Do you want it to become %2&apos;s disk? Targets and results stay.</translation>
     </message>
 </context>
 <context>
@@ -3376,6 +3517,10 @@ Shall I write these targets?</translation>
     <message>
         <source>%1: è la figura di adesso</source>
         <translation>%1: the picture now</translation>
+    </message>
+    <message>
+        <source>Scegli la figura che %1 troverà accanto al suo nome su «Chi sei?». Quelle grigie sono già di altri bambini della classe.</source>
+        <translation>Choose the picture %1 will find beside their name on &quot;Who are you?&quot;. The grey ones belong to other children of the class already.</translation>
     </message>
 </context>
 <context>
@@ -3560,6 +3705,10 @@ Shall I write these targets?</translation>
         <source>Annulla le modifiche agli obiettivi</source>
         <translation>Undo the changes to the targets</translation>
     </message>
+    <message>
+        <source>Spunta «Nel percorso» per gli esercizi che il bambino deve fare, poi scrivi quante risposte esatte servono, la soglia per passare alla pagina dopo e, se vuoi, il tempo massimo. Alla fine premi «Salva gli obiettivi».</source>
+        <translation>Tick &quot;On the path&quot; for the exercises the child must do, then type how many right answers are needed, the threshold to go on to the next page and, if you like, the longest time. At the end press &quot;Save the targets&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>contalino::teacher::TeacherWindow</name>
@@ -3724,24 +3873,12 @@ Shall I write these targets?</translation>
         <translation>&amp;Class</translation>
     </message>
     <message>
-        <source>Classe</source>
-        <translation>Class</translation>
-    </message>
-    <message>
         <source>Nessun dischetto aperto</source>
         <translation>No disk open</translation>
     </message>
     <message>
-        <source>Cartella senza nome</source>
-        <translation>Folder without a name</translation>
-    </message>
-    <message>
         <source>Dischetto senza nome</source>
         <translation>Disk without a name</translation>
-    </message>
-    <message>
-        <source>Cartella di %1</source>
-        <translation>Folder of %1</translation>
     </message>
     <message>
         <source>Dischetto di %1</source>
@@ -3847,6 +3984,94 @@ Shall I write these targets?</translation>
         <source>senza nome</source>
         <translation>without a name</translation>
     </message>
+    <message>
+        <source>del dischetto senza nome in %1</source>
+        <translation>of the disk without a name in %1</translation>
+    </message>
+    <message>
+        <source>Gli obiettivi %1 nella scheda «Obiettivi», con le modifiche non ancora salvate</source>
+        <translation>The targets %1 in the &quot;Targets&quot; tab, with the changes not saved yet</translation>
+    </message>
+    <message>
+        <source>Gli obiettivi %1 nella scheda «Obiettivi»</source>
+        <translation>The targets %1 in the &quot;Targets&quot; tab</translation>
+    </message>
+    <message>
+        <source>Inserisci la chiavetta o il dischetto del bambino, oppure scegli «Apri cartella…». Per un bambino nuovo scegli «Nuovo dischetto…».</source>
+        <translation>Put in the child&apos;s USB stick or disk, or choose &quot;Open folder…&quot;. For a new child choose &quot;New disk…&quot;.</translation>
+    </message>
+    <message>
+        <source>Classe %1</source>
+        <translation>Class %1</translation>
+    </message>
+    <message>
+        <source>Cartella senza nome, classe %1</source>
+        <translation>Folder without a name, class %1</translation>
+    </message>
+    <message>
+        <source>%1, classe %2</source>
+        <translation>%1, class %2</translation>
+    </message>
+    <message>
+        <source> (classe aperta: %1)</source>
+        <translation> (class open: %1)</translation>
+    </message>
+    <message>
+        <source>Il dischetto di %1 non si trova più (%2): rimettilo e la finestra lo rilegge da sola. Finché non torna, qui vedi quello che c&apos;era.</source>
+        <translation>%1&apos;s disk can no longer be found (%2): put it back and the window reads it again by itself. Until it is back, you see here what was on it.</translation>
+    </message>
+    <message>
+        <source>questo bambino</source>
+        <translation>this child</translation>
+    </message>
+    <message>
+        <source>Il dischetto è tornato: l&apos;ho riletto.</source>
+        <translation>The disk is back: I have read it again.</translation>
+    </message>
+    <message>
+        <source>Il dischetto è tornato; gli obiettivi che hai cambiato non sono ancora salvati.</source>
+        <translation>The disk is back; the targets you changed are not saved yet.</translation>
+    </message>
+    <message>
+        <source>Cominciare una nuova settimana per %1? I risultati di adesso vanno nell&apos;archivio (si possono sempre rivedere qui) e le barre ripartono da zero; gli obiettivi restano.
+
+Se ti servono su carta o nel foglio di calcolo, rispondi No e prima stampa il resoconto o esportalo.</source>
+        <translation>Start a new week for %1? The results so far go into the archive (they can always be seen again here) and the bars start from zero; the targets stay.
+
+If you need them on paper or in a spreadsheet, answer No and print the report or export it first.</translation>
+    </message>
+    <message>
+        <source>Annullo %1?
+
+Tornano gli obiettivi di prima; quelli di adesso restano conservati e, se serve, si rimettono annullando di nuovo.</source>
+        <translation>Shall I undo %1?
+
+The targets from before come back; the present ones are kept and, if needed, come back by undoing again.</translation>
+    </message>
+    <message>
+        <source>Nessun obiettivo salvato: restano quelli dell&apos;altro programma per %1.</source>
+        <translation>No target saved: the other program&apos;s stay for %1.</translation>
+    </message>
+    <message>
+        <source>Obiettivi salvati, tranne %1: lì restano quelli dell&apos;altro programma.</source>
+        <translation>Targets saved, except %1: there the other program&apos;s stay.</translation>
+    </message>
+    <message>
+        <source>Resoconto</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>alunno</source>
+        <translation>pupil</translation>
+    </message>
+    <message>
+        <source>%1 non è la cartella di una classe: non contiene le cartelle dei bambini. Per cominciare una classe nuova scegli «Nuova classe…».</source>
+        <translation>%1 is not the folder of a class: it holds no children&apos;s folders. To start a new class choose &quot;New class…&quot;.</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non c&apos;è.</source>
+        <translation>The folder %1 is not there.</translation>
+    </message>
 </context>
 <context>
     <name>contalino::teacher::Undoable</name>
@@ -3865,6 +4090,25 @@ Shall I write these targets?</translation>
     <message>
         <source>gli obiettivi dati il %1 alle %2 %3</source>
         <translation>the targets given on %1 at %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>contalino::teacher::WorkingBanner</name>
+    <message>
+        <source>Stanno lavorando adesso, la loro settimana non è cambiata: %1.</source>
+        <translation>Working right now, their week has not changed: %1.</translation>
+    </message>
+    <message>
+        <source>%1 sta lavorando adesso su un computer: per ora la sua settimana non cambia.</source>
+        <translation>%1 is working on a computer now: for the moment their week does not change.</translation>
+    </message>
+    <message>
+        <source>%1 ha smesso di lavorare: la sua settimana non è cambiata; ora la puoi cominciare con «Nuova settimana…».</source>
+        <translation>%1 has stopped working: their week has not changed; you can start it now with &quot;New week…&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 hanno smesso di lavorare: la loro settimana non è cambiata; ora la puoi cominciare con «Nuova settimana…».</source>
+        <translation>%1 have stopped working: their week has not changed; you can start it now with &quot;New week…&quot;.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,9 @@ struct App {
     // From the moment a child is chosen until the child leaves the path, `aids` are that child's
     // and they alone apply (a child with no aids of their own has the PC's).
     bool childChosen = false;
+    // The chosen child's own picture (as "Chi sei?" read it from the class), shown on the
+    // progress pages; 0 for none (a child's own disk): the creature.
+    int childPicture = 0;
     // The scanning of the class's screens before a child is known ("Chi sei?", and the menu that
     // leads to it when a child has gone): every child of the class who uses switches can work them.
     ScanRules classScan;

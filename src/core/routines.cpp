@@ -49,6 +49,7 @@ void childLanguageEnds(App& app) {
 void childLeaves(App& app) {
     childLeavesPath(app);
     app.childChosen = false;
+    app.childPicture = 0;
     app.aids = {};
     app.applyLanguage();
 }

@@ -182,6 +182,7 @@ void ClassScreen::pressed(int i) {
     }
     app_.childSession = lock;
     app_.drive = Drive::at(c.folder);
+    app_.childPicture = c.picture;
     if (!checkDiskAndGreet(app_)) app_.childSession.reset();
 }
 

@@ -8,6 +8,8 @@
 #include "core/navigator.h"
 #include "core/routines.h"
 #include "path/bars.h"
+#include "path/classfolder.h"
+#include "platform/pictures.h"
 #include "path/studentdisk.h"
 #include "platform/textfile.h"
 
@@ -58,7 +60,7 @@ ProgressPage::ProgressPage(App& app, int page)
     add<Label>(QStringLiteral("Label1"), LabelDesign{.caption = tr(kPageCaptions[page]),
                                                      .rect = {page == 3 ? 1320 : 1200, 5280, 1935, 375},
                                                      .font = {QStringLiteral("MS Sans Serif"), 13.5}, .wordWrap = false});
-    add<PictureBox>(QStringLiteral("Picture1"), PictureBoxDesign{.rect = {page == 3 ? 480 : 360, page == 3 ? 4920 : 5040, 615, 615},
+    picture_ = &add<PictureBox>(QStringLiteral("Picture1"), PictureBoxDesign{.rect = {page == 3 ? 480 : 360, page == 3 ? 4920 : 5040, 615, 615},
                                                                  .picture = designs::picture("creatura"), .accessibleName = tr("creatura")});
     esci_ = &addMenu(QStringLiteral("mnuEsci"), tr("&Esci"));
     esci_->onClick = [this] {
@@ -69,7 +71,19 @@ ProgressPage::ProgressPage(App& app, int page)
     };
 }
 
-void ProgressPage::activate() { draw(); }
+void ProgressPage::activate() {
+    showOwnPicture();
+    draw();
+}
+
+void ProgressPage::showOwnPicture() {
+    // A child of a class has a picture of their own (the one "Chi sei?" shows by their name, read
+    // there already): the page shows it in place of the creature. A child's own disk keeps it.
+    const int own = app_.childPicture;
+    if (own <= 0) return;
+    picture_->setPicture(loadPicture(app_.asset(classroom::pictureAsset(own))));
+    picture_->setAccessibleName(classroom::pictureName(own));
+}
 
 void ProgressPage::draw() {
     setMousePointer(Pointer::Hourglass);

@@ -23,9 +23,11 @@ public:
     Button& Command3() const { return *indietro_; }
     Button* BottoneAvanti() const { return avanti_; }
     MenuCommand& mnuEsci() const { return *esci_; }
+    PictureBox& Picture1() const { return *picture_; }
 
 private:
     void draw();
+    void showOwnPicture();
     void openExercise(int i);
 
     App& app_;
@@ -36,6 +38,7 @@ private:
     Button* indietro_;
     Button* avanti_ = nullptr;
     MenuCommand* esci_;
+    PictureBox* picture_;
 };
 
 }  // namespace contalino

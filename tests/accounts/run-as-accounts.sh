@@ -7,8 +7,8 @@
 #   2. the two accounts on one class: what one makes, the other can change (results and locks
 #      of the children's account, targets, moves, new weeks, removals of the teacher's), and a
 #      right the technician forgot is told in Italian, naming the folder.
-#   3. both again on a real SMB share (Samba on the loopback address of the run's own network
-#      namespace), the class tests with their folders on the share.
+#   3. both again on a real SMB share (Samba on the loopback address of a network namespace of the
+#      run's own), the class tests with their folders on the share.
 #   run-as-accounts.sh BUILD SOURCE        (as root: it makes the accounts; exit 77 otherwise)
 # CONTALINO_ACCOUNTS_PARTS="local setgid acl samba" (the default) chooses what runs.
 set -euo pipefail
@@ -16,12 +16,6 @@ build=$(realpath "$1") source=$(realpath "$2")
 if [ "$(id -u)" != 0 ]; then
   echo "skipped: only root can make the two accounts (CI runs this as root)"
   exit 77
-fi
-# The loopback and Samba's port are this run's own: the script runs in a network namespace of its
-# own, so a Samba of the machine's or another run beside this one never meets it.
-if [ -z "${CONTALINO_ACCOUNTS_OWN_NETWORK:-}" ]; then
-  export CONTALINO_ACCOUNTS_OWN_NETWORK=1
-  exec unshare --net -- bash -c 'ip link set lo up && exec bash "$0" "$@"' "$0" "$@"
 fi
 group=contalino-classe teacher=contalino-maestra children=contalino-alunni
 # The accounts are the machine's: a run beside this one makes them at the same moment only once.
@@ -35,10 +29,11 @@ group=contalino-classe teacher=contalino-maestra children=contalino-alunni
 ) 9>/run/lock/contalino-accounts.lock
 work=$(mktemp -d /tmp/contalino-accounts-XXXXXX)
 chmod 755 "$work"
-granted=() mounts=() smbdPid="" fuseMode=""
+granted=() mounts=() smbdPid="" fuseMode="" netns=""
 cleanup() {
   for m in "${mounts[@]}"; do umount -l "$m" 2>/dev/null || true; done
   if [ -n "$smbdPid" ]; then kill -- -"$smbdPid" 2>/dev/null || true; fi
+  if [ -n "$netns" ]; then ip netns delete "$netns" 2>/dev/null || true; fi
   if [ -n "$fuseMode" ]; then chmod "$fuseMode" /dev/fuse || true; fi
   for d in "${granted[@]}"; do setfacl -x "u:$teacher,u:$children" "$d" 2>/dev/null || true; done
   rm -rf "$work"
@@ -61,7 +56,7 @@ as() {
   mkdir -p "$work/$u/home" "$work/$u/run" "$work/$u/tmp"
   chown -R "$u:$u" "$work/$u"
   chmod 700 "$work/$u/run"
-  (umask 022 && setpriv --reuid="$u" --regid="$u" --init-groups --reset-env -- \
+  (umask 022 && ${inNetwork:+nsenter --net="$inNetwork" --} setpriv --reuid="$u" --regid="$u" --init-groups --reset-env -- \
     env HOME="$work/$u/home" XDG_RUNTIME_DIR="$work/$u/run" TMPDIR="${tmpOn:-$work/$u/tmp}" PATH="$PATH" \
     QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 "${sanitizers[@]}" "$@")
 }
@@ -229,11 +224,19 @@ onSamba() {
   force directory mode = 2770
 SAMBA
   for u in "$teacher" "$children"; do printf 'prova-%s\nprova-%s\n' "$u" "$u" | smbpasswd -c "$s/smb.conf" -a -s "$u" >/dev/null; done
+  # Samba and its clients in a network namespace of the run's own: its loopback and port 445 are
+  # never a Samba of the machine's or another run's (the X servers and the programs stay outside:
+  # X picks its display by a socket name that is the network namespace's own).
+  netns="contalino-samba-$$"
+  ip netns add "$netns"
+  local net="/run/netns/$netns"
+  nsenter --net="$net" -- ip link set lo up
   # A session of its own: when it ends, smbd signals its whole process group.
-  setsid smbd -F --no-process-group -s "$s/smb.conf" >"$s/log/smbd.out" 2>&1 &
+  setsid nsenter --net="$net" -- smbd -F --no-process-group -s "$s/smb.conf" >"$s/log/smbd.out" 2>&1 &
   smbdPid=$!
-  for _ in $(seq 600); do ss -ltn 'sport = :445' | grep -q LISTEN && break; sleep 0.1; done
-  ss -ltn 'sport = :445' | grep -q LISTEN || { echo "FAIL Samba did not start:"; cat "$s/log/smbd.out"; exit 1; }
+  listening() { nsenter --net="$net" -- ss -ltn 'sport = :445' | grep -q LISTEN; }
+  for _ in $(seq 600); do listening && break; sleep 0.1; done
+  listening || { echo "FAIL Samba did not start:"; cat "$s/log/smbd.out"; exit 1; }
   # An ordinary account mounts through fusermount: the device open to all, as desktop systems have it.
   fuseMode=$(stat -c %a /dev/fuse)
   chmod 666 /dev/fuse
@@ -243,7 +246,7 @@ SAMBA
     touch "$work/$u/home/.smb/smb.conf"
     chmod 600 "$work/$u/home/.smb/smbnetfs.conf"
     chown "$u" "$work/mnt-$u"
-    as "$u" smbnetfs "$work/mnt-$u"
+    inNetwork=$net as "$u" smbnetfs "$work/mnt-$u"
     mounts+=("$work/mnt-$u")
     for _ in $(seq 600); do as "$u" test -d "$work/mnt-$u/127.0.0.1/scuola" && break; sleep 0.1; done
   done

@@ -8,16 +8,16 @@
 #include "path/classscreen.h"
 #include "path/progresspage.h"
 #include "path/studentdisk.h"
+#include "platform/pictures.h"
 #include "platform/textfile.h"
 #include "support/fakes.h"
 #include "support/gui.h"
 
 #include <QAccessible>
 #include <QDirIterator>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QTemporaryDir>
-
-#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
@@ -143,7 +143,7 @@ TEST_F(ClassTest, ARefusedLongNameIsRepeatedCutShort) {
     EXPECT_LT(said.size(), 200) << said.size();
     EXPECT_TRUE(said.startsWith(QStringLiteral("Giulia Rossi aaaa"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QChar(0x2026))) << "shown as cut: " << said.toStdString();
-    EXPECT_TRUE(said.contains(QStringLiteral("al massimo 40 caratteri"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("al massimo %1 caratteri").arg(disk::kMaxNameLength))) << said.toStdString();
 }
 
 TEST_F(ClassTest, ChiSeiListsTheChildrenByNameWithTheirPictures) {
@@ -199,6 +199,26 @@ TEST_F(ClassTest, ANameWithAnAmpersandIsShownAsItIs) {
     const int i = indexOf(s, QStringLiteral("Anna && Luca"));
     ASSERT_GE(i, 0);
     EXPECT_EQ(s.child(i).widget().accessibleName(), QStringLiteral("Anna & Luca"));
+}
+
+// The progress page shows the child's own picture, the one beside the name on "Chi sei?"; a
+// child's own disk, which has none, keeps the creature.
+TEST_F(ClassTest, TheProgressPageShowsTheChildsOwnPicture) {
+    classroom::writePicture(childFolder(QStringLiteral("Zoe")), 7);
+    test::TestApp pc;
+    ClassScreen& s = chiSei(pc);
+    click(s.child(indexOf(s, QStringLiteral("Zoe"))));
+    test::settle();
+    ASSERT_EQ(pc.navigator->currentId(), ScreenId::FormBarre0);
+    const PictureBox& shown = pc.screen<ProgressPage>().Picture1();
+    EXPECT_EQ(shown.picture().toImage(), loadPicture(pc.app->asset(classroom::pictureAsset(7))).toImage());
+    EXPECT_EQ(shown.widget().accessibleName(), classroom::pictureName(7));
+
+    test::TestApp alone;
+    alone.makeStudentDisk(QStringLiteral("Marta"));
+    alone.show(ScreenId::FormBarre0);
+    test::settle();
+    EXPECT_EQ(alone.screen<ProgressPage>().Picture1().widget().accessibleName(), QStringLiteral("creatura"));
 }
 
 // Two PCs, one child: the second is refused and writes nothing; the first's records are whole.

@@ -421,7 +421,7 @@ TEST_F(ClassTableTest, TargetsForManyAreSummedUpAndCanBeUndone) {
     // The window's File menu, on Luca's folder: his targets come back byte for byte, after a
     // question that names what is undone.
     ASSERT_TRUE(w.openFolder(QString::fromStdString((folder / "Luca").string())));
-    EXPECT_EQ(w.student().text(), QStringLiteral("Cartella di Luca")) << "a child of a class has a folder, not a disk";
+    EXPECT_TRUE(w.student().text().startsWith(QStringLiteral("Luca, classe "))) << "a child of a class, not a disk";
     QStringList asked;
     w.confirm = [&](const QString& q) { return asked << q, true; };
     ASSERT_TRUE(w.undoTargets()) << w.messages().text().toStdString();

@@ -69,8 +69,8 @@ std::optional<std::string> smallFileBytes(const std::filesystem::path& file) { r
 QString verdict(const ExerciseReport& r) {
     if (!r.onPath) return tr("non nel percorso");
     if (!r.standingKnown) return tr("da controllare");
-    if (r.standing.done) return QStringLiteral("fatto");
-    if (passedByTrying(r)) return QStringLiteral("superato");
+    if (r.standing.done) return tr("fatto");
+    if (passedByTrying(r)) return tr("superato");
     // Never tried is told apart from tried and not passed, as the class table does.
     return r.runCount == 0 ? tr("da fare") : tr("da superare");
 }
@@ -96,7 +96,7 @@ void readStudent(const Drive& drive, DiskReport& report) {
     try {
         report.studentFile = drive.fileExists(disk::studentPath());
         if (!report.studentFile) {
-            report.studentProblems << QStringLiteral("Manca il file dell'alunno (%1): questo non è ancora un dischetto di Contalino. "
+            report.studentProblems << tr("Manca il file dell'alunno (%1): questo non è ancora un dischetto di Contalino. "
                                                      "Preparalo con «Nuovo dischetto».")
                                           .arg(kStudentFile);
             return;
@@ -106,7 +106,7 @@ void readStudent(const Drive& drive, DiskReport& report) {
         report.signatureOk = s.signature == QLatin1String(disk::kSignature);
         if (s.nameUnreadable) report.studentProblems << asSentence(unreadableNameText());
         if (!report.signatureOk)
-            report.studentProblems << QStringLiteral("Il file dell'alunno non porta la firma di Contalino: il programma non accetterà "
+            report.studentProblems << tr("Il file dell'alunno non porta la firma di Contalino: il programma non accetterà "
                                                      "questo dischetto. Preparalo di nuovo con «Nuovo dischetto».");
         else if (!disk::nameProblem(s.name).isEmpty())
             report.studentProblems << tr("Il nome dell'alunno non va bene: %1.").arg(disk::nameProblem(s.name));
@@ -188,7 +188,7 @@ ResultsRead readResults(const Drive& results, const QString& key, std::size_t ke
             read.problems << brokenLinkText(resultFile, broken) + QLatin1Char(' ') + tr("I risultati non si possono scrivere.");
         } else if (there && kind != FolderEntry::Kind::File) {
             // A folder, a pipe or a hidden file where the results go: the program cannot write them.
-            read.problems << QStringLiteral("Al posto del file %1 c'è una cartella o un file speciale: i risultati non si possono "
+            read.problems << tr("Al posto del file %1 c'è una cartella o un file speciale: i risultati non si possono "
                                             "scrivere.")
                                  .arg(resultFile);
         }
@@ -217,7 +217,7 @@ void takeResults(ExerciseReport& r, ResultsRead&& read) {
                                s.passPercentage, has, last.correct, last.errors, last.seconds});
         r.standingKnown = true;
     } catch (const std::exception&) {
-        r.problems << QStringLiteral("con questi obiettivi e questo risultato la barra non si può disegnare: il bambino vedrà "
+        r.problems << tr("con questi obiettivi e questo risultato la barra non si può disegnare: il bambino vedrà "
                                      "«Ci sono alcuni problemi con il dischetto».");
     }
 }

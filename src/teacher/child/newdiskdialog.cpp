@@ -22,7 +22,7 @@ namespace contalino::teacher {
 NewDiskDialog::NewDiskDialog(const QString& folder, std::function<bool(const QString&)> confirm, QWidget* parent)
     : QDialog(parent), confirm_(std::move(confirm)) {
     setWindowTitle(tr("Nuovo dischetto"));
-    auto* intro = new QLabel(QStringLiteral("Scegli il dischetto o la chiavetta del bambino e scrivi il suo nome. "
+    auto* intro = new QLabel(tr("Scegli il dischetto o la chiavetta del bambino e scrivi il suo nome. "
                                             "Contalino lo saluterà con questo nome."));
     intro->setWordWrap(true);
     intro->setTextFormat(Qt::PlainText);
@@ -106,7 +106,7 @@ void NewDiskDialog::accept() {
             }
             const QString question = before.isEmpty()
                                          ? tr("Su questo dischetto c'è già un file dell'alunno. Vuoi sostituirlo? I risultati restano.")
-                                         : QStringLiteral("Questo è già il dischetto di %1. Vuoi che diventi il dischetto di %2? "
+                                         : tr("Questo è già il dischetto di %1. Vuoi che diventi il dischetto di %2? "
                                                           "Obiettivi e risultati restano.")
                                                .arg(before, name());
             if (confirm_ && !confirm_(question)) return;

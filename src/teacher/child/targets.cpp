@@ -78,7 +78,7 @@ QStringList saveTargets(const Drive& drive, const DiskReport& read, const std::v
     try {
         root = drive.resolve(QStringLiteral("a:\\"));
     } catch (const DriveNotReady&) {
-        return {QStringLiteral("Il dischetto non è più raggiungibile: gli obiettivi non sono stati salvati. "
+        return {tr("Il dischetto non è più raggiungibile: gli obiettivi non sono stati salvati. "
                                "Inserisci di nuovo il dischetto e salva ancora.")};
     }
     const std::vector<Target> before = targetsOf(read);
@@ -106,7 +106,7 @@ QStringList saveTargets(const Drive& drive, const DiskReport& read, const std::v
             const std::filesystem::path file = drive.resolve(disk::settingsPath(r.key));
             const std::optional<std::string> now = smallFileBytes(file);
             if (now != r.settingsBytes && !overwriteChanged) {
-                failures << QStringLiteral("%1: %2 è stato cambiato da un altro programma dopo la lettura; non l'ho "
+                failures << tr("%1: %2 è stato cambiato da un altro programma dopo la lettura; non l'ho "
                                            "sovrascritto.")
                                 .arg(exerciseName(e), fileShown(r.key));
                 continue;

@@ -14,7 +14,7 @@ namespace contalino::teacher {
 
 TargetsTab::TargetsTab(TargetsModel& targets, QWidget* parent) : QWidget(parent), targets_(targets) {
     auto* layout = new QVBoxLayout(this);
-    auto* hint = new QLabel(QStringLiteral("Spunta «Nel percorso» per gli esercizi che il bambino deve fare, poi scrivi quante risposte "
+    auto* hint = new QLabel(tr("Spunta «Nel percorso» per gli esercizi che il bambino deve fare, poi scrivi quante risposte "
                                            "esatte servono, la soglia per passare alla pagina dopo e, se vuoi, il tempo massimo. "
                                            "Alla fine premi «Salva gli obiettivi»."));
     hint->setWordWrap(true);

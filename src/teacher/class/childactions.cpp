@@ -99,7 +99,7 @@ QString ChildActions::remove(int row) {
     fs::path to;
     const QString why = classroom::removeChild(child.folder, QDate::currentDate(), &to);
     if (why.isEmpty()) emit childMoved(textOf(child.folder), QString());
-    return done(why, QStringLiteral("%1 non è più nella classe. La sua cartella, con tutto il suo lavoro, è in «%2»: "
+    return done(why, tr("%1 non è più nella classe. La sua cartella, con tutto il suo lavoro, è in «%2»: "
                                     "con «Bambino ▸ Rimetti un bambino tolto…» torna nella classe.")
                          .arg(oneLine(child.name, disk::kMaxNameLength), shownPath(to.parent_path())));
 }
@@ -176,7 +176,7 @@ void ChildActions::askRemove() {
     const int row = currentRow();
     if (row < 0) return emit messages({tr("Scegli prima un bambino nella tabella.")});
     const QString name = oneLine(view_.report().children[std::size_t(row)].child.name, 40);
-    if (view_.confirm && !view_.confirm(QStringLiteral("Togliere %1 dalla classe? Non si cancella niente: la sua cartella, con tutto il suo "
+    if (view_.confirm && !view_.confirm(tr("Togliere %1 dalla classe? Non si cancella niente: la sua cartella, con tutto il suo "
                                                        "lavoro, va in «%2» nella cartella della classe, con la data di oggi, e si può "
                                                        "rimettere quando vuoi.")
                                             .arg(name, QString::fromUtf8(classroom::kRemovedFolder))))

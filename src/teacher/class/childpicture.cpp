@@ -50,7 +50,7 @@ QPixmap childPicture(int picture, int side) {
 PictureChooser::PictureChooser(const QString& child, int current, const std::vector<QString>& owners, QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("La figura di %1").arg(child));
     auto* layout = new QVBoxLayout(this);
-    auto* hint = new QLabel(QStringLiteral("Scegli la figura che %1 troverà accanto al suo nome su «Chi sei?». "
+    auto* hint = new QLabel(tr("Scegli la figura che %1 troverà accanto al suo nome su «Chi sei?». "
                                            "Quelle grigie sono già di altri bambini della classe.")
                                 .arg(child));
     hint->setTextFormat(Qt::PlainText);

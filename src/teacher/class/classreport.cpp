@@ -74,7 +74,7 @@ QString cellText(const ExerciseReport& r) {
     switch (cellOf(r)) {
     case Cell::OffPath: return QStringLiteral("—");
     case Cell::Problem: return QStringLiteral("!");
-    case Cell::Done: return QStringLiteral("fatto");
+    case Cell::Done: return tr("fatto");
     case Cell::Passed: return tr("superato %1%").arg(barPercent(r));
     case Cell::NotTried: return tr("da fare");
     case Cell::Stuck: return tr("da aiutare %1%").arg(barPercent(r));

@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 
 #include "teacher/class/childactions.h"
+#include "teacher/class/namesdialog.h"
 #include "teacher/class/childpicture.h"
 #include "teacher/reports/reportpdf.h"
 #include "teacher/child/week.h"
@@ -319,7 +320,7 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
         // The window names folders as text: one whose name is not UTF-8 (copied from an old PC)
         // would come back as another name, so it is refused, never opened in its stead.
         if (QString::fromUtf8(folder).toUtf8().toStdString() != folder) {
-            emit messages({QStringLiteral("La cartella «%1» ha un nome scritto con lettere che questo computer non sa leggere: "
+            emit messages({tr("La cartella «%1» ha un nome scritto con lettere che questo computer non sa leggere: "
                                           "rinominala (per esempio senza accenti) e rileggi la classe.")
                                .arg(shownPath(std::filesystem::path(folder).filename()))});
             return;
@@ -348,7 +349,7 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     connect(classPdf, &QPushButton::clicked, this, [this] {
         if (!isOpen()) return;
         const QString file = QFileDialog::getSaveFileName(this, tr("Resoconto della classe in PDF"),
-                                                          QDir::home().filePath(suggestedFileName(QStringLiteral("Resoconto"), shownPath(report_.folder.filename()), QDate::currentDate(), QStringLiteral("pdf"))), tr("PDF (*.pdf)"));
+                                                          QDir(textOf(report_.folder.parent_path())).filePath(suggestedFileName(tr("Resoconto"), shownPath(report_.folder.filename()), QDate::currentDate(), QStringLiteral("pdf"))), tr("PDF (*.pdf)"));
         QString error;
         if (!file.isEmpty() && !writeClassPdf(file, readNow(), QDate::currentDate(), &error, all_->isChecked())) emit messages({error});
     });
@@ -692,8 +693,9 @@ void ClassView::askNewWeek() {
         for (int i = 0; i < int(report_.children.size()); ++i) rows.push_back(i);
         who = tr("tutta la classe");
     }
-    if (confirm && !confirm(QStringLiteral("Cominciare una nuova settimana per %1? I risultati di adesso vanno nell'archivio di ogni "
-                                           "bambino (si possono sempre rivedere) e le barre ripartono da zero; gli obiettivi restano.")
+    if (confirm && !confirm(tr("Cominciare una nuova settimana per %1? I risultati di adesso vanno nell'archivio di ogni "
+                               "bambino (si possono sempre rivedere) e le barre ripartono da zero; gli obiettivi restano.\n\n"
+                               "Se ti servono su carta o nel foglio di calcolo, rispondi No e prima stampa il resoconto o esportalo.")
                                 .arg(who)))
         return;
     emit messages(startNewWeek(rows, QDate::currentDate()));
@@ -701,11 +703,7 @@ void ClassView::askNewWeek() {
 
 void ClassView::askAddChildren() {
     if (!isOpen()) return;
-    bool ok = false;
-    const QString text = QInputDialog::getMultiLineText(this, tr("Aggiungi bambini"),
-                                                        tr("Scrivi o incolla i nomi dei bambini, uno per riga:"), QString(), &ok);
-    if (!ok) return;
-    emit messages(addChildren(text.split(QLatin1Char('\n'))));
+    if (const std::optional<QString> text = askChildNames(this)) emit messages(addChildren(text->split(QLatin1Char('\n'))));
 }
 
 QString ClassView::changesSummary(const std::vector<int>& rows, const std::vector<Target>& targets) const {
@@ -721,8 +719,8 @@ QString ClassView::changesSummary(const std::vector<int>& rows, const std::vecto
     }
     QString text = lines.join(QLatin1Char('\n'));
     if (removing > 0)
-        text += QStringLiteral("\n\nAttenzione: %1. I risultati restano; con «Annulla l'ultima modifica degli obiettivi» si torna "
-                               "agli obiettivi di prima.")
+        text += tr("\n\nAttenzione: %1. I risultati restano; con «Annulla l'ultima modifica degli obiettivi» si torna "
+                   "agli obiettivi di prima.")
                     .arg(byCount(removing, QT_TR_NOOP("a 1 bambino si tolgono esercizi dal percorso"), QT_TR_NOOP("a %1 bambini si tolgono esercizi dal percorso")));
     return text;
 }
@@ -738,7 +736,7 @@ void ClassView::askApplyTargets() {
     std::vector<std::vector<Target>> choices{{}};
     if (tabTargets)
         if (auto t = tabTargets()) {
-            sources << tr("Gli obiettivi della scheda «Obiettivi»");
+            sources << (tabTargetsOwner ? tabTargetsOwner() : tr("Gli obiettivi della scheda «Obiettivi»"));
             choices.push_back(*t);
         }
     for (const ChildReport& c : report_.children) {
@@ -758,7 +756,7 @@ void ClassView::askApplyTargets() {
         return;
     }
     const std::vector<Target>& targets = choices[std::size_t(at)];
-    if (confirm && !confirm(tr("Ecco che cosa cambia:\n\n%1\n\nScrivo questi obiettivi?").arg(changesSummary(rows, targets)))) return;
+    if (confirm && !confirm(tr("Scelti: %1.\n\nEcco che cosa cambia:\n\n%2\n\nScrivo questi obiettivi?").arg(chosen, changesSummary(rows, targets)))) return;
     const QStringList failures = applyTargets(rows, targets);
     emit messages(failures.isEmpty() ? QStringList{byCount(qsizetype(rows.size()), QT_TR_NOOP("Obiettivi scritti per %1 bambino."), QT_TR_NOOP("Obiettivi scritti per %1 bambini."))}
                                      : failures);

@@ -88,6 +88,8 @@ public:
 
     // The targets of the window's "Obiettivi" tab, when a child is open there.
     std::function<std::optional<std::vector<Target>>()> tabTargets;
+    // Whose targets those are, in words, for the list of sources.
+    std::function<QString()> tabTargetsOwner;
     // Asks the teacher a yes/no question (the window's).
     std::function<bool(const QString&)> confirm;
 

@@ -56,10 +56,11 @@ QString csvField(const OdsCell& cell) {
     return {};
 }
 
-const QStringList kExerciseHeader{tr("Bambino"), tr("Pagina"), tr("Esercizio"), tr("Nel percorso"),
-                                  tr("Esatte richieste"), tr("Soglia %"), tr("Tempo massimo (s)"),
-                                  tr("Volte"), tr("Ultime esatte"), tr("Ultimi errori"),
-                                  tr("Ultimi secondi"), tr("Ultima data"), tr("Barra %"), tr("Esito")};
+// Made in the language of now each time (a list made once kept the language of the program's start).
+QStringList exerciseHeader() {
+    return {tr("Bambino"), tr("Pagina"), tr("Esercizio"), tr("Nel percorso"), tr("Esatte richieste"), tr("Soglia %"), tr("Tempo massimo (s)"),
+            tr("Volte"), tr("Ultime esatte"), tr("Ultimi errori"), tr("Ultimi secondi"), tr("Ultima data"), tr("Barra %"), tr("Esito")};
+}
 
 // One row per child and exercise: the targets, the runs, the last run and the bar.
 std::vector<std::vector<OdsCell>> exerciseRows(const std::vector<SheetChild>& children) {
@@ -92,7 +93,7 @@ std::vector<std::vector<OdsCell>> exerciseRows(const std::vector<SheetChild>& ch
 }
 
 OdsSheet exerciseSheet(const std::vector<SheetChild>& children) {
-    return {tr("Esercizi"), kExerciseHeader, exerciseRows(children), {4.5, 1.6, 6.5, 2.2, 2.6, 1.8, 2.8, 1.4, 2.4, 2.4, 2.4, 2.6, 1.8, 4}};
+    return {tr("Esercizi"), exerciseHeader(), exerciseRows(children), {4.5, 1.6, 6.5, 2.2, 2.6, 1.8, 2.8, 1.4, 2.4, 2.4, 2.4, 2.6, 1.8, 4}};
 }
 
 }  // namespace
@@ -105,7 +106,7 @@ std::vector<SheetChild> sheetOf(const ClassReport& report) {
 }
 
 QByteArray spreadsheetCsv(const std::vector<SheetChild>& children) {
-    QStringList lines{kExerciseHeader.join(QLatin1Char(';'))};
+    QStringList lines{exerciseHeader().join(QLatin1Char(';'))};
     for (const auto& row : exerciseRows(children)) {
         QStringList fields;
         for (const OdsCell& cell : row) fields << csvField(cell);

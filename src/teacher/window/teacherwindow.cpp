@@ -1,11 +1,15 @@
+// The teacher's window: its tabs and menus, the open disk or child read and shown, targets saved, the banner.
 #include "teacher/window/teacherwindow.h"
 #include "platform/texts.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 
 #include "teacher/child/aidsdialog.h"
+#include "path/classchanges.h"
 #include "teacher/class/childactions.h"
 #include "teacher/window/helpwindow.h"
+#include "teacher/window/questions.h"
+#include "teacher/window/workingbanner.h"
 #include "teacher/child/newdiskdialog.h"
 #include "teacher/child/resultstab.h"
 #include "teacher/child/targetstab.h"
@@ -52,17 +56,16 @@ QPushButton* button(const QString& caption, const QString& accessible) {
 
 TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindow(parent), volumes_(std::move(volumes)) {
     setWindowTitle(tr("Contalino per l'insegnante"));
-    confirm = [this](const QString& question) {
-        return QMessageBox::question(this, tr("Contalino per l'insegnante"), question, QMessageBox::Yes | QMessageBox::No) ==
-               QMessageBox::Yes;
-    };
+    // Every question here would change a child's work: only a deliberate Yes does.
+    confirm = [this](const QString& question) { return askYesNo(this, tr("Contalino per l'insegnante"), question); };
     askUnsaved = [this](const QString& question) {
         QMessageBox box(QMessageBox::Question, tr("Contalino per l'insegnante"), question, QMessageBox::NoButton, this);
         box.setTextFormat(Qt::PlainText);
         QPushButton* save = box.addButton(tr("&Salva"), QMessageBox::AcceptRole);
         QPushButton* discard = box.addButton(tr("&Lascia perdere"), QMessageBox::DestructiveRole);
-        box.addButton(tr("&Annulla"), QMessageBox::RejectRole);
-        box.setDefaultButton(save);
+        QPushButton* stay = box.addButton(tr("&Annulla"), QMessageBox::RejectRole);
+        // Enter neither writes the child's folder nor throws the edits away: it stays.
+        box.setDefaultButton(stay);
         box.exec();
         return box.clickedButton() == save ? Unsaved::Save : box.clickedButton() == discard ? Unsaved::Discard : Unsaved::Stay;
     };
@@ -137,6 +140,13 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
         if (!report_.reachable || !report_.studentFile) return std::nullopt;
         return targets_->targets();
     };
+    // Whose targets those are, as the tab shows them (edits not yet saved included).
+    class_->tabTargetsOwner = [this] {
+        const QString whose = report_.studentName.isEmpty() ? tr("del dischetto senza nome in %1").arg(folder_)
+                                                            : tr("di %1").arg(oneLine(report_.studentName, disk::kMaxNameLength));
+        return targets_->modified() ? tr("Gli obiettivi %1 nella scheda «Obiettivi», con le modifiche non ancora salvate").arg(whose)
+                                    : tr("Gli obiettivi %1 nella scheda «Obiettivi»").arg(whose);
+    };
     connect(class_, &ClassView::childChosen, this, [this](const QString& child, int exercise) {
         if (!openFolder(child)) return;
         if (!report_.reachable) return;  // the class stays in view under the message that says why
@@ -181,8 +191,8 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
     });
     watch_->start();
     display(noDisk());
-    setMessages({QStringLiteral("Inserisci la chiavetta o il dischetto del bambino, oppure scegli «Apri cartella…». "
-                                "Per un bambino nuovo scegli «Nuovo dischetto…».")});
+    setMessages({tr("Inserisci la chiavetta o il dischetto del bambino, oppure scegli «Apri cartella…». "
+                    "Per un bambino nuovo scegli «Nuovo dischetto…».")});
     // Roomy on a school's large screen, and whole on a small laptop's.
     QSize size(1180, 760);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) size = size.boundedTo(screen->availableSize() * 0.92);
@@ -220,6 +230,15 @@ void TeacherWindow::buildMenus() {
 
 bool TeacherWindow::leaveUnsavedTargets() {
     if (!targets_->modified()) return true;
+    // Targets the folder holds already (given to the whole class from this tab, or saved by
+    // another window) are not unsaved: the folder is read again and nothing is asked.
+    if (!folder_.isEmpty()) {
+        DiskReport now = readDisk(Drive::at(pathOf(folder_)), folder_);
+        if (now.reachable && now.studentFile && targetsOf(now) == targets_->targets()) {
+            display(std::move(now), false);
+            return true;
+        }
+    }
     const QString whose = report_.studentName.isEmpty() ? (inClass() ? tr("di questa cartella") : tr("di questo dischetto"))
                                                         : tr("di %1").arg(oneLine(report_.studentName, disk::kMaxNameLength));
     switch (askUnsaved(tr("Hai cambiato gli obiettivi %1 e non li hai ancora salvati. Li salvo?").arg(whose))) {
@@ -249,6 +268,7 @@ bool TeacherWindow::openFolder(const QString& folder) {
         }
     }
     if (!leaveUnsavedTargets()) return false;
+    diskGone_ = false;
     folder_ = QDir::cleanPath(QDir(folder).absolutePath());
     display(readDisk(Drive::at(pathOf(folder_)), folder_));
     // A disk with results opens on them.
@@ -264,7 +284,7 @@ void TeacherWindow::openClass(const QString& folder) {
     openSettings(QStringLiteral("insegnante"))->setValue(QStringLiteral("ultima/classe"), clean);
     if (tabs_->indexOf(class_) < 0) tabs_->insertTab(0, class_, tr("&Classe"));
     tabs_->setCurrentWidget(class_);
-    if (!report_.reachable) student_->setText(tr("Classe"));
+    showHeading();
     setMessages({});
     updateActions();
 }
@@ -279,13 +299,7 @@ void TeacherWindow::display(DiskReport report, bool replaceMessages) {
     std::vector<QStringList> problems;
     for (const ExerciseReport& e : report_.exercises) problems.push_back(e.problems);
     targets_->load(targetsOf(report_), problems);
-    if (!report_.reachable && class_->isOpen()) student_->setText(tr("Classe"));
-    else if (!report_.reachable) student_->setText(tr("Nessun dischetto aperto"));
-    else if (report_.studentName.isEmpty()) student_->setText(inClass() ? tr("Cartella senza nome") : tr("Dischetto senza nome"));
-    else student_->setText(inClass() ? tr("Cartella di %1").arg(oneLine(report_.studentName, disk::kMaxNameLength))
-                                     : tr("Dischetto di %1").arg(oneLine(report_.studentName, disk::kMaxNameLength)));
-    setWindowTitle(report_.reachable ? tr("%1 — Contalino per l'insegnante").arg(report_.folder)
-                                     : tr("Contalino per l'insegnante"));
+    showHeading();
     shown_ = report_;
     resultsFolder_ = folder_;
     fillWeeks();
@@ -295,6 +309,28 @@ void TeacherWindow::display(DiskReport report, bool replaceMessages) {
     if (const QStringList problems = report_.allProblems(); replaceMessages || !problems.isEmpty()) setMessages(problems);
     updateActions();
     seenStamps_ = openDiskStamps();
+}
+
+QString TeacherWindow::className() const {
+    // The open child's class when the child is in one, else the class on show.
+    if (inClass()) return shownPath(pathOf(folder_).parent_path().filename());
+    if (class_->isOpen()) return shownPath(class_->report().folder.filename());
+    return {};
+}
+
+void TeacherWindow::showHeading() {
+    // The window says what it shows: the class, and the child (in a class or on a disk).
+    const QString theClass = className();
+    const QString name = oneLine(report_.studentName, disk::kMaxNameLength);
+    QString heading;
+    if (!report_.reachable) heading = class_->isOpen() ? tr("Classe %1").arg(theClass) : tr("Nessun dischetto aperto");
+    else if (inClass()) heading = name.isEmpty() ? tr("Cartella senza nome, classe %1").arg(theClass) : tr("%1, classe %2").arg(name, theClass);
+    else heading = name.isEmpty() ? tr("Dischetto senza nome") : tr("Dischetto di %1").arg(name);
+    // With a child of another class open, the class on show is named too.
+    if (report_.reachable && class_->isOpen() && (!inClass() || pathOf(folder_).parent_path() != class_->report().folder))
+        heading += tr(" (classe aperta: %1)").arg(shownPath(class_->report().folder.filename()));
+    student_->setText(heading);
+    setWindowTitle(report_.reachable || class_->isOpen() ? tr("%1 — Contalino per l'insegnante").arg(heading) : tr("Contalino per l'insegnante"));
 }
 
 std::pair<FolderStamp, FolderStamp> TeacherWindow::openDiskStamps() const {
@@ -309,6 +345,7 @@ std::pair<FolderStamp, FolderStamp> TeacherWindow::openDiskStamps() const {
 }
 
 void TeacherWindow::refreshIfChanged() {
+    if (QStringList lines = shownLines_; working_.update(lines)) setMessages(lines);
     // The open child's folder as the class tab watches a class: its two folder times, no file
     // opened. A record renews the change marker in the folder; a save renames into the settings.
     if (folder_.isEmpty() || !isVisible() || !resultsTab_->chosenWeek().isEmpty()) return;
@@ -316,7 +353,24 @@ void TeacherWindow::refreshIfChanged() {
     if (now == seenStamps_) return;
     seenStamps_ = now;
     DiskReport fresh = readDisk(Drive::listed(pathOf(folder_)), folder_);
-    if (!fresh.reachable) return;
+    if (!fresh.reachable) {
+        // A stick pulled out: what was read stays on show, the window says to put it back and
+        // takes it up again by itself when it returns.
+        if (!diskGone_) {
+            diskGone_ = true;
+            setMessages({tr("Il dischetto di %1 non si trova più (%2): rimettilo e la finestra lo rilegge da sola. "
+                            "Finché non torna, qui vedi quello che c'era.")
+                             .arg(report_.studentName.isEmpty() ? tr("questo bambino") : oneLine(report_.studentName, disk::kMaxNameLength), folder_)});
+        }
+        return;
+    }
+    const bool back = std::exchange(diskGone_, false);
+    if (back && !targets_->modified()) {
+        display(std::move(fresh));
+        statusBar()->showMessage(tr("Il dischetto è tornato: l'ho riletto."), 5000);
+        return;
+    }
+    if (back) setMessages({tr("Il dischetto è tornato; gli obiettivi che hai cambiato non sono ancora salvati.")});
     if (targets_->modified()) {
         // The teacher's unsaved targets stay; the results show what the disk holds now, and a save
         // still asks about targets someone else changed since the first reading.
@@ -330,6 +384,13 @@ void TeacherWindow::refreshIfChanged() {
 void TeacherWindow::setMessages(const QStringList& lines) {
     messages_->setText(lines.join(QLatin1Char('\n')));
     messages_->setVisible(!lines.isEmpty());
+    shownLines_ = lines;
+    // Children named as working now are watched, so that the banner does not outlive their work.
+    std::vector<WorkingBanner::Child> candidates;
+    if (class_->isOpen())
+        for (const ChildReport& c : class_->report().children) candidates.push_back({c.child.folder, oneLine(c.child.name, disk::kMaxNameLength)});
+    if (!folder_.isEmpty()) candidates.push_back({pathOf(folder_), oneLine(report_.studentName, disk::kMaxNameLength)});
+    working_.shown(lines, candidates);
 }
 
 void TeacherWindow::fillWeeks() { resultsTab_->setWeeks(folder_, report_.reachable); }
@@ -351,8 +412,9 @@ void TeacherWindow::showWeek() {
 void TeacherWindow::startNewWeek() {
     if (folder_.isEmpty() || !report_.reachable) return;
     const QString name = report_.studentName.isEmpty() ? tr("il bambino") : oneLine(report_.studentName, disk::kMaxNameLength);
-    if (!confirm(QStringLiteral("Cominciare una nuova settimana per %1? I risultati di adesso vanno nell'archivio (si possono "
-                                "sempre rivedere qui) e le barre ripartono da zero; gli obiettivi restano.")
+    if (!confirm(tr("Cominciare una nuova settimana per %1? I risultati di adesso vanno nell'archivio (si possono "
+                    "sempre rivedere qui) e le barre ripartono da zero; gli obiettivi restano.\n\n"
+                    "Se ti servono su carta o nel foglio di calcolo, rispondi No e prima stampa il resoconto o esportalo.")
                      .arg(name)))
         return;
     const NewWeek week = teacher::startNewWeek(pathOf(folder_), QDate::currentDate(), name);
@@ -381,7 +443,7 @@ void TeacherWindow::updateActions() {
 
 std::optional<std::filesystem::path> TeacherWindow::lastClass() {
     const QString last = openSettings(QStringLiteral("insegnante"))->value(QStringLiteral("ultima/classe")).toString();
-    if (last.isEmpty() || !classroom::isClassFolder(pathOf(last))) return std::nullopt;
+    if (last.isEmpty() || !(classroom::isClassFolder(pathOf(last)) || isEmptyClass(pathOf(last)))) return std::nullopt;
     return pathOf(last);
 }
 
@@ -405,8 +467,8 @@ bool TeacherWindow::undoTargets() {
         setMessages({tr("Non c'è nessuna modifica degli obiettivi da annullare.")});
         return false;
     }
-    if (confirm && !confirm(QStringLiteral("Annullo %1?\n\nTornano gli obiettivi di prima; quelli di adesso restano conservati e, se "
-                                           "serve, si rimettono annullando di nuovo.")
+    if (confirm && !confirm(tr("Annullo %1?\n\nTornano gli obiettivi di prima; quelli di adesso restano conservati e, se "
+                               "serve, si rimettono annullando di nuovo.")
                                 .arg(last->description())))
         return false;
     UndoOutcome out = teacher::undoTargets(*last);
@@ -426,19 +488,18 @@ bool TeacherWindow::saveTargets() {
     // exercises since the disk was read: the teacher decides whose targets stay.
     const std::vector<std::size_t> clashes = changedSinceRead(drive, report_, wanted);
     bool overwrite = false;
+    QStringList keptTheirs;  // the exercises whose other targets stay, named in the status
     if (!clashes.empty()) {
-        QStringList names;
-        for (std::size_t i : clashes) names << QStringLiteral("«%1»").arg(title(*report_.exercises[i].exercise));
-        overwrite = confirm && confirm(QStringLiteral("Dopo che hai aperto %1, un altro programma ha cambiato gli obiettivi di %2.\n\n"
-                                                      "Vuoi sostituirli con i tuoi? Se rispondi No, restano quelli di prima.")
-                                           .arg(inClass() ? tr("la cartella") : tr("il dischetto"))
-                                           .arg(names.join(QStringLiteral(", "))));
+        overwrite = confirm && confirm(clashQuestion(inClass() ? tr("la cartella") : tr("il dischetto"), report_, clashes, wanted, drive));
         if (!overwrite) {
+            for (std::size_t i : clashes) keptTheirs << QStringLiteral("«%1»").arg(title(*report_.exercises[i].exercise));
             // Left as read, those exercises are not saved; the reading below shows the disk's.
             const std::vector<Target> asRead = targetsOf(report_);
             for (std::size_t i : clashes) wanted[i] = asRead[i];
         }
     }
+    // What is left to write once the other program's targets are kept: maybe nothing.
+    const bool anythingToSave = targetsOf(report_) != wanted;
     QStringList failures = teacher::saveTargets(drive, report_, wanted, overwrite);
     // What is on the disk now, read back: the table shows it, with the edits that did not go through.
     // A disk that is gone keeps its last reading on show, to be saved once it is back.
@@ -448,150 +509,22 @@ bool TeacherWindow::saveTargets() {
         setMessages(QStringList{tr("Alcuni obiettivi non sono stati salvati:")} + failures);
         return false;
     }
-    statusBar()->showMessage(inClass() ? tr("Obiettivi salvati nella cartella di %1.").arg(oneLine(report_.studentName, disk::kMaxNameLength))
-                                       : tr("Obiettivi salvati sul dischetto."),
-                             5000);
+    // What really happened: nothing saved, saved but for the exercises another program changed, or saved.
+    QString said;
+    if (!keptTheirs.isEmpty() && !anythingToSave)
+        said = tr("Nessun obiettivo salvato: restano quelli dell'altro programma per %1.").arg(keptTheirs.join(QStringLiteral(", ")));
+    else if (!keptTheirs.isEmpty())
+        said = tr("Obiettivi salvati, tranne %1: lì restano quelli dell'altro programma.").arg(keptTheirs.join(QStringLiteral(", ")));
+    else
+        said = inClass() ? tr("Obiettivi salvati nella cartella di %1.").arg(oneLine(report_.studentName, disk::kMaxNameLength)) : tr("Obiettivi salvati sul dischetto.");
+    statusBar()->showMessage(said, 5000);
+    if (!keptTheirs.isEmpty()) setMessages({said});
     return true;
-}
-
-DiskReport TeacherWindow::freshReport() const {
-    // What is printed or exported is what the disk holds at that moment, not what the window read
-    // before a child's last run.
-    if (folder_.isEmpty()) return report_;
-    DiskReport now = readDisk(Drive::listed(pathOf(folder_)), folder_);
-    return now.reachable ? now : report_;
-}
-
-bool TeacherWindow::exportPdf(const QString& file) {
-    QString error;
-    if (!writeReportPdf(file, freshReport(), QDate::currentDate(), &error)) {
-        setMessages({error});
-        return false;
-    }
-    statusBar()->showMessage(tr("Resoconto salvato in %1.").arg(file), 5000);
-    return true;
-}
-
-bool TeacherWindow::exportSpreadsheet(const QString& file) {
-    // The class when its tab is on show, else the open disk; LibreOffice's own format unless
-    // the file's name asks for CSV.
-    const bool ods = !file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
-    QString error;
-    bool written = false;
-    if (class_->isOpen() && (tabs_->currentWidget() == class_ || !report_.reachable)) {
-        const ClassReport now = class_->readNow();
-        written = ods ? writeOds(file, classWorkbook(now, class_->allExercises().isChecked()), &error) : writeSpreadsheet(file, sheetOf(now), &error);
-    } else if (report_.reachable) {
-        const DiskReport now = freshReport();
-        written = ods ? writeOds(file, childWorkbook(now), &error) : writeSpreadsheet(file, {{now.studentName, &now}}, &error);
-    } else {
-        return false;
-    }
-    if (!written) {
-        setMessages({error});
-        return false;
-    }
-    statusBar()->showMessage(tr("Foglio di calcolo salvato in %1.").arg(file), 5000);
-    return true;
-}
-
-void TeacherWindow::askSpreadsheet() {
-    if (!report_.reachable && !class_->isOpen()) return;
-    const bool wholeClass = class_->isOpen() && (tabs_->currentWidget() == class_ || !report_.reachable);
-    const QString who = wholeClass ? shownPath(class_->report().folder.filename()) : report_.studentName;
-    const QString odsFilter = tr("Foglio di calcolo (*.ods)"), csvFilter = tr("CSV (*.csv)");
-    QString filter = odsFilter;
-    QString file = QFileDialog::getSaveFileName(this, tr("Esporta per il foglio di calcolo"),
-                                                QDir::home().filePath(suggestedFileName(QStringLiteral("Contalino"), who, QDate::currentDate(), QStringLiteral("ods"))),
-                                                odsFilter + QStringLiteral(";;") + csvFilter, &filter);
-    if (file.isEmpty()) return;
-    if (QFileInfo(file).suffix().isEmpty()) file += filter == csvFilter ? QStringLiteral(".csv") : QStringLiteral(".ods");
-    exportSpreadsheet(file);
-}
-
-void TeacherWindow::askPdf() {
-    if (!report_.reachable) return;
-    const QString suggested = suggestedFileName(QStringLiteral("Resoconto"), report_.studentName.isEmpty() ? QStringLiteral("alunno") : report_.studentName,
-                                                QDate::currentDate(), QStringLiteral("pdf"));
-    const QString file = QFileDialog::getSaveFileName(this, tr("Resoconto in PDF"), QDir::home().filePath(suggested),
-                                                      tr("PDF (*.pdf)"));
-    if (!file.isEmpty()) exportPdf(file);
-}
-
-void TeacherWindow::print() {
-    if (!report_.reachable) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(reportLayout());
-    printer.setDocName(tr("Resoconto di %1").arg(oneLine(report_.studentName, disk::kMaxNameLength)));
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(tr("Stampa il resoconto"));
-    if (dialog.exec() != QDialog::Accepted) return;
-    if (!paintReport(printer, freshReport(), QDate::currentDate())) setMessages({tr("La stampante non risponde: il resoconto non è stato stampato.")});
-}
-
-void TeacherWindow::chooseFolder() {
-    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Apri la cartella del dischetto"),
-                                                             folder_.isEmpty() ? QDir::homePath() : folder_);
-    if (!chosen.isEmpty()) openFolder(chosen);
-}
-
-QString TeacherWindow::schoolFolder() const {
-    // The folder of the school's classes: the open class's, else the last class's, else home.
-    if (class_->isOpen()) return textOf(class_->report().folder.parent_path());
-    if (const auto last = lastClass()) return textOf(last->parent_path());
-    return QDir::homePath();
-}
-
-void TeacherWindow::chooseClass() {
-    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Apri la cartella della classe"),
-                                                             class_->isOpen() ? textOf(class_->report().folder) : schoolFolder());
-    if (chosen.isEmpty()) return;
-    // A child's folder opens as the child, a school's folder offers its classes.
-    if (holdsStudentFile(pathOf(chosen)) || !classroom::classesIn(pathOf(chosen)).empty()) {
-        openFolder(chosen);
-        return;
-    }
-    // An empty folder is a new class: its children come with "Aggiungi bambini…".
-    openClass(chosen);
-}
-
-bool TeacherWindow::newClass(const QString& school, const QString& name) {
-    QString why;
-    const std::optional<std::filesystem::path> made = classroom::makeClass(pathOf(school), name, &why);
-    if (!made) {
-        setMessages({why});
-        return false;
-    }
-    openClass(textOf(*made));
-    setMessages({tr("La classe «%1» è pronta in %2. Ora aggiungi i bambini con «Aggiungi bambini…».").arg(name.trimmed(), shownPath(made->parent_path()))});
-    return true;
-}
-
-void TeacherWindow::askNewClass() {
-    const QString school = QFileDialog::getExistingDirectory(this, tr("Nuova classe: scegli la cartella delle classi della scuola"), schoolFolder());
-    if (school.isEmpty()) return;
-    bool ok = false;
-    const QString name = QInputDialog::getText(this, tr("Nuova classe"), tr("Il nome della classe (per esempio 1A):"),
-                                               QLineEdit::Normal, QString(), &ok);
-    if (ok) newClass(school, name);
-}
-
-void TeacherWindow::newDisk() {
-    QString start = folder_;
-    if (start.isEmpty())
-        for (const auto& v : volumes_())
-            if (!holdsStudentFile(v)) {
-                start = textOf(v);
-                break;
-            }
-    NewDiskDialog dialog(start, confirm, this);
-    if (dialog.exec() == QDialog::Accepted) {
-        openFolder(dialog.folder());
-    }
 }
 
 void TeacherWindow::refreshVolumes() {
     std::vector<std::pair<QString, QString>> entries;  // shown, folder
+    QString cameBack;  // the open disk, pulled out and now mounted elsewhere
     bool openListed = false;
     for (const auto& v : volumes_()) {
         if (!holdsStudentFile(v)) continue;
@@ -603,6 +536,13 @@ void TeacherWindow::refreshVolumes() {
         }
         entries.emplace_back(QStringLiteral("%1 — %2").arg(name.isEmpty() ? tr("senza nome") : oneLine(name, disk::kMaxNameLength), path), path);
         openListed = openListed || path == folder_;
+        if (diskGone_ && path != folder_ && !name.isEmpty() && name == report_.studentName && cameBack.isEmpty()) cameBack = path;
+    }
+    // The stick put back where the system mounts it this time: taken up there (unless the teacher
+    // has edits to keep, which the window still holds for the old place).
+    if (!cameBack.isEmpty() && !targets_->modified() && openFolder(cameBack)) {
+        statusBar()->showMessage(tr("Il dischetto è tornato: l'ho riletto."), 5000);
+        return;
     }
     if (!folder_.isEmpty() && !openListed) entries.emplace(entries.begin(), folder_, folder_);
     bool same = disks_->count() == int(entries.size());

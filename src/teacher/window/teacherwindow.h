@@ -6,6 +6,7 @@
 #include "teacher/class/classreport.h"
 #include "teacher/child/diskreport.h"
 #include "teacher/child/targetsmodel.h"
+#include "teacher/window/workingbanner.h"
 
 #include <QMainWindow>
 
@@ -38,6 +39,12 @@ public:
     bool openFolder(const QString& folder);
     // Shows a class in the "Classe" tab.
     void openClass(const QString& folder);
+    // "Apri classe…" with a folder chosen: a class (or a class with no children yet) opens, a
+    // child's folder opens as the child, a school's folder offers its classes; any other folder is
+    // refused with the reason and not remembered. False when nothing opened.
+    bool openChosenClass(const QString& folder);
+    // A class with no children yet: nothing in it but hidden files and the children taken out.
+    static bool isEmptyClass(const std::filesystem::path& folder);
     // Reads the open disk again.
     void reload();
     // Saves the targets on the open disk; false when some file could not be written.
@@ -58,6 +65,8 @@ public:
     bool newClass(const QString& school, const QString& name);
     // Asks the teacher to pick one of several (a class of a school's folder); empty when none.
     std::function<QString(const QString& question, const QStringList& choices)> chooseOne;
+    // Where the file dialogs open: the school's folder (the parent of the class), else home.
+    QString schoolFolder() const;
     // The class the window opened last (kept for the next start), when it is still a class.
     static std::optional<std::filesystem::path> lastClass();
     // Reads the open disk again when its folder times moved (a child's run, another window's
@@ -103,11 +112,12 @@ private:
     void showWeek();
     void setMessages(const QStringList& lines);
     void updateActions();
+    void showHeading();
+    QString className() const;
     bool leaveUnsavedTargets();
     void chooseFolder();
     void chooseClass();
     void askNewClass();
-    QString schoolFolder() const;
     void newDisk();
     void askPdf();
     void askSpreadsheet();
@@ -135,6 +145,9 @@ private:
     QAction* spreadsheet_ = nullptr;  // enabled with a disk or a class open
     QTimer* diskPoll_ = nullptr;
     std::pair<FolderStamp, FolderStamp> seenStamps_;
+    bool diskGone_ = false;
+    QStringList shownLines_;   // the banner's lines
+    WorkingBanner working_;    // the children the banner names as working now  // the open disk could not be reached at the last look
     std::pair<FolderStamp, FolderStamp> openDiskStamps() const;
 };
 
