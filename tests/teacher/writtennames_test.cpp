@@ -199,7 +199,7 @@ TEST(WrittenNames, JunkBytesInANameShowTheFolderNameAndSaySo) {
         EXPECT_EQ(r.studentName, QStringLiteral("Anna Rossi"));
         EXPECT_TRUE(r.allProblems().join(QLatin1Char(' ')).contains(QStringLiteral("non si può leggere"))) << r.allProblems().join(QLatin1Char(' ')).toStdString();
         const ToolRun tool = disco({QStringLiteral("resoconto"), QString::fromStdString(folder.string())});
-        EXPECT_TRUE(tool.out.contains(QStringLiteral("Alunno: Anna Rossi\n"))) << tool.out.toStdString();
+        EXPECT_TRUE(QString(tool.out).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).contains(QStringLiteral("Alunno: Anna Rossi\n"))) << tool.out.toStdString();
         EXPECT_TRUE(tool.out.contains(unreadableNameText().mid(1, 60))) << tool.out.toStdString();
 
         // In a class: the row and "Chi sei?" say the folder's name; the child is no broken folder.
