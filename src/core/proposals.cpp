@@ -73,6 +73,7 @@ std::vector<Proposal> propose(const ChildModel& m, const Difficulties& d, const 
     int added = 0, lastMastered = -1;
     for (int x : d.pathOrder()) {
         if (working >= p.workingAtOnce || added >= p.maxNew) break;
+        if (x > p.lastExercise) continue;
         const Passes& ps = passes[std::size_t(x)];
         if (ps.count > 0) {
             lastMastered = x;

@@ -16,9 +16,10 @@ struct Policy {
     double aim = 0.75;              // the chance of passing a threshold is chosen for
     int lowestPass = 50;            // a threshold never goes below this
     int passStep = 10;              // thresholds move in steps of this
-    int workingAtOnce = 2;          // exercises on the path not mastered yet, at most
+    int workingAtOnce = 5;          // exercises on the path not mastered yet, at most (a week's work)
     int passesToTakeOff = 2;        // runs at the class's threshold that make an exercise steady
     int maxNew = 48;                // exercises put on the path at once, at most
+    int lastExercise = kExercises - 1;  // the path grows up to this exercise (catalogue number)
 };
 
 enum class ProposalKind { Add, Remove, Threshold };

@@ -160,7 +160,9 @@ struct ProposalsTest : ::testing::Test {
 };
 
 TEST_F(ProposalsTest, AStepPassedTwiceLeavesThePathAndTheNextComesOn) {
-    const std::vector<Proposal> ps = proposals();
+    Policy two;
+    two.workingAtOnce = 2;
+    const std::vector<Proposal> ps = proposals(two);
     ASSERT_FALSE(ps.empty());
     EXPECT_EQ(ps[0].kind, ProposalKind::Remove);
     EXPECT_EQ(ps[0].exercise, kNext);
