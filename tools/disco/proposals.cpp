@@ -1,0 +1,84 @@
+// contalino-disco proposte CARTELLA [--accetta [N...]]: each child's proposals, numbered, with
+// their reasons; with --accetta all of them (or the numbered ones) are written as one change of
+// targets, which "contalino-disco annulla" takes back.
+#include "tools/disco/proposals.h"
+
+#include "path/classfolder.h"
+#include "platform/drive.h"
+#include "platform/texts.h"
+#include "teacher/nextstep/proposals.h"
+
+#include <QDate>
+
+#include <cstdio>
+#include <set>
+
+namespace contalino::disco {
+
+namespace {
+
+void say(const QString& line) { std::printf("%s\n", line.toUtf8().constData()); }
+
+int refuse(const QString& message) {
+    std::fprintf(stderr, "contalino-disco: %s\n", message.toUtf8().constData());
+    return 1;
+}
+
+}  // namespace
+
+int proposals(const std::filesystem::path& folder, const QStringList& args) {
+    QStringList a = args;
+    const bool accept = a.removeAll(QStringLiteral("--accetta")) > 0;
+    std::set<int> chosen;
+    for (const QString& n : a) {
+        bool ok = false;
+        const int number = n.toInt(&ok);
+        if (!ok || number < 1) return refuse(tr("proposte vuole CARTELLA [--accetta [N...]], N il numero di una proposta"));
+        if (!accept) return refuse(tr("i numeri delle proposte vanno dopo --accetta"));
+        chosen.insert(number);
+    }
+    if (!classroom::isClassFolder(folder) && !holdsStudentFile(folder))
+        return refuse(tr("%1 non è né un dischetto né una classe").arg(shownPath(folder)));
+
+    const teacher::NextSteps steps = teacher::readNextSteps(folder, QDate::currentDate());
+    std::vector<teacher::Accepted> accepted;
+    int number = 0;
+    std::set<int> seen;
+    for (std::size_t i = 0; i < steps.children.size(); ++i) {
+        const teacher::ChildNextStep& c = steps.children[i];
+        const QString name = teacher::oneLine(c.name.isEmpty() ? shownPath(c.folder.filename()) : c.name, 40);
+        if (!c.problem.isEmpty()) {
+            say(tr("%1: nessuna proposta (%2).").arg(name, c.problem));
+            continue;
+        }
+        if (c.proposals.empty()) {
+            say(tr("%1: nessuna proposta.").arg(name));
+            continue;
+        }
+        say(name);
+        teacher::Accepted mine{i, {}};
+        for (const nextstep::Proposal& p : c.proposals) {
+            ++number;
+            say(QStringLiteral("  %1. %2").arg(number).arg(teacher::what(p)));
+            say(QStringLiteral("     %1").arg(teacher::reason(c.name, p)));
+            if (accept && (chosen.empty() || chosen.count(number))) {
+                mine.proposals.push_back(p);
+                seen.insert(number);
+            }
+        }
+        if (!mine.proposals.empty()) accepted.push_back(std::move(mine));
+    }
+    for (int n : chosen)
+        if (!seen.count(n)) return refuse(tr("non c'è la proposta %1 (sono %2)").arg(n).arg(number));
+    if (!accept) {
+        if (number > 0) say(tr("Per accettarle: contalino-disco proposte CARTELLA --accetta (tutte) o --accetta N... (solo quelle)."));
+        return 0;
+    }
+    int changed = 0, taken = int(seen.size());
+    const QStringList failures = teacher::acceptNextSteps(steps, accepted, &changed);
+    for (const QString& f : failures) std::fprintf(stderr, "contalino-disco: %s\n", f.toUtf8().constData());
+    say(tr("Accettate %1 proposte per %2 bambini: «contalino-disco annulla» le toglie tutte.").arg(taken).arg(changed));
+    return failures.isEmpty() ? 0 : 1;
+}
+
+}  // namespace contalino::disco
