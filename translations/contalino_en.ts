@@ -419,132 +419,6 @@ holding a pupil&apos;s file.
         <translation>French</translation>
     </message>
     <message>
-        <source>Uso: contalino-disco COMANDO CARTELLA [ARGOMENTI...]
-Prepara e legge il dischetto di un alunno di Contalino (una chiavetta o una cartella) e le
-classi (una cartella con una cartella per bambino).
-
-Comandi:
-  contalino-disco crea CARTELLA NOME
-      scrive il file dell&apos;alunno (firma e nome) nella cartella del dischetto
-  contalino-disco imposta CARTELLA PAGINA INDICE RICHIESTI PERCENTUALE [SECONDI]
-      imposta un esercizio del percorso: pagina 1..5, indice 0..9 (0..7 a pagina 5),
-      risposte esatte richieste, percentuale per superarlo, tempo massimo facoltativo
-  contalino-disco togli CARTELLA PAGINA INDICE
-      toglie un esercizio dal percorso
-  contalino-disco togli CARTELLA
-      toglie dalla classe il bambino di questa cartella: la cartella va, con la data, in
-      «Bambini tolti» della classe (non si cancella niente) e si può rimettere
-  contalino-disco rimetti CLASSE [NOME]
-      rimette nella classe il bambino tolto con questo nome; senza NOME elenca i tolti
-  contalino-disco rinomina CARTELLA NOME
-      cambia il nome del bambino (la cartella resta com&apos;è)
-  contalino-disco sposta CARTELLA CLASSE
-      sposta il bambino, con tutto il suo lavoro, in un&apos;altra classe
-  contalino-disco figura CARTELLA [N]
-      sceglie la figura del bambino (1..100), quella che trova su «Chi sei?»; senza N
-      mostra la sua e quelle ancora libere nella classe
-  contalino-disco annulla CARTELLA
-      rimette gli obiettivi com&apos;erano prima dell&apos;ultima modifica: per una classe l&apos;ultima
-      modifica fatta (a un bambino o a un gruppo), per un bambino la sua (ogni modifica, anche
-      dalla finestra dell&apos;insegnante, conserva quelli di prima in Impostazionikvr/precedenti);
-      anche un annullamento si può annullare
-  contalino-disco resoconto CARTELLA [--pdf FILE] [--ods FILE] [--csv FILE]
-      mostra per ogni esercizio del percorso obiettivo, ultimo risultato e barra;
-      con --pdf scrive anche il resoconto da stampare, con --ods il foglio di calcolo
-      (esercizi e volte, con numeri e date veri), con --csv gli esercizi in CSV
-  contalino-disco classe CARTELLA [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]
-      mostra la tabella della classe: un bambino per riga, un esercizio per colonna
-      (quelli nel percorso di qualcuno, o tutti e 48 con --tutti) e chi è da aiutare;
-      con --pdf la scrive in pagine da stampare, con --ods in un foglio di calcolo
-      (la tabella e gli esercizi di ogni bambino), con --csv gli esercizi in CSV
-  contalino-disco aggiungi CARTELLA NOME...
-      aggiunge alla classe un bambino per nome, ognuno con la sua cartella
-  contalino-disco aiuti CARTELLA [--voce si|no] [--scansione no|uno|due] [--passo SECONDI]
-                  [--tasti spazio|invio|tutti] [--suono-passo no|suono|voce]
-                  [--accetta SECONDI] [--ignora SECONDI]
-                  [--lingua-di-casa CODICE|no] [--lingua-di-casa-quando sempre|errore]
-                  [--lingua CODICE|no]
-      gli aiuti del bambino: testi letti ad alta voce, scansione con un sensore (un passo
-      ogni 0,5..5 secondi, il tasto che fa da sensore) o con due (Spazio va avanti, Invio
-      sceglie), un suono o la voce a ogni passo, per quanto il sensore va tenuto premuto
-      perché conti (0..2 s) e per quanto, dopo una pressione, le altre non contano (0..2 s),
-      i numeri detti anche nella lingua di casa del bambino (ogni volta, o solo dopo una
-      risposta sbagliata), la lingua in cui il programma parla al bambino (it, en; no: quella
-      del computer); senza opzioni li mostra. Di solito sono tutti spenti
-  contalino-disco lingue
-      elenca le lingue di casa: il codice per --lingua-di-casa e il nome
-  contalino-disco nuova-settimana CARTELLA
-      mette in archivio i risultati (di un dischetto o di tutta una classe) e fa ripartire
-      le barre da zero; gli obiettivi restano
-
-Opzioni:
-  -h, --help     mostra questo aiuto ed esce
-      --version  mostra la versione ed esce
-</source>
-        <translation>Usage: contalino-disco COMMAND FOLDER [ARGUMENTS...]
-Prepares and reads a Contalino pupil&apos;s disk (a USB stick or a folder) and the classes (a
-folder with a folder for each child). The commands and options are the Italian words below.
-
-Commands:
-  contalino-disco crea FOLDER NAME
-      writes the pupil&apos;s file (signature and name) in the disk&apos;s folder
-  contalino-disco imposta FOLDER PAGE INDEX REQUIRED PERCENTAGE [SECONDS]
-      sets an exercise of the path: page 1..5, index 0..9 (0..7 on page 5),
-      right answers required, percentage to pass it, optional longest time
-  contalino-disco togli FOLDER PAGE INDEX
-      takes an exercise off the path
-  contalino-disco togli FOLDER
-      takes the child of this folder out of the class: the folder goes, with the date, into
-      the class&apos;s &quot;Bambini tolti&quot; (nothing is deleted) and can be put back
-  contalino-disco rimetti CLASS [NAME]
-      puts the child taken out with this name back in the class; without NAME lists them
-  contalino-disco rinomina FOLDER NAME
-      changes the child&apos;s name (the folder stays as it is)
-  contalino-disco sposta FOLDER CLASS
-      moves the child, with all their work, to another class
-  contalino-disco figura FOLDER [N]
-      chooses the child&apos;s picture (1..100), the one they find on &quot;Who are you?&quot;; without N
-      shows theirs and those still free in the class
-  contalino-disco annulla FOLDER
-      puts the targets back as they were before the last change: for a class the last change
-      made (to a child or to a group), for a child theirs (every change, from the teacher&apos;s
-      window too, keeps the ones before in Impostazionikvr/precedenti); an undoing can be
-      undone too
-  contalino-disco resoconto FOLDER [--pdf FILE] [--ods FILE] [--csv FILE]
-      shows for each exercise of the path the target, the last result and the bar;
-      with --pdf also writes the report to print, with --ods the spreadsheet (exercises
-      and runs, with real numbers and dates), with --csv the exercises as CSV
-  contalino-disco classe FOLDER [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]
-      shows the class&apos;s table: a child a row, an exercise a column (those on someone&apos;s
-      path, or all 48 with --tutti) and who needs help; with --pdf writes it in pages to
-      print, with --ods in a spreadsheet (the table and each child&apos;s exercises), with --csv
-      the exercises as CSV
-  contalino-disco aggiungi FOLDER NAME...
-      adds a child to the class for each name, each with their own folder
-  contalino-disco aiuti FOLDER [--voce si|no] [--scansione no|uno|due] [--passo SECONDS]
-                  [--tasti spazio|invio|tutti] [--suono-passo no|suono|voce]
-                  [--accetta SECONDS] [--ignora SECONDS]
-                  [--lingua-di-casa CODE|no] [--lingua-di-casa-quando sempre|errore]
-                  [--lingua CODE|no]
-      the child&apos;s aids: texts read aloud, scanning with one switch (a step every 0.5..5
-      seconds, the key that acts as the switch) or with two (Space moves on, Enter
-      chooses), a sound or the voice at each step, how long the switch must be held for a
-      press to count (0..2 s) and for how long after a press the others do not count
-      (0..2 s), the numbers said in the child&apos;s home language too (every time, or only
-      after a wrong answer), the language the program speaks to the child in (it, en; no:
-      the computer&apos;s); without options shows them. They are usually all off
-  contalino-disco lingue
-      lists the home languages: the code for --lingua-di-casa and the name
-  contalino-disco nuova-settimana FOLDER
-      archives the results (of a disk or of a whole class) and starts the bars again
-      from zero; the targets stay
-
-Options:
-  -h, --help     show this help and exit
-      --version  show the version and exit
-</translation>
-    </message>
-    <message>
         <source>mela</source>
         <translation>apple</translation>
     </message>
@@ -943,6 +817,142 @@ Options:
     <message>
         <source>ciambella</source>
         <translation>doughnut</translation>
+    </message>
+    <message>
+        <source>Uso: contalino-disco COMANDO CARTELLA [ARGOMENTI...]
+Prepara e legge il dischetto di un alunno di Contalino (una chiavetta o una cartella) e le
+classi (una cartella con una cartella per bambino).
+
+Comandi:
+  contalino-disco crea CARTELLA NOME
+      scrive il file dell&apos;alunno (firma e nome) nella cartella del dischetto
+  contalino-disco imposta CARTELLA PAGINA INDICE RICHIESTI PERCENTUALE [SECONDI]
+      imposta un esercizio del percorso: pagina 1..5, indice 0..9 (0..7 a pagina 5),
+      risposte esatte richieste, percentuale per superarlo, tempo massimo facoltativo
+  contalino-disco togli CARTELLA PAGINA INDICE
+      toglie un esercizio dal percorso
+  contalino-disco togli CARTELLA
+      toglie dalla classe il bambino di questa cartella: la cartella va, con la data, in
+      «Bambini tolti» della classe (non si cancella niente) e si può rimettere
+  contalino-disco rimetti CLASSE [NOME]
+      rimette nella classe il bambino tolto con questo nome; senza NOME elenca i tolti
+  contalino-disco rinomina CARTELLA NOME
+      cambia il nome del bambino (la cartella resta com&apos;è)
+  contalino-disco sposta CARTELLA CLASSE
+      sposta il bambino, con tutto il suo lavoro, in un&apos;altra classe
+  contalino-disco figura CARTELLA [N]
+      sceglie la figura del bambino (1..100), quella che trova su «Chi sei?»; senza N
+      mostra la sua e quelle ancora libere nella classe
+  contalino-disco annulla CARTELLA
+      rimette gli obiettivi com&apos;erano prima dell&apos;ultima modifica: per una classe l&apos;ultima
+      modifica fatta (a un bambino o a un gruppo), per un bambino la sua (ogni modifica, anche
+      dalla finestra dell&apos;insegnante, conserva quelli di prima in Impostazionikvr/precedenti);
+      anche un annullamento si può annullare
+  contalino-disco resoconto CARTELLA [--pdf FILE] [--ods FILE] [--csv FILE]
+      mostra per ogni esercizio del percorso obiettivo, ultimo risultato e barra;
+      con --pdf scrive anche il resoconto da stampare, con --ods il foglio di calcolo
+      (esercizi e volte, con numeri e date veri), con --csv gli esercizi in CSV
+  contalino-disco classe CARTELLA [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]
+      mostra la tabella della classe: un bambino per riga, un esercizio per colonna
+      (quelli nel percorso di qualcuno, o tutti e 48 con --tutti) e chi è da aiutare;
+      con --pdf la scrive in pagine da stampare, con --ods in un foglio di calcolo
+      (la tabella e gli esercizi di ogni bambino), con --csv gli esercizi in CSV
+  contalino-disco aggiungi CARTELLA NOME...
+      aggiunge alla classe un bambino per nome, ognuno con la sua cartella
+  contalino-disco aiuti CARTELLA [--voce si|no] [--scansione no|uno|due] [--passo SECONDI]
+                  [--tasti spazio|invio|tutti] [--suono-passo no|suono|voce]
+                  [--accetta SECONDI] [--ignora SECONDI]
+                  [--lingua-di-casa CODICE|no] [--lingua-di-casa-quando sempre|errore]
+                  [--lingua CODICE|no]
+      gli aiuti del bambino: testi letti ad alta voce, scansione con un sensore (un passo
+      ogni 0,5..5 secondi, il tasto che fa da sensore) o con due (Spazio va avanti, Invio
+      sceglie), un suono o la voce a ogni passo, per quanto il sensore va tenuto premuto
+      perché conti (0..2 s) e per quanto, dopo una pressione, le altre non contano (0..2 s),
+      i numeri detti anche nella lingua di casa del bambino (ogni volta, o solo dopo una
+      risposta sbagliata), la lingua in cui il programma parla al bambino (it, en; no: quella
+      del computer); senza opzioni li mostra. Di solito sono tutti spenti
+  contalino-disco lingue
+      elenca le lingue di casa: il codice per --lingua-di-casa e il nome
+  contalino-disco proposte CARTELLA [--accetta [N...]]
+      mostra per ogni bambino il passo successivo proposto dai suoi risultati (esercizi da
+      aggiungere, da togliere perché superati, percentuali), ciascuno con il suo perché;
+      con --accetta le scrive tutte, o solo quelle con i numeri N, come una modifica
+      degli obiettivi che «contalino-disco annulla» toglie
+  contalino-disco nuova-settimana CARTELLA
+      mette in archivio i risultati (di un dischetto o di tutta una classe) e fa ripartire
+      le barre da zero; gli obiettivi restano
+
+Opzioni:
+  -h, --help     mostra questo aiuto ed esce
+      --version  mostra la versione ed esce
+</source>
+        <translation>Usage: contalino-disco COMMAND FOLDER [ARGUMENTS...]
+Prepares and reads a Contalino pupil&apos;s disk (a USB stick or a folder) and the classes (a
+folder with a folder for each child). The commands and options are the Italian words below.
+
+Commands:
+  contalino-disco crea FOLDER NAME
+      writes the pupil&apos;s file (signature and name) in the disk&apos;s folder
+  contalino-disco imposta FOLDER PAGE INDEX REQUIRED PERCENTAGE [SECONDS]
+      sets an exercise of the path: page 1..5, index 0..9 (0..7 on page 5),
+      right answers required, percentage to pass it, optional longest time
+  contalino-disco togli FOLDER PAGE INDEX
+      takes an exercise off the path
+  contalino-disco togli FOLDER
+      takes the child of this folder out of the class: the folder goes, with the date, into
+      the class&apos;s &quot;Bambini tolti&quot; (nothing is deleted) and can be put back
+  contalino-disco rimetti CLASS [NAME]
+      puts the child taken out with this name back in the class; without NAME lists them
+  contalino-disco rinomina FOLDER NAME
+      changes the child&apos;s name (the folder stays as it is)
+  contalino-disco sposta FOLDER CLASS
+      moves the child, with all their work, to another class
+  contalino-disco figura FOLDER [N]
+      chooses the child&apos;s picture (1..100), the one they find on &quot;Who are you?&quot;; without N
+      shows theirs and those still free in the class
+  contalino-disco annulla FOLDER
+      puts the targets back as they were before the last change: for a class the last change
+      made (to a child or to a group), for a child theirs (every change, from the teacher&apos;s
+      window too, keeps the ones before in Impostazionikvr/precedenti); an undoing can be
+      undone too
+  contalino-disco resoconto FOLDER [--pdf FILE] [--ods FILE] [--csv FILE]
+      shows for each exercise of the path the target, the last result and the bar;
+      with --pdf also writes the report to print, with --ods the spreadsheet (exercises
+      and runs, with real numbers and dates), with --csv the exercises as CSV
+  contalino-disco classe FOLDER [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]
+      shows the class&apos;s table: a child a row, an exercise a column (those on someone&apos;s
+      path, or all 48 with --tutti) and who needs help; with --pdf writes it in pages to
+      print, with --ods in a spreadsheet (the table and each child&apos;s exercises), with --csv
+      the exercises as CSV
+  contalino-disco aggiungi FOLDER NAME...
+      adds a child to the class for each name, each with their own folder
+  contalino-disco aiuti FOLDER [--voce si|no] [--scansione no|uno|due] [--passo SECONDS]
+                  [--tasti spazio|invio|tutti] [--suono-passo no|suono|voce]
+                  [--accetta SECONDS] [--ignora SECONDS]
+                  [--lingua-di-casa CODE|no] [--lingua-di-casa-quando sempre|errore]
+                  [--lingua CODE|no]
+      the child&apos;s aids: texts read aloud, scanning with one switch (a step every 0.5..5
+      seconds, the key that acts as the switch) or with two (Space moves on, Enter
+      chooses), a sound or the voice at each step, how long the switch must be held for a
+      press to count (0..2 s) and for how long after a press the others do not count
+      (0..2 s), the numbers said in the child&apos;s home language too (every time, or only
+      after a wrong answer), the language the program speaks to the child in (it, en; no:
+      the computer&apos;s); without options shows them. They are usually all off
+  contalino-disco lingue
+      lists the home languages: the code for --lingua-di-casa and the name
+  contalino-disco proposte FOLDER [--accetta [N...]]
+      shows for each child the next step proposed from their results (exercises to
+      add, to take off because passed, percentages), each with its reason; with
+      --accetta writes all of them, or only those numbered N, as one change of the
+      targets that «contalino-disco annulla» takes back
+  contalino-disco nuova-settimana FOLDER
+      archives the results (of a disk or of a whole class) and starts the bars again
+      from zero; the targets stay
+
+Options:
+  -h, --help     show this help and exit
+      --version  show the version and exit
+</translation>
     </message>
 </context>
 <context>
@@ -2162,6 +2172,50 @@ Options:
         <source>%1 non è né un dischetto né una classe</source>
         <translation>%1 is neither a disk nor a class</translation>
     </message>
+    <message>
+        <source>proposte vuole CARTELLA [--accetta [N...]], N il numero di una proposta</source>
+        <translation>proposte wants FOLDER [--accetta [N...]], N the number of a proposal</translation>
+    </message>
+    <message>
+        <source>i numeri delle proposte vanno dopo --accetta</source>
+        <translation>the numbers of the proposals go after --accetta</translation>
+    </message>
+    <message>
+        <source>%1: nessuna proposta (%2).</source>
+        <translation>%1: no proposal (%2).</translation>
+    </message>
+    <message>
+        <source>%1: nessuna proposta.</source>
+        <translation>%1: no proposal.</translation>
+    </message>
+    <message>
+        <source>non c&apos;è la proposta %1 (sono %2)</source>
+        <translation>there is no proposal %1 (there are %2)</translation>
+    </message>
+    <message>
+        <source>Per accettarle: contalino-disco proposte CARTELLA --accetta (tutte) o --accetta N... (solo quelle).</source>
+        <translation>To accept them: contalino-disco proposte FOLDER --accetta (all) or --accetta N... (only those).</translation>
+    </message>
+    <message>
+        <source>%1 per %2: «contalino-disco annulla» le toglie tutte.</source>
+        <translation>%1 for %2: «contalino-disco annulla» takes them all back.</translation>
+    </message>
+    <message>
+        <source>Accettata %1 proposta</source>
+        <translation>Accepted %1 proposal</translation>
+    </message>
+    <message>
+        <source>Accettate %1 proposte</source>
+        <translation>Accepted %1 proposals</translation>
+    </message>
+    <message>
+        <source>%1 bambino</source>
+        <translation>%1 child</translation>
+    </message>
+    <message>
+        <source>%1 bambini</source>
+        <translation>%1 children</translation>
+    </message>
 </context>
 <context>
     <name>contalino::disk</name>
@@ -2677,6 +2731,54 @@ Options:
 cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;Con &lt;tt&gt;[aiuti]&lt;/tt&gt; e &lt;tt&gt;voce=true&lt;/tt&gt; nello stesso file, il computer legge i testi a tutti i bambini; con &lt;tt&gt;scansione=uno&lt;/tt&gt; (o &lt;tt&gt;due&lt;/tt&gt;) e &lt;tt&gt;passo=2&lt;/tt&gt;, ogni schermata si usa con i sensori fin dall&apos;avvio, anche negli esercizi liberi. Con &lt;tt&gt;lingua=en&lt;/tt&gt; lo stesso computer mostra e dice tutto in inglese (senza, la lingua è quella del computer); la lingua di un solo bambino si sceglie con &lt;tt&gt;contalino-disco aiuti CARTELLA --lingua en&lt;/tt&gt;.&lt;/p&gt;&lt;p&gt;Un computer può anche aprire una cartella indicata dalla variabile &lt;tt&gt;CONTALINO_DISK&lt;/tt&gt;. Lo stesso si fa dal terminale con &lt;tt&gt;contalino-disco&lt;/tt&gt; (vedi &lt;tt&gt;man contalino-disco&lt;/tt&gt;).&lt;/p&gt;</source>
         <translation>&lt;h1&gt;Contalino for the teacher&lt;/h1&gt;&lt;h2&gt;&lt;a name=&apos;dischetto&apos;&gt;&lt;/a&gt;A child&apos;s disk&lt;/h2&gt;&lt;p&gt;A child&apos;s work lives in a folder: a USB stick, or their folder in the class. For a new child put in the stick and choose &lt;b&gt;New disk…&lt;/b&gt;; to open one choose &lt;b&gt;Open folder…&lt;/b&gt; or the stick in the &lt;b&gt;Disk&lt;/b&gt; list, which updates by itself when you put one in.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;obiettivi&apos;&gt;&lt;/a&gt;The targets&lt;/h2&gt;&lt;p&gt;In the &lt;b&gt;Targets&lt;/b&gt; tab tick “On the path” for the exercises the child must do and write how many right answers are needed (from %5 to %6), the threshold to go on to the next page (from %7 to %8%) and, if you like, the longest time in seconds (from %9 to %10). A number outside these limits is not taken: a warning says which they are. Then press &lt;b&gt;Save the targets&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Every change of the targets, from here or from &lt;tt&gt;contalino-disco&lt;/tt&gt;, keeps the ones before in the child&apos;s &lt;tt&gt;Impostazionikvr/precedenti&lt;/tt&gt; folder: &lt;b&gt;File ▸ Undo the last change of targets&lt;/b&gt; undoes the last change made, to a child or to a group of the class, after saying which. The undoing can be undone too: the targets it replaces are kept.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;risultati&apos;&gt;&lt;/a&gt;The results&lt;/h2&gt;&lt;p&gt;The &lt;b&gt;Results&lt;/b&gt; tab shows, page by page, every time the child finished an exercise and the bar they see on their path: red for what is missing, green for what they have done. It updates by itself while the child works. For an exercise done many times, a double-click on “… before” shows the older times.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;classe&apos;&gt;&lt;/a&gt;The class&lt;/h2&gt;&lt;p&gt;A class is a folder (usually on the school&apos;s server) with a folder for each child, made like a disk. To begin choose &lt;b&gt;File ▸ New class…&lt;/b&gt; (the folder of the school&apos;s classes and the name, for example 1A), or &lt;b&gt;Open class…&lt;/b&gt;, and then &lt;b&gt;Add children…&lt;/b&gt;: type or paste the names, one a line. If you open the school&apos;s folder, which holds several classes, you are asked which to open; the window opens the last class used again by itself.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Class&lt;/b&gt; tab has a child a row and an exercise a column (those on someone&apos;s path, or all 48). The colour of each cell says where the child is (the key is under the table): &lt;b&gt;white&lt;/b&gt; “to do” when they have never tried it; &lt;b&gt;orange&lt;/b&gt; “to pass” when they are still far; &lt;b&gt;yellow&lt;/b&gt; when the bar is at least half full; &lt;b&gt;red&lt;/b&gt; “needs help” after 3 times without passing it; &lt;b&gt;green&lt;/b&gt; “passed”, “done” when the bar is full; &lt;b&gt;grey&lt;/b&gt; “—” when it is not on their path. Above the table are the names of the children who need help; “Only the children who need help” hides the others. A double-click on a name opens the child&apos;s folder. Hover over a cell for the numbers; a double-click opens the child&apos;s results at that very exercise. The table updates by itself while the children work.&lt;/p&gt;&lt;p&gt;To give the same targets to several children select them in the table and choose &lt;b&gt;Targets for the selected…&lt;/b&gt;: choose where to take them from, read what changes for each one (the exercises taken off are pointed out) and confirm.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;chisei&apos;&gt;&lt;/a&gt;“Who are you?”&lt;/h2&gt;&lt;p&gt;In a class the child who chooses &lt;b&gt;My path&lt;/b&gt; finds all the classmates: they touch their name, beside their picture, and begin. Each child of the class has a different picture (there are %1), so that those who cannot read yet know themselves, as by the sign on their locker.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;lucchetto&apos;&gt;&lt;/a&gt;One child, one computer&lt;/h2&gt;&lt;p&gt;While a child works, their folder has a lock (the hidden file &lt;tt&gt;%2&lt;/tt&gt;): another computer of the classroom cannot choose them at the same time, so their results do not mix. The lock is renewed every minute; that of a computer switched off or stuck frees itself after three minutes. While a child works they cannot be moved or taken out of the class, and their new week waits.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;aiutare&apos;&gt;&lt;/a&gt;Needs help&lt;/h2&gt;&lt;p&gt;The &lt;b&gt;Needs help&lt;/b&gt; column names, for each child, the exercises they have tried three times or more without passing them, with the times and the bar (“From sound to digit - 1: 3 times, 40%”), and the folders that have a problem. The same list is in the class&apos;s report.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;bambino&apos;&gt;&lt;/a&gt;The Child menu&lt;/h2&gt;&lt;p&gt;Choose a child in the table (or right-click their row) and then &lt;b&gt;Child&lt;/b&gt;: &lt;b&gt;Change the name…&lt;/b&gt; (the folder stays as it is); &lt;b&gt;Choose the picture…&lt;/b&gt; (the grey pictures already belong to others); &lt;b&gt;Move to another class…&lt;/b&gt;, with all their work; &lt;b&gt;Take out of the class…&lt;/b&gt;: nothing is deleted, their folder goes into “%3” inside the class, with the date; &lt;b&gt;Put back a child taken out…&lt;/b&gt; brings them back.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;settimana&apos;&gt;&lt;/a&gt;The week and the archive&lt;/h2&gt;&lt;p&gt;&lt;b&gt;New week…&lt;/b&gt; puts the results of now into the child&apos;s archive (the folder &lt;tt&gt;%4&lt;/tt&gt;, one for each week) and starts the bars again from zero; the targets stay. In the &lt;b&gt;Class&lt;/b&gt; tab it holds for the selected children or, if you select none, for all. Past weeks can be seen again in the &lt;b&gt;Results&lt;/b&gt; tab, choosing them in &lt;b&gt;Week&lt;/b&gt;.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;resoconti&apos;&gt;&lt;/a&gt;Reports and spreadsheets&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Report as PDF…&lt;/b&gt; and &lt;b&gt;Print the report…&lt;/b&gt; make the report of the open child; in the &lt;b&gt;Class&lt;/b&gt; tab, those of the class, with all the pages needed. &lt;b&gt;Export for a spreadsheet…&lt;/b&gt; saves an &lt;b&gt;.ods&lt;/b&gt; file (LibreOffice Calc, with real numbers, percentages and dates: the class&apos;s table, each child&apos;s exercises, the runs) or CSV. Each file reads the folders at the moment you make it and has the class or the child and the date in its name (“Resoconto 1A 2026-12-16.pdf”), so the next week&apos;s does not replace it.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;aiuti&apos;&gt;&lt;/a&gt;The aids&lt;/h2&gt;&lt;p&gt;For a child who cannot read yet, Contalino reads the texts aloud: the messages when they open, each exercise&apos;s instruction (a click on the instruction repeats it), the exercises&apos; titles when the pointer rests on them and the names on “Who are you?”. For a child who uses one or two switches, a black and yellow frame moves from one control to the next: with one switch it moves on by itself at the chosen pace and the switch chooses; with two, Space moves on and Enter chooses. A card is chosen and then its place; an answer to write is made from a row of digits or letters; the commands at the top (&lt;b&gt;Exit&lt;/b&gt;) come after those of the screen. Names and exercises are chosen by rows: first the row, then the name. For those who touch the switch without meaning to, a press counts only if it lasts long enough; for those who tremble, the presses right after another can be ignored. A child&apos;s aids are chosen with &lt;b&gt;File ▸ Aids for the child…&lt;/b&gt; or, in the &lt;b&gt;Class&lt;/b&gt; tab, with &lt;b&gt;Child ▸ Aids…&lt;/b&gt; (also &lt;tt&gt;contalino-disco aiuti&lt;/tt&gt;); they stay in the &lt;tt&gt;aiuti.txt&lt;/tt&gt; file of their folder. Off, Contalino is as always.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;computer&apos;&gt;&lt;/a&gt;The class of a classroom&lt;/h2&gt;&lt;p&gt;For all the computers of a classroom to open the same class, the technician writes once, in &lt;tt&gt;/etc/xdg/Contalino/Contalino.conf&lt;/tt&gt;:&lt;/p&gt;&lt;pre&gt;[classe]
 cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt&gt; and &lt;tt&gt;voce=true&lt;/tt&gt; in the same file, the computer reads the texts to all the children; with &lt;tt&gt;scansione=uno&lt;/tt&gt; (or &lt;tt&gt;due&lt;/tt&gt;) and &lt;tt&gt;passo=2&lt;/tt&gt;, every screen is used with switches from the start, in free practice too. With &lt;tt&gt;lingua=en&lt;/tt&gt; the same computer shows and says everything in English (without it, the language is the computer&apos;s); a single child&apos;s language is chosen with &lt;tt&gt;contalino-disco aiuti FOLDER --lingua en&lt;/tt&gt;.&lt;/p&gt;&lt;p&gt;A computer can also open a folder named by the variable &lt;tt&gt;CONTALINO_DISK&lt;/tt&gt;. The same is done from the terminal with &lt;tt&gt;contalino-disco&lt;/tt&gt; (see &lt;tt&gt;man contalino-disco&lt;/tt&gt;).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>due volte</source>
+        <translation>twice</translation>
+    </message>
+    <message>
+        <source>tre volte</source>
+        <translation>three times</translation>
+    </message>
+    <message>
+        <source>una volta</source>
+        <translation>once</translation>
+    </message>
+    <message>
+        <source>la cartella non è il dischetto di un alunno</source>
+        <translation>the folder is not a pupil&apos;s disk</translation>
+    </message>
+    <message>
+        <source>%1 comincia il percorso: propongo «%2».</source>
+        <translation>%1 starts the path: I propose «%2».</translation>
+    </message>
+    <message>
+        <source>%1 ha superato «%2» %3 con %4 esatti su %5: propongo «%6».</source>
+        <translation>%1 passed «%2» %3 with %4 right out of %5: I propose «%6».</translation>
+    </message>
+    <message>
+        <source>%1 ha superato «%2» %3 con %4 esatti su %5: propongo di toglierlo dal percorso.</source>
+        <translation>%1 passed «%2» %3 with %4 right out of %5: I propose taking it off the path.</translation>
+    </message>
+    <message>
+        <source>Per %1 «%2» vuole il %3 %: propongo il %4 %, che supererebbe circa %5 volte su 10.</source>
+        <translation>For %1, «%2» asks for %3 %: I propose %4 %, which they would pass about %5 times in 10.</translation>
+    </message>
+    <message>
+        <source>Aggiungi «%1»: %2 esatti, %3 %</source>
+        <translation>Add «%1»: %2 right, %3 %</translation>
+    </message>
+    <message>
+        <source>Togli «%1»</source>
+        <translation>Take off «%1»</translation>
+    </message>
+    <message>
+        <source>«%1»: dal %2 % al %3 %</source>
+        <translation>«%1»: from %2 % to %3 %</translation>
+    </message>
+    <message>
+        <source>%1: la cartella non si è potuta scrivere tutta (%2).</source>
+        <translation>%1: the folder could not be written in full (%2).</translation>
     </message>
 </context>
 <context>

@@ -77,7 +77,9 @@ int proposals(const std::filesystem::path& folder, const QStringList& args) {
     int changed = 0, taken = int(seen.size());
     const QStringList failures = teacher::acceptNextSteps(steps, accepted, &changed);
     for (const QString& f : failures) std::fprintf(stderr, "contalino-disco: %s\n", f.toUtf8().constData());
-    say(tr("Accettate %1 proposte per %2 bambini: «contalino-disco annulla» le toglie tutte.").arg(taken).arg(changed));
+    say(tr("%1 per %2: «contalino-disco annulla» le toglie tutte.")
+            .arg(teacher::byCount(taken, QT_TR_NOOP("Accettata %1 proposta"), QT_TR_NOOP("Accettate %1 proposte")),
+                 teacher::byCount(changed, QT_TR_NOOP("%1 bambino"), QT_TR_NOOP("%1 bambini"))));
     return failures.isEmpty() ? 0 : 1;
 }
 
