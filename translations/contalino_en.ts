@@ -3357,6 +3357,77 @@ Shall I write these targets?</translation>
     </message>
 </context>
 <context>
+    <name>contalino::teacher::NextStepDialog</name>
+    <message>
+        <source>Il passo successivo</source>
+        <translation>The next step</translation>
+    </message>
+    <message>
+        <source>Proposta</source>
+        <translation>Proposal</translation>
+    </message>
+    <message>
+        <source>Esatti</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Percentuale</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Perché</source>
+        <translation>Why</translation>
+    </message>
+    <message>
+        <source>Scegli &amp;tutte</source>
+        <translation>Choose &amp;all</translation>
+    </message>
+    <message>
+        <source>&amp;Nessuna</source>
+        <translation>&amp;None</translation>
+    </message>
+    <message>
+        <source>&amp;Accetta le scelte</source>
+        <translation>A&amp;ccept the chosen</translation>
+    </message>
+    <message>
+        <source>Nessuna proposta: gli obiettivi vanno bene come sono.</source>
+        <translation>No proposal: the targets are right as they are.</translation>
+    </message>
+    <message>
+        <source>Una proposta per %1 bambino: scegli quelle da accettare, cambiale se vuoi.</source>
+        <translation>Proposals for %1 child: choose those to accept, change them if you like.</translation>
+    </message>
+    <message>
+        <source>Proposte per %1 bambini: scegli quelle da accettare, cambiale se vuoi.</source>
+        <translation>Proposals for %1 children: choose those to accept, change them if you like.</translation>
+    </message>
+    <message>
+        <source>Nessuna proposta scelta.</source>
+        <translation>No proposal chosen.</translation>
+    </message>
+    <message>
+        <source>%1 per %2: «Annulla l&apos;ultima modifica degli obiettivi» le toglie tutte.</source>
+        <translation>%1 for %2: «Undo the last change of targets» takes them all back.</translation>
+    </message>
+    <message>
+        <source>Accettata %1 proposta</source>
+        <translation>Accepted %1 proposal</translation>
+    </message>
+    <message>
+        <source>Accettate %1 proposte</source>
+        <translation>Accepted %1 proposals</translation>
+    </message>
+    <message>
+        <source>%1 bambino</source>
+        <translation>%1 child</translation>
+    </message>
+    <message>
+        <source>%1 bambini</source>
+        <translation>%1 children</translation>
+    </message>
+</context>
+<context>
     <name>contalino::teacher::Paint</name>
     <message>
         <source>Non riesco a scrivere il resoconto in %1.</source>
@@ -3846,6 +3917,10 @@ Shall I write these targets?</translation>
     <message>
         <source>senza nome</source>
         <translation>without a name</translation>
+    </message>
+    <message>
+        <source>Il passo successi&amp;vo…</source>
+        <translation>&amp;The next step…</translation>
     </message>
 </context>
 <context>

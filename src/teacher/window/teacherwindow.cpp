@@ -11,6 +11,7 @@
 #include "teacher/reports/reportpdf.h"
 #include "teacher/reports/spreadsheet.h"
 #include "teacher/child/week.h"
+#include "teacher/nextstep/nextstepdialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -209,6 +210,19 @@ void TeacherWindow::buildMenus() {
         setMessages(why.isEmpty() ? QStringList{tr("Aiuti di %1: %2.").arg(oneLine(report_.studentName, 40), describeAids(dialog.aids()))}
                                   : QStringList{why});
     }));
+    // The next step proposed for the open class (or the open child): accepted ones show at once.
+    file->addAction(tr("Il passo successi&vo…"), this, [this] {
+        const std::filesystem::path folder = class_->isOpen() ? class_->report().folder : pathOf(folder_);
+        if (folder.empty()) return;
+        auto* dialog = new NextStepDialog(folder, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &NextStepDialog::targetsChanged, this, [this](const QStringList& lines) {
+            if (class_->isOpen()) class_->reload();
+            refreshIfChanged();
+            setMessages(lines);
+        });
+        dialog->open();
+    });
     spreadsheet_ = file->addAction(tr("Esporta per il &foglio di calcolo…"), this, &TeacherWindow::askSpreadsheet);
     diskActions_.push_back(file->addAction(tr("S&tampa il resoconto…"), QKeySequence::Print, this, &TeacherWindow::print));
     file->addSeparator();
