@@ -819,6 +819,10 @@ holding a pupil&apos;s file.
         <translation>doughnut</translation>
     </message>
     <message>
+        <source>Bravo! Ora c&apos;è un esercizio nuovo</source>
+        <translation>Well done! Now there is a new exercise</translation>
+    </message>
+    <message>
         <source>Uso: contalino-disco COMANDO CARTELLA [ARGOMENTI...]
 Prepara e legge il dischetto di un alunno di Contalino (una chiavetta o una cartella) e le
 classi (una cartella con una cartella per bambino).
@@ -878,6 +882,10 @@ Comandi:
       aggiungere, da togliere perché superati, percentuali), ciascuno con il suo perché;
       con --accetta le scrive tutte, o solo quelle con i numeri N, come una modifica
       degli obiettivi che «contalino-disco annulla» toglie
+  contalino-disco passo CARTELLA [--da-solo si|no] [--nuovi N]
+      il percorso che va avanti da solo (di solito spento): quando il bambino supera un
+      esercizio, il programma aggiunge il successivo proposto, al massimo N nuovi a
+      settimana (1..10); senza opzioni lo mostra
   contalino-disco nuova-settimana CARTELLA
       mette in archivio i risultati (di un dischetto o di tutta una classe) e fa ripartire
       le barre da zero; gli obiettivi restano
@@ -945,6 +953,10 @@ Commands:
       add, to take off because passed, percentages), each with its reason; with
       --accetta writes all of them, or only those numbered N, as one change of the
       targets that «contalino-disco annulla» takes back
+  contalino-disco passo FOLDER [--da-solo si|no] [--nuovi N]
+      the path that moves on by itself (usually off): when the child passes an
+      exercise, the program adds the next one proposed, at most N new ones a week
+      (1..10); without options shows it
   contalino-disco nuova-settimana FOLDER
       archives the results (of a disk or of a whole class) and starts the bars again
       from zero; the targets stay
@@ -2216,6 +2228,14 @@ Options:
         <source>%1 bambini</source>
         <translation>%1 children</translation>
     </message>
+    <message>
+        <source>passo vuole CARTELLA [--da-solo si|no] [--nuovi N], N da 1 a %1</source>
+        <translation>passo wants FOLDER [--da-solo si|no] [--nuovi N], N from 1 to %1</translation>
+    </message>
+    <message>
+        <source>Il percorso: %1.</source>
+        <translation>The path: %1.</translation>
+    </message>
 </context>
 <context>
     <name>contalino::disk</name>
@@ -2779,6 +2799,22 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
     <message>
         <source>%1: la cartella non si è potuta scrivere tutta (%2).</source>
         <translation>%1: the folder could not be written in full (%2).</translation>
+    </message>
+    <message>
+        <source>Non riesco a scrivere il percorso che va avanti da solo nella cartella %1 (%2).</source>
+        <translation>I cannot write the path that moves on by itself in the folder %1 (%2).</translation>
+    </message>
+    <message>
+        <source>non va avanti da solo</source>
+        <translation>does not move on by itself</translation>
+    </message>
+    <message>
+        <source>va avanti da solo, al massimo %1 esercizio nuovo a settimana</source>
+        <translation>moves on by itself, at most %1 new exercise a week</translation>
+    </message>
+    <message>
+        <source>va avanti da solo, al massimo %1 esercizi nuovi a settimana</source>
+        <translation>moves on by itself, at most %1 new exercises a week</translation>
     </message>
 </context>
 <context>

@@ -138,5 +138,22 @@ TEST_F(ClassWithRuns, AWrongAskWritesNothing) {
     EXPECT_EQ(targets(), before);
 }
 
+TEST_F(ClassWithRuns, ThePathThatMovesOnByItselfIsTheTeachersChoicePerChild) {
+    EXPECT_EQ(proposte({QStringLiteral("passo"), bruno}).out, QStringLiteral("Il percorso: non va avanti da solo.\n")) << "off unless chosen";
+    const Said on = proposte({QStringLiteral("passo"), bruno, QStringLiteral("--da-solo"), QStringLiteral("si"), QStringLiteral("--nuovi"), QStringLiteral("3")});
+    ASSERT_EQ(on.exitCode, 0) << on.err.toStdString();
+    EXPECT_EQ(on.out, QStringLiteral("Il percorso: va avanti da solo, al massimo 3 esercizi nuovi a settimana.\n"));
+    EXPECT_FALSE(QFile::exists(anna + QStringLiteral("/passo.txt"))) << "Bruno's alone";
+    for (const QStringList& wrong : {QStringList{QStringLiteral("--nuovi"), QStringLiteral("0")}, QStringList{QStringLiteral("--da-solo"), QStringLiteral("forse")},
+                                     QStringList{QStringLiteral("--nuovi")}}) {
+        const Said s = proposte(QStringList{QStringLiteral("passo"), bruno} + wrong);
+        EXPECT_EQ(s.exitCode, 1) << wrong.join(QLatin1Char(' ')).toStdString();
+    }
+    EXPECT_TRUE(proposte({QStringLiteral("passo"), bruno}).out.contains(QStringLiteral("al massimo 3 esercizi"))) << "a wrong ask changed nothing";
+    EXPECT_EQ(proposte({QStringLiteral("passo"), bruno, QStringLiteral("--nuovi"), QStringLiteral("1")}).out,
+              QStringLiteral("Il percorso: va avanti da solo, al massimo 1 esercizio nuovo a settimana.\n"));
+    EXPECT_EQ(proposte({QStringLiteral("passo"), cls}).exitCode, 1) << "a class is no child";
+}
+
 }  // namespace
 }  // namespace contalino

@@ -103,6 +103,10 @@ const char* const kHelp = QT_TRANSLATE_NOOP(
     "      aggiungere, da togliere perché superati, percentuali), ciascuno con il suo perché;\n"
     "      con --accetta le scrive tutte, o solo quelle con i numeri N, come una modifica\n"
     "      degli obiettivi che «contalino-disco annulla» toglie\n"
+    "  contalino-disco passo CARTELLA [--da-solo si|no] [--nuovi N]\n"
+    "      il percorso che va avanti da solo (di solito spento): quando il bambino supera un\n"
+    "      esercizio, il programma aggiunge il successivo proposto, al massimo N nuovi a\n"
+    "      settimana (1..10); senza opzioni lo mostra\n"
     "  contalino-disco nuova-settimana CARTELLA\n"
     "      mette in archivio i risultati (di un dischetto o di tutta una classe) e fa ripartire\n"
     "      le barre da zero; gli obiettivi restano\n"
@@ -517,6 +521,7 @@ int main(int argc, char** argv) {
         if (command == QLatin1String("figura")) return picture(args);
         if (command == QLatin1String("aiuti")) return aids(args);
         if (command == QLatin1String("lingue")) return listHomeLanguages(args);
+        if (command == QLatin1String("passo")) return args.isEmpty() ? fail(tr("passo vuole CARTELLA")) : selfMoving(folderArg(args[0]), args.mid(1));
         if (command == QLatin1String("proposte")) return args.isEmpty() ? fail(tr("proposte vuole CARTELLA")) : proposals(folderArg(args[0]), args.mid(1));
     } catch (const std::exception& e) {
         // A right refused: the folder named, and what the school's technician should change.

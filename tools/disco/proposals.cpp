@@ -7,6 +7,7 @@
 #include "platform/drive.h"
 #include "platform/texts.h"
 #include "teacher/nextstep/proposals.h"
+#include "teacher/nextstep/selfmoving.h"
 
 #include <QDate>
 
@@ -81,6 +82,26 @@ int proposals(const std::filesystem::path& folder, const QStringList& args) {
             .arg(teacher::byCount(taken, QT_TR_NOOP("Accettata %1 proposta"), QT_TR_NOOP("Accettate %1 proposte")),
                  teacher::byCount(changed, QT_TR_NOOP("%1 bambino"), QT_TR_NOOP("%1 bambini"))));
     return failures.isEmpty() ? 0 : 1;
+}
+
+int selfMoving(const std::filesystem::path& folder, const QStringList& args) {
+    if (!holdsStudentFile(folder)) return refuse(tr("%1 non è la cartella di un bambino").arg(shownPath(folder)));
+    teacher::SelfMoving s = teacher::readSelfMoving(folder);
+    for (int i = 0; i < args.size(); i += 2) {
+        const QString option = args[i], value = i + 1 < args.size() ? args[i + 1] : QString();
+        bool ok = false;
+        const int n = value.toInt(&ok);
+        if (option == QLatin1String("--da-solo") && (value == QLatin1String("si") || value == QStringLiteral("sì") || value == QLatin1String("no")))
+            s.on = value != QLatin1String("no");
+        else if (option == QLatin1String("--nuovi") && ok && n >= 1 && n <= teacher::kMaxNewAWeek)
+            s.newAWeek = n;
+        else
+            return refuse(tr("passo vuole CARTELLA [--da-solo si|no] [--nuovi N], N da 1 a %1").arg(teacher::kMaxNewAWeek));
+    }
+    if (!args.isEmpty())
+        if (const QString why = teacher::saveSelfMoving(folder, s); !why.isEmpty()) return refuse(why);
+    say(tr("Il percorso: %1.").arg(teacher::describeSelfMoving(s)));
+    return 0;
 }
 
 }  // namespace contalino::disco
