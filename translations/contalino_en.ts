@@ -3573,6 +3573,25 @@ Shall I write these targets?</translation>
     </message>
 </context>
 <context>
+    <name>contalino::teacher::SelfMovingDialog</name>
+    <message>
+        <source>Il percorso che va avanti da solo</source>
+        <translation>The path that moves on by itself</translation>
+    </message>
+    <message>
+        <source>Quando %1 supera un esercizio, il programma aggiunge al percorso il successivo proposto e glielo dice. Ogni aggiunta si può annullare come le altre modifiche degli obiettivi.</source>
+        <translation>When %1 passes an exercise, the program adds the next one proposed to the path and says so. Each addition can be undone like the other changes of targets.</translation>
+    </message>
+    <message>
+        <source>&amp;Va avanti da solo</source>
+        <translation>&amp;Moves on by itself</translation>
+    </message>
+    <message>
+        <source>Esercizi &amp;nuovi a settimana, al massimo:</source>
+        <translation>&amp;New exercises a week, at most:</translation>
+    </message>
+</context>
+<context>
     <name>contalino::teacher::TargetDelegate</name>
     <message>
         <source> È rimasto %1.</source>
@@ -3957,6 +3976,14 @@ Shall I write these targets?</translation>
     <message>
         <source>Il passo successi&amp;vo…</source>
         <translation>&amp;The next step…</translation>
+    </message>
+    <message>
+        <source>Il percorso va avanti da s&amp;olo…</source>
+        <translation>The path &amp;moves on by itself…</translation>
+    </message>
+    <message>
+        <source>Il percorso di %1: %2.</source>
+        <translation>%1&apos;s path: %2.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,13 @@
 #include "support/gui.h"
 #include "teacher/child/targetchanges.h"
 #include "teacher/nextstep/selfmoving.h"
+#include "teacher/nextstep/selfmovingdialog.h"
+#include "teacher/window/teacherwindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QSpinBox>
 
 #include <QDir>
 
@@ -135,6 +142,39 @@ TEST(SelfMovingFile, TheTeachersChoiceIsReadAsWritten) {
     file.write("da-solo=sì\nnuovi-a-settimana=500\n");
     file.close();
     EXPECT_EQ(readSelfMoving(f), (SelfMoving{true, 2}));
+}
+
+// The teacher turns it on for the open child in the window, with her limit.
+TEST(SelfMovingWindow, TheTeacherTurnsItOnForTheOpenChild) {
+    QTemporaryDir dir;
+    const std::filesystem::path child = dir.path().toStdString();
+    disk::writeStudent(Drive::at(child), QStringLiteral("Luca"));
+    TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
+    ASSERT_TRUE(w.openFolder(dir.path()));
+    QAction* open = nullptr;
+    for (QAction* a : w.findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Il percorso va avanti da s&olo…")) open = a;
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    auto* dialog = w.findChild<SelfMovingDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->on().isChecked()) << "off by default";
+    dialog->on().setChecked(true);
+    dialog->newAWeek().setValue(3);
+    EXPECT_EQ(dialog->newAWeek().maximum(), kMaxNewAWeek);
+    dialog->accept();
+    EXPECT_EQ(readSelfMoving(child), (SelfMoving{true, 3}));
+    EXPECT_EQ(w.messages().text(), QStringLiteral("Il percorso di Luca: va avanti da solo, al massimo 3 esercizi nuovi a settimana."));
+    // Opened again, it shows what was chosen; cancelled, it changes nothing.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(w.findChildren<SelfMovingDialog*>().isEmpty()) << "the first one is gone";
+    open->trigger();
+    ASSERT_EQ(w.findChildren<SelfMovingDialog*>().size(), 1);
+    auto* again = w.findChild<SelfMovingDialog*>();
+    EXPECT_TRUE(again->on().isChecked());
+    again->on().setChecked(false);
+    again->reject();
+    EXPECT_EQ(readSelfMoving(child), (SelfMoving{true, 3}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "teacher/reports/spreadsheet.h"
 #include "teacher/child/week.h"
 #include "teacher/nextstep/nextstepdialog.h"
+#include "teacher/nextstep/selfmovingdialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -220,6 +221,18 @@ void TeacherWindow::buildMenus() {
             if (class_->isOpen()) class_->reload();
             refreshIfChanged();
             setMessages(lines);
+        });
+        dialog->open();
+    });
+    // Per child: whether the path moves on by itself (nothing open: nothing to choose).
+    file->addAction(tr("Il percorso va avanti da s&olo…"), this, [this] {
+        if (folder_.isEmpty() || !report_.reachable) return;
+        const QString name = report_.studentName.isEmpty() ? tr("il bambino") : oneLine(report_.studentName, 40);
+        auto* dialog = new SelfMovingDialog(name, readSelfMoving(pathOf(folder_)), this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &QDialog::accepted, this, [this, dialog, name] {
+            const QString why = saveSelfMoving(pathOf(folder_), dialog->chosen());
+            setMessages({why.isEmpty() ? tr("Il percorso di %1: %2.").arg(name, describeSelfMoving(dialog->chosen())) : why});
         });
         dialog->open();
     });
