@@ -2769,10 +2769,6 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
         <translation>the folder is not a pupil&apos;s disk</translation>
     </message>
     <message>
-        <source>%1 comincia il percorso: propongo «%2».</source>
-        <translation>%1 starts the path: I propose «%2».</translation>
-    </message>
-    <message>
         <source>%1 ha superato «%2» %3 con %4 esatti su %5: propongo «%6».</source>
         <translation>%1 passed «%2» %3 with %4 right out of %5: I propose «%6».</translation>
     </message>
@@ -2781,20 +2777,12 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
         <translation>%1 passed «%2» %3 with %4 right out of %5: I propose taking it off the path.</translation>
     </message>
     <message>
-        <source>Per %1 «%2» vuole il %3 %: propongo il %4 %, che supererebbe circa %5 volte su 10.</source>
-        <translation>For %1, «%2» asks for %3 %: I propose %4 %, which they would pass about %5 times in 10.</translation>
-    </message>
-    <message>
         <source>Aggiungi «%1»: %2 esatti, %3 %</source>
         <translation>Add «%1»: %2 right, %3 %</translation>
     </message>
     <message>
         <source>Togli «%1»</source>
         <translation>Take off «%1»</translation>
-    </message>
-    <message>
-        <source>«%1»: dal %2 % al %3 %</source>
-        <translation>«%1»: from %2 % to %3 %</translation>
     </message>
     <message>
         <source>%1: la cartella non si è potuta scrivere tutta (%2).</source>
@@ -2815,6 +2803,22 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
     <message>
         <source>va avanti da solo, al massimo %1 esercizi nuovi a settimana</source>
         <translation>moves on by itself, at most %1 new exercises a week</translation>
+    </message>
+    <message>
+        <source>Per %1 propongo «%2»: lo supererebbe circa %3 volte su 10.</source>
+        <translation>For %1 I propose «%2»: they would pass it about %3 times in 10.</translation>
+    </message>
+    <message>
+        <source>Per %1 «%2» è ancora difficile a %3 %: propongo %4 %, e lo supererebbe circa %5 volte su 10.</source>
+        <translation>For %1, «%2» is still hard at %3 %: I propose %4 %, which they would pass about %5 times in 10.</translation>
+    </message>
+    <message>
+        <source>%1 supera «%2» con facilità: propongo %3 % invece di %4 % (lo supererebbe circa %5 volte su 10).</source>
+        <translation>%1 passes «%2» with ease: I propose %3 % instead of %4 % (they would pass it about %5 times in 10).</translation>
+    </message>
+    <message>
+        <source>«%1»: da %2 % a %3 %</source>
+        <translation>«%1»: from %2 % to %3 %</translation>
     </message>
 </context>
 <context>

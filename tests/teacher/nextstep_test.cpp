@@ -78,6 +78,8 @@ TEST_F(NextStepWindowTest, TheTeacherTicksSomeChildrenChangesOneAndUndoesItAll) 
     EXPECT_EQ(next->text(NextStepDialog::Why),
               QStringLiteral("Anna ha superato «Numero successivo» due volte con 3 esatti su 3: propongo «Numero precedente»."));
     EXPECT_NE(line(anna, QStringLiteral("Togli «Numero successivo»")), nullptr);
+    tree.setCurrentItem(next);
+    EXPECT_EQ(dialog->reasonShown().text(), next->text(NextStepDialog::Why)) << "the chosen line's reason, whole";
 
     // Only the numbers can be changed, each within what the progress page can draw.
     QAbstractItemDelegate* delegate = tree.itemDelegate();

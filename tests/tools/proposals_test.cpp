@@ -79,7 +79,8 @@ TEST_F(ClassWithRuns, EachChildsNextStepIsShownWithItsReasonAndNothingIsWritten)
         << s.out.toStdString();
     EXPECT_TRUE(s.out.contains(QStringLiteral("Togli «Numero successivo»")));
     EXPECT_TRUE(s.out.contains(QStringLiteral("Anna ha superato «Numero successivo» due volte con 3 esatti su 3: propongo di toglierlo dal percorso.")));
-    EXPECT_TRUE(s.out.contains(QStringLiteral("Bruno comincia il percorso: propongo «Dalla voce al grafema - 1».")));
+    EXPECT_TRUE(s.out.contains(QRegularExpression(QStringLiteral("Per Bruno propongo «Dalla voce al grafema - 1»: lo supererebbe circa \\d+ volte su 10\\."))))
+        << s.out.toStdString();
     // The new exercise takes the class's required count: 3 right.
     EXPECT_TRUE(s.out.contains(QRegularExpression(QStringLiteral("Aggiungi «Numero precedente»: 3 esatti, [5-8]0 %"))));
     EXPECT_EQ(targets(), before);

@@ -46,9 +46,15 @@ NextStepDialog::NextStepDialog(const std::filesystem::path& folder, QWidget* par
     tree_->setHeaderLabels({tr("Proposta"), tr("Esatti"), tr("Percentuale"), tr("Perché")});
     tree_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     tree_->header()->setSectionResizeMode(What, QHeaderView::ResizeToContents);
-    tree_->setWordWrap(true);
+    tree_->header()->setStretchLastSection(true);
     tree_->setItemDelegate(new NumbersOnly(tree_));
     layout->addWidget(tree_, 1);
+    // The chosen line's reason, whole: the column shows as much as fits.
+    reasonShown_ = new QLabel(this);
+    reasonShown_->setTextFormat(Qt::PlainText);
+    reasonShown_->setWordWrap(true);
+    layout->addWidget(reasonShown_);
+    connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now) { reasonShown_->setText(now ? now->text(Why) : QString()); });
     auto* buttons = new QDialogButtonBox(this);
     all_ = buttons->addButton(tr("Scegli &tutte"), QDialogButtonBox::ActionRole);
     QPushButton* none = buttons->addButton(tr("&Nessuna"), QDialogButtonBox::ActionRole);

@@ -25,6 +25,7 @@ public:
     QPushButton& acceptButton() const { return *accept_; }
     QPushButton& allButton() const { return *all_; }
     QLabel& summary() const { return *summary_; }
+    QLabel& reasonShown() const { return *reasonShown_; }
     const NextSteps& steps() const { return steps_; }
     // Ticks or unticks every proposal (the whole class).
     void tickAll(bool ticked);
@@ -44,6 +45,7 @@ private:
     NextSteps steps_;
     QTreeWidget* tree_;
     QLabel* summary_;
+    QLabel* reasonShown_;
     QPushButton* accept_;
     QPushButton* all_;
 };

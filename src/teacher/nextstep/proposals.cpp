@@ -130,7 +130,8 @@ QString reason(const QString& childName, const Proposal& p) {
     const QString shown = titleOf(p.exercise);
     switch (p.kind) {
     case ProposalKind::Add:
-        if (p.because < 0 || p.passes == 0) return tr("%1 comincia il percorso: propongo «%2».").arg(name, shown);
+        if (p.because < 0 || p.passes == 0)
+            return tr("Per %1 propongo «%2»: lo supererebbe circa %3 volte su 10.").arg(name, shown).arg(int(p.chance * 10 + 0.5));
         return tr("%1 ha superato «%2» %3 con %4 esatti su %5: propongo «%6».")
             .arg(name, titleOf(p.because), times(p.passes))
             .arg(p.bestCorrect)
@@ -142,10 +143,16 @@ QString reason(const QString& childName, const Proposal& p) {
             .arg(p.bestCorrect)
             .arg(p.bestAnswers);
     case ProposalKind::Threshold:
-        return tr("Per %1 «%2» vuole il %3 %: propongo il %4 %, che supererebbe circa %5 volte su 10.")
+        if (p.goal.pass < p.fromPass)
+            return tr("Per %1 «%2» è ancora difficile a %3 %: propongo %4 %, e lo supererebbe circa %5 volte su 10.")
+                .arg(name, shown)
+                .arg(p.fromPass)
+                .arg(p.goal.pass)
+                .arg(int(p.chance * 10 + 0.5));
+        return tr("%1 supera «%2» con facilità: propongo %3 % invece di %4 % (lo supererebbe circa %5 volte su 10).")
             .arg(name, shown)
-            .arg(p.fromPass)
             .arg(p.goal.pass)
+            .arg(p.fromPass)
             .arg(int(p.chance * 10 + 0.5));
     }
     return {};
@@ -155,7 +162,7 @@ QString what(const Proposal& p) {
     switch (p.kind) {
     case ProposalKind::Add: return tr("Aggiungi «%1»: %2 esatti, %3 %").arg(titleOf(p.exercise)).arg(p.goal.required).arg(p.goal.pass);
     case ProposalKind::Remove: return tr("Togli «%1»").arg(titleOf(p.exercise));
-    case ProposalKind::Threshold: return tr("«%1»: dal %2 % al %3 %").arg(titleOf(p.exercise)).arg(p.fromPass).arg(p.goal.pass);
+    case ProposalKind::Threshold: return tr("«%1»: da %2 % a %3 %").arg(titleOf(p.exercise)).arg(p.fromPass).arg(p.goal.pass);
     }
     return {};
 }
