@@ -4,6 +4,7 @@
 #include "path/childlock.h"
 #include "platform/commandline.h"
 #include "platform/termination.h"
+#include "teacher/nextstep/selfmoving.h"
 
 #include <cstdlib>
 
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     // On Windows a log-off or a shutdown ends the process right after aboutToQuit: the lock goes
     // back there (elsewhere it goes back as the program ends, a moment later).
     QObject::connect(&qapp, &QCoreApplication::aboutToQuit, [] { contalino::ChildLock::releaseAll(); });
+    // A child whose teacher turned it on finds the next exercise on the path after a passed run.
+    contalino::teacher::installSelfMovingPath();
     contalino::Program program;
     program.start();
     return QApplication::exec();

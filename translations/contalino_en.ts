@@ -415,132 +415,6 @@ holding a pupil&apos;s file.
         <translation>French</translation>
     </message>
     <message>
-        <source>Uso: contalino-disco COMANDO CARTELLA [ARGOMENTI...]
-Prepara e legge il dischetto di un alunno di Contalino (una chiavetta o una cartella) e le
-classi (una cartella con una cartella per bambino).
-
-Comandi:
-  contalino-disco crea CARTELLA NOME
-      scrive il file dell&apos;alunno (firma e nome) nella cartella del dischetto
-  contalino-disco imposta CARTELLA PAGINA INDICE RICHIESTI PERCENTUALE [SECONDI]
-      imposta un esercizio del percorso: pagina 1..5, indice 0..9 (0..7 a pagina 5),
-      risposte esatte richieste, percentuale per superarlo, tempo massimo facoltativo
-  contalino-disco togli CARTELLA PAGINA INDICE
-      toglie un esercizio dal percorso
-  contalino-disco togli CARTELLA
-      toglie dalla classe il bambino di questa cartella: la cartella va, con la data, in
-      «Bambini tolti» della classe (non si cancella niente) e si può rimettere
-  contalino-disco rimetti CLASSE [NOME]
-      rimette nella classe il bambino tolto con questo nome; senza NOME elenca i tolti
-  contalino-disco rinomina CARTELLA NOME
-      cambia il nome del bambino (la cartella resta com&apos;è)
-  contalino-disco sposta CARTELLA CLASSE
-      sposta il bambino, con tutto il suo lavoro, in un&apos;altra classe
-  contalino-disco figura CARTELLA [N]
-      sceglie la figura del bambino (1..100), quella che trova su «Chi sei?»; senza N
-      mostra la sua e quelle ancora libere nella classe
-  contalino-disco annulla CARTELLA
-      rimette gli obiettivi com&apos;erano prima dell&apos;ultima modifica: per una classe l&apos;ultima
-      modifica fatta (a un bambino o a un gruppo), per un bambino la sua (ogni modifica, anche
-      dalla finestra dell&apos;insegnante, conserva quelli di prima in Impostazionikvr/precedenti);
-      anche un annullamento si può annullare
-  contalino-disco resoconto CARTELLA [--pdf FILE] [--ods FILE] [--csv FILE]
-      mostra per ogni esercizio del percorso obiettivo, ultimo risultato e barra;
-      con --pdf scrive anche il resoconto da stampare, con --ods il foglio di calcolo
-      (esercizi e volte, con numeri e date veri), con --csv gli esercizi in CSV
-  contalino-disco classe CARTELLA [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]
-      mostra la tabella della classe: un bambino per riga, un esercizio per colonna
-      (quelli nel percorso di qualcuno, o tutti e 48 con --tutti) e chi è da aiutare;
-      con --pdf la scrive in pagine da stampare, con --ods in un foglio di calcolo
-      (la tabella e gli esercizi di ogni bambino), con --csv gli esercizi in CSV
-  contalino-disco aggiungi CARTELLA NOME...
-      aggiunge alla classe un bambino per nome, ognuno con la sua cartella
-  contalino-disco aiuti CARTELLA [--voce si|no] [--scansione no|uno|due] [--passo SECONDI]
-                  [--tasti spazio|invio|tutti] [--suono-passo no|suono|voce]
-                  [--accetta SECONDI] [--ignora SECONDI]
-                  [--lingua-di-casa CODICE|no] [--lingua-di-casa-quando sempre|errore]
-                  [--lingua CODICE|no]
-      gli aiuti del bambino: testi letti ad alta voce, scansione con un sensore (un passo
-      ogni 0,5..5 secondi, il tasto che fa da sensore) o con due (Spazio va avanti, Invio
-      sceglie), un suono o la voce a ogni passo, per quanto il sensore va tenuto premuto
-      perché conti (0..2 s) e per quanto, dopo una pressione, le altre non contano (0..2 s),
-      i numeri detti anche nella lingua di casa del bambino (ogni volta, o solo dopo una
-      risposta sbagliata), la lingua in cui il programma parla al bambino (it, en; no: quella
-      del computer); senza opzioni li mostra. Di solito sono tutti spenti
-  contalino-disco lingue
-      elenca le lingue di casa: il codice per --lingua-di-casa e il nome
-  contalino-disco nuova-settimana CARTELLA
-      mette in archivio i risultati (di un dischetto o di tutta una classe) e fa ripartire
-      le barre da zero; gli obiettivi restano
-
-Opzioni:
-  -h, --help     mostra questo aiuto ed esce
-      --version  mostra la versione ed esce
-</source>
-        <translation>Usage: contalino-disco COMMAND FOLDER [ARGUMENTS...]
-Prepares and reads a Contalino pupil&apos;s disk (a USB stick or a folder) and the classes (a
-folder with a folder for each child). The commands and options are the Italian words below.
-
-Commands:
-  contalino-disco crea FOLDER NAME
-      writes the pupil&apos;s file (signature and name) in the disk&apos;s folder
-  contalino-disco imposta FOLDER PAGE INDEX REQUIRED PERCENTAGE [SECONDS]
-      sets an exercise of the path: page 1..5, index 0..9 (0..7 on page 5),
-      right answers required, percentage to pass it, optional longest time
-  contalino-disco togli FOLDER PAGE INDEX
-      takes an exercise off the path
-  contalino-disco togli FOLDER
-      takes the child of this folder out of the class: the folder goes, with the date, into
-      the class&apos;s &quot;Bambini tolti&quot; (nothing is deleted) and can be put back
-  contalino-disco rimetti CLASS [NAME]
-      puts the child taken out with this name back in the class; without NAME lists them
-  contalino-disco rinomina FOLDER NAME
-      changes the child&apos;s name (the folder stays as it is)
-  contalino-disco sposta FOLDER CLASS
-      moves the child, with all their work, to another class
-  contalino-disco figura FOLDER [N]
-      chooses the child&apos;s picture (1..100), the one they find on &quot;Who are you?&quot;; without N
-      shows theirs and those still free in the class
-  contalino-disco annulla FOLDER
-      puts the targets back as they were before the last change: for a class the last change
-      made (to a child or to a group), for a child theirs (every change, from the teacher&apos;s
-      window too, keeps the ones before in Impostazionikvr/precedenti); an undoing can be
-      undone too
-  contalino-disco resoconto FOLDER [--pdf FILE] [--ods FILE] [--csv FILE]
-      shows for each exercise of the path the target, the last result and the bar;
-      with --pdf also writes the report to print, with --ods the spreadsheet (exercises
-      and runs, with real numbers and dates), with --csv the exercises as CSV
-  contalino-disco classe FOLDER [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]
-      shows the class&apos;s table: a child a row, an exercise a column (those on someone&apos;s
-      path, or all 48 with --tutti) and who needs help; with --pdf writes it in pages to
-      print, with --ods in a spreadsheet (the table and each child&apos;s exercises), with --csv
-      the exercises as CSV
-  contalino-disco aggiungi FOLDER NAME...
-      adds a child to the class for each name, each with their own folder
-  contalino-disco aiuti FOLDER [--voce si|no] [--scansione no|uno|due] [--passo SECONDS]
-                  [--tasti spazio|invio|tutti] [--suono-passo no|suono|voce]
-                  [--accetta SECONDS] [--ignora SECONDS]
-                  [--lingua-di-casa CODE|no] [--lingua-di-casa-quando sempre|errore]
-                  [--lingua CODE|no]
-      the child&apos;s aids: texts read aloud, scanning with one switch (a step every 0.5..5
-      seconds, the key that acts as the switch) or with two (Space moves on, Enter
-      chooses), a sound or the voice at each step, how long the switch must be held for a
-      press to count (0..2 s) and for how long after a press the others do not count
-      (0..2 s), the numbers said in the child&apos;s home language too (every time, or only
-      after a wrong answer), the language the program speaks to the child in (it, en; no:
-      the computer&apos;s); without options shows them. They are usually all off
-  contalino-disco lingue
-      lists the home languages: the code for --lingua-di-casa and the name
-  contalino-disco nuova-settimana FOLDER
-      archives the results (of a disk or of a whole class) and starts the bars again
-      from zero; the targets stay
-
-Options:
-  -h, --help     show this help and exit
-      --version  show the version and exit
-</translation>
-    </message>
-    <message>
         <source>mela</source>
         <translation>apple</translation>
     </message>
@@ -999,6 +873,154 @@ Options:
     <message>
         <source>Non riesco a scrivere il resoconto in %1.</source>
         <translation>I cannot write the report to %1.</translation>
+    </message>
+    <message>
+        <source>Bravo! Ora c&apos;è un esercizio nuovo</source>
+        <translation>Well done! Now there is a new exercise</translation>
+    </message>
+    <message>
+        <source>Uso: contalino-disco COMANDO CARTELLA [ARGOMENTI...]
+Prepara e legge il dischetto di un alunno di Contalino (una chiavetta o una cartella) e le
+classi (una cartella con una cartella per bambino).
+
+Comandi:
+  contalino-disco crea CARTELLA NOME
+      scrive il file dell&apos;alunno (firma e nome) nella cartella del dischetto
+  contalino-disco imposta CARTELLA PAGINA INDICE RICHIESTI PERCENTUALE [SECONDI]
+      imposta un esercizio del percorso: pagina 1..5, indice 0..9 (0..7 a pagina 5),
+      risposte esatte richieste, percentuale per superarlo, tempo massimo facoltativo
+  contalino-disco togli CARTELLA PAGINA INDICE
+      toglie un esercizio dal percorso
+  contalino-disco togli CARTELLA
+      toglie dalla classe il bambino di questa cartella: la cartella va, con la data, in
+      «Bambini tolti» della classe (non si cancella niente) e si può rimettere
+  contalino-disco rimetti CLASSE [NOME]
+      rimette nella classe il bambino tolto con questo nome; senza NOME elenca i tolti
+  contalino-disco rinomina CARTELLA NOME
+      cambia il nome del bambino (la cartella resta com&apos;è)
+  contalino-disco sposta CARTELLA CLASSE
+      sposta il bambino, con tutto il suo lavoro, in un&apos;altra classe
+  contalino-disco figura CARTELLA [N]
+      sceglie la figura del bambino (1..100), quella che trova su «Chi sei?»; senza N
+      mostra la sua e quelle ancora libere nella classe
+  contalino-disco annulla CARTELLA
+      rimette gli obiettivi com&apos;erano prima dell&apos;ultima modifica: per una classe l&apos;ultima
+      modifica fatta (a un bambino o a un gruppo), per un bambino la sua (ogni modifica, anche
+      dalla finestra dell&apos;insegnante, conserva quelli di prima in Impostazionikvr/precedenti);
+      anche un annullamento si può annullare
+  contalino-disco resoconto CARTELLA [--pdf FILE] [--ods FILE] [--csv FILE]
+      mostra per ogni esercizio del percorso obiettivo, ultimo risultato e barra;
+      con --pdf scrive anche il resoconto da stampare, con --ods il foglio di calcolo
+      (esercizi e volte, con numeri e date veri), con --csv gli esercizi in CSV
+  contalino-disco classe CARTELLA [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]
+      mostra la tabella della classe: un bambino per riga, un esercizio per colonna
+      (quelli nel percorso di qualcuno, o tutti e 48 con --tutti) e chi è da aiutare;
+      con --pdf la scrive in pagine da stampare, con --ods in un foglio di calcolo
+      (la tabella e gli esercizi di ogni bambino), con --csv gli esercizi in CSV
+  contalino-disco aggiungi CARTELLA NOME...
+      aggiunge alla classe un bambino per nome, ognuno con la sua cartella
+  contalino-disco aiuti CARTELLA [--voce si|no] [--scansione no|uno|due] [--passo SECONDI]
+                  [--tasti spazio|invio|tutti] [--suono-passo no|suono|voce]
+                  [--accetta SECONDI] [--ignora SECONDI]
+                  [--lingua-di-casa CODICE|no] [--lingua-di-casa-quando sempre|errore]
+                  [--lingua CODICE|no]
+      gli aiuti del bambino: testi letti ad alta voce, scansione con un sensore (un passo
+      ogni 0,5..5 secondi, il tasto che fa da sensore) o con due (Spazio va avanti, Invio
+      sceglie), un suono o la voce a ogni passo, per quanto il sensore va tenuto premuto
+      perché conti (0..2 s) e per quanto, dopo una pressione, le altre non contano (0..2 s),
+      i numeri detti anche nella lingua di casa del bambino (ogni volta, o solo dopo una
+      risposta sbagliata), la lingua in cui il programma parla al bambino (it, en; no: quella
+      del computer); senza opzioni li mostra. Di solito sono tutti spenti
+  contalino-disco lingue
+      elenca le lingue di casa: il codice per --lingua-di-casa e il nome
+  contalino-disco proposte CARTELLA [--accetta [N...]]
+      mostra per ogni bambino il passo successivo proposto dai suoi risultati (esercizi da
+      aggiungere, da togliere perché superati, percentuali), ciascuno con il suo perché;
+      con --accetta le scrive tutte, o solo quelle con i numeri N, come una modifica
+      degli obiettivi che «contalino-disco annulla» toglie
+  contalino-disco passo CARTELLA [--da-solo si|no] [--nuovi N]
+      il percorso che va avanti da solo (di solito spento): quando il bambino supera un
+      esercizio, il programma aggiunge il successivo proposto, al massimo N nuovi a
+      settimana (1..10); senza opzioni lo mostra
+  contalino-disco nuova-settimana CARTELLA
+      mette in archivio i risultati (di un dischetto o di tutta una classe) e fa ripartire
+      le barre da zero; gli obiettivi restano
+
+Opzioni:
+  -h, --help     mostra questo aiuto ed esce
+      --version  mostra la versione ed esce
+</source>
+        <translation>Usage: contalino-disco COMMAND FOLDER [ARGUMENTS...]
+Prepares and reads a Contalino pupil&apos;s disk (a USB stick or a folder) and the classes (a
+folder with a folder for each child). The commands and options are the Italian words below.
+
+Commands:
+  contalino-disco crea FOLDER NAME
+      writes the pupil&apos;s file (signature and name) in the disk&apos;s folder
+  contalino-disco imposta FOLDER PAGE INDEX REQUIRED PERCENTAGE [SECONDS]
+      sets an exercise of the path: page 1..5, index 0..9 (0..7 on page 5),
+      right answers required, percentage to pass it, optional longest time
+  contalino-disco togli FOLDER PAGE INDEX
+      takes an exercise off the path
+  contalino-disco togli FOLDER
+      takes the child of this folder out of the class: the folder goes, with the date, into
+      the class&apos;s &quot;Bambini tolti&quot; (nothing is deleted) and can be put back
+  contalino-disco rimetti CLASS [NAME]
+      puts the child taken out with this name back in the class; without NAME lists them
+  contalino-disco rinomina FOLDER NAME
+      changes the child&apos;s name (the folder stays as it is)
+  contalino-disco sposta FOLDER CLASS
+      moves the child, with all their work, to another class
+  contalino-disco figura FOLDER [N]
+      chooses the child&apos;s picture (1..100), the one they find on &quot;Who are you?&quot;; without N
+      shows theirs and those still free in the class
+  contalino-disco annulla FOLDER
+      puts the targets back as they were before the last change: for a class the last change
+      made (to a child or to a group), for a child theirs (every change, from the teacher&apos;s
+      window too, keeps the ones before in Impostazionikvr/precedenti); an undoing can be
+      undone too
+  contalino-disco resoconto FOLDER [--pdf FILE] [--ods FILE] [--csv FILE]
+      shows for each exercise of the path the target, the last result and the bar;
+      with --pdf also writes the report to print, with --ods the spreadsheet (exercises
+      and runs, with real numbers and dates), with --csv the exercises as CSV
+  contalino-disco classe FOLDER [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]
+      shows the class&apos;s table: a child a row, an exercise a column (those on someone&apos;s
+      path, or all 48 with --tutti) and who needs help; with --pdf writes it in pages to
+      print, with --ods in a spreadsheet (the table and each child&apos;s exercises), with --csv
+      the exercises as CSV
+  contalino-disco aggiungi FOLDER NAME...
+      adds a child to the class for each name, each with their own folder
+  contalino-disco aiuti FOLDER [--voce si|no] [--scansione no|uno|due] [--passo SECONDS]
+                  [--tasti spazio|invio|tutti] [--suono-passo no|suono|voce]
+                  [--accetta SECONDS] [--ignora SECONDS]
+                  [--lingua-di-casa CODE|no] [--lingua-di-casa-quando sempre|errore]
+                  [--lingua CODE|no]
+      the child&apos;s aids: texts read aloud, scanning with one switch (a step every 0.5..5
+      seconds, the key that acts as the switch) or with two (Space moves on, Enter
+      chooses), a sound or the voice at each step, how long the switch must be held for a
+      press to count (0..2 s) and for how long after a press the others do not count
+      (0..2 s), the numbers said in the child&apos;s home language too (every time, or only
+      after a wrong answer), the language the program speaks to the child in (it, en; no:
+      the computer&apos;s); without options shows them. They are usually all off
+  contalino-disco lingue
+      lists the home languages: the code for --lingua-di-casa and the name
+  contalino-disco proposte FOLDER [--accetta [N...]]
+      shows for each child the next step proposed from their results (exercises to
+      add, to take off because passed, percentages), each with its reason; with
+      --accetta writes all of them, or only those numbered N, as one change of the
+      targets that «contalino-disco annulla» takes back
+  contalino-disco passo FOLDER [--da-solo si|no] [--nuovi N]
+      the path that moves on by itself (usually off): when the child passes an
+      exercise, the program adds the next one proposed, at most N new ones a week
+      (1..10); without options shows it
+  contalino-disco nuova-settimana FOLDER
+      archives the results (of a disk or of a whole class) and starts the bars again
+      from zero; the targets stay
+
+Options:
+  -h, --help     show this help and exit
+      --version  show the version and exit
+</translation>
     </message>
 </context>
 <context>
@@ -2244,6 +2266,58 @@ Options:
         <source>comando sconosciuto: %1 (prova --help)</source>
         <translation>unknown command: %1 (try --help)</translation>
     </message>
+    <message>
+        <source>proposte vuole CARTELLA [--accetta [N...]], N il numero di una proposta</source>
+        <translation>proposte wants FOLDER [--accetta [N...]], N the number of a proposal</translation>
+    </message>
+    <message>
+        <source>i numeri delle proposte vanno dopo --accetta</source>
+        <translation>the numbers of the proposals go after --accetta</translation>
+    </message>
+    <message>
+        <source>%1: nessuna proposta (%2).</source>
+        <translation>%1: no proposal (%2).</translation>
+    </message>
+    <message>
+        <source>%1: nessuna proposta.</source>
+        <translation>%1: no proposal.</translation>
+    </message>
+    <message>
+        <source>non c&apos;è la proposta %1 (sono %2)</source>
+        <translation>there is no proposal %1 (there are %2)</translation>
+    </message>
+    <message>
+        <source>Per accettarle: contalino-disco proposte CARTELLA --accetta (tutte) o --accetta N... (solo quelle).</source>
+        <translation>To accept them: contalino-disco proposte FOLDER --accetta (all) or --accetta N... (only those).</translation>
+    </message>
+    <message>
+        <source>%1 per %2: «contalino-disco annulla» le toglie tutte.</source>
+        <translation>%1 for %2: «contalino-disco annulla» takes them all back.</translation>
+    </message>
+    <message>
+        <source>Accettata %1 proposta</source>
+        <translation>Accepted %1 proposal</translation>
+    </message>
+    <message>
+        <source>Accettate %1 proposte</source>
+        <translation>Accepted %1 proposals</translation>
+    </message>
+    <message>
+        <source>%1 bambino</source>
+        <translation>%1 child</translation>
+    </message>
+    <message>
+        <source>%1 bambini</source>
+        <translation>%1 children</translation>
+    </message>
+    <message>
+        <source>passo vuole CARTELLA [--da-solo si|no] [--nuovi N], N da 1 a %1</source>
+        <translation>passo wants FOLDER [--da-solo si|no] [--nuovi N], N from 1 to %1</translation>
+    </message>
+    <message>
+        <source>Il percorso: %1.</source>
+        <translation>The path: %1.</translation>
+    </message>
 </context>
 <context>
     <name>contalino::disk</name>
@@ -2892,6 +2966,74 @@ Do you want to replace them with yours? If you answer No, the other program&apos
         <source>Contalino — la classe %1</source>
         <translation>Contalino — the class %1</translation>
     </message>
+    <message>
+        <source>due volte</source>
+        <translation>twice</translation>
+    </message>
+    <message>
+        <source>tre volte</source>
+        <translation>three times</translation>
+    </message>
+    <message>
+        <source>una volta</source>
+        <translation>once</translation>
+    </message>
+    <message>
+        <source>la cartella non è il dischetto di un alunno</source>
+        <translation>the folder is not a pupil&apos;s disk</translation>
+    </message>
+    <message>
+        <source>%1 ha superato «%2» %3 con %4 esatti su %5: propongo «%6».</source>
+        <translation>%1 passed «%2» %3 with %4 right out of %5: I propose «%6».</translation>
+    </message>
+    <message>
+        <source>%1 ha superato «%2» %3 con %4 esatti su %5: propongo di toglierlo dal percorso.</source>
+        <translation>%1 passed «%2» %3 with %4 right out of %5: I propose taking it off the path.</translation>
+    </message>
+    <message>
+        <source>Aggiungi «%1»: %2 esatti, %3 %</source>
+        <translation>Add «%1»: %2 right, %3 %</translation>
+    </message>
+    <message>
+        <source>Togli «%1»</source>
+        <translation>Take off «%1»</translation>
+    </message>
+    <message>
+        <source>%1: la cartella non si è potuta scrivere tutta (%2).</source>
+        <translation>%1: the folder could not be written in full (%2).</translation>
+    </message>
+    <message>
+        <source>Non riesco a scrivere il percorso che va avanti da solo nella cartella %1 (%2).</source>
+        <translation>I cannot write the path that moves on by itself in the folder %1 (%2).</translation>
+    </message>
+    <message>
+        <source>non va avanti da solo</source>
+        <translation>does not move on by itself</translation>
+    </message>
+    <message>
+        <source>va avanti da solo, al massimo %1 esercizio nuovo a settimana</source>
+        <translation>moves on by itself, at most %1 new exercise a week</translation>
+    </message>
+    <message>
+        <source>va avanti da solo, al massimo %1 esercizi nuovi a settimana</source>
+        <translation>moves on by itself, at most %1 new exercises a week</translation>
+    </message>
+    <message>
+        <source>Per %1 propongo «%2»: lo supererebbe circa %3 volte su 10.</source>
+        <translation>For %1 I propose «%2»: they would pass it about %3 times in 10.</translation>
+    </message>
+    <message>
+        <source>Per %1 «%2» è ancora difficile a %3 %: propongo %4 %, e lo supererebbe circa %5 volte su 10.</source>
+        <translation>For %1, «%2» is still hard at %3 %: I propose %4 %, which they would pass about %5 times in 10.</translation>
+    </message>
+    <message>
+        <source>%1 supera «%2» con facilità: propongo %3 % invece di %4 % (lo supererebbe circa %5 volte su 10).</source>
+        <translation>%1 passes «%2» with ease: I propose %3 % instead of %4 % (they would pass it about %5 times in 10).</translation>
+    </message>
+    <message>
+        <source>«%1»: da %2 % a %3 %</source>
+        <translation>«%1»: from %2 % to %3 %</translation>
+    </message>
 </context>
 <context>
     <name>contalino::teacher::AidsDialog</name>
@@ -3505,6 +3647,77 @@ Shall I write these targets?</translation>
     </message>
 </context>
 <context>
+    <name>contalino::teacher::NextStepDialog</name>
+    <message>
+        <source>Il passo successivo</source>
+        <translation>The next step</translation>
+    </message>
+    <message>
+        <source>Proposta</source>
+        <translation>Proposal</translation>
+    </message>
+    <message>
+        <source>Esatti</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Percentuale</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Perché</source>
+        <translation>Why</translation>
+    </message>
+    <message>
+        <source>Scegli &amp;tutte</source>
+        <translation>Choose &amp;all</translation>
+    </message>
+    <message>
+        <source>&amp;Nessuna</source>
+        <translation>&amp;None</translation>
+    </message>
+    <message>
+        <source>&amp;Accetta le scelte</source>
+        <translation>A&amp;ccept the chosen</translation>
+    </message>
+    <message>
+        <source>Nessuna proposta: gli obiettivi vanno bene come sono.</source>
+        <translation>No proposal: the targets are right as they are.</translation>
+    </message>
+    <message>
+        <source>Una proposta per %1 bambino: scegli quelle da accettare, cambiale se vuoi.</source>
+        <translation>Proposals for %1 child: choose those to accept, change them if you like.</translation>
+    </message>
+    <message>
+        <source>Proposte per %1 bambini: scegli quelle da accettare, cambiale se vuoi.</source>
+        <translation>Proposals for %1 children: choose those to accept, change them if you like.</translation>
+    </message>
+    <message>
+        <source>Nessuna proposta scelta.</source>
+        <translation>No proposal chosen.</translation>
+    </message>
+    <message>
+        <source>%1 per %2: «Annulla l&apos;ultima modifica degli obiettivi» le toglie tutte.</source>
+        <translation>%1 for %2: «Undo the last change of targets» takes them all back.</translation>
+    </message>
+    <message>
+        <source>Accettata %1 proposta</source>
+        <translation>Accepted %1 proposal</translation>
+    </message>
+    <message>
+        <source>Accettate %1 proposte</source>
+        <translation>Accepted %1 proposals</translation>
+    </message>
+    <message>
+        <source>%1 bambino</source>
+        <translation>%1 child</translation>
+    </message>
+    <message>
+        <source>%1 bambini</source>
+        <translation>%1 children</translation>
+    </message>
+</context>
+<context>
     <name>contalino::teacher::PictureChooser</name>
     <message>
         <source>La figura di %1</source>
@@ -3608,6 +3821,25 @@ Shall I write these targets?</translation>
     <message>
         <source>%1ª volta</source>
         <translation>time %1</translation>
+    </message>
+</context>
+<context>
+    <name>contalino::teacher::SelfMovingDialog</name>
+    <message>
+        <source>Il percorso che va avanti da solo</source>
+        <translation>The path that moves on by itself</translation>
+    </message>
+    <message>
+        <source>Quando %1 supera un esercizio, il programma aggiunge al percorso il successivo proposto e glielo dice. Ogni aggiunta si può annullare come le altre modifiche degli obiettivi.</source>
+        <translation>When %1 passes an exercise, the program adds the next one proposed to the path and says so. Each addition can be undone like the other changes of targets.</translation>
+    </message>
+    <message>
+        <source>&amp;Va avanti da solo</source>
+        <translation>&amp;Moves on by itself</translation>
+    </message>
+    <message>
+        <source>Esercizi &amp;nuovi a settimana, al massimo:</source>
+        <translation>&amp;New exercises a week, at most:</translation>
     </message>
 </context>
 <context>
@@ -4071,6 +4303,18 @@ The targets from before come back; the present ones are kept and, if needed, com
     <message>
         <source>La cartella %1 non c&apos;è.</source>
         <translation>The folder %1 is not there.</translation>
+    </message>
+    <message>
+        <source>Il passo successi&amp;vo…</source>
+        <translation>&amp;The next step…</translation>
+    </message>
+    <message>
+        <source>Il percorso va avanti da s&amp;olo…</source>
+        <translation>The path &amp;moves on by itself…</translation>
+    </message>
+    <message>
+        <source>Il percorso di %1: %2.</source>
+        <translation>%1&apos;s path: %2.</translation>
     </message>
 </context>
 <context>

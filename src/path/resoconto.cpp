@@ -31,6 +31,16 @@ QString resocontoText(const AppState& s, const GuidedRun& run) {
 }
 
 namespace {
+AfterRecord& afterRecord() {
+    static AfterRecord after;
+    return after;
+}
+
+// The record is written: the path may move on by itself, and says so.
+void moveOn(App& app, const GuidedRun& run) {
+    if (afterRecord() && afterRecord()(app, run)) app.say(SPOKEN("Bravo! Ora c'è un esercizio nuovo"), BoxIcon::None, BoxButtons::Ok);
+}
+
 // Asks whether to try writing the record again; on No, says it was not saved.
 bool askToRetry(App& app) {
     const auto again = app.say(SPOKEN("Non riesco a scrivere il risultato sul dischetto.") + QStringLiteral("\r\n") +
@@ -43,6 +53,8 @@ bool askToRetry(App& app) {
 }
 }  // namespace
 
+void setAfterRecord(AfterRecord after) { afterRecord() = std::move(after); }
+
 bool ResocontoEsercizio(App& app, const GuidedRun& run) {
     const AppState& s = app.state;
     app.say(resocontoText(s, run), BoxIcon::None, BoxButtons::Ok);
@@ -53,6 +65,7 @@ bool ResocontoEsercizio(App& app, const GuidedRun& run) {
         if (!stillHoldsChild(app)) return false;
         try {
             disk::appendResult(app.drive, run.resultFileKey, record);
+            moveOn(app, run);
             return true;
         } catch (const FileError& e) {
             // A damaged result file stays as it is for the teacher to see: trying again would

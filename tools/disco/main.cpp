@@ -19,6 +19,7 @@
 #include "teacher/reports/spreadsheet.h"
 #include "teacher/child/targets.h"
 #include "teacher/child/week.h"
+#include "tools/disco/proposals.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -97,6 +98,15 @@ const char* const kHelp = QT_TRANSLATE_NOOP(
     "      del computer); senza opzioni li mostra. Di solito sono tutti spenti\n"
     "  contalino-disco lingue\n"
     "      elenca le lingue di casa: il codice per --lingua-di-casa e il nome\n"
+    "  contalino-disco proposte CARTELLA [--accetta [N...]]\n"
+    "      mostra per ogni bambino il passo successivo proposto dai suoi risultati (esercizi da\n"
+    "      aggiungere, da togliere perché superati, percentuali), ciascuno con il suo perché;\n"
+    "      con --accetta le scrive tutte, o solo quelle con i numeri N, come una modifica\n"
+    "      degli obiettivi che «contalino-disco annulla» toglie\n"
+    "  contalino-disco passo CARTELLA [--da-solo si|no] [--nuovi N]\n"
+    "      il percorso che va avanti da solo (di solito spento): quando il bambino supera un\n"
+    "      esercizio, il programma aggiunge il successivo proposto, al massimo N nuovi a\n"
+    "      settimana (1..10); senza opzioni lo mostra\n"
     "  contalino-disco nuova-settimana CARTELLA\n"
     "      mette in archivio i risultati (di un dischetto o di tutta una classe) e fa ripartire\n"
     "      le barre da zero; gli obiettivi restano\n"
@@ -526,6 +536,8 @@ int main(int argc, char** argv) {
         if (command == QLatin1String("figura")) return picture(args);
         if (command == QLatin1String("aiuti")) return aids(args);
         if (command == QLatin1String("lingue")) return listHomeLanguages(args);
+        if (command == QLatin1String("passo")) return args.isEmpty() ? fail(tr("passo vuole CARTELLA")) : selfMoving(folderArg(args[0]), args.mid(1));
+        if (command == QLatin1String("proposte")) return args.isEmpty() ? fail(tr("proposte vuole CARTELLA")) : proposals(folderArg(args[0]), args.mid(1));
     } catch (const std::exception& e) {
         return failedWrite(e, args);
     }

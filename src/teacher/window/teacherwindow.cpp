@@ -16,6 +16,8 @@
 #include "teacher/reports/reportpdf.h"
 #include "teacher/reports/spreadsheet.h"
 #include "teacher/child/week.h"
+#include "teacher/nextstep/nextstepdialog.h"
+#include "teacher/nextstep/selfmovingdialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -220,6 +222,31 @@ void TeacherWindow::buildMenus() {
         setMessages(why.isEmpty() ? QStringList{tr("Aiuti di %1: %2.").arg(oneLine(report_.studentName, disk::kMaxNameLength), describeAids(dialog.aids()))}
                                   : QStringList{why});
     }));
+    // The next step proposed for the open class (or the open child): accepted ones show at once.
+    file->addAction(tr("Il passo successi&vo…"), this, [this] {
+        const std::filesystem::path folder = class_->isOpen() ? class_->report().folder : pathOf(folder_);
+        if (folder.empty()) return;
+        auto* dialog = new NextStepDialog(folder, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &NextStepDialog::targetsChanged, this, [this](const QStringList& lines) {
+            if (class_->isOpen()) class_->reload();
+            refreshIfChanged();
+            setMessages(lines);
+        });
+        dialog->open();
+    });
+    // Per child: whether the path moves on by itself (nothing open: nothing to choose).
+    file->addAction(tr("Il percorso va avanti da s&olo…"), this, [this] {
+        if (folder_.isEmpty() || !report_.reachable) return;
+        const QString name = report_.studentName.isEmpty() ? tr("il bambino") : oneLine(report_.studentName, 40);
+        auto* dialog = new SelfMovingDialog(name, readSelfMoving(pathOf(folder_)), this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &QDialog::accepted, this, [this, dialog, name] {
+            const QString why = saveSelfMoving(pathOf(folder_), dialog->chosen());
+            setMessages({why.isEmpty() ? tr("Il percorso di %1: %2.").arg(name, describeSelfMoving(dialog->chosen())) : why});
+        });
+        dialog->open();
+    });
     spreadsheet_ = file->addAction(tr("Esporta per il &foglio di calcolo…"), this, &TeacherWindow::askSpreadsheet);
     diskActions_.push_back(file->addAction(tr("S&tampa il resoconto…"), QKeySequence::Print, this, &TeacherWindow::print));
     file->addSeparator();

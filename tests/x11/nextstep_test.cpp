@@ -1,0 +1,90 @@
+// The self-moving path in the built program: a child passes "Dalla voce al grafema - 1" with two
+// switches (keys from the X server); at the end of the run the program puts the next exercise on
+// the child's path, kept as a change of targets the teacher can undo. The exercise asks three
+// right answers and passes at 0 %, so the run passes however many digits the switches try first;
+// two earlier runs with 2 right of 3 make it steady, so the next one is due.
+#include "path/classfolder.h"
+#include "path/studentdisk.h"
+#include "platform/textfile.h"
+#include "teacher/child/targetchanges.h"
+#include "x11/realinput.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace contalino {
+namespace {
+
+namespace fs = std::filesystem;
+using test::RealInput;
+
+QString startXvfb(QProcess& server) {
+    server.setProgram(QStringLiteral("Xvfb"));
+    server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server.start();
+    return server.waitForReadyRead(10000) ? QStringLiteral(":") + QString::fromLatin1(server.readLine()).trimmed() : QString();
+}
+
+int settingsOnPage1(const fs::path& child) {
+    int n = 0;
+    for (int i = 0; i < 10; ++i) n += fs::exists(child / "Impostazionikvr" / ("impostazioni0" + std::to_string(i) + ".kvr")) ? 1 : 0;
+    return n;
+}
+
+TEST(SelfMovingPath, APassedRunPutsTheNextExerciseOnTheChildsPath) {
+    QTemporaryDir dir;
+    const fs::path folder = dir.path().toStdString();
+    classroom::addChildren(folder, {QStringLiteral("Anna"), QStringLiteral("Luca")});
+    const fs::path anna = folder / "Anna";
+    disk::writeSettings(Drive::at(anna), disk::fileKey(0, 0), {.requiredCount = 3, .passPercentage = 0});
+    writeWholeBytes(anna / "eseguito00.kvr", " 2 \r\n 1 \r\n 30 \r\n28/12/2026\r\n 2 \r\n 1 \r\n 30 \r\n29/12/2026\r\n");
+    writeWholeBytes(anna / "aiuti.txt", "scansione=due\r\n");
+    writeWholeBytes(anna / "passo.txt", "da-solo=sì\nnuovi-a-settimana=1\n");
+
+    QProcess server;
+    const QString display = startXvfb(server);
+    ASSERT_FALSE(display.isEmpty());
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("CONTALINO_DISK"), dir.path());
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(CONTALINO_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    QTest::qWait(2500);  // the start screen is up
+    auto keys = [&](std::initializer_list<std::pair<const char*, const char*>> presses) {
+        RealInput::playOn(display, [&](RealInput& in) {
+            for (const auto& [key, modifier] : presses) {
+                if (modifier)
+                    in.tap(key, {modifier});
+                else
+                    in.tap(key);
+                in.pause(900);
+            }
+        });
+    };
+    // The menu by keyboard; from "Chi sei?" on, the switches: Anna, the greeting's OK, her
+    // exercise, the OK of "Devi eseguire"; then choose, move on... until the record is written.
+    keys({{"Return", nullptr}, {"p", "Alt_L"}, {"Return", nullptr}, {"Return", nullptr}, {"Return", nullptr}, {"Return", nullptr}});
+    for (int i = 0; i < 90 && settingsOnPage1(anna) < 2; ++i) keys({{"Return", nullptr}, {"space", nullptr}});
+    program.kill();
+    program.waitForFinished(5000);
+    server.terminate();
+    server.waitForFinished(5000);
+
+    const disk::RecentResults runs = disk::readRecentResults(Drive::at(anna), disk::fileKey(0, 0), 3);
+    ASSERT_EQ(runs.count, 3u) << "the run's record";
+    EXPECT_EQ(runs.last.back().correct, 3);
+    EXPECT_EQ(settingsOnPage1(anna), 2) << "the next exercise is on Anna's path";
+    EXPECT_TRUE(teacher::lastChangeOf(anna).has_value()) << "the targets before were kept";
+    EXPECT_FALSE(teacher::classChanges(folder).empty()) << "listed in the class's changes";
+    EXPECT_TRUE(fs::exists(anna / "passo-aggiunti.txt"));
+}
+
+}  // namespace
+}  // namespace contalino
