@@ -103,6 +103,9 @@ std::vector<Literal> literalsOf(const QString& source) {
 }
 
 bool reachesTheTranslation(const QString& before) {
+    // A header's name is no text.
+    static const QRegularExpression include(QStringLiteral("#\\s*include\\s*$"));
+    if (include.match(before).hasMatch()) return true;
     // tr("…"), QT_TR_NOOP("…"), SPOKEN("…"), and QT_TRANSLATE_NOOP("contalino", "…") whose context is the literal left out.
     static const QRegularExpression call(
         QStringLiteral("((\\btr|QT_TR_NOOP|QT_TR_NOOP_UTF8|SPOKEN|SPOKEN_UTF8)\\s*\\(|(QT_TRANSLATE_NOOP|\\btranslate)\\s*\\(\\s*,)\\s*$"));
@@ -124,6 +127,7 @@ TEST(TeacherTexts, TheScanTellsATextLeftOutOfTheTranslation) {
         {R"(a + QStringLiteral(" e ") + b)", true},
         {R"(f(QT_TRANSLATE_NOOP("contalino", "Uso: contalino-insegnante [CARTELLA]"));)", false},
         {R"(w->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #e0b000; }"));)", false},
+        {R"(#include "path/resoconto.h")", false},
         {R"(// "Cominciare una nuova settimana" in a comment
             f(QStringLiteral("dd/MM/yyyy"));)", false},
     };
@@ -144,7 +148,9 @@ TEST(TeacherTexts, EveryTextOfTheTeachersSideReachesTheTranslation) {
                                      // contalino-disco's commands and option values, the words a teacher types
                                      QStringLiteral("--lingua-di-casa"), QStringLiteral("--lingua-di-casa-quando"), QStringLiteral("errore"),
                                      QStringLiteral("si"), QString::fromUtf8("sì"), QStringLiteral("uno"), QStringLiteral("resoconto"),
-                                     QStringLiteral("nuova-settimana"), QStringLiteral("figura")};
+                                     QStringLiteral("nuova-settimana"), QStringLiteral("figura"),
+                                     // the self-moving path's file (passo.txt): its keys and its layout
+                                     QStringLiteral("nuovi-a-settimana"), QStringLiteral("da-solo=%1\\nnuovi-a-settimana=%2\\n")};
     const QString root = QStringLiteral(CONTALINO_TRANSLATIONS_DIR "/..");
     int files = 0;
     for (const QString& folder : {QStringLiteral("/src/teacher"), QStringLiteral("/tools/insegnante"), QStringLiteral("/tools/disco")}) {
