@@ -16,11 +16,9 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 
 class QCheckBox;
 class QLabel;
@@ -29,11 +27,13 @@ class QProgressBar;
 class QPushButton;
 class QTableView;
 class QTimer;
+class QVBoxLayout;
 
 namespace contalino::teacher {
 
 class ChildActions;
 class ClassTableModel;
+struct ClassReading;
 
 class ClassView : public QWidget {
     Q_OBJECT
@@ -100,10 +100,14 @@ signals:
     void messages(const QStringList& lines);
     // A reading of the whole class ended (read, stopped or failed) and the table shows it.
     void classRead();
+    // The teacher asked for the class report as a PDF or on paper (the window makes it), with
+    // the exercises on anyone's path or all 48.
+    void classPdfAsked(bool allExercises);
+    void classPrintAsked(bool allExercises);
 
 private:
-    struct Job;
-    void startJob(std::unique_ptr<Job> job);
+    void startJob(std::unique_ptr<ClassReading> job);
+    void addActionRows(QVBoxLayout& layout);
     void finishJob();
     void showSummary();
     void askAddChildren();
@@ -127,7 +131,7 @@ private:
     QTimer* settle_;
     QTimer* poll_;
     QTimer* tick_;
-    std::unique_ptr<Job> job_;
+    std::unique_ptr<ClassReading> job_;
     int jobs_ = 0;  // readings started
     bool pollAgain_ = false;
     int reread_ = 0;

@@ -16,27 +16,6 @@
 
 namespace contalino::teacher {
 
-QString targetText(const ExerciseReport& r) {
-    if (!r.onPath) return {};
-    if (!r.settingsRead) return QStringLiteral("?");
-    const disk::Settings& s = r.settings;
-    QString t = (s.requiredCount == 1 ? tr("%1 esatta") : tr("%1 esatte")).arg(s.requiredCount);
-    t += s.timeLimitActive ? tr(" in %1 s").arg(s.timeLimitSeconds) : tr(", senza tempo");
-    return t + tr(", soglia %1%").arg(s.passPercentage);
-}
-
-QString resultText(const disk::Result& r) {
-    return (r.correct == 1 ? tr("%1 esatta") : tr("%1 esatte")).arg(r.correct) + QStringLiteral(", ") +
-           (r.errors == 1 ? tr("%1 errore") : tr("%1 errori")).arg(r.errors) + QStringLiteral(", %1 s").arg(r.seconds);
-}
-
-QString runsText(std::size_t runs) { return runs == 1 ? tr("1 volta") : tr("%1 volte").arg(runs); }
-
-int barPercent(const ExerciseReport& r) {
-    if (!r.standingKnown || r.standing.full <= 0) return 0;
-    return std::clamp(int(std::lround(r.standing.green * 100 / r.standing.full)), 0, 100);
-}
-
 QString columnTitle(const Exercise& e) { return exerciseName(e); }
 
 namespace {
@@ -324,11 +303,6 @@ QString suggestedFileName(const QString& what, const QString& who, const QDate& 
     for (QChar& c : name)
         if (QStringLiteral("/\\:*?\"<>|").contains(c) || !c.isPrint()) c = QLatin1Char('-');
     return name + QLatin1Char('.') + extension;
-}
-
-QString barRule() {
-    return QStringLiteral("Come si calcola la barra: ogni errore cancella una risposta esatta; oltre il tempo massimo le risposte "
-                          "esatte contano in proporzione al tempo, e la barra si accorcia.");
 }
 
 QString parentsSentence(const DiskReport& report) {

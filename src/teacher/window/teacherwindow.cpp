@@ -4,6 +4,7 @@
 
 #include "teacher/child/aidsdialog.h"
 #include "teacher/class/childactions.h"
+#include "teacher/window/classprinting.h"
 #include "teacher/window/helpwindow.h"
 #include "teacher/child/newdiskdialog.h"
 #include "teacher/child/resultstab.h"
@@ -143,6 +144,12 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
         if (exercise >= 0) showResultsOf(std::size_t(exercise));
     });
     connect(class_, &ClassView::messages, this, &TeacherWindow::setMessages);
+    connect(class_, &ClassView::classPdfAsked, this, [this](bool all) {
+        if (const QStringList said = askClassPdf(this, *class_, all); !said.isEmpty()) setMessages(said);
+    });
+    connect(class_, &ClassView::classPrintAsked, this, [this](bool all) {
+        if (const QStringList said = askClassPrint(this, *class_, all); !said.isEmpty()) setMessages(said);
+    });
     // The open child removed from the class or moved to another: the window follows.
     connect(&class_->childActions(), &ChildActions::childMoved, this, [this](const QString& from, const QString& to) {
         if (folder_.isEmpty() || QDir::cleanPath(from) != folder_) return;
