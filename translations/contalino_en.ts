@@ -2678,6 +2678,26 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;Con &lt;tt&gt;[aiuti]&lt;/tt&
         <translation>&lt;h1&gt;Contalino for the teacher&lt;/h1&gt;&lt;h2&gt;&lt;a name=&apos;dischetto&apos;&gt;&lt;/a&gt;A child&apos;s disk&lt;/h2&gt;&lt;p&gt;A child&apos;s work lives in a folder: a USB stick, or their folder in the class. For a new child put in the stick and choose &lt;b&gt;New disk…&lt;/b&gt;; to open one choose &lt;b&gt;Open folder…&lt;/b&gt; or the stick in the &lt;b&gt;Disk&lt;/b&gt; list, which updates by itself when you put one in.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;obiettivi&apos;&gt;&lt;/a&gt;The targets&lt;/h2&gt;&lt;p&gt;In the &lt;b&gt;Targets&lt;/b&gt; tab tick “On the path” for the exercises the child must do and write how many right answers are needed (from %5 to %6), the threshold to go on to the next page (from %7 to %8%) and, if you like, the longest time in seconds (from %9 to %10). A number outside these limits is not taken: a warning says which they are. Then press &lt;b&gt;Save the targets&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Every change of the targets, from here or from &lt;tt&gt;contalino-disco&lt;/tt&gt;, keeps the ones before in the child&apos;s &lt;tt&gt;Impostazionikvr/precedenti&lt;/tt&gt; folder: &lt;b&gt;File ▸ Undo the last change of targets&lt;/b&gt; undoes the last change made, to a child or to a group of the class, after saying which. The undoing can be undone too: the targets it replaces are kept.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;risultati&apos;&gt;&lt;/a&gt;The results&lt;/h2&gt;&lt;p&gt;The &lt;b&gt;Results&lt;/b&gt; tab shows, page by page, every time the child finished an exercise and the bar they see on their path: red for what is missing, green for what they have done. It updates by itself while the child works. For an exercise done many times, a double-click on “… before” shows the older times.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;classe&apos;&gt;&lt;/a&gt;The class&lt;/h2&gt;&lt;p&gt;A class is a folder (usually on the school&apos;s server) with a folder for each child, made like a disk. To begin choose &lt;b&gt;File ▸ New class…&lt;/b&gt; (the folder of the school&apos;s classes and the name, for example 1A), or &lt;b&gt;Open class…&lt;/b&gt;, and then &lt;b&gt;Add children…&lt;/b&gt;: type or paste the names, one a line. If you open the school&apos;s folder, which holds several classes, you are asked which to open; the window opens the last class used again by itself.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Class&lt;/b&gt; tab has a child a row and an exercise a column (those on someone&apos;s path, or all 48). The colour of each cell says where the child is (the key is under the table): &lt;b&gt;white&lt;/b&gt; “to do” when they have never tried it; &lt;b&gt;orange&lt;/b&gt; “to pass” when they are still far; &lt;b&gt;yellow&lt;/b&gt; when the bar is at least half full; &lt;b&gt;red&lt;/b&gt; “needs help” after 3 times without passing it; &lt;b&gt;green&lt;/b&gt; “passed”, “done” when the bar is full; &lt;b&gt;grey&lt;/b&gt; “—” when it is not on their path. Above the table are the names of the children who need help; “Only the children who need help” hides the others. A double-click on a name opens the child&apos;s folder. Hover over a cell for the numbers; a double-click opens the child&apos;s results at that very exercise. The table updates by itself while the children work.&lt;/p&gt;&lt;p&gt;To give the same targets to several children select them in the table and choose &lt;b&gt;Targets for the selected…&lt;/b&gt;: choose where to take them from, read what changes for each one (the exercises taken off are pointed out) and confirm.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;chisei&apos;&gt;&lt;/a&gt;“Who are you?”&lt;/h2&gt;&lt;p&gt;In a class the child who chooses &lt;b&gt;My path&lt;/b&gt; finds all the classmates: they touch their name, beside their picture, and begin. Each child of the class has a different picture (there are %1), so that those who cannot read yet know themselves, as by the sign on their locker.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;lucchetto&apos;&gt;&lt;/a&gt;One child, one computer&lt;/h2&gt;&lt;p&gt;While a child works, their folder has a lock (the hidden file &lt;tt&gt;%2&lt;/tt&gt;): another computer of the classroom cannot choose them at the same time, so their results do not mix. The lock is renewed every minute; that of a computer switched off or stuck frees itself after three minutes. While a child works they cannot be moved or taken out of the class, and their new week waits.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;aiutare&apos;&gt;&lt;/a&gt;Needs help&lt;/h2&gt;&lt;p&gt;The &lt;b&gt;Needs help&lt;/b&gt; column names, for each child, the exercises they have tried three times or more without passing them, with the times and the bar (“From sound to digit - 1: 3 times, 40%”), and the folders that have a problem. The same list is in the class&apos;s report.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;bambino&apos;&gt;&lt;/a&gt;The Child menu&lt;/h2&gt;&lt;p&gt;Choose a child in the table (or right-click their row) and then &lt;b&gt;Child&lt;/b&gt;: &lt;b&gt;Change the name…&lt;/b&gt; (the folder stays as it is); &lt;b&gt;Choose the picture…&lt;/b&gt; (the grey pictures already belong to others); &lt;b&gt;Move to another class…&lt;/b&gt;, with all their work; &lt;b&gt;Take out of the class…&lt;/b&gt;: nothing is deleted, their folder goes into “%3” inside the class, with the date; &lt;b&gt;Put back a child taken out…&lt;/b&gt; brings them back.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;settimana&apos;&gt;&lt;/a&gt;The week and the archive&lt;/h2&gt;&lt;p&gt;&lt;b&gt;New week…&lt;/b&gt; puts the results of now into the child&apos;s archive (the folder &lt;tt&gt;%4&lt;/tt&gt;, one for each week) and starts the bars again from zero; the targets stay. In the &lt;b&gt;Class&lt;/b&gt; tab it holds for the selected children or, if you select none, for all. Past weeks can be seen again in the &lt;b&gt;Results&lt;/b&gt; tab, choosing them in &lt;b&gt;Week&lt;/b&gt;.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;resoconti&apos;&gt;&lt;/a&gt;Reports and spreadsheets&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Report as PDF…&lt;/b&gt; and &lt;b&gt;Print the report…&lt;/b&gt; make the report of the open child; in the &lt;b&gt;Class&lt;/b&gt; tab, those of the class, with all the pages needed. &lt;b&gt;Export for a spreadsheet…&lt;/b&gt; saves an &lt;b&gt;.ods&lt;/b&gt; file (LibreOffice Calc, with real numbers, percentages and dates: the class&apos;s table, each child&apos;s exercises, the runs) or CSV. Each file reads the folders at the moment you make it and has the class or the child and the date in its name (“Resoconto 1A 2026-12-16.pdf”), so the next week&apos;s does not replace it.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;aiuti&apos;&gt;&lt;/a&gt;The aids&lt;/h2&gt;&lt;p&gt;For a child who cannot read yet, Contalino reads the texts aloud: the messages when they open, each exercise&apos;s instruction (a click on the instruction repeats it), the exercises&apos; titles when the pointer rests on them and the names on “Who are you?”. For a child who uses one or two switches, a black and yellow frame moves from one control to the next: with one switch it moves on by itself at the chosen pace and the switch chooses; with two, Space moves on and Enter chooses. A card is chosen and then its place; an answer to write is made from a row of digits or letters; the commands at the top (&lt;b&gt;Exit&lt;/b&gt;) come after those of the screen. Names and exercises are chosen by rows: first the row, then the name. For those who touch the switch without meaning to, a press counts only if it lasts long enough; for those who tremble, the presses right after another can be ignored. A child&apos;s aids are chosen with &lt;b&gt;File ▸ Aids for the child…&lt;/b&gt; or, in the &lt;b&gt;Class&lt;/b&gt; tab, with &lt;b&gt;Child ▸ Aids…&lt;/b&gt; (also &lt;tt&gt;contalino-disco aiuti&lt;/tt&gt;); they stay in the &lt;tt&gt;aiuti.txt&lt;/tt&gt; file of their folder. Off, Contalino is as always.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;computer&apos;&gt;&lt;/a&gt;The class of a classroom&lt;/h2&gt;&lt;p&gt;For all the computers of a classroom to open the same class, the technician writes once, in &lt;tt&gt;/etc/xdg/Contalino/Contalino.conf&lt;/tt&gt;:&lt;/p&gt;&lt;pre&gt;[classe]
 cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt&gt; and &lt;tt&gt;voce=true&lt;/tt&gt; in the same file, the computer reads the texts to all the children; with &lt;tt&gt;scansione=uno&lt;/tt&gt; (or &lt;tt&gt;due&lt;/tt&gt;) and &lt;tt&gt;passo=2&lt;/tt&gt;, every screen is used with switches from the start, in free practice too. With &lt;tt&gt;lingua=en&lt;/tt&gt; the same computer shows and says everything in English (without it, the language is the computer&apos;s); a single child&apos;s language is chosen with &lt;tt&gt;contalino-disco aiuti FOLDER --lingua en&lt;/tt&gt;.&lt;/p&gt;&lt;p&gt;A computer can also open a folder named by the variable &lt;tt&gt;CONTALINO_DISK&lt;/tt&gt;. The same is done from the terminal with &lt;tt&gt;contalino-disco&lt;/tt&gt; (see &lt;tt&gt;man contalino-disco&lt;/tt&gt;).&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Resoconto della classe in PDF</source>
+        <translation>Class report as PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Resoconto della classe</source>
+        <translation>The class&apos;s report</translation>
+    </message>
+    <message>
+        <source>Stampa il resoconto della classe</source>
+        <translation>Print the class&apos;s report</translation>
+    </message>
+    <message>
+        <source>La stampante non risponde: il resoconto della classe non è stato stampato.</source>
+        <translation>The printer does not answer: the class&apos;s report has not been printed.</translation>
+    </message>
 </context>
 <context>
     <name>contalino::teacher::AidsDialog</name>
@@ -2997,28 +3017,12 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
         <translation>Class report as P&amp;DF…</translation>
     </message>
     <message>
-        <source>Resoconto della classe in PDF</source>
-        <translation>Class report as PDF</translation>
-    </message>
-    <message>
-        <source>PDF (*.pdf)</source>
-        <translation>PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>Stam&amp;pa la classe…</source>
         <translation>&amp;Print the class…</translation>
     </message>
     <message>
         <source>Stampa il resoconto della classe</source>
         <translation>Print the class&apos;s report</translation>
-    </message>
-    <message>
-        <source>Resoconto della classe</source>
-        <translation>The class&apos;s report</translation>
-    </message>
-    <message>
-        <source>La stampante non risponde: il resoconto della classe non è stato stampato.</source>
-        <translation>The printer does not answer: the class&apos;s report has not been printed.</translation>
     </message>
     <message>
         <source>Leggo la classe in %1…</source>
@@ -3171,6 +3175,66 @@ Shall I write these targets?</translation>
     <message>
         <source>Obiettivi scritti per %1 bambini.</source>
         <translation>Targets written for %1 children.</translation>
+    </message>
+    <message>
+        <source>C&amp;erca:</source>
+        <translation>S&amp;earch:</translation>
+    </message>
+    <message>
+        <source>una parte del nome (Ctrl+F)</source>
+        <translation>a part of the name (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Cerca un bambino della classe</source>
+        <translation>Search for a child of the class</translation>
+    </message>
+    <message>
+        <source>Ordine dei bambini nella tabella</source>
+        <translation>Order of the children in the table</translation>
+    </message>
+    <message>
+        <source>cognome</source>
+        <translation>surname</translation>
+    </message>
+    <message>
+        <source>nome</source>
+        <translation>first name</translation>
+    </message>
+    <message>
+        <source>chi ha bisogno di aiuto</source>
+        <translation>who needs help</translation>
+    </message>
+    <message>
+        <source>progresso nel percorso</source>
+        <translation>progress on the path</translation>
+    </message>
+    <message>
+        <source>ultima volta che ha lavorato</source>
+        <translation>last time they worked</translation>
+    </message>
+    <message>
+        <source>Perché la tabella è vuota</source>
+        <translation>Why the table is empty</translation>
+    </message>
+    <message>
+        <source>l&apos;esercizio %1</source>
+        <translation>the exercise %1</translation>
+    </message>
+    <message>
+        <source>Nessun bambino da aiutare ha «%1» nel nome.</source>
+        <translation>No child who needs help has “%1” in their name.</translation>
+    </message>
+    <message>
+        <source>Nessun bambino della classe ha «%1» nel nome.</source>
+        <translation>No child of the class has “%1” in their name.</translation>
+    </message>
+    <message>
+        <source>Nessun bambino da aiutare adesso: nessuno è fermo su un esercizio. Togli la spunta a «Solo i bambini da aiutare» per vedere tutta la classe.</source>
+        <translation>No child needs help now: nobody is stuck on an exercise. Untick “Only the children who need help” to see the whole class.</translation>
+    </message>
+    <message>
+        <source>O&amp;rdina per:</source>
+        <translation>O&amp;rder by:</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 
 #include "teacher/class/childactions.h"
+#include "teacher/class/classfilter.h"
 #include "teacher/class/classtablemodel.h"
 #include "teacher/child/week.h"
 
@@ -25,7 +26,10 @@ void ClassView::addActionRows(QVBoxLayout& layout) {
     auto* row = new QHBoxLayout;
     onlyHelp_ = new QCheckBox(tr("Solo i bambini da a&iutare"));
     onlyHelp_->setAccessibleName(tr("Mostra solo i bambini da aiutare"));
-    connect(onlyHelp_, &QCheckBox::toggled, this, &ClassView::showRows);
+    connect(onlyHelp_, &QCheckBox::toggled, this, [this](bool only) {
+        proxy_->setOnlyToHelp(only);
+        showRows();
+    });
     all_ = new QCheckBox(tr("&Tutti i 48 esercizi"));
     auto* add = new QPushButton(tr("A&ggiungi bambini…"));
     add->setAccessibleName(tr("Aggiungi bambini alla classe"));
@@ -90,7 +94,8 @@ QStringList ClassView::addChildren(const QStringList& names) {
 
 std::vector<int> ClassView::selectedRows() const {
     std::vector<int> rows;
-    for (const QModelIndex& i : table_->selectionModel()->selectedRows()) rows.push_back(i.row());
+    // The table shows the rows searched and ordered: each selected one is a row of the class.
+    for (const QModelIndex& i : table_->selectionModel()->selectedRows()) rows.push_back(proxy_->mapToSource(i).row());
     std::sort(rows.begin(), rows.end());
     return rows;
 }

@@ -32,6 +32,8 @@ public:
         return columns_[std::size_t(column - 1)];
     }
 
+    const ClassReport& report() const { return report_; }
+
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(report_.children.size()); }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(columns_.size()) + 1; }
 

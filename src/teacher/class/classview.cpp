@@ -4,6 +4,7 @@
 
 #include "teacher/class/celldelegate.h"
 #include "teacher/class/childactions.h"
+#include "teacher/class/classfilter.h"
 #include "teacher/class/classreading.h"
 #include "teacher/class/classtablemodel.h"
 
@@ -48,8 +49,10 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     });
 
     model_ = new ClassTableModel(report_, this);
+    proxy_ = new ClassSortFilter(*model_, this);
     table_ = new QTableView;
-    table_->setModel(model_);
+    table_->setModel(proxy_);
+    addFindRow(*layout);
     table_->setItemDelegate(new PlainCellDelegate(table_));
     table_->setAccessibleName(tr("Tabella della classe"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -95,9 +98,10 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(legendScroll);
     // A double click on a child's name opens the child too, as the hint above the table says.
     connect(table_->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int row) {
-        emit table_->doubleClicked(model_->index(row, 0));
+        emit table_->doubleClicked(proxy_->index(row, 0));
     });
-    connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& shown) {
+        const QModelIndex index = proxy_->mapToSource(shown);
         if (index.row() < 0 || index.row() >= int(report_.children.size())) return;
         const std::string folder = bytesOf(report_.children[std::size_t(index.row())].child.folder);
         // The window names folders as text: one whose name is not UTF-8 (copied from an old PC)
@@ -258,23 +262,27 @@ void ClassView::showSummary() {
 
 void ClassView::showRows() {
     // A child to help gets a row tall enough for the exercises where they are stuck, each on its
-    // own line (shownHelp's few); "Solo i bambini da aiutare" hides the others. Counted, not
+    // own line (shownHelp's few). Counted, not
     // written out: a class of 600 is laid out as the window opens it.
     const QFontMetrics metrics = table_->fontMetrics();
     const int line = metrics.height();
     const int plain = line + 8;
     std::set<std::size_t> stuckSomewhere;
     int widest = metrics.horizontalAdvance(tr("Da aiutare"));
-    for (int r = 0; r < int(report_.children.size()); ++r) {
-        const ChildReport& c = report_.children[std::size_t(r)];
+    for (const ChildReport& c : report_.children) {
         stuckSomewhere.insert(c.stuck.begin(), c.stuck.end());
         if (!c.child.problem.isEmpty()) widest = std::max(widest, metrics.horizontalAdvance(c.child.problem));
+    }
+    // The heights go with the rows as the table shows them (searched and ordered).
+    const int shown = proxy_->rowCount();
+    for (int s = 0; s < shown; ++s) {
+        const ChildReport& c = report_.children[std::size_t(proxy_->sourceRow(s))];
         const qsizetype help = qsizetype(c.stuck.size()) + (c.child.problem.isEmpty() ? 0 : 1);
         const int lines = int(std::clamp<qsizetype>(help, 1, 4));
         const int height = lines > 1 ? lines * line + 8 : plain;
-        if (table_->rowHeight(r) != height) table_->setRowHeight(r, height);
-        table_->setRowHidden(r, onlyHelp_->isChecked() && !c.needsHelp());
+        if (table_->rowHeight(s) != height) table_->setRowHeight(s, height);
     }
+    showWhyEmpty();
     for (std::size_t i : stuckSomewhere)
         widest = std::max(widest, metrics.horizontalAdvance(exerciseName(catalogue::all()[i]) + tr(": 999 volte, 100%")));
     // The help column as wide as its longest line, within reason; a longer folder problem is cut,

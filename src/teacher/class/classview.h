@@ -21,6 +21,8 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
+class QLineEdit;
 class QLabel;
 class QFileSystemWatcher;
 class QProgressBar;
@@ -33,6 +35,8 @@ namespace contalino::teacher {
 
 class ChildActions;
 class ClassTableModel;
+class ClassSortFilter;
+enum class ClassOrder;
 struct ClassReading;
 
 class ClassView : public QWidget {
@@ -56,10 +60,21 @@ public:
     QCheckBox& allExercises() const { return *all_; }
     QCheckBox& onlyChildrenToHelp() const { return *onlyHelp_; }
     QProgressBar& progressBar() const { return *progress_; }
+    // Finding a child: the search field, the order's list, and the rows as the table shows
+    // them (searched, filtered and ordered; `rowOfShown` gives the row of report().children).
+    QLineEdit& searchField() const { return *search_; }
+    QComboBox& orderChoice() const { return *orderBox_; }
+    int shownRows() const;
+    QString shownName(int shownRow) const;
+    int rowOfShown(int shownRow) const;
+    // Why the table shows nobody, when it shows nobody though the class has children.
+    QString whyEmpty() const;
+    // Ctrl+F: the focus in the search field (while the class is in view).
+    void focusSearch();
     QPushButton& stopButton() const { return *stop_; }
     // The "Bambino" menu: rename, picture, move, remove, put back.
     ChildActions& childActions() const { return *childActions_; }
-    // A cell's text and colour as the table shows it (column 0: who needs help).
+    // A cell's text and colour, row by row of report().children (column 0: who needs help).
     QString cellShown(int row, int column) const;
     QColor cellColourShown(int row, int column) const;
     QString cellTip(int row, int column) const;
@@ -108,6 +123,10 @@ signals:
 private:
     void startJob(std::unique_ptr<ClassReading> job);
     void addActionRows(QVBoxLayout& layout);
+    void addFindRow(QVBoxLayout& layout);
+    void chooseOrder(ClassOrder order, Qt::SortOrder direction, std::size_t exercise);
+    void applyOrder(ClassOrder order, Qt::SortOrder direction, std::size_t exercise);
+    void showWhyEmpty();
     void finishJob();
     void showSummary();
     void askAddChildren();
@@ -118,6 +137,10 @@ private:
 
     ClassReport report_;
     ClassTableModel* model_;
+    ClassSortFilter* proxy_;
+    QLineEdit* search_;
+    QComboBox* orderBox_;
+    QLabel* empty_;
     QTableView* table_;
     QCheckBox* all_;
     QCheckBox* onlyHelp_;
