@@ -944,6 +944,22 @@ Options:
         <source>ciambella</source>
         <translation>doughnut</translation>
     </message>
+    <message>
+        <source>da superare %1%</source>
+        <translation>to pass %1%</translation>
+    </message>
+    <message>
+        <source>da aiutare %1%</source>
+        <translation>needs help %1%</translation>
+    </message>
+    <message>
+        <source>superato %1%</source>
+        <translation>passed %1%</translation>
+    </message>
+    <message>
+        <source>da fare</source>
+        <translation>to do</translation>
+    </message>
 </context>
 <context>
     <name>contalino::CataloguePage</name>
@@ -2961,10 +2977,6 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
         <translation>Table of the class</translation>
     </message>
     <message>
-        <source>da superare 100%</source>
-        <translation>to pass 100%</translation>
-    </message>
-    <message>
         <source>Legenda:</source>
         <translation>Key:</translation>
     </message>
@@ -3235,6 +3247,10 @@ Shall I write these targets?</translation>
     <message>
         <source>O&amp;rdina per:</source>
         <translation>O&amp;rder by:</translation>
+    </message>
+    <message>
+        <source>Bambini da aiutare</source>
+        <translation>Children who need help</translation>
     </message>
 </context>
 <context>

@@ -138,7 +138,7 @@ TEST_F(ClassTableTest, TheChildrenToHelpAreFoundAtOnce) {
     ASSERT_NE(summary, nullptr);
     EXPECT_TRUE(summary->text().contains(QStringLiteral("2 da aiutare: Luca, Rotto."))) << summary->text().toStdString();
     const QString help = t.cellShown(2, 0);
-    EXPECT_GE(t.table().columnWidth(0) - 8, t.table().fontMetrics().horizontalAdvance(help)) << "the help is not cut: " << help.toStdString();
+    EXPECT_TRUE(t.helpFits()) << "the help is not cut (it wraps in a narrow column): " << help.toStdString();
     auto shown = [&t] {
         QStringList names;
         for (int r = 0; r < t.shownRows(); ++r) names << t.shownName(r);

@@ -1,7 +1,10 @@
 // How a cell of the class table is painted, and the laid-out texts it keeps.
 #include "teacher/class/celldelegate.h"
 
+#include "teacher/class/classtablemodel.h"
+
 #include <QPainter>
+#include <QStringList>
 
 namespace contalino::teacher {
 
@@ -13,19 +16,27 @@ void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         tint.setAlpha(110);
         painter->fillRect(option.rect, tint);
     }
-    const QString text = index.data(Qt::DisplayRole).toString();
+    QString text = index.data(Qt::DisplayRole).toString();
+    const int width = option.rect.width() - 2 * kPadding;
+    // A narrow column: the cell's short text, when it has one and the whole one does not fit.
+    if (const QVariant brief = index.data(kShortTextRole); brief.isValid() && option.fontMetrics.horizontalAdvance(text) > width)
+        text = brief.toString();
     if (!text.isEmpty()) {
-        constexpr int kPadding = 4;
-        const int width = option.rect.width() - 2 * kPadding;
         const bool centred = index.data(Qt::TextAlignmentRole).toInt() & Qt::AlignHCenter;
-        const QStringList lines = text.split(QLatin1Char('\n'));
+        const QString key = QString::number(width) + QLatin1Char('\x1f') + text;
+        if (font_ != option.font) wrapped_.clear();  // laidOut takes the new font
+        auto lines = wrapped_.find(key);
+        if (lines == wrapped_.end()) {
+            if (wrapped_.size() > 4000) wrapped_.clear();
+            lines = wrapped_.insert(key, linesOf(text, option.fontMetrics, width));
+        }
         const qreal lineHeight = option.fontMetrics.height();
-        qreal y = option.rect.y() + (option.rect.height() - lineHeight * qreal(lines.size())) / 2;
+        qreal y = option.rect.y() + (option.rect.height() - lineHeight * qreal(lines->size())) / 2;
         painter->save();
         painter->setFont(option.font);
         painter->setPen(Qt::black);
         painter->setClipRect(option.rect);
-        for (const QString& line : lines) {
+        for (const QString& line : *lines) {
             const QStaticText& shown = laidOut(line, width, option);
             const qreal x = centred ? option.rect.x() + (option.rect.width() - shown.size().width()) / 2 : option.rect.x() + kPadding;
             painter->drawStaticText(QPointF(x, y), shown);
@@ -39,6 +50,28 @@ void PlainCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
         painter->restore();
     }
+}
+
+QStringList PlainCellDelegate::linesOf(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    for (const QString& given : text.split(QLatin1Char('\n'))) {
+        if (metrics.horizontalAdvance(given) <= width) {
+            lines << given;
+            continue;
+        }
+        QString line;
+        for (const QString& word : given.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
+    }
+    return lines;
 }
 
 const QStaticText& PlainCellDelegate::laidOut(const QString& text, int width, const QStyleOptionViewItem& option) const {

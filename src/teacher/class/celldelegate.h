@@ -17,11 +17,16 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The lines a cell's text is drawn on at this width: each of its own lines, wrapped between
+    // words where it is wider ("da superare 40%" on two lines in a narrow column).
+    static QStringList linesOf(const QString& text, const QFontMetrics& metrics, int width);
+    static constexpr int kPadding = 4;
 
 private:
     const QStaticText& laidOut(const QString& text, int width, const QStyleOptionViewItem& option) const;
 
     mutable QHash<QString, QStaticText> laidOut_;
+    mutable QHash<QString, QStringList> wrapped_;
     mutable QFont font_;
 };
 

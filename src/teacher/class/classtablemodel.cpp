@@ -46,6 +46,16 @@ QString wrapped(const QString& title, int width = 14) {
 
 }  // namespace
 
+QString shortCellText(const ExerciseReport& r) {
+    switch (cellOf(r)) {
+    case Cell::Passed: return QStringLiteral("\u2713 %1%").arg(barPercent(r));
+    case Cell::Stuck:
+    case Cell::Far:
+    case Cell::Nearly: return QStringLiteral("%1%").arg(barPercent(r));
+    default: return cellText(r);
+    }
+}
+
 QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Vertical) {
         if (section < 0 || section >= rowCount()) return {};
@@ -60,7 +70,7 @@ QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, i
     if (section - 1 >= int(columns_.size())) return {};
     const Exercise& e = catalogue::all()[columns_[std::size_t(section - 1)]];
     // No line break inside "(pag. 1)" nor inside a title's "9 - 1°".
-    return tr("%1\n(pag. %2)").arg(wrapped(title(e))).arg(e.page);  // a no-break space after "pag."
+    return tr("%1\n(pag. %2)").arg(wrapped(title(e), titleWidth_)).arg(e.page);  // a no-break space after "pag."
 }
 
 QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
@@ -82,6 +92,7 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
     const ExerciseReport& r = c.disk.exercises[columns_[std::size_t(index.column() - 1)]];
     switch (role) {
     case Qt::DisplayRole: return cellText(r);
+    case kShortTextRole: return shortCellText(r);
     case Qt::BackgroundRole: return cellColour(cellOf(r));
     case Qt::ForegroundRole: return QColor(Qt::black);
     case Qt::TextAlignmentRole: return int(Qt::AlignCenter);

@@ -10,6 +10,11 @@
 
 namespace contalino::teacher {
 
+// A cell's text for a narrow column: the bar's share alone where the colour tells the rank ("40%"),
+// a tick for a passed one ("✓ 80%"); the help column and the tooltip say the rest.
+inline constexpr int kShortTextRole = Qt::UserRole + 1;
+QString shortCellText(const ExerciseReport& r);
+
 // The class report as a table: column 0 says who needs help, the others are the exercises shown.
 class ClassTableModel : public QAbstractTableModel {
 public:
@@ -33,6 +38,12 @@ public:
     }
 
     const ClassReport& report() const { return report_; }
+    // How many characters a line of a column's title holds: the titles follow the columns' width.
+    void setTitleWidth(int characters) {
+        if (characters == titleWidth_) return;
+        titleWidth_ = characters;
+        if (columnCount() > 1) emit headerDataChanged(Qt::Horizontal, 1, columnCount() - 1);
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(report_.children.size()); }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(columns_.size()) + 1; }
@@ -43,6 +54,7 @@ public:
 private:
     const ClassReport& report_;
     std::vector<std::size_t> columns_;
+    int titleWidth_ = 14;
 };
 
 }  // namespace contalino::teacher

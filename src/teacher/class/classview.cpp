@@ -7,6 +7,7 @@
 #include "teacher/class/classfilter.h"
 #include "teacher/class/classreading.h"
 #include "teacher/class/classtablemodel.h"
+#include "teacher/class/flowlayout.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
@@ -58,44 +58,38 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // A cell's longest words whole: "da superare 100%".
-    table_->horizontalHeader()->setDefaultSectionSize(std::max(92, table_->fontMetrics().horizontalAdvance(tr("da superare 100%")) + 14));
+    // The columns' widths are fitted to the table's width (fitColumns).
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->setWordWrap(false);
     table_->setTextElideMode(Qt::ElideRight);
     // Rows of one height, never measured: a class of 600 draws as fast as one of 6.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
-    table_->verticalHeader()->setMinimumWidth(table_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 14);
+    // The names in a column of one width: a long name is cut, whole in its tooltip.
+    table_->verticalHeader()->setFixedWidth(table_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 14);
     layout->addWidget(table_, 1);
-    // What each colour means, under the table, always in view.
-    auto* legend = new QHBoxLayout;
-    legend->setSpacing(14);
+    setUpHelpColumn();
+    // What each colour means, under the table, always in view; on a narrow screen it wraps.
+    auto* legendBox = new QWidget;
+    auto* legend = new FlowLayout(legendBox, 14);
     legend->addWidget(new QLabel(tr("Legenda:")));
     for (const CellMeaning& m : cellMeanings()) {
+        auto* item = new QWidget;
+        auto* pair = new QHBoxLayout(item);
+        pair->setContentsMargins(0, 0, 0, 0);
+        pair->setSpacing(4);
         auto* swatch = new QLabel;
         swatch->setFixedSize(fontMetrics().height(), fontMetrics().height());
         swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #808080;").arg(cellColour(m.cell).name()));
         auto* words = new QLabel(m.words);
         words->setTextFormat(Qt::PlainText);
-        auto* item = new QHBoxLayout;
-        item->setSpacing(4);
-        item->addWidget(swatch);
-        item->addWidget(words);
-        legend->addLayout(item);
+        words->setProperty("legend", true);
+        pair->addWidget(swatch);
+        pair->addWidget(words);
+        legend->addWidget(item);
     }
-    legend->addStretch(1);
-    auto* legendBox = new QWidget;
-    legendBox->setLayout(legend);
     legendBox->setAccessibleName(tr("Legenda dei colori della tabella"));
-    // On a narrow screen the legend scrolls sideways rather than widening the window.
-    auto* legendScroll = new QScrollArea;
-    legendScroll->setWidget(legendBox);
-    legendScroll->setFrameShape(QFrame::NoFrame);
-    legendScroll->setWidgetResizable(true);
-    legendScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    legendScroll->setFixedHeight(legendBox->sizeHint().height() + legendScroll->horizontalScrollBar()->sizeHint().height());
-    layout->addWidget(legendScroll);
+    layout->addWidget(legendBox);
     // A double click on a child's name opens the child too, as the hint above the table says.
     connect(table_->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int row) {
         emit table_->doubleClicked(proxy_->index(row, 0));
@@ -261,33 +255,8 @@ void ClassView::showSummary() {
 }
 
 void ClassView::showRows() {
-    // A child to help gets a row tall enough for the exercises where they are stuck, each on its
-    // own line (shownHelp's few). Counted, not
-    // written out: a class of 600 is laid out as the window opens it.
-    const QFontMetrics metrics = table_->fontMetrics();
-    const int line = metrics.height();
-    const int plain = line + 8;
-    std::set<std::size_t> stuckSomewhere;
-    int widest = metrics.horizontalAdvance(tr("Da aiutare"));
-    for (const ChildReport& c : report_.children) {
-        stuckSomewhere.insert(c.stuck.begin(), c.stuck.end());
-        if (!c.child.problem.isEmpty()) widest = std::max(widest, metrics.horizontalAdvance(c.child.problem));
-    }
-    // The heights go with the rows as the table shows them (searched and ordered).
-    const int shown = proxy_->rowCount();
-    for (int s = 0; s < shown; ++s) {
-        const ChildReport& c = report_.children[std::size_t(proxy_->sourceRow(s))];
-        const qsizetype help = qsizetype(c.stuck.size()) + (c.child.problem.isEmpty() ? 0 : 1);
-        const int lines = int(std::clamp<qsizetype>(help, 1, 4));
-        const int height = lines > 1 ? lines * line + 8 : plain;
-        if (table_->rowHeight(s) != height) table_->setRowHeight(s, height);
-    }
+    fitColumns();
     showWhyEmpty();
-    for (std::size_t i : stuckSomewhere)
-        widest = std::max(widest, metrics.horizontalAdvance(exerciseName(catalogue::all()[i]) + tr(": 999 volte, 100%")));
-    // The help column as wide as its longest line, within reason; a longer folder problem is cut,
-    // with the whole text in the tooltip.
-    table_->setColumnWidth(0, std::min(widest + 16, 520));
 }
 
 int ClassView::rows() const { return model_->rowCount(); }

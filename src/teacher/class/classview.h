@@ -69,6 +69,9 @@ public:
     int rowOfShown(int shownRow) const;
     // Why the table shows nobody, when it shows nobody though the class has children.
     QString whyEmpty() const;
+    // The help column kept in view beside the names, and whether every help line fits it whole.
+    const QTableView* helpColumn() const { return help_; }
+    bool helpFits() const;
     // Ctrl+F: the focus in the search field (while the class is in view).
     void focusSearch();
     QPushButton& stopButton() const { return *stop_; }
@@ -127,6 +130,11 @@ private:
     void chooseOrder(ClassOrder order, Qt::SortOrder direction, std::size_t exercise);
     void applyOrder(ClassOrder order, Qt::SortOrder direction, std::size_t exercise);
     void showWhyEmpty();
+    void setUpHelpColumn();
+    void hideExerciseColumnsOfHelp();
+    void fitColumns();
+    void placeHelpColumn();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void finishJob();
     void showSummary();
     void askAddChildren();
@@ -142,6 +150,8 @@ private:
     QComboBox* orderBox_;
     QLabel* empty_;
     QTableView* table_;
+    QTableView* help_ = nullptr;
+    bool fitting_ = false;
     QCheckBox* all_;
     QCheckBox* onlyHelp_;
     QLabel* summary_;
