@@ -1884,6 +1884,18 @@ Options:
         <source>la cartella %1 non si può leggere (%2)</source>
         <translation>the folder %1 cannot be read (%2)</translation>
     </message>
+    <message>
+        <source>Scrivi il nome del gruppo.</source>
+        <translation>Write the group's name.</translation>
+    </message>
+    <message>
+        <source>Le cartelle di questi bambini hanno nomi che il file dei gruppi non può tenere.</source>
+        <translation>These children's folders have names the groups' file cannot hold.</translation>
+    </message>
+    <message>
+        <source>I gruppi della classe non si sono potuti scrivere (%1).</source>
+        <translation>The class's groups could not be written (%1).</translation>
+    </message>
 </context>
 <context>
     <name>contalino::classroom::ClassStep</name>
@@ -3251,6 +3263,50 @@ Shall I write these targets?</translation>
     <message>
         <source>Bambini da aiutare</source>
         <translation>Children who need help</translation>
+    </message>
+    <message>
+        <source>Gruppo dai selezionati…</source>
+        <translation>Group from the selected…</translation>
+    </message>
+    <message>
+        <source>Fai un gruppo dei bambini selezionati</source>
+        <translation>Make a group of the selected children</translation>
+    </message>
+    <message>
+        <source>il gruppo «%1»</source>
+        <translation>the group “%1”</translation>
+    </message>
+    <message>
+        <source>Seleziona prima i bambini del gruppo nella tabella.</source>
+        <translation>First select the group's children in the table.</translation>
+    </message>
+    <message>
+        <source>Il gruppo ha 1 bambino.</source>
+        <translation>The group has 1 child.</translation>
+    </message>
+    <message>
+        <source>Il gruppo ha %1 bambini.</source>
+        <translation>The group has %1 children.</translation>
+    </message>
+    <message>
+        <source>Seleziona prima i bambini del gruppo nella tabella (clic, Maiusc+clic o Ctrl+clic sulle righe).</source>
+        <translation>First select the group's children in the table (click, Shift+click or Ctrl+click on the rows).</translation>
+    </message>
+    <message>
+        <source>Gruppo dai selezionati</source>
+        <translation>Group from the selected</translation>
+    </message>
+    <message>
+        <source>Il nome del gruppo (uno nuovo, o uno che c&apos;è già per dargli questi bambini):</source>
+        <translation>The group's name (a new one, or one already there to give it these children):</translation>
+    </message>
+    <message>
+        <source>Gr&amp;uppo:</source>
+        <translation>Gro&amp;up:</translation>
+    </message>
+    <message>
+        <source>Il gruppo della classe che la tabella mostra</source>
+        <translation>The group of the class the table shows</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -199,6 +200,67 @@ TEST_F(ClassFindTest, AFilterThatHidesEveryoneSaysSo) {
     t.onlyChildrenToHelp().setChecked(false);
     EXPECT_EQ(t.shownRows(), 4);
     EXPECT_EQ(t.whyEmpty(), QString());
+}
+
+// Named groups kept in the class folder: the table shows one, a child may be in several, a
+// second window on the class sees them, and a new week with none selected is the group's.
+TEST_F(ClassFindTest, AGroupIsKeptInTheClassAndShownAndGivenItsWeek) {
+    TeacherWindow w([] { return std::vector<fs::path>{}; });
+    w.confirm = [](const QString&) { return true; };
+    ASSERT_TRUE(w.openFolder(dir.path()));
+    ClassView& t = w.classView();
+    ASSERT_TRUE(t.waitUntilRead());
+    auto rowOf = [&t](const QString& name) {
+        for (int r = 0; r < int(t.report().children.size()); ++r)
+            if (t.report().children[std::size_t(r)].child.name == name) return r;
+        return -1;
+    };
+    const QString monday = QStringLiteral("gruppo del lunedì");
+    EXPECT_EQ(t.makeGroup({rowOf(QStringLiteral("Anna Zeta")), rowOf(QStringLiteral("Bruno Rossi"))}, monday).join(QString()),
+              QStringLiteral("Il gruppo ha 2 bambini."));
+    ASSERT_TRUE(t.waitUntilRead());
+    EXPECT_EQ(t.makeGroup({rowOf(QStringLiteral("Bruno Rossi")), rowOf(QStringLiteral("Zoe De Angelis"))}, QStringLiteral("lettura")).join(QString()),
+              QStringLiteral("Il gruppo ha 2 bambini."));
+    ASSERT_TRUE(t.waitUntilRead());
+    EXPECT_FALSE(t.makeGroup({}, QStringLiteral("vuoto")).isEmpty()) << "a group needs children";
+    EXPECT_EQ(classroom::readGroups(folder).size(), 2u);
+    EXPECT_EQ(t.shownGroup(), QStringLiteral("lettura")) << "the group just made is shown";
+    EXPECT_EQ(shown(t), QStringList({QStringLiteral("Zoe De Angelis"), QStringLiteral("Bruno Rossi")}));
+
+    // Another window on the class: the groups are there, chosen from the list.
+    TeacherWindow other([] { return std::vector<fs::path>{}; });
+    ASSERT_TRUE(other.openFolder(dir.path()));
+    ClassView& o = other.classView();
+    ASSERT_TRUE(o.waitUntilRead());
+    ASSERT_EQ(o.groupChoice().count(), 3) << "the whole class and two groups";
+    o.groupChoice().setCurrentIndex(o.groupChoice().findText(monday));
+    EXPECT_EQ(shown(o), QStringList({QStringLiteral("Bruno Rossi"), QStringLiteral("Anna Zeta")}));
+    // The search within the group; the group's week takes every child of it all the same.
+    o.searchField().setText(QStringLiteral("anna"));
+    EXPECT_EQ(shown(o), QStringList{QStringLiteral("Anna Zeta")});
+    EXPECT_EQ(o.groupRows().size(), 2u);
+    o.groupChoice().setCurrentIndex(0);
+    EXPECT_EQ(o.shownRows(), 1) << "the whole class, still searched";
+    o.searchField().clear();
+    EXPECT_EQ(o.shownRows(), 4);
+
+    // A new week with the group in view and nobody selected: the group's two children only.
+    t.showGroup(monday);
+    t.table().clearSelection();
+    QString asked;
+    w.confirm = [&asked](const QString& question) {
+        asked = question;
+        return true;
+    };
+    QPushButton* week = nullptr;
+    for (QPushButton* b : t.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Nuova setti&mana…")) week = b;
+    ASSERT_NE(week, nullptr);
+    week->click();
+    EXPECT_TRUE(asked.contains(QStringLiteral("il gruppo «gruppo del lunedì»"))) << asked.toStdString();
+    ASSERT_TRUE(t.waitUntilRead());
+    EXPECT_TRUE(fs::exists(folder / "Zoe De Angelis" / ("eseguito" + disk::fileKey(0, 0).toStdString()))) << "another group's child keeps her week";
+    EXPECT_FALSE(fs::exists(folder / "Anna Zeta" / ("eseguito" + disk::fileKey(0, 0).toStdString())));
 }
 
 }  // namespace

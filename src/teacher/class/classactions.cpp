@@ -61,6 +61,10 @@ void ClassView::addActionRows(QVBoxLayout& layout) {
     connect(childActions_, &ChildActions::messages, this, &ClassView::messages);
     changes->addWidget(&childActions_->button());
     changes->addWidget(apply);
+    auto* group = new QPushButton(tr("Gruppo dai selezionati…"));
+    group->setAccessibleName(tr("Fai un gruppo dei bambini selezionati"));
+    connect(group, &QPushButton::clicked, this, &ClassView::askGroup);
+    changes->addWidget(group);
     changes->addWidget(week);
     changes->addStretch(1);
     layout.addLayout(changes);
@@ -148,7 +152,11 @@ void ClassView::askNewWeek() {
     if (!isOpen()) return;
     std::vector<int> rows = selectedRows();
     QString who = byCount(qsizetype(rows.size()), QT_TR_NOOP("il bambino selezionato"), QT_TR_NOOP("i %1 bambini selezionati"));
-    if (rows.empty()) {
+    if (rows.empty() && !shownGroup_.isEmpty()) {
+        // A group in view: its week.
+        rows = groupRows();
+        who = tr("il gruppo «%1»").arg(shownGroup_);
+    } else if (rows.empty()) {
         for (int i = 0; i < int(report_.children.size()); ++i) rows.push_back(i);
         who = tr("tutta la classe");
     }
@@ -222,6 +230,33 @@ void ClassView::askApplyTargets() {
     const QStringList failures = applyTargets(rows, targets);
     emit messages(failures.isEmpty() ? QStringList{byCount(qsizetype(rows.size()), QT_TR_NOOP("Obiettivi scritti per %1 bambino."), QT_TR_NOOP("Obiettivi scritti per %1 bambini."))}
                                      : failures);
+}
+
+QStringList ClassView::makeGroup(const std::vector<int>& rows, const QString& name) {
+    std::vector<std::string> folders;
+    for (int row : rows)
+        if (row >= 0 && row < int(report_.children.size())) folders.push_back(bytesOf(report_.children[std::size_t(row)].child.folder.filename()));
+    if (folders.empty()) return {tr("Seleziona prima i bambini del gruppo nella tabella.")};
+    const QString why = classroom::setGroup(report_.folder, name, folders);
+    if (!why.isEmpty()) return {why};
+    shownGroup_ = name.simplified();
+    reload();
+    return {byCount(qsizetype(folders.size()), QT_TR_NOOP("Il gruppo ha 1 bambino."), QT_TR_NOOP("Il gruppo ha %1 bambini."))};
+}
+
+void ClassView::askGroup() {
+    const std::vector<int> rows = selectedRows();
+    if (rows.empty()) {
+        emit messages({tr("Seleziona prima i bambini del gruppo nella tabella (clic, Maiusc+clic o Ctrl+clic sulle righe).")});
+        return;
+    }
+    QStringList names;
+    for (const classroom::Group& g : report_.groups) names << g.name;
+    bool ok = false;
+    const QString name = QInputDialog::getItem(this, tr("Gruppo dai selezionati"),
+                                               tr("Il nome del gruppo (uno nuovo, o uno che c'è già per dargli questi bambini):"), names,
+                                               std::max<int>(0, int(names.indexOf(shownGroup_))), true, &ok);
+    if (ok) emit messages(makeGroup(rows, name));
 }
 
 }  // namespace contalino::teacher

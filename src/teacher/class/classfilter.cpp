@@ -2,6 +2,7 @@
 #include "teacher/class/classfilter.h"
 
 #include "teacher/class/classtablemodel.h"
+#include "platform/paths.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -163,6 +164,12 @@ void ClassSortFilter::setOnlyToHelp(bool only) {
     invalidateRowsFilter();
 }
 
+void ClassSortFilter::setGroup(std::optional<std::set<std::string>> folders) {
+    if (folders == group_) return;
+    group_ = std::move(folders);
+    invalidateRowsFilter();
+}
+
 void ClassSortFilter::setOrder(ClassOrder order, Qt::SortOrder direction, std::size_t exercise) {
     order_ = order;
     if (exercise != exercise_) {
@@ -178,7 +185,9 @@ int ClassSortFilter::sourceRow(int shownRow) const { return mapToSource(index(sh
 bool ClassSortFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
     const std::vector<ChildReport>& children = model_.report().children;
     if (sourceRow < 0 || sourceRow >= int(children.size())) return false;
-    if (onlyHelp_ && !children[std::size_t(sourceRow)].needsHelp()) return false;
+    const ChildReport& c = children[std::size_t(sourceRow)];
+    if (onlyHelp_ && !c.needsHelp()) return false;
+    if (group_ && !group_->count(bytesOf(c.child.folder.filename()))) return false;
     return folded_.isEmpty() || keysOf(sourceRow).folded.contains(folded_);
 }
 

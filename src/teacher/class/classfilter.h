@@ -11,6 +11,8 @@
 #include <QSortFilterProxyModel>
 
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace contalino::teacher {
@@ -43,6 +45,8 @@ public:
     void setSearch(const QString& text);
     QString search() const { return search_; }
     void setOnlyToHelp(bool only);
+    // Only the children of a group (their folder names), or all.
+    void setGroup(std::optional<std::set<std::string>> folders);
     bool onlyToHelp() const { return onlyHelp_; }
     // The order (for ClassOrder::Exercise, the exercise's catalogue index) and its direction.
     void setOrder(ClassOrder order, Qt::SortOrder direction = Qt::AscendingOrder, std::size_t exercise = 0);
@@ -72,6 +76,7 @@ private:
     QString search_;  // as typed
     QString folded_;  // as compared
     bool onlyHelp_ = false;
+    std::optional<std::set<std::string>> group_;
     ClassOrder order_ = ClassOrder::Surname;
     std::size_t exercise_ = 0;
     mutable std::vector<std::optional<Keys>> keys_;

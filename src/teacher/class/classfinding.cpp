@@ -2,6 +2,7 @@
 // order of the rows (kept for next time), and a word where the table would be blank.
 #include "teacher/class/classview.h"
 #include "platform/texts.h"
+#include "platform/paths.h"
 
 #include "teacher/class/classfilter.h"
 #include "teacher/class/classtablemodel.h"
@@ -14,7 +15,10 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QTableView>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace contalino::teacher {
 
@@ -45,8 +49,15 @@ void ClassView::addFindRow(QVBoxLayout& layout) {
     orderBox_->addItem(tr("progresso nel percorso"), int(ClassOrder::Progress));
     orderBox_->addItem(tr("ultima volta che ha lavorato"), int(ClassOrder::LastWorked));
     orderLabel->setBuddy(orderBox_);
+    auto* groupLabel = new QLabel(tr("Gr&uppo:"));
+    groupBox_ = new QComboBox;
+    groupBox_->setAccessibleName(tr("Il gruppo della classe che la tabella mostra"));
+    groupBox_->addItem(tr("tutta la classe"));
+    groupLabel->setBuddy(groupBox_);
     row->addWidget(searchLabel);
     row->addWidget(search_, 1);
+    row->addWidget(groupLabel);
+    row->addWidget(groupBox_);
     row->addWidget(orderLabel);
     row->addWidget(orderBox_);
     layout.addLayout(row);
@@ -61,6 +72,7 @@ void ClassView::addFindRow(QVBoxLayout& layout) {
         proxy_->setSearch(text);
         showRows();
     });
+    connect(groupBox_, &QComboBox::currentIndexChanged, this, [this](int index) { showGroup(index > 0 ? groupBox_->itemText(index) : QString()); });
     connect(search_, &QLineEdit::returnPressed, this, [this] {
         if (proxy_->rowCount() == 1) emit table_->doubleClicked(proxy_->index(0, 0));
     });
@@ -138,6 +150,37 @@ void ClassView::showWhyEmpty() {
     }
     empty_->setText(why);
     empty_->setVisible(!why.isEmpty());
+}
+
+void ClassView::showGroup(const QString& name) {
+    std::optional<std::set<std::string>> folders;
+    for (const classroom::Group& g : report_.groups)
+        if (!name.isEmpty() && g.name == name) folders.emplace(g.folders.begin(), g.folders.end());
+    // A group that is gone (another PC took it away) shows the whole class.
+    shownGroup_ = folders ? name : QString();
+    const QSignalBlocker quiet(groupBox_);
+    groupBox_->setCurrentIndex(std::max(0, groupBox_->findText(shownGroup_)));
+    proxy_->setGroup(std::move(folders));
+    showRows();
+}
+
+void ClassView::listGroups() {
+    const QSignalBlocker quiet(groupBox_);
+    while (groupBox_->count() > 1) groupBox_->removeItem(1);
+    for (const classroom::Group& g : report_.groups) groupBox_->addItem(g.name);
+    showGroup(shownGroup_);
+}
+
+std::vector<int> ClassView::groupRows() const {
+    // Every child of the group, whatever the search or the filter hide.
+    std::vector<int> rows;
+    for (const classroom::Group& g : report_.groups) {
+        if (g.name != shownGroup_) continue;
+        const std::set<std::string> folders(g.folders.begin(), g.folders.end());
+        for (int r = 0; r < int(report_.children.size()); ++r)
+            if (folders.count(bytesOf(report_.children[std::size_t(r)].child.folder.filename()))) rows.push_back(r);
+    }
+    return rows;
 }
 
 int ClassView::shownRows() const { return proxy_->rowCount(); }

@@ -196,6 +196,7 @@ ClassReport readClassReport(const std::filesystem::path& folder, const std::func
     const classroom::ClassListing listing = classroom::listClass(folder);
     report.problem = listing.problem;
     report.onFat = listing.onFat;
+    report.groups = classroom::readGroups(folder);
     const int total = int(listing.folders.size());
     // Several children at once: on a file server each call waits for an answer, and the server
     // answers many at a time. The progress is told from the caller's thread.

@@ -5,6 +5,7 @@
 
 #include "path/childfolderprint.h"
 #include "path/classfolder.h"
+#include "path/classgroups.h"
 #include "platform/filestamp.h"
 #include "teacher/child/diskreport.h"
 
@@ -65,6 +66,7 @@ struct ClassReport {
     // The class's folders that hold nothing of a child's, as they were read: one that gets a
     // child's disk copied in becomes a child at the next poll.
     std::vector<std::pair<std::filesystem::path, FolderStamp>> others;
+    std::vector<classroom::Group> groups;  // the class's named groups
     // The exercises (catalogue order) the table shows: those on anyone's path, or all 48.
     std::vector<std::size_t> columns(bool all) const;
 };

@@ -251,7 +251,7 @@ void ClassView::showSummary() {
                    .arg(shownPath(report_.folder));
     if (!report_.problem.isEmpty()) text = report_.problem;
     summary_->setText(text);
-    showRows();
+    listGroups();
 }
 
 void ClassView::showRows() {

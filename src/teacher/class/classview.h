@@ -72,6 +72,14 @@ public:
     // The help column kept in view beside the names, and whether every help line fits it whole.
     const QTableView* helpColumn() const { return help_; }
     bool helpFits() const;
+    // The class's named groups: the table shows one (its name; empty for the whole class), a
+    // group is made of the children of these rows (or given them), and the rows of the group
+    // shown (every child of it, whatever the search hides).
+    void showGroup(const QString& name);
+    QString shownGroup() const { return shownGroup_; }
+    QComboBox& groupChoice() const { return *groupBox_; }
+    QStringList makeGroup(const std::vector<int>& rows, const QString& name);
+    std::vector<int> groupRows() const;
     // Ctrl+F: the focus in the search field (while the class is in view).
     void focusSearch();
     QPushButton& stopButton() const { return *stop_; }
@@ -130,6 +138,8 @@ private:
     void chooseOrder(ClassOrder order, Qt::SortOrder direction, std::size_t exercise);
     void applyOrder(ClassOrder order, Qt::SortOrder direction, std::size_t exercise);
     void showWhyEmpty();
+    void listGroups();
+    void askGroup();
     void setUpHelpColumn();
     void hideExerciseColumnsOfHelp();
     void fitColumns();
@@ -148,6 +158,8 @@ private:
     ClassSortFilter* proxy_;
     QLineEdit* search_;
     QComboBox* orderBox_;
+    QComboBox* groupBox_;
+    QString shownGroup_;
     QLabel* empty_;
     QTableView* table_;
     QTableView* help_ = nullptr;
