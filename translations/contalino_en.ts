@@ -1886,15 +1886,51 @@ Options:
     </message>
     <message>
         <source>Scrivi il nome del gruppo.</source>
-        <translation>Write the group's name.</translation>
+        <translation>Write the group&apos;s name.</translation>
     </message>
     <message>
         <source>Le cartelle di questi bambini hanno nomi che il file dei gruppi non può tenere.</source>
-        <translation>These children's folders have names the groups' file cannot hold.</translation>
+        <translation>These children&apos;s folders have names the groups&apos; file cannot hold.</translation>
     </message>
     <message>
         <source>I gruppi della classe non si sono potuti scrivere (%1).</source>
-        <translation>The class's groups could not be written (%1).</translation>
+        <translation>The class&apos;s groups could not be written (%1).</translation>
+    </message>
+    <message>
+        <source>La storia della classe nomina un file fuori dalla classe: non cambio niente.</source>
+        <translation>The class&apos;s history names a file outside the class: I change nothing.</translation>
+    </message>
+    <message>
+        <source>Non annullo «%1»: %2 è stato cambiato dopo, da un&apos;altra finestra o da un altro programma. Non ho cambiato niente.</source>
+        <translation>I do not undo “%1”: %2 was changed afterwards, by another window or another program. I have changed nothing.</translation>
+    </message>
+    <message>
+        <source>Non rifaccio «%1»: %2 è stato cambiato dopo, da un&apos;altra finestra o da un altro programma. Non ho cambiato niente.</source>
+        <translation>I do not redo “%1”: %2 was changed afterwards, by another window or another program. I have changed nothing.</translation>
+    </message>
+    <message>
+        <source>«%1» non si è potuto annullare tutto (%2).</source>
+        <translation>“%1” could not be undone whole (%2).</translation>
+    </message>
+    <message>
+        <source>«%1» non si è potuto rifare tutto (%2).</source>
+        <translation>“%1” could not be redone whole (%2).</translation>
+    </message>
+    <message>
+        <source>Annullato: %1.</source>
+        <translation>Undone: %1.</translation>
+    </message>
+    <message>
+        <source>Rifatto: %1.</source>
+        <translation>Redone: %1.</translation>
+    </message>
+    <message>
+        <source>Non c&apos;è niente da annullare nella storia della classe.</source>
+        <translation>There is nothing to undo in the class&apos;s history.</translation>
+    </message>
+    <message>
+        <source>Non c&apos;è niente da rifare nella storia della classe.</source>
+        <translation>There is nothing to redo in the class&apos;s history.</translation>
     </message>
 </context>
 <context>
@@ -1918,6 +1954,36 @@ Options:
     <message>
         <source>%1: non sono riuscito a creare la sua cartella</source>
         <translation>%1: I could not make their folder</translation>
+    </message>
+</context>
+<context>
+    <name>contalino::classroom::HistoryCapture</name>
+    <message>
+        <source>La modifica è fatta, ma la storia della classe non si è potuta scrivere (%1): non si potrà annullare.</source>
+        <translation>The change is made, but the class&apos;s history could not be written (%1): it cannot be undone.</translation>
+    </message>
+</context>
+<context>
+    <name>contalino::classroom::HistoryEntry</name>
+    <message>
+        <source>Nome di %1, %2</source>
+        <translation>Name of %1, %2</translation>
+    </message>
+    <message>
+        <source>Figura di %1, %2</source>
+        <translation>Picture of %1, %2</translation>
+    </message>
+    <message>
+        <source>Gruppo «%1», %2</source>
+        <translation>Group “%1”, %2</translation>
+    </message>
+    <message>
+        <source>Obiettivi di %1, %2</source>
+        <translation>Targets of %1, %2</translation>
+    </message>
+    <message>
+        <source>Obiettivi di %1 bambini, %2</source>
+        <translation>Targets of %1 children, %2</translation>
     </message>
 </context>
 <context>
@@ -3278,7 +3344,7 @@ Shall I write these targets?</translation>
     </message>
     <message>
         <source>Seleziona prima i bambini del gruppo nella tabella.</source>
-        <translation>First select the group's children in the table.</translation>
+        <translation>First select the group&apos;s children in the table.</translation>
     </message>
     <message>
         <source>Il gruppo ha 1 bambino.</source>
@@ -3290,7 +3356,7 @@ Shall I write these targets?</translation>
     </message>
     <message>
         <source>Seleziona prima i bambini del gruppo nella tabella (clic, Maiusc+clic o Ctrl+clic sulle righe).</source>
-        <translation>First select the group's children in the table (click, Shift+click or Ctrl+click on the rows).</translation>
+        <translation>First select the group&apos;s children in the table (click, Shift+click or Ctrl+click on the rows).</translation>
     </message>
     <message>
         <source>Gruppo dai selezionati</source>
@@ -3298,7 +3364,7 @@ Shall I write these targets?</translation>
     </message>
     <message>
         <source>Il nome del gruppo (uno nuovo, o uno che c&apos;è già per dargli questi bambini):</source>
-        <translation>The group's name (a new one, or one already there to give it these children):</translation>
+        <translation>The group&apos;s name (a new one, or one already there to give it these children):</translation>
     </message>
     <message>
         <source>Gr&amp;uppo:</source>
@@ -3307,6 +3373,42 @@ Shall I write these targets?</translation>
     <message>
         <source>Il gruppo della classe che la tabella mostra</source>
         <translation>The group of the class the table shows</translation>
+    </message>
+    <message>
+        <source>&amp;Storia delle modifiche…</source>
+        <translation>&amp;History of the changes…</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla: %1</source>
+        <translation>&amp;Undo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Ripeti: %1</source>
+        <translation>&amp;Redo: %1</translation>
+    </message>
+    <message>
+        <source>%1 (annullata)</source>
+        <translation>%1 (undone)</translation>
+    </message>
+    <message>
+        <source>Storia delle modifiche della classe</source>
+        <translation>History of the class&apos;s changes</translation>
+    </message>
+    <message>
+        <source>Le modifiche della classe, dall&apos;ultima</source>
+        <translation>The class&apos;s changes, the latest first</translation>
+    </message>
+    <message>
+        <source>Nessuna modifica ancora.</source>
+        <translation>No change yet.</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla la modifica</source>
+        <translation>&amp;Undo the change</translation>
+    </message>
+    <message>
+        <source>&amp;Ripeti la modifica</source>
+        <translation>&amp;Redo the change</translation>
     </message>
 </context>
 <context>
@@ -3880,6 +3982,10 @@ Shall I write these targets?</translation>
     <message>
         <source>senza nome</source>
         <translation>without a name</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Edit</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 
 #include "teacher/class/childactions.h"
+#include "path/classhistory.h"
 #include "teacher/class/classfilter.h"
 #include "teacher/class/classtablemodel.h"
 #include "teacher/child/week.h"
@@ -106,6 +107,13 @@ std::vector<int> ClassView::selectedRows() const {
 
 QStringList ClassView::applyTargets(const std::vector<int>& rows, const std::vector<Target>& targets) {
     QStringList failures;
+    // One entry of the class's history for the whole group, each child's settings before and after.
+    classroom::HistoryCapture history(report_.folder, classroom::ChangeKind::Targets);
+    for (int row : rows)
+        if (row >= 0 && row < int(report_.children.size()) && report_.children[std::size_t(row)].child.problem.isEmpty()) {
+            history.watchChild(bytesOf(report_.children[std::size_t(row)].child.folder.filename()));
+            history.addChild(oneLine(report_.children[std::size_t(row)].child.name, 40));
+        }
     // One change for the group: "Annulla" undoes it for every child it touched.
     TargetsChange change = newTargetsChange();
     for (int row : rows) {
@@ -126,6 +134,7 @@ QStringList ClassView::applyTargets(const std::vector<int>& rows, const std::vec
     }
     QString why;
     if (!change.children.empty() && !recordClassChange(report_.folder, change, &why)) failures << why;
+    if (const QString unrecorded = history.record(); !unrecorded.isEmpty()) failures << unrecorded;
     reload();
     return failures;
 }
@@ -237,8 +246,12 @@ QStringList ClassView::makeGroup(const std::vector<int>& rows, const QString& na
     for (int row : rows)
         if (row >= 0 && row < int(report_.children.size())) folders.push_back(bytesOf(report_.children[std::size_t(row)].child.folder.filename()));
     if (folders.empty()) return {tr("Seleziona prima i bambini del gruppo nella tabella.")};
+    classroom::HistoryCapture history(report_.folder, classroom::ChangeKind::Group);
+    history.watch(classroom::kGroupsFile);
+    history.addChild(name.simplified());
     const QString why = classroom::setGroup(report_.folder, name, folders);
     if (!why.isEmpty()) return {why};
+    history.record();
     shownGroup_ = name.simplified();
     reload();
     return {byCount(qsizetype(folders.size()), QT_TR_NOOP("Il gruppo ha 1 bambino."), QT_TR_NOOP("Il gruppo ha %1 bambini."))};

@@ -69,6 +69,7 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     table_->verticalHeader()->setFixedWidth(table_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 14);
     layout->addWidget(table_, 1);
     setUpHelpColumn();
+    setUpHistory();
     // What each colour means, under the table, always in view; on a narrow screen it wraps.
     auto* legendBox = new QWidget;
     auto* legend = new FlowLayout(legendBox, 14);
@@ -252,6 +253,7 @@ void ClassView::showSummary() {
     if (!report_.problem.isEmpty()) text = report_.problem;
     summary_->setText(text);
     listGroups();
+    refreshHistory();
 }
 
 void ClassView::showRows() {

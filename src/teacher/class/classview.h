@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -80,6 +81,14 @@ public:
     QComboBox& groupChoice() const { return *groupBox_; }
     QStringList makeGroup(const std::vector<int>& rows, const QString& name);
     std::vector<int> groupRows() const;
+    // The class's history: undo and redo of its changes in order (Ctrl+Z, Ctrl+Y), each returning
+    // what the teacher should read, the actions for the Edit menu, the list newest first.
+    QStringList undoChange();
+    QStringList redoChange();
+    QStringList historyLines() const;
+    QAction& undoAction() const { return *undo_; }
+    QAction& redoAction() const { return *redo_; }
+    QAction& historyAction() const { return *history_; }
     // Ctrl+F: the focus in the search field (while the class is in view).
     void focusSearch();
     QPushButton& stopButton() const { return *stop_; }
@@ -139,6 +148,9 @@ private:
     void applyOrder(ClassOrder order, Qt::SortOrder direction, std::size_t exercise);
     void showWhyEmpty();
     void listGroups();
+    void setUpHistory();
+    void refreshHistory();
+    void showHistory();
     void askGroup();
     void setUpHelpColumn();
     void hideExerciseColumnsOfHelp();
@@ -160,6 +172,9 @@ private:
     QComboBox* orderBox_;
     QComboBox* groupBox_;
     QString shownGroup_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QAction* history_ = nullptr;
     QLabel* empty_;
     QTableView* table_;
     QTableView* help_ = nullptr;

@@ -220,6 +220,12 @@ void TeacherWindow::buildMenus() {
     diskActions_.push_back(file->addAction(tr("S&tampa il resoconto…"), QKeySequence::Print, this, &TeacherWindow::print));
     file->addSeparator();
     file->addAction(tr("&Esci"), QKeySequence::Quit, this, &QWidget::close);
+    // The class's history: undo and redo of every change in order.
+    QMenu* edit = menuBar()->addMenu(tr("&Modifica"));
+    edit->addAction(&class_->undoAction());
+    edit->addAction(&class_->redoAction());
+    edit->addSeparator();
+    edit->addAction(&class_->historyAction());
     QMenu* helpMenu = menuBar()->addMenu(tr("&Aiuto"));
     helpMenu->addAction(tr("&Come si usa"), QKeySequence::HelpContents, this, &TeacherWindow::help);
 }
