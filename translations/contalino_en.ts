@@ -419,132 +419,6 @@ holding a pupil&apos;s file.
         <translation>French</translation>
     </message>
     <message>
-        <source>Uso: contalino-disco COMANDO CARTELLA [ARGOMENTI...]
-Prepara e legge il dischetto di un alunno di Contalino (una chiavetta o una cartella) e le
-classi (una cartella con una cartella per bambino).
-
-Comandi:
-  contalino-disco crea CARTELLA NOME
-      scrive il file dell&apos;alunno (firma e nome) nella cartella del dischetto
-  contalino-disco imposta CARTELLA PAGINA INDICE RICHIESTI PERCENTUALE [SECONDI]
-      imposta un esercizio del percorso: pagina 1..5, indice 0..9 (0..7 a pagina 5),
-      risposte esatte richieste, percentuale per superarlo, tempo massimo facoltativo
-  contalino-disco togli CARTELLA PAGINA INDICE
-      toglie un esercizio dal percorso
-  contalino-disco togli CARTELLA
-      toglie dalla classe il bambino di questa cartella: la cartella va, con la data, in
-      «Bambini tolti» della classe (non si cancella niente) e si può rimettere
-  contalino-disco rimetti CLASSE [NOME]
-      rimette nella classe il bambino tolto con questo nome; senza NOME elenca i tolti
-  contalino-disco rinomina CARTELLA NOME
-      cambia il nome del bambino (la cartella resta com&apos;è)
-  contalino-disco sposta CARTELLA CLASSE
-      sposta il bambino, con tutto il suo lavoro, in un&apos;altra classe
-  contalino-disco figura CARTELLA [N]
-      sceglie la figura del bambino (1..100), quella che trova su «Chi sei?»; senza N
-      mostra la sua e quelle ancora libere nella classe
-  contalino-disco annulla CARTELLA
-      rimette gli obiettivi com&apos;erano prima dell&apos;ultima modifica: per una classe l&apos;ultima
-      modifica fatta (a un bambino o a un gruppo), per un bambino la sua (ogni modifica, anche
-      dalla finestra dell&apos;insegnante, conserva quelli di prima in Impostazionikvr/precedenti);
-      anche un annullamento si può annullare
-  contalino-disco resoconto CARTELLA [--pdf FILE] [--ods FILE] [--csv FILE]
-      mostra per ogni esercizio del percorso obiettivo, ultimo risultato e barra;
-      con --pdf scrive anche il resoconto da stampare, con --ods il foglio di calcolo
-      (esercizi e volte, con numeri e date veri), con --csv gli esercizi in CSV
-  contalino-disco classe CARTELLA [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]
-      mostra la tabella della classe: un bambino per riga, un esercizio per colonna
-      (quelli nel percorso di qualcuno, o tutti e 48 con --tutti) e chi è da aiutare;
-      con --pdf la scrive in pagine da stampare, con --ods in un foglio di calcolo
-      (la tabella e gli esercizi di ogni bambino), con --csv gli esercizi in CSV
-  contalino-disco aggiungi CARTELLA NOME...
-      aggiunge alla classe un bambino per nome, ognuno con la sua cartella
-  contalino-disco aiuti CARTELLA [--voce si|no] [--scansione no|uno|due] [--passo SECONDI]
-                  [--tasti spazio|invio|tutti] [--suono-passo no|suono|voce]
-                  [--accetta SECONDI] [--ignora SECONDI]
-                  [--lingua-di-casa CODICE|no] [--lingua-di-casa-quando sempre|errore]
-                  [--lingua CODICE|no]
-      gli aiuti del bambino: testi letti ad alta voce, scansione con un sensore (un passo
-      ogni 0,5..5 secondi, il tasto che fa da sensore) o con due (Spazio va avanti, Invio
-      sceglie), un suono o la voce a ogni passo, per quanto il sensore va tenuto premuto
-      perché conti (0..2 s) e per quanto, dopo una pressione, le altre non contano (0..2 s),
-      i numeri detti anche nella lingua di casa del bambino (ogni volta, o solo dopo una
-      risposta sbagliata), la lingua in cui il programma parla al bambino (it, en; no: quella
-      del computer); senza opzioni li mostra. Di solito sono tutti spenti
-  contalino-disco lingue
-      elenca le lingue di casa: il codice per --lingua-di-casa e il nome
-  contalino-disco nuova-settimana CARTELLA
-      mette in archivio i risultati (di un dischetto o di tutta una classe) e fa ripartire
-      le barre da zero; gli obiettivi restano
-
-Opzioni:
-  -h, --help     mostra questo aiuto ed esce
-      --version  mostra la versione ed esce
-</source>
-        <translation>Usage: contalino-disco COMMAND FOLDER [ARGUMENTS...]
-Prepares and reads a Contalino pupil&apos;s disk (a USB stick or a folder) and the classes (a
-folder with a folder for each child). The commands and options are the Italian words below.
-
-Commands:
-  contalino-disco crea FOLDER NAME
-      writes the pupil&apos;s file (signature and name) in the disk&apos;s folder
-  contalino-disco imposta FOLDER PAGE INDEX REQUIRED PERCENTAGE [SECONDS]
-      sets an exercise of the path: page 1..5, index 0..9 (0..7 on page 5),
-      right answers required, percentage to pass it, optional longest time
-  contalino-disco togli FOLDER PAGE INDEX
-      takes an exercise off the path
-  contalino-disco togli FOLDER
-      takes the child of this folder out of the class: the folder goes, with the date, into
-      the class&apos;s &quot;Bambini tolti&quot; (nothing is deleted) and can be put back
-  contalino-disco rimetti CLASS [NAME]
-      puts the child taken out with this name back in the class; without NAME lists them
-  contalino-disco rinomina FOLDER NAME
-      changes the child&apos;s name (the folder stays as it is)
-  contalino-disco sposta FOLDER CLASS
-      moves the child, with all their work, to another class
-  contalino-disco figura FOLDER [N]
-      chooses the child&apos;s picture (1..100), the one they find on &quot;Who are you?&quot;; without N
-      shows theirs and those still free in the class
-  contalino-disco annulla FOLDER
-      puts the targets back as they were before the last change: for a class the last change
-      made (to a child or to a group), for a child theirs (every change, from the teacher&apos;s
-      window too, keeps the ones before in Impostazionikvr/precedenti); an undoing can be
-      undone too
-  contalino-disco resoconto FOLDER [--pdf FILE] [--ods FILE] [--csv FILE]
-      shows for each exercise of the path the target, the last result and the bar;
-      with --pdf also writes the report to print, with --ods the spreadsheet (exercises
-      and runs, with real numbers and dates), with --csv the exercises as CSV
-  contalino-disco classe FOLDER [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]
-      shows the class&apos;s table: a child a row, an exercise a column (those on someone&apos;s
-      path, or all 48 with --tutti) and who needs help; with --pdf writes it in pages to
-      print, with --ods in a spreadsheet (the table and each child&apos;s exercises), with --csv
-      the exercises as CSV
-  contalino-disco aggiungi FOLDER NAME...
-      adds a child to the class for each name, each with their own folder
-  contalino-disco aiuti FOLDER [--voce si|no] [--scansione no|uno|due] [--passo SECONDS]
-                  [--tasti spazio|invio|tutti] [--suono-passo no|suono|voce]
-                  [--accetta SECONDS] [--ignora SECONDS]
-                  [--lingua-di-casa CODE|no] [--lingua-di-casa-quando sempre|errore]
-                  [--lingua CODE|no]
-      the child&apos;s aids: texts read aloud, scanning with one switch (a step every 0.5..5
-      seconds, the key that acts as the switch) or with two (Space moves on, Enter
-      chooses), a sound or the voice at each step, how long the switch must be held for a
-      press to count (0..2 s) and for how long after a press the others do not count
-      (0..2 s), the numbers said in the child&apos;s home language too (every time, or only
-      after a wrong answer), the language the program speaks to the child in (it, en; no:
-      the computer&apos;s); without options shows them. They are usually all off
-  contalino-disco lingue
-      lists the home languages: the code for --lingua-di-casa and the name
-  contalino-disco nuova-settimana FOLDER
-      archives the results (of a disk or of a whole class) and starts the bars again
-      from zero; the targets stay
-
-Options:
-  -h, --help     show this help and exit
-      --version  show the version and exit
-</translation>
-    </message>
-    <message>
         <source>mela</source>
         <translation>apple</translation>
     </message>
@@ -959,6 +833,140 @@ Options:
     <message>
         <source>da fare</source>
         <translation>to do</translation>
+    </message>
+    <message>
+        <source>Uso: contalino-disco COMANDO CARTELLA [ARGOMENTI...]
+Prepara e legge il dischetto di un alunno di Contalino (una chiavetta o una cartella) e le
+classi (una cartella con una cartella per bambino).
+
+Comandi:
+  contalino-disco crea CARTELLA NOME
+      scrive il file dell&apos;alunno (firma e nome) nella cartella del dischetto
+  contalino-disco imposta CARTELLA PAGINA INDICE RICHIESTI PERCENTUALE [SECONDI]
+      imposta un esercizio del percorso: pagina 1..5, indice 0..9 (0..7 a pagina 5),
+      risposte esatte richieste, percentuale per superarlo, tempo massimo facoltativo
+  contalino-disco togli CARTELLA PAGINA INDICE
+      toglie un esercizio dal percorso
+  contalino-disco togli CARTELLA
+      toglie dalla classe il bambino di questa cartella: la cartella va, con la data, in
+      «Bambini tolti» della classe (non si cancella niente) e si può rimettere
+  contalino-disco rimetti CLASSE [NOME]
+      rimette nella classe il bambino tolto con questo nome; senza NOME elenca i tolti
+  contalino-disco rinomina CARTELLA NOME
+      cambia il nome del bambino (la cartella resta com&apos;è)
+  contalino-disco sposta CARTELLA CLASSE
+      sposta il bambino, con tutto il suo lavoro, in un&apos;altra classe
+  contalino-disco figura CARTELLA [N]
+      sceglie la figura del bambino (1..100), quella che trova su «Chi sei?»; senza N
+      mostra la sua e quelle ancora libere nella classe
+  contalino-disco annulla CARTELLA
+      rimette gli obiettivi com&apos;erano prima dell&apos;ultima modifica: per una classe l&apos;ultima
+      modifica fatta (a un bambino o a un gruppo), per un bambino la sua (ogni modifica, anche
+      dalla finestra dell&apos;insegnante, conserva quelli di prima in Impostazionikvr/precedenti);
+      anche un annullamento si può annullare
+  contalino-disco storia CLASSE [annulla|ripeti]
+      la storia delle modifiche della classe (nomi, figure, obiettivi, gruppi), dall&apos;ultima;
+      con annulla annulla l&apos;ultima, con ripeti rifà quella annullata, come Ctrl+Z e Ctrl+Y
+      nella finestra dell&apos;insegnante
+  contalino-disco resoconto CARTELLA [--pdf FILE] [--ods FILE] [--csv FILE]
+      mostra per ogni esercizio del percorso obiettivo, ultimo risultato e barra;
+      con --pdf scrive anche il resoconto da stampare, con --ods il foglio di calcolo
+      (esercizi e volte, con numeri e date veri), con --csv gli esercizi in CSV
+  contalino-disco classe CARTELLA [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]
+      mostra la tabella della classe: un bambino per riga, un esercizio per colonna
+      (quelli nel percorso di qualcuno, o tutti e 48 con --tutti) e chi è da aiutare;
+      con --pdf la scrive in pagine da stampare, con --ods in un foglio di calcolo
+      (la tabella e gli esercizi di ogni bambino), con --csv gli esercizi in CSV
+  contalino-disco aggiungi CARTELLA NOME...
+      aggiunge alla classe un bambino per nome, ognuno con la sua cartella
+  contalino-disco aiuti CARTELLA [--voce si|no] [--scansione no|uno|due] [--passo SECONDI]
+                  [--tasti spazio|invio|tutti] [--suono-passo no|suono|voce]
+                  [--accetta SECONDI] [--ignora SECONDI]
+                  [--lingua-di-casa CODICE|no] [--lingua-di-casa-quando sempre|errore]
+                  [--lingua CODICE|no]
+      gli aiuti del bambino: testi letti ad alta voce, scansione con un sensore (un passo
+      ogni 0,5..5 secondi, il tasto che fa da sensore) o con due (Spazio va avanti, Invio
+      sceglie), un suono o la voce a ogni passo, per quanto il sensore va tenuto premuto
+      perché conti (0..2 s) e per quanto, dopo una pressione, le altre non contano (0..2 s),
+      i numeri detti anche nella lingua di casa del bambino (ogni volta, o solo dopo una
+      risposta sbagliata), la lingua in cui il programma parla al bambino (it, en; no: quella
+      del computer); senza opzioni li mostra. Di solito sono tutti spenti
+  contalino-disco lingue
+      elenca le lingue di casa: il codice per --lingua-di-casa e il nome
+  contalino-disco nuova-settimana CARTELLA
+      mette in archivio i risultati (di un dischetto o di tutta una classe) e fa ripartire
+      le barre da zero; gli obiettivi restano
+
+Opzioni:
+  -h, --help     mostra questo aiuto ed esce
+      --version  mostra la versione ed esce
+</source>
+        <translation>Usage: contalino-disco COMMAND FOLDER [ARGUMENTS...]
+Prepares and reads a Contalino pupil&apos;s disk (a USB stick or a folder) and the classes (a
+folder with a folder for each child). The commands and options are the Italian words below.
+
+Commands:
+  contalino-disco crea FOLDER NAME
+      writes the pupil&apos;s file (signature and name) in the disk&apos;s folder
+  contalino-disco imposta FOLDER PAGE INDEX REQUIRED PERCENTAGE [SECONDS]
+      sets an exercise of the path: page 1..5, index 0..9 (0..7 on page 5),
+      right answers required, percentage to pass it, optional longest time
+  contalino-disco togli FOLDER PAGE INDEX
+      takes an exercise off the path
+  contalino-disco togli FOLDER
+      takes the child of this folder out of the class: the folder goes, with the date, into
+      the class&apos;s &quot;Bambini tolti&quot; (nothing is deleted) and can be put back
+  contalino-disco rimetti CLASS [NAME]
+      puts the child taken out with this name back in the class; without NAME lists them
+  contalino-disco rinomina FOLDER NAME
+      changes the child&apos;s name (the folder stays as it is)
+  contalino-disco sposta FOLDER CLASS
+      moves the child, with all their work, to another class
+  contalino-disco figura FOLDER [N]
+      chooses the child&apos;s picture (1..100), the one they find on &quot;Who are you?&quot;; without N
+      shows theirs and those still free in the class
+  contalino-disco annulla FOLDER
+      puts the targets back as they were before the last change: for a class the last change
+      made (to a child or to a group), for a child theirs (every change, from the teacher&apos;s
+      window too, keeps the ones before in Impostazionikvr/precedenti); an undoing can be
+      undone too
+  contalino-disco storia CLASS [annulla|ripeti]
+      the history of the class&apos;s changes (names, pictures, targets, groups), the latest first;
+      with annulla it undoes the last one, with ripeti it redoes the one undone, as Ctrl+Z and
+      Ctrl+Y in the teacher&apos;s window
+  contalino-disco resoconto FOLDER [--pdf FILE] [--ods FILE] [--csv FILE]
+      shows for each exercise of the path the target, the last result and the bar;
+      with --pdf also writes the report to print, with --ods the spreadsheet (exercises
+      and runs, with real numbers and dates), with --csv the exercises as CSV
+  contalino-disco classe FOLDER [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]
+      shows the class&apos;s table: a child a row, an exercise a column (those on someone&apos;s
+      path, or all 48 with --tutti) and who needs help; with --pdf writes it in pages to
+      print, with --ods in a spreadsheet (the table and each child&apos;s exercises), with --csv
+      the exercises as CSV
+  contalino-disco aggiungi FOLDER NAME...
+      adds a child to the class for each name, each with their own folder
+  contalino-disco aiuti FOLDER [--voce si|no] [--scansione no|uno|due] [--passo SECONDS]
+                  [--tasti spazio|invio|tutti] [--suono-passo no|suono|voce]
+                  [--accetta SECONDS] [--ignora SECONDS]
+                  [--lingua-di-casa CODE|no] [--lingua-di-casa-quando sempre|errore]
+                  [--lingua CODE|no]
+      the child&apos;s aids: texts read aloud, scanning with one switch (a step every 0.5..5
+      seconds, the key that acts as the switch) or with two (Space moves on, Enter
+      chooses), a sound or the voice at each step, how long the switch must be held for a
+      press to count (0..2 s) and for how long after a press the others do not count
+      (0..2 s), the numbers said in the child&apos;s home language too (every time, or only
+      after a wrong answer), the language the program speaks to the child in (it, en; no:
+      the computer&apos;s); without options shows them. They are usually all off
+  contalino-disco lingue
+      lists the home languages: the code for --lingua-di-casa and the name
+  contalino-disco nuova-settimana FOLDER
+      archives the results (of a disk or of a whole class) and starts the bars again
+      from zero; the targets stay
+
+Options:
+  -h, --help     show this help and exit
+      --version  show the version and exit
+</translation>
     </message>
 </context>
 <context>
@@ -2255,6 +2263,18 @@ Options:
     <message>
         <source>%1 non è né un dischetto né una classe</source>
         <translation>%1 is neither a disk nor a class</translation>
+    </message>
+    <message>
+        <source>storia vuole CLASSE [annulla|ripeti]</source>
+        <translation>storia wants CLASS [annulla|ripeti]</translation>
+    </message>
+    <message>
+        <source>Nessuna modifica ancora.</source>
+        <translation>No change yet.</translation>
+    </message>
+    <message>
+        <source>%1 (annullata)</source>
+        <translation>%1 (undone)</translation>
     </message>
 </context>
 <context>

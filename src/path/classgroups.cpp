@@ -3,6 +3,7 @@
 #include "platform/texts.h"
 
 #include "path/classfolder.h"
+#include "path/classhistory.h"
 #include "platform/drive.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
@@ -69,12 +70,15 @@ QString setGroup(const std::filesystem::path& classFolder, const QString& name, 
         for (const std::string& f : g.folders) bytes += '\t' + f;
         bytes += "\r\n";
     }
+    HistoryCapture history(classFolder, ChangeKind::Group);
+    history.watch(kGroupsFile);
+    history.addChild(plain);
     try {
         writeWholeBytes(classFolder / kGroupsFile, bytes);
     } catch (const std::exception& e) {
         return tr("I gruppi della classe non si sono potuti scrivere (%1).").arg(failureReason(e));
     }
-    return {};
+    return history.record();
 }
 
 }  // namespace contalino::classroom

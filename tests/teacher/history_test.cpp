@@ -12,6 +12,7 @@
 #include "teacher/window/teacherwindow.h"
 
 #include <QAction>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -117,13 +118,36 @@ TEST_F(HistoryTest, TwoWindowsShareTheHistoryAndAnUndoNeverOverwritesALaterChang
     EXPECT_EQ(a.classView().redoChange().join(QString()).left(8), QStringLiteral("Rifatto:"));
     EXPECT_EQ(bytes(student), renamed);
 
-    // Renamed again outside the history: the undo names the file and changes nothing.
-    ASSERT_EQ(classroom::renameChild(folder / "Luca", QStringLiteral("Luca Bianchi")), QString());
+    // Renamed again outside the history (an older tool, a child's PC): the undo names the file
+    // and changes nothing.
+    disk::writeStudent(Drive::at(folder / "Luca"), QStringLiteral("Luca Bianchi"));
     const auto later = bytes(student);
     const QString said = b.classView().undoChange().join(QString());
     EXPECT_TRUE(said.contains(QStringLiteral("è stato cambiato dopo"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("alunno.kvr"))) << said.toStdString();
     EXPECT_EQ(bytes(student), later) << "the later name stays";
+}
+
+// contalino-disco goes through the same history: it undoes a window's change, lists it undone,
+// and the window redoes it.
+TEST_F(HistoryTest, TheToolAndTheWindowUndoTheSameChanges) {
+    TeacherWindow w([] { return std::vector<fs::path>{}; });
+    ASSERT_TRUE(w.openFolder(dir.path()));
+    ClassView& t = w.classView();
+    ASSERT_TRUE(t.waitUntilRead());
+    EXPECT_EQ(t.childActions().choosePicture(rowOf(t, QStringLiteral("Anna")), 50), QString());
+    auto tool = [&](const QStringList& args) {
+        QProcess p;
+        p.start(QStringLiteral(CONTALINO_DISCO_TOOL), args);
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
+    };
+    const QString undone = tool({QStringLiteral("storia"), dir.path(), QStringLiteral("annulla")});
+    EXPECT_TRUE(undone.startsWith(QStringLiteral("Annullato: Figura di Anna"))) << undone.toStdString();
+    EXPECT_NE(classroom::readPicture(folder / "Anna"), 50);
+    EXPECT_TRUE(tool({QStringLiteral("storia"), dir.path()}).contains(QStringLiteral("(annullata)")));
+    EXPECT_EQ(t.redoChange().join(QString()).left(8), QStringLiteral("Rifatto:"));
+    EXPECT_EQ(classroom::readPicture(folder / "Anna"), 50);
 }
 
 // A history that names a file outside the class (a damaged or crafted file) writes nothing there.

@@ -1,5 +1,4 @@
 #include "teacher/class/childactions.h"
-#include "path/classhistory.h"
 #include "platform/texts.h"
 #include "platform/paths.h"
 
@@ -83,13 +82,8 @@ QString ChildActions::done(const QString& why, const QString& told) {
 QString ChildActions::rename(int row, const QString& name) {
     if (row < 0 || row >= int(view_.report().children.size())) return {};
     const classroom::Child child = view_.report().children[std::size_t(row)].child;
-    // One entry of the class's history: the student file before and after.
-    classroom::HistoryCapture change(view_.report().folder, classroom::ChangeKind::Name);
-    change.watch(bytesOf(child.folder.filename()) + "/Impostazionikvr/alunno.kvr");
-    change.addChild(QStringLiteral("%1 → %2").arg(oneLine(child.name, 40), oneLine(name.trimmed(), 40)));
+    // The class's history keeps the change (path/ writes it with the name).
     const QString why = classroom::renameChild(child.folder, name);
-    const QString unrecorded = why.isEmpty() ? change.record() : QString();
-    if (!unrecorded.isEmpty()) emit messages({unrecorded});
     return done(why,
                 endSentence(tr("%1 ora si chiama %2").arg(oneLine(child.name, 40), oneLine(name.trimmed(), 40))));
 }
@@ -97,11 +91,7 @@ QString ChildActions::rename(int row, const QString& name) {
 QString ChildActions::choosePicture(int row, int picture) {
     if (row < 0 || row >= int(view_.report().children.size())) return {};
     const classroom::Child child = view_.report().children[std::size_t(row)].child;
-    classroom::HistoryCapture change(view_.report().folder, classroom::ChangeKind::Picture);
-    change.watch(bytesOf(child.folder.filename()) + "/" + classroom::kPictureFile);
-    change.addChild(oneLine(child.name, 40));
     const QString why = classroom::choosePicture(child.folder, picture);
-    if (why.isEmpty()) change.record();
     return done(why,
                 tr("La figura di %1 ora è: %2.").arg(oneLine(child.name, 40), classroom::pictureName(picture)));
 }

@@ -246,12 +246,8 @@ QStringList ClassView::makeGroup(const std::vector<int>& rows, const QString& na
     for (int row : rows)
         if (row >= 0 && row < int(report_.children.size())) folders.push_back(bytesOf(report_.children[std::size_t(row)].child.folder.filename()));
     if (folders.empty()) return {tr("Seleziona prima i bambini del gruppo nella tabella.")};
-    classroom::HistoryCapture history(report_.folder, classroom::ChangeKind::Group);
-    history.watch(classroom::kGroupsFile);
-    history.addChild(name.simplified());
-    const QString why = classroom::setGroup(report_.folder, name, folders);
+    const QString why = classroom::setGroup(report_.folder, name, folders);  // one entry of the class's history
     if (!why.isEmpty()) return {why};
-    history.record();
     shownGroup_ = name.simplified();
     reload();
     return {byCount(qsizetype(folders.size()), QT_TR_NOOP("Il gruppo ha 1 bambino."), QT_TR_NOOP("Il gruppo ha %1 bambini."))};
