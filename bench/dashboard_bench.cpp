@@ -1,7 +1,9 @@
 // What a teacher waits for while finding her way in a school of 600: a keystroke in the class
 // tab's search to the filtered table drawn, and a change of order to the reordered table drawn,
-// the class already read (nothing here reads the class's files again). The class is made once in
+// the class already read (nothing here reads the class's files again); the class's history of
+// 1000 changes opened. The class is made once in
 // CONTALINO_BENCH_CLASSES (default /tmp/contalino-bench) and kept.
+#include "path/classhistory.h"
 #include "teacher/class/classfilter.h"
 #include "teacher/class/classview.h"
 #include "teacher/window/teacherwindow.h"
@@ -110,6 +112,45 @@ void BM_Sort(benchmark::State& state) {
     if (t.childrenReread() != 0 || t.isReading()) state.SkipWithError("the sort read the class again");
 }
 BENCHMARK(BM_Sort)->Arg(600)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The history of 1000 changes (names and pictures of the 600, targets of many) opened: the list
+// the Edit menu's "Storia delle modifiche…" shows, and what Ctrl+Z would undo.
+void BM_HistoryOpened(benchmark::State& state) {
+    const fs::path folder = dashboardClass(600);
+    const fs::path history = folder / classroom::kHistoryFile;
+    if (classroom::readHistory(folder).size() < std::size_t(state.range(0))) {
+        fs::remove(history);
+        for (int i = 0; i < state.range(0); ++i) {
+            const std::string child = "Bambino " + std::to_string(i % 600);
+            classroom::HistoryCapture change(folder, i % 3 == 0 ? classroom::ChangeKind::Targets : classroom::ChangeKind::Picture);
+            if (i % 3 == 0)
+                for (int c = 0; c < 25; ++c) change.watchChild("Bambino " + std::to_string((i + c) % 600));
+            else
+                change.watch(child + "/" + classroom::kPictureFile);
+            change.addChild(QString::fromStdString(child));
+            // A change made and taken back at once leaves the class as it was for the other
+            // benchmarks: a picture, or a settings file no exercise reads for 25 children.
+            std::vector<fs::path> files;
+            if (i % 3 == 0)
+                for (int c = 0; c < 25; ++c) files.push_back(folder / ("Bambino " + std::to_string((i + c) % 600)) / "Impostazionikvr" / "impostazioni49.kvr");
+            else
+                files.push_back(folder / child / classroom::kPictureFile);
+            for (const fs::path& f : files) std::ofstream(f) << (i % 100 + 1) << "\r\n";
+            change.record();
+            for (const fs::path& f : files) fs::remove(f);
+        }
+    }
+    OpenClass open(folder);
+    teacher::ClassView& t = open.w.classView();
+    qsizetype lines = 0;
+    for (auto _ : state) {
+        lines = t.historyLines().size();
+        benchmark::DoNotOptimize(classroom::nextUndo(folder));
+    }
+    state.counters["entries"] = double(lines);
+    state.counters["history_KiB"] = double(fs::file_size(history)) / 1024.0;
+}
+BENCHMARK(BM_HistoryOpened)->Arg(1000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
