@@ -2812,6 +2812,54 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
         <source>La stampante non risponde: il resoconto della classe non è stato stampato.</source>
         <translation>The printer does not answer: the class&apos;s report has not been printed.</translation>
     </message>
+    <message>
+        <source>Nessun bambino della classe ha una cartella che si può leggere: nessuna pagina da scrivere.</source>
+        <translation>No child of the class has a folder that can be read: no page to write.</translation>
+    </message>
+    <message>
+        <source>Contalino — pagine per i genitori di %1</source>
+        <translation>Contalino — parents&apos; pages of %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; nessuna pagina.</source>
+        <translation>%1: %2; no page.</translation>
+    </message>
+    <message>
+        <source>Un solo PDF, una pagina per bambino</source>
+        <translation>One PDF, a page for each child</translation>
+    </message>
+    <message>
+        <source>Un file PDF per bambino, in una cartella</source>
+        <translation>A PDF file for each child, in a folder</translation>
+    </message>
+    <message>
+        <source>Pagine per i genitori</source>
+        <translation>Parents&apos; pages</translation>
+    </message>
+    <message>
+        <source>Come le scrivo?</source>
+        <translation>How shall I write them?</translation>
+    </message>
+    <message>
+        <source>Pagine per i genitori in PDF</source>
+        <translation>Parents&apos; pages as PDF</translation>
+    </message>
+    <message>
+        <source>Pagine per i genitori scritte in %1.</source>
+        <translation>Parents&apos; pages written in %1.</translation>
+    </message>
+    <message>
+        <source>La cartella per le pagine dei genitori</source>
+        <translation>The folder for the parents&apos; pages</translation>
+    </message>
+    <message>
+        <source>Scritta 1 pagina per i genitori in %2.</source>
+        <translation>1 parents&apos; page written in %2.</translation>
+    </message>
+    <message>
+        <source>Scritte %1 pagine per i genitori in %2.</source>
+        <translation>%1 parents&apos; pages written in %2.</translation>
+    </message>
 </context>
 <context>
     <name>contalino::teacher::AidsDialog</name>
@@ -3429,6 +3477,14 @@ Shall I write these targets?</translation>
     <message>
         <source>&amp;Ripeti la modifica</source>
         <translation>&amp;Redo the change</translation>
+    </message>
+    <message>
+        <source>Pagine per i genitori…</source>
+        <translation>Parents&apos; pages…</translation>
+    </message>
+    <message>
+        <source>Le pagine per i genitori di tutti i bambini, in un PDF o un file ciascuno</source>
+        <translation>The parents&apos; pages of all the children, in one PDF or a file each</translation>
     </message>
 </context>
 <context>

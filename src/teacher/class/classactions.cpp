@@ -48,6 +48,12 @@ void ClassView::addActionRows(QVBoxLayout& layout) {
     connect(classPdf, &QPushButton::clicked, this, [this] {
         if (isOpen()) emit classPdfAsked(all_->isChecked());
     });
+    auto* parents = new QPushButton(tr("Pagine per i genitori…"));
+    parents->setAccessibleName(tr("Le pagine per i genitori di tutti i bambini, in un PDF o un file ciascuno"));
+    row->addWidget(parents);
+    connect(parents, &QPushButton::clicked, this, [this] {
+        if (isOpen()) emit parentsPagesAsked();
+    });
     auto* classPrint = new QPushButton(tr("Stam&pa la classe…"));
     classPrint->setAccessibleName(tr("Stampa il resoconto della classe"));
     row->addWidget(classPrint);

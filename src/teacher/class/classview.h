@@ -139,6 +139,8 @@ signals:
     // the exercises on anyone's path or all 48.
     void classPdfAsked(bool allExercises);
     void classPrintAsked(bool allExercises);
+    // Every child's parents' page at once (the window makes them).
+    void parentsPagesAsked();
 
 private:
     void startJob(std::unique_ptr<ClassReading> job);

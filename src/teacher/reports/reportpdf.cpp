@@ -418,4 +418,18 @@ bool writeReportPdf(const QString& file, const DiskReport& report, const QDate& 
                     [&](QPagedPaintDevice& d) { return paintReport(d, report, date); });
 }
 
+bool writeReportsPdf(const QString& file, const std::vector<const DiskReport*>& reports, const QDate& date, const QString& title, QString* error) {
+    return writePdf(file, reportLayout(), title, error, [&](QPagedPaintDevice& d) {
+        QPainter p;
+        if (!p.begin(&d)) return false;
+        p.setRenderHint(QPainter::Antialiasing);
+        const Mm mm{d.logicalDpiX() / 25.4};
+        for (std::size_t i = 0; i < reports.size(); ++i) {
+            if (i > 0 && !d.newPage()) return false;
+            paintChildPage(p, QRectF(0, 0, d.width(), d.height()), *reports[i], date, mm);
+        }
+        return p.end();
+    });
+}
+
 }  // namespace contalino::teacher

@@ -11,6 +11,8 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <vector>
+
 class QPagedPaintDevice;
 
 namespace contalino::teacher {
@@ -30,6 +32,8 @@ bool paintClassReport(QPagedPaintDevice& device, const ClassReport& report, cons
 // Writes the report to a PDF file, whole or not at all. False, with an Italian message in
 // *error, when it cannot.
 bool writeReportPdf(const QString& file, const DiskReport& report, const QDate& date, QString* error);
+// Several children's pages in one PDF, a page each, in the order given.
+bool writeReportsPdf(const QString& file, const std::vector<const DiskReport*>& reports, const QDate& date, const QString& title, QString* error);
 bool writeClassPdf(const QString& file, const ClassReport& report, const QDate& date, QString* error, bool allExercises = false);
 
 // The sentence for the parents: "Giulia ha superato 3 dei 4 esercizi del percorso; deve ancora

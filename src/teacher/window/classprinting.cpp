@@ -4,11 +4,13 @@
 #include "platform/paths.h"
 
 #include "teacher/class/classview.h"
+#include "teacher/reports/parentspages.h"
 #include "teacher/reports/reportpdf.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -34,6 +36,30 @@ QStringList askClassPrint(QWidget* parent, const ClassView& view, bool allExerci
     if (!paintClassReport(printer, view.readNow(), QDate::currentDate(), allExercises))
         return {tr("La stampante non risponde: il resoconto della classe non è stato stampato.")};
     return {};
+}
+
+QStringList askParentsPages(QWidget* parent, const ClassView& view) {
+    if (!view.isOpen()) return {};
+    const QStringList ways{tr("Un solo PDF, una pagina per bambino"), tr("Un file PDF per bambino, in una cartella")};
+    bool ok = false;
+    const QString way = QInputDialog::getItem(parent, tr("Pagine per i genitori"), tr("Come le scrivo?"), ways, 0, false, &ok);
+    if (!ok) return {};
+    const QDate today = QDate::currentDate();
+    const ClassReport now = view.readNow();
+    if (way == ways[0]) {
+        const QString suggested = suggestedFileName(QStringLiteral("Pagine per i genitori"), shownPath(now.folder.filename()), today, QStringLiteral("pdf"));
+        const QString file = QFileDialog::getSaveFileName(parent, tr("Pagine per i genitori in PDF"), QDir::home().filePath(suggested), tr("PDF (*.pdf)"));
+        if (file.isEmpty()) return {};
+        QString error;
+        if (!writeParentsPdf(file, now, today, &error)) return {error};
+        return {tr("Pagine per i genitori scritte in %1.").arg(file)};
+    }
+    const QString folder = QFileDialog::getExistingDirectory(parent, tr("La cartella per le pagine dei genitori"), QDir::homePath());
+    if (folder.isEmpty()) return {};
+    QStringList written;
+    QStringList said = writeParentsFiles(folder, now, today, &written);
+    said.prepend(byCount(written.size(), QT_TR_NOOP("Scritta 1 pagina per i genitori in %2."), QT_TR_NOOP("Scritte %1 pagine per i genitori in %2.")).arg(folder));
+    return said;
 }
 
 }  // namespace contalino::teacher

@@ -13,5 +13,7 @@ class ClassView;
 // Each returns what the teacher should read (nothing when all went well or she cancelled).
 QStringList askClassPdf(QWidget* parent, const ClassView& view, bool allExercises);
 QStringList askClassPrint(QWidget* parent, const ClassView& view, bool allExercises);
+// Every parents' page: one PDF with a page per child, or a file per child in a folder she chooses.
+QStringList askParentsPages(QWidget* parent, const ClassView& view);
 
 }  // namespace contalino::teacher

@@ -147,6 +147,9 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
     connect(class_, &ClassView::classPdfAsked, this, [this](bool all) {
         if (const QStringList said = askClassPdf(this, *class_, all); !said.isEmpty()) setMessages(said);
     });
+    connect(class_, &ClassView::parentsPagesAsked, this, [this] {
+        if (const QStringList said = askParentsPages(this, *class_); !said.isEmpty()) setMessages(said);
+    });
     connect(class_, &ClassView::classPrintAsked, this, [this](bool all) {
         if (const QStringList said = askClassPrint(this, *class_, all); !said.isEmpty()) setMessages(said);
     });
