@@ -2860,6 +2860,28 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
         <source>Scritte %1 pagine per i genitori in %2.</source>
         <translation>%1 parents&apos; pages written in %2.</translation>
     </message>
+    <message>
+        <source>%1: %2 esatte%3, soglia %4%</source>
+        <translation>%1: %2 right%3, threshold %4%</translation>
+    </message>
+    <message>
+        <source>Nessun esercizio nel percorso: il percorso resta vuoto.</source>
+        <translation>No exercise on the path: the path stays empty.</translation>
+    </message>
+    <message>
+        <source>Il percorso:
+%1
+
+Per %2: %3.</source>
+        <translation>The path:
+%1
+
+For %2: %3.</translation>
+    </message>
+    <message>
+        <source>1 bambino</source>
+        <translation>1 child</translation>
+    </message>
 </context>
 <context>
     <name>contalino::teacher::AidsDialog</name>
@@ -3081,6 +3103,65 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
     <message>
         <source>Quale bambino rimetto nella classe?</source>
         <translation>Which child shall I put back in the class?</translation>
+    </message>
+</context>
+<context>
+    <name>contalino::teacher::ClassPlanDialog</name>
+    <message>
+        <source>Piano della classe</source>
+        <translation>Class plan</translation>
+    </message>
+    <message>
+        <source>I piani salvati</source>
+        <translation>The saved plans</translation>
+    </message>
+    <message>
+        <source>— un piano nuovo —</source>
+        <translation>— a new plan —</translation>
+    </message>
+    <message>
+        <source>Salva come piano…</source>
+        <translation>Save as a plan…</translation>
+    </message>
+    <message>
+        <source>Piano:</source>
+        <translation>Plan:</translation>
+    </message>
+    <message>
+        <source>Gli esercizi del piano</source>
+        <translation>The plan&apos;s exercises</translation>
+    </message>
+    <message>
+        <source>a tutta la classe</source>
+        <translation>to the whole class</translation>
+    </message>
+    <message>
+        <source>al bambino selezionato</source>
+        <translation>to the selected child</translation>
+    </message>
+    <message>
+        <source>ai %1 bambini selezionati</source>
+        <translation>to the %1 selected children</translation>
+    </message>
+    <message>
+        <source>al gruppo «%1»</source>
+        <translation>to the group “%1”</translation>
+    </message>
+    <message>
+        <source>Dallo:</source>
+        <translation>Give it:</translation>
+    </message>
+    <message>
+        <source>Dai il piano…</source>
+        <translation>Give the plan…</translation>
+    </message>
+    <message>
+        <source>Salva come piano</source>
+        <translation>Save as a plan</translation>
+    </message>
+    <message>
+        <source>Il nome del piano (per esempio «Gennaio, numeri fino a 5»):</source>
+        <translation>The plan&apos;s name (for example “January, numbers up to 5”):</translation>
     </message>
 </context>
 <context>
@@ -3485,6 +3566,34 @@ Shall I write these targets?</translation>
     <message>
         <source>Le pagine per i genitori di tutti i bambini, in un PDF o un file ciascuno</source>
         <translation>The parents&apos; pages of all the children, in one PDF or a file each</translation>
+    </message>
+    <message>
+        <source>Piano della classe…</source>
+        <translation>Class plan…</translation>
+    </message>
+    <message>
+        <source>Dai un piano di esercizi alla classe, ai selezionati o al gruppo</source>
+        <translation>Give a plan of exercises to the class, to the selected or to the group</translation>
+    </message>
+    <message>
+        <source>Nessun bambino a cui dare il piano.</source>
+        <translation>No child to give the plan to.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Do questo piano?</source>
+        <translation>%1
+
+Shall I give this plan?</translation>
+    </message>
+    <message>
+        <source>Piano dato a 1 bambino.</source>
+        <translation>Plan given to 1 child.</translation>
+    </message>
+    <message>
+        <source>Piano dato a %1 bambini.</source>
+        <translation>Plan given to %1 children.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 #include "teacher/class/childactions.h"
 #include "path/classhistory.h"
 #include "teacher/class/classfilter.h"
+#include "teacher/class/classplan.h"
+#include "teacher/child/targetsmodel.h"
 #include "teacher/class/classtablemodel.h"
 #include "teacher/child/week.h"
 
@@ -68,6 +70,10 @@ void ClassView::addActionRows(QVBoxLayout& layout) {
     connect(childActions_, &ChildActions::messages, this, &ClassView::messages);
     changes->addWidget(&childActions_->button());
     changes->addWidget(apply);
+    auto* plan = new QPushButton(tr("Piano della classe…"));
+    plan->setAccessibleName(tr("Dai un piano di esercizi alla classe, ai selezionati o al gruppo"));
+    connect(plan, &QPushButton::clicked, this, &ClassView::askPlan);
+    changes->addWidget(plan);
     auto* group = new QPushButton(tr("Gruppo dai selezionati…"));
     group->setAccessibleName(tr("Fai un gruppo dei bambini selezionati"));
     connect(group, &QPushButton::clicked, this, &ClassView::askGroup);
@@ -272,6 +278,37 @@ void ClassView::askGroup() {
                                                tr("Il nome del gruppo (uno nuovo, o uno che c'è già per dargli questi bambini):"), names,
                                                std::max<int>(0, int(names.indexOf(shownGroup_))), true, &ok);
     if (ok) emit messages(makeGroup(rows, name));
+}
+
+QStringList ClassView::givePlan(const std::vector<Target>& targets, const std::vector<int>& rows) {
+    std::vector<int> given;
+    QStringList names;
+    for (int row : rows)
+        if (row >= 0 && row < int(report_.children.size()) && report_.children[std::size_t(row)].child.problem.isEmpty()) {
+            given.push_back(row);
+            names << oneLine(report_.children[std::size_t(row)].child.name, 40);
+        }
+    if (given.empty()) return {tr("Nessun bambino a cui dare il piano.")};
+    // The confirmation names the exercises and the children once, not a line per child.
+    if (confirm && !confirm(tr("%1\n\nDo questo piano?").arg(planSummary(targets, names)))) return {};
+    const QStringList failures = applyTargets(given, targets);
+    return failures.isEmpty() ? QStringList{byCount(qsizetype(given.size()), QT_TR_NOOP("Piano dato a 1 bambino."), QT_TR_NOOP("Piano dato a %1 bambini."))} : failures;
+}
+
+void ClassView::askPlan() {
+    if (!isOpen()) return;
+    const std::vector<int> selected = selectedRows();
+    ClassPlanDialog dialog(int(selected.size()), shownGroup_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    std::vector<int> rows;
+    switch (dialog.scope()) {
+    case ClassPlanDialog::Scope::Selected: rows = selected; break;
+    case ClassPlanDialog::Scope::Group: rows = groupRows(); break;
+    case ClassPlanDialog::Scope::Class:
+        for (int r = 0; r < int(report_.children.size()); ++r) rows.push_back(r);
+        break;
+    }
+    emit messages(givePlan(dialog.model().targets(), rows));
 }
 
 }  // namespace contalino::teacher

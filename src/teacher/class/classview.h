@@ -81,6 +81,9 @@ public:
     QComboBox& groupChoice() const { return *groupBox_; }
     QStringList makeGroup(const std::vector<int>& rows, const QString& name);
     std::vector<int> groupRows() const;
+    // A plan of the class dialog given to the children of these rows, after one confirmation
+    // that names the exercises and the children; returns what the teacher should read.
+    QStringList givePlan(const std::vector<Target>& targets, const std::vector<int>& rows);
     // The class's history: undo and redo of its changes in order (Ctrl+Z, Ctrl+Y), each returning
     // what the teacher should read, the actions for the Edit menu, the list newest first.
     QStringList undoChange();
@@ -150,6 +153,7 @@ private:
     void applyOrder(ClassOrder order, Qt::SortOrder direction, std::size_t exercise);
     void showWhyEmpty();
     void listGroups();
+    void askPlan();
     void setUpHistory();
     void refreshHistory();
     void showHistory();
