@@ -3163,6 +3163,10 @@ For %2: %3.</translation>
         <source>Il nome del piano (per esempio «Gennaio, numeri fino a 5»):</source>
         <translation>The plan&apos;s name (for example “January, numbers up to 5”):</translation>
     </message>
+    <message>
+        <source>ai bambini selezionati (nessuno ora)</source>
+        <translation>to the selected children (none now)</translation>
+    </message>
 </context>
 <context>
     <name>contalino::teacher::ClassTableModel</name>

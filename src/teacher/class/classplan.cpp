@@ -119,7 +119,8 @@ ClassPlanDialog::ClassPlanDialog(int selected, const QString& group, QWidget* pa
     layout->addWidget(table, 1);
     auto* scopeRow = new QHBoxLayout;
     whole_ = new QRadioButton(tr("a tutta la classe"));
-    selected_ = new QRadioButton(byCount(selected, QT_TR_NOOP("al bambino selezionato"), QT_TR_NOOP("ai %1 bambini selezionati")));
+    selected_ = new QRadioButton(selected > 0 ? byCount(selected, QT_TR_NOOP("al bambino selezionato"), QT_TR_NOOP("ai %1 bambini selezionati"))
+                                              : tr("ai bambini selezionati (nessuno ora)"));
     group_ = new QRadioButton(tr("al gruppo «%1»").arg(group));
     selected_->setEnabled(selected > 0);
     group_->setVisible(!group.isEmpty());
