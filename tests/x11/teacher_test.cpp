@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +71,33 @@ TEST(TeacherKeys, CtrlZAndCtrlYUndoAndRedoTheClassesChangeOnDisk) {
     ASSERT_TRUE(t.waitUntilRead());
     RealInput::play([](RealInput& in) { in.tap("y", {"Control_L"}); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return nameOnDisk() == QStringLiteral("Luca Rossi"); }, 5000)) << nameOnDisk().toStdString();
+}
+
+// The class table on a real X window of 1024 x 768: a path of ten exercises and a child to help
+// need no side scroll, and nothing of the help is cut.
+TEST(TeacherKeys, TenExercisesFitTheRealWindowAt1024By768) {
+    QTemporaryDir dir;
+    const std::filesystem::path folder = dir.path().toStdString();
+    classroom::addChildren(folder, {QStringLiteral("Maria Chiara Costantini Della Rovere"), QStringLiteral("Anna Zeta")});
+    const disk::Settings ten{.timeLimitActive = false, .requiredCount = 10, .passPercentage = 80};
+    for (const classroom::Child& c : classroom::readClass(folder))
+        for (int i = 0; i < 10; ++i) disk::writeSettings(Drive::at(c.folder), disk::fileKey(i / 5, i % 5), ten);
+    for (int i : {0, 6, 9})
+        for (int run = 0; run < 3; ++run)
+            disk::appendResult(Drive::at(folder / "Maria Chiara Costantini Della Rovere"), disk::fileKey(i / 5, i % 5), {2, 3, 40, QStringLiteral("03/12/2026")});
+    teacher::TeacherWindow w([] { return std::vector<std::filesystem::path>{}; });
+    w.openClass(dir.path());
+    teacher::ClassView& t = w.classView();
+    ASSERT_TRUE(t.waitUntilRead());
+    ASSERT_EQ(t.columns(), 11);
+    ASSERT_TRUE(t.report().children[0].needsHelp() || t.report().children[1].needsHelp());
+    w.resize(1024, 768);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    EXPECT_LE(w.frameGeometry().width(), 1024);
+    EXPECT_EQ(t.table().horizontalScrollBar()->maximum(), 0) << "help " << t.table().columnWidth(0) << ", an exercise " << t.table().columnWidth(1);
+    EXPECT_TRUE(t.helpFits());
 }
 
 }  // namespace
