@@ -2882,6 +2882,34 @@ For %2: %3.</translation>
         <source>1 bambino</source>
         <translation>1 child</translation>
     </message>
+    <message>
+        <source>ora</source>
+        <translation>now</translation>
+    </message>
+    <message>
+        <source>settimane (la più vecchia a sinistra)</source>
+        <translation>weeks (the oldest on the left)</translation>
+    </message>
+    <message>
+        <source>Esercizi del percorso superati, settimana per settimana</source>
+        <translation>Exercises of the path passed, week by week</translation>
+    </message>
+    <message>
+        <source>%1: risposte esatte ed errori, settimana per settimana</source>
+        <translation>%1: right answers and mistakes, week by week</translation>
+    </message>
+    <message>
+        <source>esatte</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>errori</source>
+        <translation>mistakes</translation>
+    </message>
+    <message>
+        <source>questa settimana</source>
+        <translation>this week</translation>
+    </message>
 </context>
 <context>
     <name>contalino::teacher::AidsDialog</name>
@@ -3599,6 +3627,18 @@ Shall I give this plan?</translation>
         <source>Piano dato a %1 bambini.</source>
         <translation>Plan given to %1 children.</translation>
     </message>
+    <message>
+        <source>Settimane…</source>
+        <translation>Weeks…</translation>
+    </message>
+    <message>
+        <source>Le settimane del bambino selezionato, disegnate</source>
+        <translation>The selected child&apos;s weeks, drawn</translation>
+    </message>
+    <message>
+        <source>Seleziona prima un bambino nella tabella.</source>
+        <translation>First select a child in the table.</translation>
+    </message>
 </context>
 <context>
     <name>contalino::teacher::DiskReport</name>
@@ -4194,6 +4234,21 @@ Shall I give this plan?</translation>
     <message>
         <source>gli obiettivi dati il %1 alle %2 %3</source>
         <translation>the targets given on %1 at %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>contalino::teacher::WeeksDialog</name>
+    <message>
+        <source>Settimane di %1</source>
+        <translation>Weeks of %1</translation>
+    </message>
+    <message>
+        <source>Che cosa disegnare</source>
+        <translation>What to draw</translation>
+    </message>
+    <message>
+        <source>Tutto il percorso</source>
+        <translation>The whole path</translation>
     </message>
 </context>
 <context>

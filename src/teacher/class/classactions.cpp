@@ -8,6 +8,8 @@
 #include "path/classhistory.h"
 #include "teacher/class/classfilter.h"
 #include "teacher/class/classplan.h"
+#include "teacher/weeks/weekschart.h"
+#include "teacher/weeks/weeksdialog.h"
 #include "teacher/child/targetsmodel.h"
 #include "teacher/class/classtablemodel.h"
 #include "teacher/child/week.h"
@@ -79,6 +81,22 @@ void ClassView::addActionRows(QVBoxLayout& layout) {
     connect(group, &QPushButton::clicked, this, &ClassView::askGroup);
     changes->addWidget(group);
     changes->addWidget(week);
+    // The selected child's weeks drawn, where this build draws charts.
+    if (weeksChartsBuilt()) {
+        auto* weeks = new QPushButton(tr("Settimane…"));
+        weeks->setAccessibleName(tr("Le settimane del bambino selezionato, disegnate"));
+        changes->addWidget(weeks);
+        connect(weeks, &QPushButton::clicked, this, [this] {
+            const std::vector<int> rows = selectedRows();
+            if (rows.empty()) {
+                emit messages({tr("Seleziona prima un bambino nella tabella.")});
+                return;
+            }
+            const classroom::Child& child = report_.children[std::size_t(rows.front())].child;
+            WeeksDialog dialog(oneLine(child.name, 40), readWeeks(child.folder), this);
+            dialog.exec();
+        });
+    }
     changes->addStretch(1);
     layout.addLayout(changes);
     layout.addLayout(row);
