@@ -1,13 +1,15 @@
 // What a teacher waits for while finding her way in a school of 600: a keystroke in the class
 // tab's search to the filtered table drawn, and a change of order to the reordered table drawn,
 // the class already read (nothing here reads the class's files again); the class's history of
-// 1000 changes opened. The class is made once in
+// 1000 changes opened; a child's chart of 30 weeks drawn. The class is made once in
 // CONTALINO_BENCH_CLASSES (default /tmp/contalino-bench) and kept.
 #include "path/classhistory.h"
 #include "teacher/class/classfilter.h"
+#include "teacher/weeks/weekschart.h"
 #include "teacher/class/classview.h"
 #include "teacher/window/teacherwindow.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -151,6 +153,32 @@ void BM_HistoryOpened(benchmark::State& state) {
     state.counters["history_KiB"] = double(fs::file_size(history)) / 1024.0;
 }
 BENCHMARK(BM_HistoryOpened)->Arg(1000)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// A child's chart of 30 weeks drawn (the numbers already read, as the dialog has them): from
+// making the chart to its first painting.
+void BM_WeeksChartDrawn(benchmark::State& state) {
+    std::vector<teacher::WeekPoint> weeks;
+    for (int w = 0; w < state.range(0); ++w) {
+        teacher::WeekPoint p{QStringLiteral("settimana %1").arg(w), std::nullopt, std::vector<std::optional<std::pair<int, int>>>(48)};
+        if (w % 7 != 3) p.passed = double((w * 37) % 100) / 100;  // a week in seven without work
+        weeks.push_back(std::move(p));
+    }
+    for (auto _ : state) {
+        std::unique_ptr<QWidget> chart(teacher::makeWeeksChart(weeks, std::nullopt));
+        if (!chart) {
+            state.SkipWithError("this build draws no charts");
+            break;
+        }
+        chart->resize(720, 420);
+        PaintWatch watch;
+        // A chart view paints on its viewport.
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(chart.get())) area->viewport()->installEventFilter(&watch);
+        else chart->installEventFilter(&watch);
+        chart->show();
+        while (!watch.drawn) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+BENCHMARK(BM_WeeksChartDrawn)->Arg(30)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
