@@ -91,11 +91,12 @@ TEST(TeacherKeys, TenExercisesFitTheRealWindowAt1024By768) {
     ASSERT_TRUE(t.waitUntilRead());
     ASSERT_EQ(t.columns(), 11);
     ASSERT_TRUE(t.report().children[0].needsHelp() || t.report().children[1].needsHelp());
-    w.resize(1024, 768);
+    // Held at that size: a Wayland compositor chooses the size of a window that leaves it free.
+    w.setFixedSize(1024, 768);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QCoreApplication::processEvents();
-    EXPECT_LE(w.frameGeometry().width(), 1024);
+    ASSERT_EQ(w.width(), 1024);
     EXPECT_EQ(t.table().horizontalScrollBar()->maximum(), 0) << "help " << t.table().columnWidth(0) << ", an exercise " << t.table().columnWidth(1);
     EXPECT_TRUE(t.helpFits());
 }
