@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins libicu-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins libicu-dev
   qt6-l10n-tools qt6-tools-dev
   libgl1-mesa-dev libgif-dev libzip-dev libxcb-xkb-dev
   festival festvox-italp16k festvox-us-slt-hts sox espeak-ng fonts-noto-color-emoji fonts-liberation2 fonts-dejavu-core

@@ -879,6 +879,22 @@ holding a pupil&apos;s file.
         <translation>Well done! Now there is a new exercise</translation>
     </message>
     <message>
+        <source>da superare %1%</source>
+        <translation>to pass %1%</translation>
+    </message>
+    <message>
+        <source>da aiutare %1%</source>
+        <translation>needs help %1%</translation>
+    </message>
+    <message>
+        <source>superato %1%</source>
+        <translation>passed %1%</translation>
+    </message>
+    <message>
+        <source>da fare</source>
+        <translation>to do</translation>
+    </message>
+    <message>
         <source>Uso: contalino-disco COMANDO CARTELLA [ARGOMENTI...]
 Prepara e legge il dischetto di un alunno di Contalino (una chiavetta o una cartella) e le
 classi (una cartella con una cartella per bambino).
@@ -908,6 +924,10 @@ Comandi:
       modifica fatta (a un bambino o a un gruppo), per un bambino la sua (ogni modifica, anche
       dalla finestra dell&apos;insegnante, conserva quelli di prima in Impostazionikvr/precedenti);
       anche un annullamento si può annullare
+  contalino-disco storia CLASSE [annulla|ripeti]
+      la storia delle modifiche della classe (nomi, figure, obiettivi, gruppi), dall&apos;ultima;
+      con annulla annulla l&apos;ultima, con ripeti rifà quella annullata, come Ctrl+Z e Ctrl+Y
+      nella finestra dell&apos;insegnante
   contalino-disco resoconto CARTELLA [--pdf FILE] [--ods FILE] [--csv FILE]
       mostra per ogni esercizio del percorso obiettivo, ultimo risultato e barra;
       con --pdf scrive anche il resoconto da stampare, con --ods il foglio di calcolo
@@ -979,6 +999,10 @@ Commands:
       made (to a child or to a group), for a child theirs (every change, from the teacher&apos;s
       window too, keeps the ones before in Impostazionikvr/precedenti); an undoing can be
       undone too
+  contalino-disco storia CLASS [annulla|ripeti]
+      the history of the class&apos;s changes (names, pictures, targets, groups), the latest first;
+      with annulla it undoes the last one, with ripeti it redoes the one undone, as Ctrl+Z and
+      Ctrl+Y in the teacher&apos;s window
   contalino-disco resoconto FOLDER [--pdf FILE] [--ods FILE] [--csv FILE]
       shows for each exercise of the path the target, the last result and the bar;
       with --pdf also writes the report to print, with --ods the spreadsheet (exercises
@@ -1956,6 +1980,54 @@ Options:
         <source>il file dell&apos;alunno è un collegamento che non porta a niente</source>
         <translation>the pupil&apos;s file is a link that goes nowhere</translation>
     </message>
+    <message>
+        <source>Scrivi il nome del gruppo.</source>
+        <translation>Write the group&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Le cartelle di questi bambini hanno nomi che il file dei gruppi non può tenere.</source>
+        <translation>These children&apos;s folders have names the groups&apos; file cannot hold.</translation>
+    </message>
+    <message>
+        <source>I gruppi della classe non si sono potuti scrivere (%1).</source>
+        <translation>The class&apos;s groups could not be written (%1).</translation>
+    </message>
+    <message>
+        <source>La storia della classe nomina un file fuori dalla classe: non cambio niente.</source>
+        <translation>The class&apos;s history names a file outside the class: I change nothing.</translation>
+    </message>
+    <message>
+        <source>Non annullo «%1»: %2 è stato cambiato dopo, da un&apos;altra finestra o da un altro programma. Non ho cambiato niente.</source>
+        <translation>I do not undo “%1”: %2 was changed afterwards, by another window or another program. I have changed nothing.</translation>
+    </message>
+    <message>
+        <source>Non rifaccio «%1»: %2 è stato cambiato dopo, da un&apos;altra finestra o da un altro programma. Non ho cambiato niente.</source>
+        <translation>I do not redo “%1”: %2 was changed afterwards, by another window or another program. I have changed nothing.</translation>
+    </message>
+    <message>
+        <source>«%1» non si è potuto annullare tutto (%2).</source>
+        <translation>“%1” could not be undone whole (%2).</translation>
+    </message>
+    <message>
+        <source>«%1» non si è potuto rifare tutto (%2).</source>
+        <translation>“%1” could not be redone whole (%2).</translation>
+    </message>
+    <message>
+        <source>Annullato: %1.</source>
+        <translation>Undone: %1.</translation>
+    </message>
+    <message>
+        <source>Rifatto: %1.</source>
+        <translation>Redone: %1.</translation>
+    </message>
+    <message>
+        <source>Non c&apos;è niente da annullare nella storia della classe.</source>
+        <translation>There is nothing to undo in the class&apos;s history.</translation>
+    </message>
+    <message>
+        <source>Non c&apos;è niente da rifare nella storia della classe.</source>
+        <translation>There is nothing to redo in the class&apos;s history.</translation>
+    </message>
 </context>
 <context>
     <name>contalino::classroom::ClassStep</name>
@@ -1978,6 +2050,36 @@ Options:
     <message>
         <source>%1: non sono riuscito a creare la sua cartella %2 (%3)</source>
         <translation>%1: I could not make their folder %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>contalino::classroom::HistoryCapture</name>
+    <message>
+        <source>La modifica è fatta, ma la storia della classe non si è potuta scrivere (%1): non si potrà annullare.</source>
+        <translation>The change is made, but the class&apos;s history could not be written (%1): it cannot be undone.</translation>
+    </message>
+</context>
+<context>
+    <name>contalino::classroom::HistoryEntry</name>
+    <message>
+        <source>Nome di %1, %2</source>
+        <translation>Name of %1, %2</translation>
+    </message>
+    <message>
+        <source>Figura di %1, %2</source>
+        <translation>Picture of %1, %2</translation>
+    </message>
+    <message>
+        <source>Gruppo «%1», %2</source>
+        <translation>Group “%1”, %2</translation>
+    </message>
+    <message>
+        <source>Obiettivi di %1, %2</source>
+        <translation>Targets of %1, %2</translation>
+    </message>
+    <message>
+        <source>Obiettivi di %1 bambini, %2</source>
+        <translation>Targets of %1 children, %2</translation>
     </message>
 </context>
 <context>
@@ -2317,6 +2419,18 @@ Options:
     <message>
         <source>Il percorso: %1.</source>
         <translation>The path: %1.</translation>
+    </message>
+    <message>
+        <source>storia vuole CLASSE [annulla|ripeti]</source>
+        <translation>storia wants CLASS [annulla|ripeti]</translation>
+    </message>
+    <message>
+        <source>Nessuna modifica ancora.</source>
+        <translation>No change yet.</translation>
+    </message>
+    <message>
+        <source>%1 (annullata)</source>
+        <translation>%1 (undone)</translation>
     </message>
 </context>
 <context>
@@ -3034,6 +3148,128 @@ Do you want to replace them with yours? If you answer No, the other program&apos
         <source>«%1»: da %2 % a %3 %</source>
         <translation>«%1»: from %2 % to %3 %</translation>
     </message>
+    <message>
+        <source>Resoconto della classe in PDF</source>
+        <translation>Class report as PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Resoconto della classe</source>
+        <translation>The class&apos;s report</translation>
+    </message>
+    <message>
+        <source>Stampa il resoconto della classe</source>
+        <translation>Print the class&apos;s report</translation>
+    </message>
+    <message>
+        <source>La stampante non risponde: il resoconto della classe non è stato stampato.</source>
+        <translation>The printer does not answer: the class&apos;s report has not been printed.</translation>
+    </message>
+    <message>
+        <source>Nessun bambino della classe ha una cartella che si può leggere: nessuna pagina da scrivere.</source>
+        <translation>No child of the class has a folder that can be read: no page to write.</translation>
+    </message>
+    <message>
+        <source>Contalino — pagine per i genitori di %1</source>
+        <translation>Contalino — parents&apos; pages of %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; nessuna pagina.</source>
+        <translation>%1: %2; no page.</translation>
+    </message>
+    <message>
+        <source>Un solo PDF, una pagina per bambino</source>
+        <translation>One PDF, a page for each child</translation>
+    </message>
+    <message>
+        <source>Un file PDF per bambino, in una cartella</source>
+        <translation>A PDF file for each child, in a folder</translation>
+    </message>
+    <message>
+        <source>Pagine per i genitori</source>
+        <translation>Parents&apos; pages</translation>
+    </message>
+    <message>
+        <source>Come le scrivo?</source>
+        <translation>How shall I write them?</translation>
+    </message>
+    <message>
+        <source>Pagine per i genitori in PDF</source>
+        <translation>Parents&apos; pages as PDF</translation>
+    </message>
+    <message>
+        <source>Pagine per i genitori scritte in %1.</source>
+        <translation>Parents&apos; pages written in %1.</translation>
+    </message>
+    <message>
+        <source>La cartella per le pagine dei genitori</source>
+        <translation>The folder for the parents&apos; pages</translation>
+    </message>
+    <message>
+        <source>Scritta 1 pagina per i genitori in %2.</source>
+        <translation>1 parents&apos; page written in %2.</translation>
+    </message>
+    <message>
+        <source>Scritte %1 pagine per i genitori in %2.</source>
+        <translation>%1 parents&apos; pages written in %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 esatte%3, soglia %4%</source>
+        <translation>%1: %2 right%3, threshold %4%</translation>
+    </message>
+    <message>
+        <source>Nessun esercizio nel percorso: il percorso resta vuoto.</source>
+        <translation>No exercise on the path: the path stays empty.</translation>
+    </message>
+    <message>
+        <source>Il percorso:
+%1
+
+Per %2: %3.</source>
+        <translation>The path:
+%1
+
+For %2: %3.</translation>
+    </message>
+    <message>
+        <source>1 bambino</source>
+        <translation>1 child</translation>
+    </message>
+    <message>
+        <source>ora</source>
+        <translation>now</translation>
+    </message>
+    <message>
+        <source>settimane (la più vecchia a sinistra)</source>
+        <translation>weeks (the oldest on the left)</translation>
+    </message>
+    <message>
+        <source>Esercizi del percorso superati, settimana per settimana</source>
+        <translation>Exercises of the path passed, week by week</translation>
+    </message>
+    <message>
+        <source>%1: risposte esatte ed errori, settimana per settimana</source>
+        <translation>%1: right answers and mistakes, week by week</translation>
+    </message>
+    <message>
+        <source>esatte</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>errori</source>
+        <translation>mistakes</translation>
+    </message>
+    <message>
+        <source>questa settimana</source>
+        <translation>this week</translation>
+    </message>
+    <message>
+        <source>Resoconto</source>
+        <translation>Report</translation>
+    </message>
 </context>
 <context>
     <name>contalino::teacher::AidsDialog</name>
@@ -3266,6 +3502,69 @@ Do you want to replace them with yours? If you answer No, the other program&apos
     </message>
 </context>
 <context>
+    <name>contalino::teacher::ClassPlanDialog</name>
+    <message>
+        <source>Piano della classe</source>
+        <translation>Class plan</translation>
+    </message>
+    <message>
+        <source>I piani salvati</source>
+        <translation>The saved plans</translation>
+    </message>
+    <message>
+        <source>— un piano nuovo —</source>
+        <translation>— a new plan —</translation>
+    </message>
+    <message>
+        <source>Salva come piano…</source>
+        <translation>Save as a plan…</translation>
+    </message>
+    <message>
+        <source>Piano:</source>
+        <translation>Plan:</translation>
+    </message>
+    <message>
+        <source>Gli esercizi del piano</source>
+        <translation>The plan&apos;s exercises</translation>
+    </message>
+    <message>
+        <source>a tutta la classe</source>
+        <translation>to the whole class</translation>
+    </message>
+    <message>
+        <source>al bambino selezionato</source>
+        <translation>to the selected child</translation>
+    </message>
+    <message>
+        <source>ai %1 bambini selezionati</source>
+        <translation>to the %1 selected children</translation>
+    </message>
+    <message>
+        <source>al gruppo «%1»</source>
+        <translation>to the group “%1”</translation>
+    </message>
+    <message>
+        <source>Dallo:</source>
+        <translation>Give it:</translation>
+    </message>
+    <message>
+        <source>Dai il piano…</source>
+        <translation>Give the plan…</translation>
+    </message>
+    <message>
+        <source>Salva come piano</source>
+        <translation>Save as a plan</translation>
+    </message>
+    <message>
+        <source>Il nome del piano (per esempio «Gennaio, numeri fino a 5»):</source>
+        <translation>The plan&apos;s name (for example “January, numbers up to 5”):</translation>
+    </message>
+    <message>
+        <source>ai bambini selezionati (nessuno ora)</source>
+        <translation>to the selected children (none now)</translation>
+    </message>
+</context>
+<context>
     <name>contalino::teacher::ClassTableModel</name>
     <message>
         <source>Da aiutare</source>
@@ -3303,10 +3602,6 @@ Do you want to replace them with yours? If you answer No, the other program&apos
     <message>
         <source>Tabella della classe</source>
         <translation>Table of the class</translation>
-    </message>
-    <message>
-        <source>da superare 100%</source>
-        <translation>to pass 100%</translation>
     </message>
     <message>
         <source>Legenda:</source>
@@ -3361,28 +3656,12 @@ Do you want to replace them with yours? If you answer No, the other program&apos
         <translation>Class report as P&amp;DF…</translation>
     </message>
     <message>
-        <source>Resoconto della classe in PDF</source>
-        <translation>Class report as PDF</translation>
-    </message>
-    <message>
-        <source>PDF (*.pdf)</source>
-        <translation>PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>Stam&amp;pa la classe…</source>
         <translation>&amp;Print the class…</translation>
     </message>
     <message>
         <source>Stampa il resoconto della classe</source>
         <translation>Print the class&apos;s report</translation>
-    </message>
-    <message>
-        <source>Resoconto della classe</source>
-        <translation>The class&apos;s report</translation>
-    </message>
-    <message>
-        <source>La stampante non risponde: il resoconto della classe non è stato stampato.</source>
-        <translation>The printer does not answer: the class&apos;s report has not been printed.</translation>
     </message>
     <message>
         <source>Leggo la classe in %1…</source>
@@ -3521,10 +3800,6 @@ Do you want to replace them with yours? If you answer No, the other program&apos
         <translation>The folder &quot;%1&quot; has a name written in letters this computer cannot read: rename it (for example without accents) and read the class again.</translation>
     </message>
     <message>
-        <source>Resoconto</source>
-        <translation>Report</translation>
-    </message>
-    <message>
         <source>Cominciare una nuova settimana per %1? I risultati di adesso vanno nell&apos;archivio di ogni bambino (si possono sempre rivedere) e le barre ripartono da zero; gli obiettivi restano.
 
 Se ti servono su carta o nel foglio di calcolo, rispondi No e prima stampa il resoconto o esportalo.</source>
@@ -3555,6 +3830,198 @@ Here is what changes:
 %2
 
 Shall I write these targets?</translation>
+    </message>
+    <message>
+        <source>C&amp;erca:</source>
+        <translation>S&amp;earch:</translation>
+    </message>
+    <message>
+        <source>una parte del nome (Ctrl+F)</source>
+        <translation>a part of the name (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Cerca un bambino della classe</source>
+        <translation>Search for a child of the class</translation>
+    </message>
+    <message>
+        <source>Ordine dei bambini nella tabella</source>
+        <translation>Order of the children in the table</translation>
+    </message>
+    <message>
+        <source>cognome</source>
+        <translation>surname</translation>
+    </message>
+    <message>
+        <source>nome</source>
+        <translation>first name</translation>
+    </message>
+    <message>
+        <source>chi ha bisogno di aiuto</source>
+        <translation>who needs help</translation>
+    </message>
+    <message>
+        <source>progresso nel percorso</source>
+        <translation>progress on the path</translation>
+    </message>
+    <message>
+        <source>ultima volta che ha lavorato</source>
+        <translation>last time they worked</translation>
+    </message>
+    <message>
+        <source>Perché la tabella è vuota</source>
+        <translation>Why the table is empty</translation>
+    </message>
+    <message>
+        <source>l&apos;esercizio %1</source>
+        <translation>the exercise %1</translation>
+    </message>
+    <message>
+        <source>Nessun bambino da aiutare ha «%1» nel nome.</source>
+        <translation>No child who needs help has “%1” in their name.</translation>
+    </message>
+    <message>
+        <source>Nessun bambino della classe ha «%1» nel nome.</source>
+        <translation>No child of the class has “%1” in their name.</translation>
+    </message>
+    <message>
+        <source>Nessun bambino da aiutare adesso: nessuno è fermo su un esercizio. Togli la spunta a «Solo i bambini da aiutare» per vedere tutta la classe.</source>
+        <translation>No child needs help now: nobody is stuck on an exercise. Untick “Only the children who need help” to see the whole class.</translation>
+    </message>
+    <message>
+        <source>O&amp;rdina per:</source>
+        <translation>O&amp;rder by:</translation>
+    </message>
+    <message>
+        <source>Bambini da aiutare</source>
+        <translation>Children who need help</translation>
+    </message>
+    <message>
+        <source>Gruppo dai selezionati…</source>
+        <translation>Group from the selected…</translation>
+    </message>
+    <message>
+        <source>Fai un gruppo dei bambini selezionati</source>
+        <translation>Make a group of the selected children</translation>
+    </message>
+    <message>
+        <source>il gruppo «%1»</source>
+        <translation>the group “%1”</translation>
+    </message>
+    <message>
+        <source>Seleziona prima i bambini del gruppo nella tabella.</source>
+        <translation>First select the group&apos;s children in the table.</translation>
+    </message>
+    <message>
+        <source>Il gruppo ha 1 bambino.</source>
+        <translation>The group has 1 child.</translation>
+    </message>
+    <message>
+        <source>Il gruppo ha %1 bambini.</source>
+        <translation>The group has %1 children.</translation>
+    </message>
+    <message>
+        <source>Seleziona prima i bambini del gruppo nella tabella (clic, Maiusc+clic o Ctrl+clic sulle righe).</source>
+        <translation>First select the group&apos;s children in the table (click, Shift+click or Ctrl+click on the rows).</translation>
+    </message>
+    <message>
+        <source>Gruppo dai selezionati</source>
+        <translation>Group from the selected</translation>
+    </message>
+    <message>
+        <source>Il nome del gruppo (uno nuovo, o uno che c&apos;è già per dargli questi bambini):</source>
+        <translation>The group&apos;s name (a new one, or one already there to give it these children):</translation>
+    </message>
+    <message>
+        <source>Gr&amp;uppo:</source>
+        <translation>Gro&amp;up:</translation>
+    </message>
+    <message>
+        <source>Il gruppo della classe che la tabella mostra</source>
+        <translation>The group of the class the table shows</translation>
+    </message>
+    <message>
+        <source>&amp;Storia delle modifiche…</source>
+        <translation>&amp;History of the changes…</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla: %1</source>
+        <translation>&amp;Undo: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Ripeti: %1</source>
+        <translation>&amp;Redo: %1</translation>
+    </message>
+    <message>
+        <source>%1 (annullata)</source>
+        <translation>%1 (undone)</translation>
+    </message>
+    <message>
+        <source>Storia delle modifiche della classe</source>
+        <translation>History of the class&apos;s changes</translation>
+    </message>
+    <message>
+        <source>Le modifiche della classe, dall&apos;ultima</source>
+        <translation>The class&apos;s changes, the latest first</translation>
+    </message>
+    <message>
+        <source>Nessuna modifica ancora.</source>
+        <translation>No change yet.</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla la modifica</source>
+        <translation>&amp;Undo the change</translation>
+    </message>
+    <message>
+        <source>&amp;Ripeti la modifica</source>
+        <translation>&amp;Redo the change</translation>
+    </message>
+    <message>
+        <source>Pagine per i genitori…</source>
+        <translation>Parents&apos; pages…</translation>
+    </message>
+    <message>
+        <source>Le pagine per i genitori di tutti i bambini, in un PDF o un file ciascuno</source>
+        <translation>The parents&apos; pages of all the children, in one PDF or a file each</translation>
+    </message>
+    <message>
+        <source>Piano della classe…</source>
+        <translation>Class plan…</translation>
+    </message>
+    <message>
+        <source>Dai un piano di esercizi alla classe, ai selezionati o al gruppo</source>
+        <translation>Give a plan of exercises to the class, to the selected or to the group</translation>
+    </message>
+    <message>
+        <source>Nessun bambino a cui dare il piano.</source>
+        <translation>No child to give the plan to.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Do questo piano?</source>
+        <translation>%1
+
+Shall I give this plan?</translation>
+    </message>
+    <message>
+        <source>Piano dato a 1 bambino.</source>
+        <translation>Plan given to 1 child.</translation>
+    </message>
+    <message>
+        <source>Piano dato a %1 bambini.</source>
+        <translation>Plan given to %1 children.</translation>
+    </message>
+    <message>
+        <source>Settimane…</source>
+        <translation>Weeks…</translation>
+    </message>
+    <message>
+        <source>Le settimane del bambino selezionato, disegnate</source>
+        <translation>The selected child&apos;s weeks, drawn</translation>
+    </message>
+    <message>
+        <source>Seleziona prima un bambino nella tabella.</source>
+        <translation>First select a child in the table.</translation>
     </message>
 </context>
 <context>
@@ -4316,6 +4783,10 @@ The targets from before come back; the present ones are kept and, if needed, com
         <source>Il percorso di %1: %2.</source>
         <translation>%1&apos;s path: %2.</translation>
     </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Edit</translation>
+    </message>
 </context>
 <context>
     <name>contalino::teacher::Undoable</name>
@@ -4334,6 +4805,21 @@ The targets from before come back; the present ones are kept and, if needed, com
     <message>
         <source>gli obiettivi dati il %1 alle %2 %3</source>
         <translation>the targets given on %1 at %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>contalino::teacher::WeeksDialog</name>
+    <message>
+        <source>Settimane di %1</source>
+        <translation>Weeks of %1</translation>
+    </message>
+    <message>
+        <source>Che cosa disegnare</source>
+        <translation>What to draw</translation>
+    </message>
+    <message>
+        <source>Tutto il percorso</source>
+        <translation>The whole path</translation>
     </message>
 </context>
 <context>

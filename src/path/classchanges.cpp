@@ -1,4 +1,5 @@
 #include "path/classchanges.h"
+#include "path/classhistory.h"
 #include "platform/texts.h"
 #include "platform/paths.h"
 
@@ -214,11 +215,25 @@ QString renameChild(const fs::path& childFolder, const QString& newName) {
         if (!problem.isEmpty()) return problem;
         if (withName(others, name)) return tr("Nella classe c'è già un bambino che si chiama %1.").arg(name);
     }
+    // In a class, one entry of the class's history: the student file before and after.
+    std::optional<HistoryCapture> history;
+    if (isClassFolder(classFolder)) {
+        history.emplace(classFolder, ChangeKind::Name);
+        history->watch(bytesOf(childFolder.filename()) + "/Impostazionikvr/alunno.kvr");
+        QString was;
+        try {
+            was = disk::readStudent(Drive::at(childFolder)).name;
+        } catch (const std::exception&) {
+        }
+        history->addChild(QStringLiteral("%1 → %2").arg(was, name));
+    }
     try {
         disk::writeStudent(Drive::at(childFolder), name);
     } catch (const std::exception& e) {
         return tr("Non riesco a scrivere il nome nella cartella %1 (%2).").arg(shownPath(childFolder), failureReason(e));
     }
+    if (history)
+        if (const QString why = history->record(); !why.isEmpty()) return why;
     // The recorded name says the new one.
     std::error_code ec;
     if (fs::remove(childFolder / kNameRecording, ec)) recordNames({{childFolder, name}});
@@ -243,12 +258,19 @@ QString choosePicture(const fs::path& childFolder, int picture) {
     for (const Child& c : othersIn(childFolder.parent_path(), childFolder, &problem))
         if (c.picture == picture) return tr("La figura %1 (%2) è già di %3.").arg(picture).arg(pictureName(picture), c.name);
     if (!problem.isEmpty()) return problem;
+    HistoryCapture history(childFolder.parent_path(), ChangeKind::Picture);
+    history.watch(bytesOf(childFolder.filename()) + "/" + kPictureFile);
+    try {
+        history.addChild(disk::readStudent(Drive::at(childFolder)).name);
+    } catch (const std::exception&) {
+        history.addChild(shownPath(childFolder.filename()));
+    }
     try {
         writePicture(childFolder, picture);
     } catch (const std::exception& e) {
         return tr("Non riesco a scrivere la figura nella cartella %1 (%2).").arg(shownPath(childFolder), failureReason(e));
     }
-    return {};
+    return history.record();
 }
 
 QString removeChild(const fs::path& childFolder, const QDate& today, fs::path* removedTo) {

@@ -143,13 +143,17 @@ TEST_F(ClassTableTest, TheChildrenToHelpAreFoundAtOnce) {
     ASSERT_NE(summary, nullptr);
     EXPECT_TRUE(summary->text().contains(QStringLiteral("2 da aiutare: Luca, Rotto."))) << summary->text().toStdString();
     const QString help = t.cellShown(2, 0);
-    EXPECT_GE(t.table().columnWidth(0) - 8, t.table().fontMetrics().horizontalAdvance(help)) << "the help is not cut: " << help.toStdString();
+    EXPECT_TRUE(t.helpFits()) << "the help is not cut (it wraps in a narrow column): " << help.toStdString();
+    auto shown = [&t] {
+        QStringList names;
+        for (int r = 0; r < t.shownRows(); ++r) names << t.shownName(r);
+        return names.join(QLatin1Char('|'));
+    };
     t.onlyChildrenToHelp().setChecked(true);
-    std::vector<bool> hidden;
-    for (int r = 0; r < t.rows(); ++r) hidden.push_back(t.table().isRowHidden(r));
-    EXPECT_EQ(hidden, (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(shown(), QStringLiteral("Luca|Rotto"));
+    EXPECT_EQ(t.whyEmpty(), QString());
     t.onlyChildrenToHelp().setChecked(false);
-    EXPECT_FALSE(t.table().isRowHidden(0));
+    EXPECT_EQ(shown(), QStringLiteral("Anna|Giulia|Luca|Rotto"));
 }
 
 TEST_F(ClassTableTest, TheTableShowsEachChildAsTheirPagesWouldAndWhoIsStuck) {
@@ -579,6 +583,11 @@ TEST_F(ClassTableTest, TheTeacherManagesTheClassFromTheChildMenu) {
             if (t.rowName(r) == name) return r;
         return -1;
     };
+    // A double click on the child's row as the table shows it.
+    auto openChild = [&](const QString& name) {
+        for (int r = 0; r < t.shownRows(); ++r)
+            if (t.shownName(r) == name) emit t.table().doubleClicked(t.table().model()->index(r, 0));
+    };
 
     // A new name: the table shows it at once, the folder stays.
     EXPECT_EQ(menu.rename(rowOf(QStringLiteral("Anna")), QStringLiteral("Anna Maria")), QString());
@@ -601,7 +610,7 @@ TEST_F(ClassTableTest, TheTeacherManagesTheClassFromTheChildMenu) {
     EXPECT_FALSE(menu.choosePicture(rowOf(QStringLiteral("Anna Maria")), 40).isEmpty());
 
     // Luca open in the window, then taken out of the class: the window lets go of his folder.
-    emit t.table().doubleClicked(t.table().model()->index(rowOf(QStringLiteral("Luca")), 0));
+    openChild(QStringLiteral("Luca"));
     ASSERT_EQ(w.report().studentName, QStringLiteral("Luca"));
     ASSERT_TRUE(t.waitUntilRead());
     EXPECT_EQ(menu.remove(rowOf(QStringLiteral("Luca"))), QString());
@@ -623,7 +632,7 @@ TEST_F(ClassTableTest, TheTeacherManagesTheClassFromTheChildMenu) {
     // Moved to another class with the window on him: the window follows his folder.
     QTemporaryDir other;
     classroom::addChildren(other.path().toStdString(), {QStringLiteral("Marta")});
-    emit t.table().doubleClicked(t.table().model()->index(rowOf(QStringLiteral("Luca")), 0));
+    openChild(QStringLiteral("Luca"));
     ASSERT_TRUE(t.waitUntilRead());
     EXPECT_EQ(menu.move(rowOf(QStringLiteral("Luca")), other.path().toStdString()), QString());
     EXPECT_EQ(w.folder(), QDir::cleanPath(other.path() + QStringLiteral("/Luca")));

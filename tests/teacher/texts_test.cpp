@@ -150,7 +150,14 @@ TEST(TeacherTexts, EveryTextOfTheTeachersSideReachesTheTranslation) {
                                      QStringLiteral("si"), QString::fromUtf8("sì"), QStringLiteral("uno"), QStringLiteral("resoconto"),
                                      QStringLiteral("nuova-settimana"), QStringLiteral("figura"),
                                      // the self-moving path's file (passo.txt): its keys and its layout
-                                     QStringLiteral("nuovi-a-settimana"), QStringLiteral("da-solo=%1\\nnuovi-a-settimana=%2\\n")};
+                                     QStringLiteral("nuovi-a-settimana"), QStringLiteral("da-solo=%1\\nnuovi-a-settimana=%2\\n"),
+                                     // the class tab's order as the settings keep it, and its keywords
+                                     QStringLiteral("classe/ordine"), QStringLiteral("classe/ordine-discendente"),
+                                     QStringLiteral("classe/ordine-esercizio"), QStringLiteral("nome"), QStringLiteral("esercizio"),
+                                     // the particles of a surname ("Della Rovere"), matched in a name, never shown
+                                     QStringLiteral("di"), QStringLiteral("del"), QStringLiteral("della"), QStringLiteral("dei"),
+                                     QStringLiteral("degli"), QStringLiteral("delle"), QStringLiteral("dal"), QStringLiteral("la"),
+                                     QStringLiteral("lo"), QStringLiteral("le"), QStringLiteral("al")};
     const QString root = QStringLiteral(CONTALINO_TRANSLATIONS_DIR "/..");
     int files = 0;
     for (const QString& folder : {QStringLiteral("/src/teacher"), QStringLiteral("/tools/insegnante"), QStringLiteral("/tools/disco")}) {

@@ -15,6 +15,7 @@
 #include "platform/textfile.h"
 #include "teacher/class/classreport.h"
 #include "teacher/child/diskreport.h"
+#include "path/classhistory.h"
 #include "teacher/reports/reportpdf.h"
 #include "teacher/reports/spreadsheet.h"
 #include "teacher/child/targets.h"
@@ -73,6 +74,10 @@ const char* const kHelp = QT_TRANSLATE_NOOP(
     "      modifica fatta (a un bambino o a un gruppo), per un bambino la sua (ogni modifica, anche\n"
     "      dalla finestra dell'insegnante, conserva quelli di prima in Impostazionikvr/precedenti);\n"
     "      anche un annullamento si può annullare\n"
+    "  contalino-disco storia CLASSE [annulla|ripeti]\n"
+    "      la storia delle modifiche della classe (nomi, figure, obiettivi, gruppi), dall'ultima;\n"
+    "      con annulla annulla l'ultima, con ripeti rifà quella annullata, come Ctrl+Z e Ctrl+Y\n"
+    "      nella finestra dell'insegnante\n"
     "  contalino-disco resoconto CARTELLA [--pdf FILE] [--ods FILE] [--csv FILE]\n"
     "      mostra per ogni esercizio del percorso obiettivo, ultimo risultato e barra;\n"
     "      con --pdf scrive anche il resoconto da stampare, con --ods il foglio di calcolo\n"
@@ -239,6 +244,22 @@ int undo(const QStringList& a) {
     if (!out.ok) return fail(out.lines.join(QLatin1Char(' ')));
     for (const QString& line : out.lines) std::printf("%s\n", line.toUtf8().constData());
     print(tr("Si può annullare anche questo: «contalino-disco annulla» di nuovo rimette quelli di prima."));
+    return 0;
+}
+
+int history(const QStringList& a) {
+    if (a.isEmpty() || a.size() > 2) return fail(tr("storia vuole CLASSE [annulla|ripeti]"));
+    const fs::path folder = folderArg(a[0]);
+    if (!classroom::isClassFolder(folder)) return fail(tr("%1 non è la cartella di una classe").arg(a[0]));
+    if (a.size() == 2) {
+        if (a[1] != QLatin1String("annulla") && a[1] != QLatin1String("ripeti")) return fail(tr("storia vuole CLASSE [annulla|ripeti]"));
+        const classroom::HistoryOutcome out = a[1] == QLatin1String("annulla") ? classroom::undoLast(folder) : classroom::redoNext(folder);
+        return outcome({out.message}, out.ok ? QString() : out.message);
+    }
+    const std::vector<classroom::HistoryEntry> entries = classroom::readHistory(folder);
+    if (entries.empty()) print(tr("Nessuna modifica ancora."));
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        print(it->undone ? tr("%1 (annullata)").arg(it->description()) : it->description());
     return 0;
 }
 
@@ -526,6 +547,7 @@ int main(int argc, char** argv) {
         if (command == QLatin1String("imposta")) return set(args);
         if (command == QLatin1String("togli")) return unset(args);
         if (command == QLatin1String("annulla")) return undo(args);
+        if (command == QLatin1String("storia")) return history(args);
         if (command == QLatin1String("resoconto")) return report(args);
         if (command == QLatin1String("classe")) return showClass(args);
         if (command == QLatin1String("aggiungi")) return addToClass(args);

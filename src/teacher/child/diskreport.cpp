@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 
 namespace contalino::teacher {
@@ -33,6 +34,32 @@ QString byCount(long long n, const char* one, const char* many) {
 QString title(const Exercise& e) { return catalogue::caption(e).remove(QLatin1Char('&')).simplified(); }
 
 QString exerciseName(const Exercise& e) { return tr("%1 (pag. %2)").arg(title(e)).arg(e.page); }
+
+QString targetText(const ExerciseReport& r) {
+    if (!r.onPath) return {};
+    if (!r.settingsRead) return QStringLiteral("?");
+    const disk::Settings& s = r.settings;
+    QString t = (s.requiredCount == 1 ? tr("%1 esatta") : tr("%1 esatte")).arg(s.requiredCount);
+    t += s.timeLimitActive ? tr(" in %1 s").arg(s.timeLimitSeconds) : tr(", senza tempo");
+    return t + tr(", soglia %1%").arg(s.passPercentage);
+}
+
+QString resultText(const disk::Result& r) {
+    return (r.correct == 1 ? tr("%1 esatta") : tr("%1 esatte")).arg(r.correct) + QStringLiteral(", ") +
+           (r.errors == 1 ? tr("%1 errore") : tr("%1 errori")).arg(r.errors) + QStringLiteral(", %1 s").arg(r.seconds);
+}
+
+QString runsText(std::size_t runs) { return runs == 1 ? tr("1 volta") : tr("%1 volte").arg(runs); }
+
+int barPercent(const ExerciseReport& r) {
+    if (!r.standingKnown || r.standing.full <= 0) return 0;
+    return std::clamp(int(std::lround(r.standing.green * 100 / r.standing.full)), 0, 100);
+}
+
+QString barRule() {
+    return tr("Come si calcola la barra: ogni errore cancella una risposta esatta; oltre il tempo massimo le risposte "
+              "esatte contano in proporzione al tempo, e la barra si accorcia.");
+}
 
 QString describeFailure(const std::exception& failure, const QString& file) {
     if (dynamic_cast<const DriveNotReady*>(&failure)) return tr("Il dischetto non è più raggiungibile.");

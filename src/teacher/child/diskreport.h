@@ -90,6 +90,13 @@ QString title(const Exercise& e);
 // tool): its place and caption as the child's progress page numbers it, and its page:
 // "0 Dalla voce al grafema - 1 (pag. 1)".
 QString exerciseName(const Exercise& e);
+// The texts of a table row, shared by the window, the reports and the command-line tool.
+QString targetText(const ExerciseReport& r);      // "10 esatte in 60 s, soglia 80%"
+QString resultText(const disk::Result& r);        // "12 esatte, 1 errore, 95 s"
+int barPercent(const ExerciseReport& r);          // the green share of the bar, 0..100
+QString runsText(std::size_t runs);                // "1 volta", "3 volte"
+// How a bar is computed, in one line.
+QString barRule();
 // "fatto", "superato", "da superare", "da fare", "non nel percorso" or "da controllare".
 QString verdict(const ExerciseReport& r);
 // Passed as a teacher reads it: a pass mark reached by running the exercise at least once (a

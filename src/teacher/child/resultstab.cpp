@@ -2,7 +2,6 @@
 #include "platform/texts.h"
 #include "platform/paths.h"
 
-#include "teacher/reports/reportpdf.h"
 #include "teacher/child/week.h"
 
 #include <QApplication>

@@ -82,14 +82,17 @@ QString ChildActions::done(const QString& why, const QString& told) {
 QString ChildActions::rename(int row, const QString& name) {
     if (row < 0 || row >= int(view_.report().children.size())) return {};
     const classroom::Child child = view_.report().children[std::size_t(row)].child;
-    return done(classroom::renameChild(child.folder, name),
+    // The class's history keeps the change (path/ writes it with the name).
+    const QString why = classroom::renameChild(child.folder, name);
+    return done(why,
                 endSentence(tr("%1 ora si chiama %2").arg(oneLine(child.name, disk::kMaxNameLength), oneLine(name.trimmed(), disk::kMaxNameLength))));
 }
 
 QString ChildActions::choosePicture(int row, int picture) {
     if (row < 0 || row >= int(view_.report().children.size())) return {};
     const classroom::Child child = view_.report().children[std::size_t(row)].child;
-    return done(classroom::choosePicture(child.folder, picture),
+    const QString why = classroom::choosePicture(child.folder, picture);
+    return done(why,
                 tr("La figura di %1 ora è: %2.").arg(oneLine(child.name, disk::kMaxNameLength), classroom::pictureName(picture)));
 }
 

@@ -3,7 +3,6 @@
 #include "platform/paths.h"
 
 #include "path/studentdisk.h"
-#include "teacher/reports/reportpdf.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,12 +11,6 @@
 #include <atomic>
 #include <optional>
 #include <thread>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/stat.h>
-#endif
 
 namespace contalino::teacher {
 
@@ -96,35 +89,6 @@ std::vector<std::size_t> ClassReport::columns(bool all) const {
     return shown;
 }
 
-FolderStamp stampOf(const std::filesystem::path& folder) {
-#ifdef _WIN32
-    WIN32_FILE_ATTRIBUTE_DATA data {};
-    if (!GetFileAttributesExW(folder.c_str(), GetFileExInfoStandard, &data)) return {};
-    const unsigned long long ticks = (static_cast<unsigned long long>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
-    return {static_cast<long long>(ticks / 10000000), static_cast<long long>(ticks % 10000000) * 100, true};
-#else
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0) return {};
-    return {st.st_mtim.tv_sec, st.st_mtim.tv_nsec, true};
-#endif
-}
-
-std::string contentPrint(const std::filesystem::path& childFolder, const FolderListing& listing) {
-    std::vector<std::string> parts;
-    for (const FolderEntry& e : listing.entries) {
-        if (e.name == disk::kChangeMarker) {
-            const FolderStamp marker = stampOf(childFolder / pathOfBytes(e.name));
-            parts.push_back(e.name + ':' + std::to_string(marker.seconds) + '.' + std::to_string(marker.nanoseconds));
-        } else if (!e.name.starts_with('.')) {
-            parts.push_back(e.name + ':' + std::to_string(e.inode));
-        }
-    }
-    std::sort(parts.begin(), parts.end());
-    std::string print;
-    for (const std::string& p : parts) print += p + '\n';
-    return print;
-}
-
 namespace {
 
 void findStuck(ChildReport& c) {
@@ -135,28 +99,8 @@ void findStuck(ChildReport& c) {
     }
 }
 
-std::vector<disk::Change> changesOf(const std::filesystem::path& childFolder) {
-    return disk::parseChanges(smallFileBytes(childFolder / disk::kChangeMarker).value_or(std::string()));
-}
-
-// The marker's last record number; none read when the listing showed no marker.
-unsigned long long lastChangeOf(const std::filesystem::path& childFolder, const std::string& print) {
-    if (print.find(std::string(disk::kChangeMarker) + ':') == std::string::npos) return 0;
-    const std::vector<disk::Change> changes = changesOf(childFolder);
-    return changes.empty() ? 0 : changes.back().number;
-}
-
-// A content print's entries, by name.
-std::map<std::string, std::string> entriesOf(const std::string& print) {
-    std::map<std::string, std::string> entries;
-    std::size_t from = 0;
-    for (std::size_t end; (end = print.find('\n', from)) != std::string::npos; from = end + 1) {
-        const std::string line = print.substr(from, end - from);
-        const std::size_t colon = line.rfind(':');
-        entries[line.substr(0, colon)] = line.substr(colon + 1);
-    }
-    return entries;
-}
+using classroom::entriesOf;
+using classroom::lastChangeOf;
 
 QString keyOf(std::size_t exercise) {
     const Exercise& e = catalogue::all()[exercise];
@@ -187,7 +131,7 @@ std::optional<std::set<std::size_t>> recordsOnly(const ChildWatch& c, const std:
     for (const auto& [name, value] : before)
         if (!now.count(name)) return std::nullopt;
     if (!now.count(marker)) return std::nullopt;
-    const std::vector<disk::Change> changes = changesOf(c.folder);
+    const std::vector<disk::Change> changes = classroom::markerChanges(c.folder);
     if (changes.empty() || changes.back().number <= c.lastChange) return std::nullopt;
     if (changes.front().number > c.lastChange + 1) return std::nullopt;  // some records fell out of the marker
     for (const disk::Change& change : changes) {
@@ -254,6 +198,7 @@ ClassReport readClassReport(const std::filesystem::path& folder, const std::func
     const classroom::ClassListing listing = classroom::listClass(folder);
     report.problem = listing.problem;
     report.onFat = listing.onFat;
+    report.groups = classroom::readGroups(folder);
     const int total = int(listing.folders.size());
     // Several children at once: on a file server each call waits for an answer, and the server
     // answers many at a time. The progress is told from the caller's thread.

@@ -3,7 +3,10 @@
 // children who need help. Reading a class never writes to it.
 #pragma once
 
+#include "path/childfolderprint.h"
 #include "path/classfolder.h"
+#include "path/classgroups.h"
+#include "platform/filestamp.h"
 #include "teacher/child/diskreport.h"
 
 #include <QColor>
@@ -32,19 +35,12 @@ struct CellMeaning {
 std::vector<CellMeaning> cellMeanings();
 
 // What a poll compares to tell that a child's files may have changed, without opening any: the
-// modification times of the child's folder and of its settings folder. Every change the table
-// shows moves one of them: the settings and the student file are renamed into place, a record is
-// followed by the change marker renamed into the child's folder, a week's results are moved out.
-// The lock's refresh rewrites the lock in place and moves neither.
-struct FolderStamp {
-    long long seconds = 0, nanoseconds = 0;
-    bool there = false;
-    bool operator==(const FolderStamp&) const = default;
-};
-FolderStamp stampOf(const std::filesystem::path& folder);
-// The entries of a child's folder listing that the table depends on: the visible files and
-// folders (name and identity) and the change marker's time (one look-up).
-std::string contentPrint(const std::filesystem::path& childFolder, const FolderListing& listing);
+// modification times of the child's folder and of its settings folder (FolderStamp, stampOf).
+// Every change the table shows moves one of them: the settings and the student file are renamed
+// into place, a record is followed by the change marker renamed into the child's folder, a week's
+// results are moved out. The lock's refresh rewrites the lock in place and moves neither. The
+// entries of a child's folder the table depends on are its content print (path/).
+using classroom::contentPrint;
 
 struct ChildReport {
     classroom::Child child;
@@ -71,6 +67,7 @@ struct ClassReport {
     // The class's folders that hold nothing of a child's, as they were read: one that gets a
     // child's disk copied in becomes a child at the next poll.
     std::vector<std::pair<std::filesystem::path, FolderStamp>> others;
+    std::vector<classroom::Group> groups;  // the class's named groups
     // The exercises (catalogue order) the table shows: those on anyone's path, or all 48.
     std::vector<std::size_t> columns(bool all) const;
 };

@@ -16,24 +16,29 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 
+class QAction;
 class QCheckBox;
+class QComboBox;
+class QLineEdit;
 class QLabel;
 class QFileSystemWatcher;
 class QProgressBar;
 class QPushButton;
 class QTableView;
 class QTimer;
+class QVBoxLayout;
 
 namespace contalino::teacher {
 
 class ChildActions;
 class ClassTableModel;
+class ClassSortFilter;
+enum class ClassOrder;
+struct ClassReading;
 
 class ClassView : public QWidget {
     Q_OBJECT
@@ -56,10 +61,43 @@ public:
     QCheckBox& allExercises() const { return *all_; }
     QCheckBox& onlyChildrenToHelp() const { return *onlyHelp_; }
     QProgressBar& progressBar() const { return *progress_; }
+    // Finding a child: the search field, the order's list, and the rows as the table shows
+    // them (searched, filtered and ordered; `rowOfShown` gives the row of report().children).
+    QLineEdit& searchField() const { return *search_; }
+    QComboBox& orderChoice() const { return *orderBox_; }
+    int shownRows() const;
+    QString shownName(int shownRow) const;
+    int rowOfShown(int shownRow) const;
+    // Why the table shows nobody, when it shows nobody though the class has children.
+    QString whyEmpty() const;
+    // The help column kept in view beside the names, and whether every help line fits it whole.
+    const QTableView* helpColumn() const { return help_; }
+    bool helpFits() const;
+    // The class's named groups: the table shows one (its name; empty for the whole class), a
+    // group is made of the children of these rows (or given them), and the rows of the group
+    // shown (every child of it, whatever the search hides).
+    void showGroup(const QString& name);
+    QString shownGroup() const { return shownGroup_; }
+    QComboBox& groupChoice() const { return *groupBox_; }
+    QStringList makeGroup(const std::vector<int>& rows, const QString& name);
+    std::vector<int> groupRows() const;
+    // A plan of the class dialog given to the children of these rows, after one confirmation
+    // that names the exercises and the children; returns what the teacher should read.
+    QStringList givePlan(const std::vector<Target>& targets, const std::vector<int>& rows);
+    // The class's history: undo and redo of its changes in order (Ctrl+Z, Ctrl+Y), each returning
+    // what the teacher should read, the actions for the Edit menu, the list newest first.
+    QStringList undoChange();
+    QStringList redoChange();
+    QStringList historyLines() const;
+    QAction& undoAction() const { return *undo_; }
+    QAction& redoAction() const { return *redo_; }
+    QAction& historyAction() const { return *history_; }
+    // Ctrl+F: the focus in the search field (while the class is in view).
+    void focusSearch();
     QPushButton& stopButton() const { return *stop_; }
     // The "Bambino" menu: rename, picture, move, remove, put back.
     ChildActions& childActions() const { return *childActions_; }
-    // A cell's text and colour as the table shows it (column 0: who needs help).
+    // A cell's text and colour, row by row of report().children (column 0: who needs help).
     QString cellShown(int row, int column) const;
     QColor cellColourShown(int row, int column) const;
     QString cellTip(int row, int column) const;
@@ -102,10 +140,31 @@ signals:
     void messages(const QStringList& lines);
     // A reading of the whole class ended (read, stopped or failed) and the table shows it.
     void classRead();
+    // The teacher asked for the class report as a PDF or on paper (the window makes it), with
+    // the exercises on anyone's path or all 48.
+    void classPdfAsked(bool allExercises);
+    void classPrintAsked(bool allExercises);
+    // Every child's parents' page at once (the window makes them).
+    void parentsPagesAsked();
 
 private:
-    struct Job;
-    void startJob(std::unique_ptr<Job> job);
+    void startJob(std::unique_ptr<ClassReading> job);
+    void addActionRows(QVBoxLayout& layout);
+    void addFindRow(QVBoxLayout& layout);
+    void chooseOrder(ClassOrder order, Qt::SortOrder direction, std::size_t exercise);
+    void applyOrder(ClassOrder order, Qt::SortOrder direction, std::size_t exercise);
+    void showWhyEmpty();
+    void listGroups();
+    void askPlan();
+    void setUpHistory();
+    void refreshHistory();
+    void showHistory();
+    void askGroup();
+    void setUpHelpColumn();
+    void hideExerciseColumnsOfHelp();
+    void fitColumns();
+    void placeHelpColumn();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void finishJob();
     void showSummary();
     void askAddChildren();
@@ -116,7 +175,18 @@ private:
 
     ClassReport report_;
     ClassTableModel* model_;
+    ClassSortFilter* proxy_;
+    QLineEdit* search_;
+    QComboBox* orderBox_;
+    QComboBox* groupBox_;
+    QString shownGroup_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QAction* history_ = nullptr;
+    QLabel* empty_;
     QTableView* table_;
+    QTableView* help_ = nullptr;
+    bool fitting_ = false;
     QCheckBox* all_;
     QCheckBox* onlyHelp_;
     QLabel* summary_;
@@ -129,7 +199,7 @@ private:
     QTimer* settle_;
     QTimer* poll_;
     QTimer* tick_;
-    std::unique_ptr<Job> job_;
+    std::unique_ptr<ClassReading> job_;
     int jobs_ = 0;  // readings started
     bool pollAgain_ = false;
     int reread_ = 0;

@@ -75,7 +75,7 @@ void NextStepDialog::read() {
     for (std::size_t i = 0; i < steps_.children.size(); ++i) {
         const ChildNextStep& c = steps_.children[i];
         if (c.proposals.empty()) continue;
-        auto* child = new QTreeWidgetItem(tree_, {oneLine(c.name, 40)});
+        auto* child = new QTreeWidgetItem(tree_, {oneLine(c.name, disk::kMaxNameLength)});
         child->setFlags(child->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
         child->setCheckState(What, Qt::Unchecked);
         child->setData(What, kChildRole, int(i));

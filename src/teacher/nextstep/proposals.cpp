@@ -126,7 +126,7 @@ NextSteps readNextSteps(const std::filesystem::path& folder, const QDate& today)
 }
 
 QString reason(const QString& childName, const Proposal& p) {
-    const QString name = oneLine(childName, 40);
+    const QString name = oneLine(childName, disk::kMaxNameLength);
     const QString shown = titleOf(p.exercise);
     switch (p.kind) {
     case ProposalKind::Add:
@@ -195,7 +195,7 @@ QStringList acceptNextSteps(const NextSteps& steps, const std::vector<Accepted>&
             change.children.push_back(bytesOf(c.folder.filename()));
         }
         if (!problems.isEmpty())
-            failures << tr("%1: la cartella non si è potuta scrivere tutta (%2).").arg(oneLine(c.name, 40), problems.join(QStringLiteral(" ")));
+            failures << tr("%1: la cartella non si è potuta scrivere tutta (%2).").arg(oneLine(c.name, disk::kMaxNameLength), problems.join(QStringLiteral(" ")));
     }
     QString why;
     if (steps.classFolder && !change.children.empty() && !recordClassChange(*steps.classFolder, change, &why)) failures << why;

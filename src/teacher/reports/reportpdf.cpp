@@ -19,27 +19,6 @@ namespace contalino::teacher {
 
 using namespace pdf;
 
-QString targetText(const ExerciseReport& r) {
-    if (!r.onPath) return {};
-    if (!r.settingsRead) return QStringLiteral("?");
-    const disk::Settings& s = r.settings;
-    QString t = (s.requiredCount == 1 ? tr("%1 esatta") : tr("%1 esatte")).arg(s.requiredCount);
-    t += s.timeLimitActive ? tr(" in %1 s").arg(s.timeLimitSeconds) : tr(", senza tempo");
-    return t + tr(", soglia %1%").arg(s.passPercentage);
-}
-
-QString resultText(const disk::Result& r) {
-    return (r.correct == 1 ? tr("%1 esatta") : tr("%1 esatte")).arg(r.correct) + QStringLiteral(", ") +
-           (r.errors == 1 ? tr("%1 errore") : tr("%1 errori")).arg(r.errors) + QStringLiteral(", %1 s").arg(r.seconds);
-}
-
-QString runsText(std::size_t runs) { return runs == 1 ? tr("1 volta") : tr("%1 volte").arg(runs); }
-
-int barPercent(const ExerciseReport& r) {
-    if (!r.standingKnown || r.standing.full <= 0) return 0;
-    return std::clamp(int(std::lround(r.standing.green * 100 / r.standing.full)), 0, 100);
-}
-
 QString columnTitle(const Exercise& e) { return exerciseName(e); }
 
 namespace {
@@ -166,11 +145,6 @@ QString suggestedFileName(const QString& what, const QString& who, const QDate& 
     return name + QLatin1Char('.') + extension;
 }
 
-QString barRule() {
-    return tr("Come si calcola la barra: ogni errore cancella una risposta esatta; oltre il tempo massimo le risposte "
-                          "esatte contano in proporzione al tempo, e la barra si accorcia.");
-}
-
 QString parentsSentence(const DiskReport& report) {
     const QString name = report.studentName.trimmed().isEmpty() ? tr("Il bambino") : oneLine(report.studentName, disk::kMaxNameLength);
     int onPath = 0, passed = 0;
@@ -217,6 +191,20 @@ bool paintReport(QPagedPaintDevice& device, const DiskReport& report, const QDat
 bool writeReportPdf(const QString& file, const DiskReport& report, const QDate& date, QString* error) {
     return writePdf(file, reportLayout(), tr("Contalino — resoconto di %1").arg(oneLine(report.studentName)), error,
                     [&](QPagedPaintDevice& d) { return paintReport(d, report, date); });
+}
+
+bool writeReportsPdf(const QString& file, const std::vector<const DiskReport*>& reports, const QDate& date, const QString& title, QString* error) {
+    return writePdf(file, reportLayout(), title, error, [&](QPagedPaintDevice& d) {
+        QPainter p;
+        if (!p.begin(&d)) return false;
+        p.setRenderHint(QPainter::Antialiasing);
+        const Mm mm{d.logicalDpiX() / 25.4};
+        for (std::size_t i = 0; i < reports.size(); ++i) {
+            if (i > 0 && !d.newPage()) return false;
+            paintChildPage(p, QRectF(0, 0, d.width(), d.height()), *reports[i], date, mm);
+        }
+        return p.end();
+    });
 }
 
 }  // namespace contalino::teacher

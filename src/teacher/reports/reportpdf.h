@@ -11,6 +11,8 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <vector>
+
 class QPagedPaintDevice;
 
 namespace contalino::teacher {
@@ -30,13 +32,13 @@ bool paintClassReport(QPagedPaintDevice& device, const ClassReport& report, cons
 // Writes the report to a PDF file, whole or not at all. False, with an Italian message in
 // *error, when it cannot.
 bool writeReportPdf(const QString& file, const DiskReport& report, const QDate& date, QString* error);
+// Several children's pages in one PDF, a page each, in the order given.
+bool writeReportsPdf(const QString& file, const std::vector<const DiskReport*>& reports, const QDate& date, const QString& title, QString* error);
 bool writeClassPdf(const QString& file, const ClassReport& report, const QDate& date, QString* error, bool allExercises = false);
 
 // The sentence for the parents: "Giulia ha superato 3 dei 4 esercizi del percorso; deve ancora
 // esercitarsi un po' con «Numero precedente»."
 QString parentsSentence(const DiskReport& report);
-// How a bar is computed, in one line.
-QString barRule();
 // A file name a teacher can keep: what, whose and the day ("Resoconto 1A 2026-12-16.pdf"), so that
 // next week's does not replace this week's; characters no file system takes become "-".
 QString suggestedFileName(const QString& what, const QString& who, const QDate& date, const QString& extension);
@@ -44,11 +46,5 @@ QString suggestedFileName(const QString& what, const QString& who, const QDate& 
 QString plainTitle(const Exercise& e);
 // A class column's title: the exercise's name, as everywhere.
 QString columnTitle(const Exercise& e);
-
-// The texts of a table row, shared by the report, the window and the command-line tool.
-QString targetText(const ExerciseReport& r);      // "10 esatte in 60 s, soglia 80%"
-QString resultText(const disk::Result& r);        // "12 esatte, 1 errore, 95 s"
-int barPercent(const ExerciseReport& r);          // the green share of the bar, 0..100
-QString runsText(std::size_t runs);                // "1 volta", "3 volte"
 
 }  // namespace contalino::teacher

@@ -7,6 +7,7 @@
 #include "teacher/child/aidsdialog.h"
 #include "path/classchanges.h"
 #include "teacher/class/childactions.h"
+#include "teacher/window/classprinting.h"
 #include "teacher/window/helpwindow.h"
 #include "teacher/window/questions.h"
 #include "teacher/window/workingbanner.h"
@@ -156,6 +157,15 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
         if (exercise >= 0) showResultsOf(std::size_t(exercise));
     });
     connect(class_, &ClassView::messages, this, &TeacherWindow::setMessages);
+    connect(class_, &ClassView::classPdfAsked, this, [this](bool all) {
+        if (const QStringList said = askClassPdf(this, *class_, all); !said.isEmpty()) setMessages(said);
+    });
+    connect(class_, &ClassView::parentsPagesAsked, this, [this] {
+        if (const QStringList said = askParentsPages(this, *class_); !said.isEmpty()) setMessages(said);
+    });
+    connect(class_, &ClassView::classPrintAsked, this, [this](bool all) {
+        if (const QStringList said = askClassPrint(this, *class_, all); !said.isEmpty()) setMessages(said);
+    });
     // The open child removed from the class or moved to another: the window follows.
     connect(&class_->childActions(), &ChildActions::childMoved, this, [this](const QString& from, const QString& to) {
         if (folder_.isEmpty() || QDir::cleanPath(from) != folder_) return;
@@ -238,7 +248,7 @@ void TeacherWindow::buildMenus() {
     // Per child: whether the path moves on by itself (nothing open: nothing to choose).
     file->addAction(tr("Il percorso va avanti da s&olo…"), this, [this] {
         if (folder_.isEmpty() || !report_.reachable) return;
-        const QString name = report_.studentName.isEmpty() ? tr("il bambino") : oneLine(report_.studentName, 40);
+        const QString name = report_.studentName.isEmpty() ? tr("il bambino") : oneLine(report_.studentName, disk::kMaxNameLength);
         auto* dialog = new SelfMovingDialog(name, readSelfMoving(pathOf(folder_)), this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog, &QDialog::accepted, this, [this, dialog, name] {
@@ -251,6 +261,12 @@ void TeacherWindow::buildMenus() {
     diskActions_.push_back(file->addAction(tr("S&tampa il resoconto…"), QKeySequence::Print, this, &TeacherWindow::print));
     file->addSeparator();
     file->addAction(tr("&Esci"), QKeySequence::Quit, this, &QWidget::close);
+    // The class's history: undo and redo of every change in order.
+    QMenu* edit = menuBar()->addMenu(tr("&Modifica"));
+    edit->addAction(&class_->undoAction());
+    edit->addAction(&class_->redoAction());
+    edit->addSeparator();
+    edit->addAction(&class_->historyAction());
     QMenu* helpMenu = menuBar()->addMenu(tr("&Aiuto"));
     helpMenu->addAction(tr("&Come si usa"), QKeySequence::HelpContents, this, &TeacherWindow::help);
 }
