@@ -286,6 +286,9 @@ globalThis.contalinoPage = {
       locateFile: (p) => p,
       preRun: [(m) => {
         page.module = m;
+        // Qt finds the program's folder from the program's own file (the pictures, texts and fonts beside it).
+        m.FS.mkdirTree('/programma');
+        m.FS.writeFile('/programma/contalino', '');
         m.ENV.LANG = settings.lingua + '.UTF-8';
         m.ENV.LC_ALL = settings.lingua + '.UTF-8';
         m.FS.mkdir(contalinoStorage.folder);
@@ -298,8 +301,15 @@ globalThis.contalinoPage = {
         m.addRunDependency('disco');
         m.FS.syncfs(true, () => m.removeRunDependency('disco'));
       }],
-      onExit: () => page.restart(),
-      onAbort: () => { document.body.dataset.aborted = 'yes'; },
+      // The program ended ("Esci"): the page starts it again once the disk is in the storage.
+      quit: (code, toThrow) => {
+        page.restart();
+        throw toThrow;
+      },
+      onAbort: () => {
+        document.body.dataset.aborted = 'yes';
+        if (page.ending) page.restart();  // what was left to end after "Esci" failed: start again all the same
+      },
     }).then((m) => { page.module = m; });
   },
 };

@@ -2,11 +2,16 @@
 // in the browser's storage. The page's script (web/contalino.js) does the browser's side of each.
 #include "platform/filecalls.h"
 #include "platform/termination.h"
+#include "platform/texts.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QTimer>
+
+#include <cstdlib>
 
 #include <emscripten.h>
 
@@ -31,6 +36,40 @@ void useThePagesFonts() {
     QGuiApplication::setFont(base);
 }
 
+EM_JS(void, contalino_first_paint, (), {
+    if (globalThis.contalinoPage) globalThis.contalinoPage.drawn();
+});
+
+EM_JS(void, contalino_page_texts, (const char* download, const char* open), {
+    if (globalThis.contalinoPage) globalThis.contalinoPage.setTexts(UTF8ToString(download), UTF8ToString(open));
+});
+
+// Tells the page when the program first paints (the page then counts its first screen as drawn
+// and fetches the sounds an answer plays), and gives the page's own buttons their texts in the
+// program's language once the program has chosen it.
+class FirstPaint : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint && watched->isWidgetType()) {
+            contalino_first_paint();
+            QCoreApplication::instance()->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+void givePageTexts() {
+    contalino_page_texts(tr("Scarica il dischetto").toUtf8().constData(), tr("Apri un dischetto").toUtf8().constData());
+}
+
+void preparePage() {
+    useThePagesFonts();
+    QCoreApplication::instance()->installEventFilter(new FirstPaint(QCoreApplication::instance()));
+    QTimer::singleShot(0, QCoreApplication::instance(), givePageTexts);
+}
+
 EM_JS(void, contalino_persist_storage, (), {
     if (globalThis.contalinoStorage) globalThis.contalinoStorage.persist(Module);
 });
@@ -40,16 +79,17 @@ EM_JS(void, contalino_program_ends, (), {
 });
 }  // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(useThePagesFonts)
+Q_COREAPP_STARTUP_FUNCTION(preparePage)
 
 // A page gets no signals: a closed tab is the end, and a lock it held is taken over when old.
 void quitOnTerminationSignals(std::function<void()>) {}
 
-// The event loop ends as on a PC, so that everything the program holds is given back; the page
-// then starts the program again at its first screen.
+// In a page the program's event loop is the browser's: there is no loop of main() to leave. The
+// program ends as a process does (the handlers registered with atexit give back what the program
+// holds, a child's lock), and the page starts it again at its first screen.
 void endProgram() {
     contalino_program_ends();
-    QCoreApplication::quit();
+    std::exit(0);
 }
 
 namespace sys {
