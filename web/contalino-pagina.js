@@ -223,8 +223,14 @@ globalThis.contalinoPage = {
   ending: false,
   firstDrawnAt: null,
   texts: { download: 'Scarica il dischetto', open: 'Apri un dischetto' },
+  // The school's settings (impostazioni.js), each of which the page's address may give instead:
+  // index.html?classe=classi/classe-1A/ serves several classes from one page.
   settings() {
-    return Object.assign({ lingua: 'it', classe: '' }, globalThis.contalinoSettings || {});
+    const settings = Object.assign({ lingua: 'it', classe: '' }, globalThis.contalinoSettings || {});
+    const asked = new URLSearchParams(location.search);
+    for (const key of Object.keys(settings)) if (asked.has(key)) settings[key] = asked.get(key);
+    if (!/^[a-z]{2,3}$/.test(settings.lingua)) settings.lingua = 'it';
+    return settings;
   },
   setTexts(download, open) {
     this.texts = { download, open };
