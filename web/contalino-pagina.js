@@ -12,6 +12,7 @@ globalThis.contalinoAudio = {
   current: null,   // {path, source}: the sound playing or about to play
   serial: 0,
   decoded: new Map(),
+  started: [],     // {path, duration} of each sound started, for whoever wants to know what was heard
   audioContext() {
     if (!this.context) this.context = new AudioContext();
     if (this.context.state === 'suspended') this.context.resume();
@@ -59,6 +60,7 @@ globalThis.contalinoAudio = {
         if (this.current === playing) this.current = null;
       };
       playing.source = source;
+      this.started.push({ path, duration: buffer.duration });
       source.start();
     });
   },
@@ -247,6 +249,12 @@ globalThis.contalinoPage = {
       if (m) contalinoAudio.prefetch(['suoni/si1.wav', 'suoni/si2.wav', 'suoni/si3.wav', 'suoni/si4.wav', 'suoni/no.wav',
         'suoni/suono.wav'].map((p) => '/programma/' + p), m);
     }));
+  },
+  shown: [],  // {name, text} of each window the program showed, the last one in front
+  windowShown(name, text) {
+    this.shown.push({ name, text });
+    if (name) document.title = 'Contalino - ' + name;
+    document.getElementById('annuncio').textContent = text;
   },
   programEnds() {
     this.ending = true;

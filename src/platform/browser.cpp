@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdlib>
@@ -44,6 +45,27 @@ EM_JS(void, contalino_page_texts, (const char* download, const char* open), {
     if (globalThis.contalinoPage) globalThis.contalinoPage.setTexts(UTF8ToString(download), UTF8ToString(open));
 });
 
+EM_JS(void, contalino_window_shown, (const char* name, const char* text), {
+    if (globalThis.contalinoPage) globalThis.contalinoPage.windowShown(UTF8ToString(name), UTF8ToString(text));
+});
+
+// Tells the page which window the program shows (a screen by its name, a message box by its
+// text): the page names the screen in its title, and says a box's words to a screen reader.
+class WindowsShown : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show && watched->isWidgetType()) {
+            const auto* w = static_cast<QWidget*>(watched);
+            if (w->isWindow()) {
+                const auto* box = qobject_cast<const QMessageBox*>(w);
+                contalino_window_shown(w->objectName().toUtf8().constData(), box ? box->text().toUtf8().constData() : "");
+            }
+        }
+        return false;
+    }
+};
+
 // Tells the page when the program first paints (the page then counts its first screen as drawn
 // and fetches the sounds an answer plays), and gives the page's own buttons their texts in the
 // program's language once the program has chosen it.
@@ -67,6 +89,7 @@ void givePageTexts() {
 void preparePage() {
     useThePagesFonts();
     QCoreApplication::instance()->installEventFilter(new FirstPaint(QCoreApplication::instance()));
+    QCoreApplication::instance()->installEventFilter(new WindowsShown(QCoreApplication::instance()));
     QTimer::singleShot(0, QCoreApplication::instance(), givePageTexts);
 }
 
