@@ -944,6 +944,14 @@ Options:
         <source>ciambella</source>
         <translation>doughnut</translation>
     </message>
+    <message>
+        <source>Scarica il dischetto</source>
+        <translation>Download the disk</translation>
+    </message>
+    <message>
+        <source>Apri un dischetto</source>
+        <translation>Open a disk</translation>
+    </message>
 </context>
 <context>
     <name>contalino::CataloguePage</name>

@@ -150,7 +150,7 @@ check('a child of the server\'s class goes through "Chi sei?" and a path exercis
   await second.page.waitForFunction(() => contalinoPage.shown[contalinoPage.shown.length - 1].text !== '', null, { timeout: deadline });
   const refusal = (await shown(second.page)).pop();
   await shot(second.page, 'second-tablet-refused');
-  assert.doesNotMatch(refusal.text, /Ciao Anna/, 'the second tablet does not take the child');
+  assert.match(refusal.text, /Anna sta già lavorando su un altro computer/, 'the second tablet does not take the child');
   // (It may ask the server's clock with a probe file of its own, made and deleted.)
   const writes = requestsSince(logStart).filter((l) => /"(PUT|MOVE|DELETE|MKCOL)/.test(l) && !/\.contalino-clock-/.test(l));
   assert.deepEqual(writes, [], 'the second tablet wrote nothing for the child on the server');
