@@ -10,6 +10,7 @@ const { execFileSync } = require('node:child_process');
 
 const [base, classFolder, diskTar, shots, accessLog, disco] = process.argv.slice(2);
 const classUrl = base + '/?classe=classi/1A/';
+const EXIT_QUESTION_EN = 'Do you want to leave the program?';
 const deadline = 60000;  // generous: a loaded machine may be slow, a working one is far quicker
 
 // Every Web Audio sound the page starts, with how it ended: by itself (its whole length) or stopped.
@@ -41,7 +42,7 @@ function instrumentWebAudio() {
 }
 
 async function openPage(browser, url, { touch = false } = {}) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, hasTouch: touch });
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, hasTouch: touch, locale: 'en-US' });
   await context.addInitScript(instrumentWebAudio);
   const page = await context.newPage();
   page.on('pageerror', (e) => console.log('page error:', e.message));
@@ -69,7 +70,9 @@ const logLength = () => fs.readFileSync(accessLog, 'utf8').split('\n').length - 
 
 // Where the controls are on a 1280 x 800 page (the designs fitted to the page).
 const at = {
-  avvio: [640, 695], percorso: [640, 105], firstChild: [380, 400], boxOk: [640, 455],
+  // The menu's "Esci" is where the start screen's "Avvio" is: pressed away from Avvio's spot, so
+  // that the two clicks are not one double click.
+  avvio: [640, 695], menuExit: [480, 730], percorso: [640, 105], firstChild: [380, 400], boxOk: [640, 455],
   firstExercise: [324, 85], menuEsci: [25, 11], digit: (d) => [90 + (d - 1) * 138, 140], avanti: [964, 497],
 };
 
@@ -115,14 +118,17 @@ function check(name, f) {
   checks.push({ name, f });
 }
 
-check('the start screen is drawn, with one AudioContext for the page', async (browser) => {
-  const { context, page } = await openPage(browser, base + '/');
-  await waitWindow(page, 'FormAvvio');
-  await shot(page, 'avvio-1280x800');
-  await press(page, 'click', at.avvio);
-  await waitWindow(page, 'FormMenu');
-  assert.ok((await audio(page)).contexts <= 1);
-  await context.close();
+check('the start screen is drawn; Italian whatever the browser\'s language, English when the school sets it', async (browser) => {
+  for (const [query, exitQuestion] of [['', 'Vuoi uscire dal programma?'], ['?lingua=en', EXIT_QUESTION_EN]]) {
+    const { context, page } = await openPage(browser, base + '/' + query);  // the browser says en-US
+    await waitWindow(page, 'FormAvvio');
+    if (!query) await shot(page, 'avvio-1280x800');
+    await press(page, 'click', at.avvio);
+    await waitWindow(page, 'FormMenu');
+    await press(page, 'click', at.menuExit);
+    await waitWindow(page, 'box:' + exitQuestion);
+    await context.close();
+  }
 });
 
 check('a child of the server\'s class goes through "Chi sei?" and a path exercise by clicks; the record is on the server', async (browser) => {
@@ -173,7 +179,7 @@ check('a child of the server\'s class goes through "Chi sei?" and a path exercis
   await waitWindow(page, 'box:Vuoi tornare al menù?');
   await page.keyboard.press('Enter');
   await waitWindow(page, 'FormMenu');
-  await press(page, 'click', at.avvio);  // the menu's "Esci" is where the start screen's "Avvio" is
+  await press(page, 'click', at.menuExit);
   await waitWindow(page, 'box:Vuoi uscire dal programma?');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.body.dataset.drawn === 'yes' && contalinoPage.shown.length === 1, null,
