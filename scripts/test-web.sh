@@ -17,7 +17,9 @@ if [ -n "${missing[*]:-}" ]; then
   $SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 [ -f build-web/page/contalino.wasm ] && [ -n "${CONTALINO_WEB_PAGE_MADE:-}" ] || bash scripts/web.sh
-(cd tests/web && npm ci --no-audit --no-fund --silent)
+# playwright-core as the lock file says (once: a second tier beside a first must not reinstall it under it)
+[ -f tests/web/node_modules/playwright-core/package.json ] || (cd tests/web && npm ci --no-audit --no-fund --silent)
+node --test tests/web/diskfile.test.js >/dev/null || { node --test tests/web/diskfile.test.js; exit 1; }
 
 work="$(mktemp -d)"
 chmod 755 "$work"

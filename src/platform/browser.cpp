@@ -49,18 +49,25 @@ EM_JS(void, contalino_window_shown, (const char* name, const char* text), {
     if (globalThis.contalinoPage) globalThis.contalinoPage.windowShown(UTF8ToString(name), UTF8ToString(text));
 });
 
-// Tells the page which window the program shows (a screen by its name, a message box by its
-// text): the page names the screen in its title, and says a box's words to a screen reader.
+// Tells the page which window is in front (a screen by its name, a message box by its text, the
+// screen behind a box again when the box closes): the page names the screen in its title, and
+// says a box's words to a screen reader.
 class WindowsShown : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Show && watched->isWidgetType()) {
-            const auto* w = static_cast<QWidget*>(watched);
-            if (w->isWindow()) {
-                const auto* box = qobject_cast<const QMessageBox*>(w);
-                contalino_window_shown(w->objectName().toUtf8().constData(), box ? box->text().toUtf8().constData() : "");
-            }
+        if (!watched->isWidgetType()) return false;
+        const auto* w = static_cast<QWidget*>(watched);
+        if (!w->isWindow()) return false;
+        const auto* box = qobject_cast<const QMessageBox*>(w);
+        // A box counts as in front once it has the keys (a key pressed before would go behind it).
+        if (e->type() == QEvent::Show && !box) {
+            contalino_window_shown(w->objectName().toUtf8().constData(), "");
+        } else if (e->type() == QEvent::WindowActivate && box && !box->property("contalinoShown").toBool()) {
+            const_cast<QMessageBox*>(box)->setProperty("contalinoShown", true);
+            contalino_window_shown("", box->text().toUtf8().constData());
+        } else if (e->type() == QEvent::Hide && box && box->parentWidget()) {
+            contalino_window_shown(box->parentWidget()->window()->objectName().toUtf8().constData(), "");
         }
         return false;
     }

@@ -1,6 +1,7 @@
 // The browser tier: Debian's Chromium (driven by playwright-core) runs the web page served by an
 // Apache of the test's own, with a class folder over WebDAV, as a tablet in a school would.
 // Usage: node tier.js BASE_URL CLASS_FOLDER DISK_TAR SCREENSHOTS_DIR ACCESS_LOG CONTALINO_DISCO
+// (TIER_ONLY=N runs the Nth check alone; TIER_TRACE=1 prints each window waited for.)
 'use strict';
 const { chromium } = require('playwright-core');
 const assert = require('node:assert/strict');
@@ -41,8 +42,17 @@ function instrumentWebAudio() {
   };
 }
 
-async function openPage(browser, url, { touch = false } = {}) {
+// Each page in a browser of its own, as each tablet is a device of its own: pages of one browser
+// share its GPU process, whose software WebGL a page closed with a box open was seen to stall.
+async function openPage(unused, url, { touch = false } = {}) {
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium',
+    args: ['--autoplay-policy=no-user-gesture-required', '--enable-unsafe-swiftshader'] });
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, hasTouch: touch, locale: 'en-US' });
+  const close = context.close.bind(context);
+  context.close = async () => {
+    await close();
+    await browser.close();
+  };
   await context.addInitScript(instrumentWebAudio);
   const page = await context.newPage();
   page.on('pageerror', (e) => console.log('page error:', e.message));
@@ -52,6 +62,7 @@ async function openPage(browser, url, { touch = false } = {}) {
 }
 const shown = (page) => page.evaluate(() => contalinoPage.shown.slice());
 async function waitWindow(page, wanted) {  // the window in front: a screen's name or a box's words
+  if (process.env.TIER_TRACE) console.log('waiting for', wanted);
   await page.waitForFunction((w) => {
     const s = contalinoPage.shown[contalinoPage.shown.length - 1];
     return s && (s.name === w || (w.startsWith('box:') && s.text.includes(w.slice(4))));
@@ -102,7 +113,7 @@ async function pathExercise(page, how, required) {
   }
   // The completion's boxes (the time, the report) answered until the progress page is back.
   const progressPages = (await shown(page)).filter((s) => s.name === 'FormBarre0').length;
-  for (let i = 0; i < 6; i++) {
+  for (let i = 0; i < 12; i++) {  // each box is two windows in front: itself, then the screen behind
     const count = (await shown(page)).length;
     await page.waitForFunction((n) => contalinoPage.shown.length > n, count - 1, { timeout: deadline });
     const last = (await shown(page)).pop();
@@ -161,7 +172,8 @@ check('a child of the server\'s class goes through "Chi sei?" and a path exercis
   const writes = requestsSince(logStart).filter((l) => /"(PUT|MOVE|DELETE|MKCOL)/.test(l) && !/\.contalino-clock-/.test(l));
   assert.deepEqual(writes, [], 'the second tablet wrote nothing for the child on the server');
   assert.deepEqual(fs.readFileSync(path.join(classFolder, 'Anna', '.contalino-lock')), lockBefore);
-  await second.context.close();
+  await second.page.keyboard.press('Enter');
+  await waitWindow(second.page, 'FormChiSei');
 
   await pathExercise(page, 'click', 2);
   await shot(page, 'barre-after-exercise');
@@ -186,6 +198,12 @@ check('a child of the server\'s class goes through "Chi sei?" and a path exercis
     { timeout: deadline });
   assert.ok(!fs.existsSync(path.join(classFolder, 'Anna', '.contalino-lock')), 'the lock was given back');
   await context.close();
+
+  // The second tablet, which saw the child held, finds her free now (it asks the server again).
+  await press(second.page, 'click', at.firstChild);
+  await waitWindow(second.page, 'box:Ciao Anna');
+  assert.ok(fs.existsSync(path.join(classFolder, 'Anna', '.contalino-lock')), 'the second tablet holds her now');
+  await second.context.close();
 });
 
 check('a disk opened in the browser stays after a reload, and a record written by taps stays too', async (browser) => {
@@ -221,18 +239,16 @@ check('a disk opened in the browser stays after a reload, and a record written b
 });
 
 (async () => {
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--autoplay-policy=no-user-gesture-required'] });
   let failed = 0;
-  for (const { name, f } of checks) {
+  for (const { name, f } of checks.filter((c, i) => !process.env.TIER_ONLY || String(i + 1) === process.env.TIER_ONLY)) {
     const started = Date.now();
     try {
-      await f(browser);
+      await f(null);
       console.log(`ok: ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
     } catch (e) {
       failed++;
       console.log(`FAILED: ${name}\n${e.stack}`);
     }
   }
-  await browser.close();
   process.exit(failed ? 1 : 0);
 })();
