@@ -5,6 +5,7 @@
 #include "path/classfolder.h"
 #include "platform/inputrules.h"
 #include "platform/programfolder.h"
+#include "platform/termination.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -31,7 +32,7 @@ Program::Program()
       app_{.dialogs = dialogs_, .sound = sound_, .clock = clock_, .random = random_, .drive = drive_,
            .folder = ProgramFolder(executableFolder())},
       speech_(app_.folder, sound_),
-      navigator_(app_, [] { QCoreApplication::quit(); }) {
+      navigator_(app_, [] { endProgram(); }) {
     app_.navigator = &navigator_;
     app_.speech = &speech_;
     app_.pcAids = pcAids();

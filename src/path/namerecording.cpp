@@ -6,13 +6,12 @@
 #include "path/classfolder.h"
 #include "path/studentdisk.h"
 #include "platform/drive.h"
+#include "platform/programrun.h"
 #include "platform/textfile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace contalino {
@@ -20,7 +19,7 @@ namespace contalino {
 namespace fs = std::filesystem;
 
 int recordNames(const std::vector<std::pair<fs::path, QString>>& children) {
-    const QString festival = QStandardPaths::findExecutable(QStringLiteral("festival"));
+    const QString festival = findProgram(QStringLiteral("festival"));
     QTemporaryDir work;
     if (children.empty() || festival.isEmpty() || !work.isValid()) return 0;
     std::vector<std::pair<QString, QString>> said;
@@ -28,12 +27,7 @@ int recordNames(const std::vector<std::pair<fs::path, QString>>& children) {
     QFile f(work.filePath(QStringLiteral("nomi.scm")));
     if (!f.open(QIODevice::WriteOnly) || f.write(voice::festivalScript(said)) < 0) return 0;
     f.close();
-    QProcess p;
-    p.start(festival, {QStringLiteral("-b"), f.fileName()});
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        return 0;
-    }
+    if (!runToEnd(festival, {QStringLiteral("-b"), f.fileName()}, 120000)) return 0;
     int written = 0;
     for (std::size_t i = 0; i < children.size(); ++i) {
         QFile wav(work.filePath(QStringLiteral("%1.wav").arg(i)));

@@ -20,12 +20,14 @@
 #else
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/msdos_fs.h>
 #include <pwd.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
+#ifndef __EMSCRIPTEN__
+#include <linux/msdos_fs.h>
+#include <sys/ioctl.h>
+#include <sys/vfs.h>
+#endif
 #endif
 
 namespace fs = std::filesystem;
@@ -505,6 +507,11 @@ bool hasHiddenAttribute(const fs::path& file) {
     const DWORD attributes = GetFileAttributesW(file.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
 }
+#elif defined(__EMSCRIPTEN__)
+// A browser's storage and a WebDAV folder have no FAT attributes: a hidden file is a dot file.
+bool onFatFileSystem(const fs::path&) { return false; }
+
+bool hasHiddenAttribute(const fs::path&) { return false; }
 #else
 bool onFatFileSystem(const fs::path& folder) {
     struct statfs fs {};

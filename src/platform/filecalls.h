@@ -177,7 +177,18 @@ inline long long read(int fd, void* buffer, std::size_t n) { return ::read(fd, b
 inline long long write(int fd, const void* buffer, std::size_t n) { return ::write(fd, buffer, n); }
 inline long long pread(int fd, void* buffer, std::size_t n, long long at) { return ::pread(fd, buffer, n, at); }
 inline long long pwrite(int fd, const void* buffer, std::size_t n, long long at) { return ::pwrite(fd, buffer, n, at); }
+#ifdef __EMSCRIPTEN__
+// In a web browser the child's disk lives in the browser's storage (browser.cpp): what is flushed
+// to the disk is copied there at once, so a record survives a reload or a closed tab.
+void persistBrowserStorage();
+inline int fsync(int fd) {
+    const int r = ::fsync(fd);
+    persistBrowserStorage();
+    return r;
+}
+#else
 inline int fsync(int fd) { return ::fsync(fd); }
+#endif
 inline int ftruncate(int fd, long long size) { return ::ftruncate(fd, size); }
 inline int unlink(const fs::path& p) { return ::unlink(p.c_str()); }
 inline int renameOver(const fs::path& from, const fs::path& to) { return ::rename(from.c_str(), to.c_str()); }
@@ -188,6 +199,9 @@ inline void syncFolder(const fs::path& folder) {
         ::fsync(dir);
         ::close(dir);
     }
+#ifdef __EMSCRIPTEN__
+    persistBrowserStorage();
+#endif
 }
 #endif
 

@@ -1,6 +1,6 @@
 #include "platform/inputrules.h"
 
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 #include "platform/x11autorepeat.h"
 
 #include <xcb/xcb.h>
@@ -60,7 +60,7 @@ public:
 
     // The X server's releases as it sends them, also those to a window a message box blocks.
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
         if (type == QByteArrayLiteral("xcb_generic_event_t")) {
             const auto* e = static_cast<const xcb_generic_event_t*>(message);
             if ((e->response_type & 0x7f) == XCB_KEY_RELEASE) {
@@ -135,7 +135,7 @@ void installInputRules(QApplication& app) {
     auto* rules = new InputRules(&app);
     app.installEventFilter(rules);
     bool plainPressRepeats = false;
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
     if (auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>()) {
         plainPressRepeats = contalino_request_detectable_autorepeat(x11->connection()) != 0;
         app.installNativeEventFilter(rules);

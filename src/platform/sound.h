@@ -53,6 +53,15 @@ private:
     long long currentEndsAt_ = 0;  // when the sound playing ends, by its file's length
 };
 using SystemSound = WindowsSound;
+#elif defined(__EMSCRIPTEN__)
+// A web browser's Web Audio (one AudioContext for the page, each clip decoded whole): the page's
+// script fetches the program's sounds when first asked for and keeps them decoded; a sound from
+// the file system (a name recorded in the child's folder) is read from there.
+class WebSound : public Sound {
+protected:
+    void start(const QString& path) override;
+};
+using SystemSound = WebSound;
 #else
 // Qt's QSoundEffect, a new one for each sound. A machine with no audio output plays nothing, silently.
 class QtSound : public Sound {

@@ -4,7 +4,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#else
+#elif !defined(__EMSCRIPTEN__)
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -37,7 +37,9 @@ void quitOnTerminationSignals(std::function<void()> quit) {
     quitAction() = std::move(quit);
     SetConsoleCtrlHandler(onConsoleEvent, TRUE);
 }
-#else
+
+void endProgram() { QCoreApplication::quit(); }
+#elif !defined(__EMSCRIPTEN__)
 
 namespace {
 int pipeEnds[2] = {-1, -1};
@@ -65,6 +67,8 @@ void quitOnTerminationSignals(std::function<void()> quit) {
     action.sa_flags = SA_RESTART;
     for (const int sig : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(sig, &action, nullptr);
 }
+
+void endProgram() { QCoreApplication::quit(); }
 
 #endif
 

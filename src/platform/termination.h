@@ -11,4 +11,8 @@ namespace contalino {
 // From now on SIGTERM, SIGHUP and SIGINT call `quit` from the event loop (not from the signal).
 void quitOnTerminationSignals(std::function<void()> quit);
 
+// "Esci": the event loop ends and the program with it. In a web browser, where a page cannot
+// close its tab, the program gives back what it holds and starts again at its first screen.
+void endProgram();
+
 }  // namespace contalino
