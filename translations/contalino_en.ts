@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
     <name>contalino</name>
@@ -27,8 +28,8 @@
         <translation>Find the number in the middle</translation>
     </message>
     <message>
-        <source>Clicca sui mattoncini della torre per colorarli, poi premi il bottone 'conferma'.</source>
-        <translation>Click on the bricks of the tower to colour them, then press the 'confirm' button.</translation>
+        <source>Clicca sui mattoncini della torre per colorarli, poi premi il bottone &apos;conferma&apos;.</source>
+        <translation>Click on the bricks of the tower to colour them, then press the &apos;confirm&apos; button.</translation>
     </message>
     <message>
         <source>Trova la torre seguente</source>
@@ -43,8 +44,8 @@
         <translation>Find the tower in the middle</translation>
     </message>
     <message>
-        <source>Clicca sui mattoncini della torre centrale per colorarli, poi premi il bottone 'conferma'.</source>
-        <translation>Click on the bricks of the middle tower to colour them, then press the 'confirm' button.</translation>
+        <source>Clicca sui mattoncini della torre centrale per colorarli, poi premi il bottone &apos;conferma&apos;.</source>
+        <translation>Click on the bricks of the middle tower to colour them, then press the &apos;confirm&apos; button.</translation>
     </message>
     <message>
         <source>Inserisci il tuo floppy.</source>
@@ -59,7 +60,7 @@
         <translation>You have not put in the right disk!</translation>
     </message>
     <message>
-        <source>Ciao %1. Ti mostro l'elenco dei tuoi esercizi.</source>
+        <source>Ciao %1. Ti mostro l&apos;elenco dei tuoi esercizi.</source>
         <translation>Hello %1. Here is the list of your exercises.</translation>
     </message>
     <message>
@@ -83,19 +84,19 @@
         <translation>You made no mistakes.</translation>
     </message>
     <message>
-        <source>Hai eseguito l'esercizio più lentamente del previsto. Allenati per diventare più veloce.</source>
+        <source>Hai eseguito l&apos;esercizio più lentamente del previsto. Allenati per diventare più veloce.</source>
         <translation>You did the exercise more slowly than planned. Practise to become faster.</translation>
     </message>
     <message>
-        <source>Hai eseguito l'esercizio nel tempo richiesto.</source>
+        <source>Hai eseguito l&apos;esercizio nel tempo richiesto.</source>
         <translation>You did the exercise in the time asked.</translation>
     </message>
     <message>
-        <source>Hai eseguito ottimamente l'esercizio. Perfetto!</source>
+        <source>Hai eseguito ottimamente l&apos;esercizio. Perfetto!</source>
         <translation>You did the exercise very well. Perfect!</translation>
     </message>
     <message>
-        <source>Hai eseguito ottimamente l'esercizio. Splendido!</source>
+        <source>Hai eseguito ottimamente l&apos;esercizio. Splendido!</source>
         <translation>You did the exercise very well. Wonderful!</translation>
     </message>
     <message>
@@ -152,7 +153,7 @@
     </message>
     <message>
         <source>COLORA IL %1 %2</source>
-        <comment>the ordinal word, the object's name</comment>
+        <comment>the ordinal word, the object&apos;s name</comment>
         <translation>COLOUR THE %1 %2</translation>
     </message>
     <message>
@@ -177,7 +178,7 @@
     </message>
     <message>
         <source>Non riesco a scrivere nella cartella del bambino (%1): %2.</source>
-        <translation>I cannot write in the child's folder (%1): %2.</translation>
+        <translation>I cannot write in the child&apos;s folder (%1): %2.</translation>
     </message>
     <message>
         <source>Opzioni:
@@ -218,15 +219,15 @@
         <translation>the name is too long</translation>
     </message>
     <message>
-        <source>al posto del file c'è una cartella</source>
+        <source>al posto del file c&apos;è una cartella</source>
         <translation>there is a folder where the file should be</translation>
     </message>
     <message>
-        <source>il file c'è già</source>
+        <source>il file c&apos;è già</source>
         <translation>the file is already there</translation>
     </message>
     <message>
-        <source>al posto del file c'è una cartella con qualcosa dentro</source>
+        <source>al posto del file c&apos;è una cartella con qualcosa dentro</source>
         <translation>there is a folder with something in it where the file should be</translation>
     </message>
     <message>
@@ -251,7 +252,7 @@
     </message>
     <message>
         <source>il server della scuola non risponde</source>
-        <translation>the school's server does not answer</translation>
+        <translation>the school&apos;s server does not answer</translation>
     </message>
     <message>
         <source>il dischetto non è più raggiungibile</source>
@@ -264,33 +265,33 @@
     <message>
         <source>Uso: contalino [--help] [--version]
 Contalino: esercizi a tutto schermo con i numeri fino a 9 per i bambini dai quattro ai sette anni.
-Si usa con il mouse e la tastiera; "Percorso" legge il dischetto dell'alunno (la cartella indicata
-da CONTALINO_DISK o la prima chiavetta con il file dell'alunno) oppure la classe impostata
+Si usa con il mouse e la tastiera; &quot;Percorso&quot; legge il dischetto dell&apos;alunno (la cartella indicata
+da CONTALINO_DISK o la prima chiavetta con il file dell&apos;alunno) oppure la classe impostata
 per il computer (chiave classe/cartella delle impostazioni di Contalino).
 </source>
         <translation>Usage: contalino [--help] [--version]
 Contalino: full-screen exercises with the numbers up to 9 for children from four to seven.
-It is used with the mouse and the keyboard; "My path" reads the pupil's disk (the folder named
-by CONTALINO_DISK or the first USB stick holding the pupil's file) or the class set for the
-computer (key classe/cartella of Contalino's settings).
+It is used with the mouse and the keyboard; &quot;My path&quot; reads the pupil&apos;s disk (the folder named
+by CONTALINO_DISK or the first USB stick holding the pupil&apos;s file) or the class set for the
+computer (key classe/cartella of Contalino&apos;s settings).
 </translation>
     </message>
     <message>
         <source>Uso: contalino-insegnante [CARTELLA]
-Apre la finestra dell'insegnante di Contalino sul dischetto di un alunno (una chiavetta o una
+Apre la finestra dell&apos;insegnante di Contalino sul dischetto di un alunno (una chiavetta o una
 cartella) o sulla cartella di una classe: obiettivi, risultati, nuova settimana, resoconto in
 PDF o stampato, foglio di calcolo. Senza CARTELLA apre quella indicata da CONTALINO_DISK, la
-classe impostata per il computer o la prima chiavetta con il file dell'alunno.
+classe impostata per il computer o la prima chiavetta con il file dell&apos;alunno.
 </source>
         <translation>Usage: contalino-insegnante [FOLDER]
-Opens Contalino's teacher window on a pupil's disk (a USB stick or a folder) or on the folder
+Opens Contalino&apos;s teacher window on a pupil&apos;s disk (a USB stick or a folder) or on the folder
 of a class: targets, results, new week, report as PDF or printed, spreadsheet. Without FOLDER it
 opens the one named by CONTALINO_DISK, the class set for the computer or the first USB stick
-holding a pupil's file.
+holding a pupil&apos;s file.
 </translation>
     </message>
     <message>
-        <source>Contalino per l'insegnante</source>
+        <source>Contalino per l&apos;insegnante</source>
         <translation>Contalino for the teacher</translation>
     </message>
     <message>
@@ -823,7 +824,7 @@ holding a pupil's file.
     </message>
     <message>
         <source>il server della scuola non lascia bloccare il file</source>
-        <translation>the school's server does not let the file be locked</translation>
+        <translation>the school&apos;s server does not let the file be locked</translation>
     </message>
     <message>
         <source>il disco non è più collegato</source>
@@ -847,15 +848,15 @@ holding a pupil's file.
     </message>
     <message>
         <source>la rete della scuola non risponde</source>
-        <translation>the school's network does not answer</translation>
+        <translation>the school&apos;s network does not answer</translation>
     </message>
     <message>
-        <source>il sistema ha rifiutato l'operazione (codice %1)</source>
+        <source>il sistema ha rifiutato l&apos;operazione (codice %1)</source>
         <translation>the system refused the operation (code %1)</translation>
     </message>
     <message>
-        <source>Questo utente non ha il permesso di leggere la cartella %1 (%2). Il tecnico della scuola deve dare all'utente «%3» (o a un gruppo di cui fa parte) il permesso di leggere la cartella %1 e ciò che contiene</source>
-        <translation>This user is not allowed to read the folder %1 (%2). The school's technician must give the user «%3» (or a group it belongs to) the right to read the folder %1 and what it holds</translation>
+        <source>Questo utente non ha il permesso di leggere la cartella %1 (%2). Il tecnico della scuola deve dare all&apos;utente «%3» (o a un gruppo di cui fa parte) il permesso di leggere la cartella %1 e ciò che contiene</source>
+        <translation>This user is not allowed to read the folder %1 (%2). The school&apos;s technician must give the user «%3» (or a group it belongs to) the right to read the folder %1 and what it holds</translation>
     </message>
     <message>
         <source>%1, non trovo più la tua cartella nella classe: qui non posso salvare il tuo lavoro.</source>
@@ -874,7 +875,7 @@ holding a pupil's file.
         <translation>I cannot write the report to %1.</translation>
     </message>
     <message>
-        <source>Bravo! Ora c'è un esercizio nuovo</source>
+        <source>Bravo! Ora c&apos;è un esercizio nuovo</source>
         <translation>Well done! Now there is a new exercise</translation>
     </message>
     <message>
@@ -900,7 +901,7 @@ classi (una cartella con una cartella per bambino).
 
 Comandi:
   contalino-disco crea CARTELLA NOME
-      scrive il file dell'alunno (firma e nome) nella cartella del dischetto
+      scrive il file dell&apos;alunno (firma e nome) nella cartella del dischetto
   contalino-disco imposta CARTELLA PAGINA INDICE RICHIESTI PERCENTUALE [SECONDI]
       imposta un esercizio del percorso: pagina 1..5, indice 0..9 (0..7 a pagina 5),
       risposte esatte richieste, percentuale per superarlo, tempo massimo facoltativo
@@ -912,21 +913,21 @@ Comandi:
   contalino-disco rimetti CLASSE [NOME]
       rimette nella classe il bambino tolto con questo nome; senza NOME elenca i tolti
   contalino-disco rinomina CARTELLA NOME
-      cambia il nome del bambino (la cartella resta com'è)
+      cambia il nome del bambino (la cartella resta com&apos;è)
   contalino-disco sposta CARTELLA CLASSE
-      sposta il bambino, con tutto il suo lavoro, in un'altra classe
+      sposta il bambino, con tutto il suo lavoro, in un&apos;altra classe
   contalino-disco figura CARTELLA [N]
       sceglie la figura del bambino (1..100), quella che trova su «Chi sei?»; senza N
       mostra la sua e quelle ancora libere nella classe
   contalino-disco annulla CARTELLA
-      rimette gli obiettivi com'erano prima dell'ultima modifica: per una classe l'ultima
+      rimette gli obiettivi com&apos;erano prima dell&apos;ultima modifica: per una classe l&apos;ultima
       modifica fatta (a un bambino o a un gruppo), per un bambino la sua (ogni modifica, anche
-      dalla finestra dell'insegnante, conserva quelli di prima in Impostazionikvr/precedenti);
+      dalla finestra dell&apos;insegnante, conserva quelli di prima in Impostazionikvr/precedenti);
       anche un annullamento si può annullare
   contalino-disco storia CLASSE [annulla|ripeti]
-      la storia delle modifiche della classe (nomi, figure, obiettivi, gruppi), dall'ultima;
-      con annulla annulla l'ultima, con ripeti rifà quella annullata, come Ctrl+Z e Ctrl+Y
-      nella finestra dell'insegnante
+      la storia delle modifiche della classe (nomi, figure, obiettivi, gruppi), dall&apos;ultima;
+      con annulla annulla l&apos;ultima, con ripeti rifà quella annullata, come Ctrl+Z e Ctrl+Y
+      nella finestra dell&apos;insegnante
   contalino-disco resoconto CARTELLA [--pdf FILE] [--ods FILE] [--csv FILE]
       mostra per ogni esercizio del percorso obiettivo, ultimo risultato e barra;
       con --pdf scrive anche il resoconto da stampare, con --ods il foglio di calcolo
@@ -970,12 +971,12 @@ Opzioni:
       --version  mostra la versione ed esce
 </source>
         <translation>Usage: contalino-disco COMMAND FOLDER [ARGUMENTS...]
-Prepares and reads a Contalino pupil's disk (a USB stick or a folder) and the classes (a
+Prepares and reads a Contalino pupil&apos;s disk (a USB stick or a folder) and the classes (a
 folder with a folder for each child). The commands and options are the Italian words below.
 
 Commands:
   contalino-disco crea FOLDER NAME
-      writes the pupil's file (signature and name) in the disk's folder
+      writes the pupil&apos;s file (signature and name) in the disk&apos;s folder
   contalino-disco imposta FOLDER PAGE INDEX REQUIRED PERCENTAGE [SECONDS]
       sets an exercise of the path: page 1..5, index 0..9 (0..7 on page 5),
       right answers required, percentage to pass it, optional longest time
@@ -983,33 +984,33 @@ Commands:
       takes an exercise off the path
   contalino-disco togli FOLDER
       takes the child of this folder out of the class: the folder goes, with the date, into
-      the class's "Bambini tolti" (nothing is deleted) and can be put back
+      the class&apos;s &quot;Bambini tolti&quot; (nothing is deleted) and can be put back
   contalino-disco rimetti CLASS [NAME]
       puts the child taken out with this name back in the class; without NAME lists them
   contalino-disco rinomina FOLDER NAME
-      changes the child's name (the folder stays as it is)
+      changes the child&apos;s name (the folder stays as it is)
   contalino-disco sposta FOLDER CLASS
       moves the child, with all their work, to another class
   contalino-disco figura FOLDER [N]
-      chooses the child's picture (1..100), the one they find on "Who are you?"; without N
+      chooses the child&apos;s picture (1..100), the one they find on &quot;Who are you?&quot;; without N
       shows theirs and those still free in the class
   contalino-disco annulla FOLDER
       puts the targets back as they were before the last change: for a class the last change
-      made (to a child or to a group), for a child theirs (every change, from the teacher's
+      made (to a child or to a group), for a child theirs (every change, from the teacher&apos;s
       window too, keeps the ones before in Impostazionikvr/precedenti); an undoing can be
       undone too
   contalino-disco storia CLASS [annulla|ripeti]
-      the history of the class's changes (names, pictures, targets, groups), the latest first;
+      the history of the class&apos;s changes (names, pictures, targets, groups), the latest first;
       with annulla it undoes the last one, with ripeti it redoes the one undone, as Ctrl+Z and
-      Ctrl+Y in the teacher's window
+      Ctrl+Y in the teacher&apos;s window
   contalino-disco resoconto FOLDER [--pdf FILE] [--ods FILE] [--csv FILE]
       shows for each exercise of the path the target, the last result and the bar;
       with --pdf also writes the report to print, with --ods the spreadsheet (exercises
       and runs, with real numbers and dates), with --csv the exercises as CSV
   contalino-disco classe FOLDER [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]
-      shows the class's table: a child a row, an exercise a column (those on someone's
+      shows the class&apos;s table: a child a row, an exercise a column (those on someone&apos;s
       path, or all 48 with --tutti) and who needs help; with --pdf writes it in pages to
-      print, with --ods in a spreadsheet (the table and each child's exercises), with --csv
+      print, with --ods in a spreadsheet (the table and each child&apos;s exercises), with --csv
       the exercises as CSV
   contalino-disco aggiungi FOLDER NAME...
       adds a child to the class for each name, each with their own folder
@@ -1018,13 +1019,13 @@ Commands:
                   [--accetta SECONDS] [--ignora SECONDS]
                   [--lingua-di-casa CODE|no] [--lingua-di-casa-quando sempre|errore]
                   [--lingua CODE|no]
-      the child's aids: texts read aloud, scanning with one switch (a step every 0.5..5
+      the child&apos;s aids: texts read aloud, scanning with one switch (a step every 0.5..5
       seconds, the key that acts as the switch) or with two (Space moves on, Enter
       chooses), a sound or the voice at each step, how long the switch must be held for a
       press to count (0..2 s) and for how long after a press the others do not count
-      (0..2 s), the numbers said in the child's home language too (every time, or only
+      (0..2 s), the numbers said in the child&apos;s home language too (every time, or only
       after a wrong answer), the language the program speaks to the child in (it, en; no:
-      the computer's); without options shows them. They are usually all off
+      the computer&apos;s); without options shows them. They are usually all off
   contalino-disco lingue
       lists the home languages: the code for --lingua-di-casa and the name
   contalino-disco proposte FOLDER [--accetta [N...]]
@@ -1045,136 +1046,6 @@ Options:
       --version  show the version and exit
 </translation>
     </message>
-<message>
-        <source>errore di sistema numero %1</source>
-        <translation>system error number %1</translation>
-    </message>
-    <message>
-        <source>Uso: contalino-disco COMANDO CARTELLA [ARGOMENTI...]
-Prepara e legge il dischetto di un alunno di Contalino (una chiavetta o una cartella) e le
-classi (una cartella con una cartella per bambino).
-
-Comandi:
-  contalino-disco crea CARTELLA NOME
-      scrive il file dell'alunno (firma e nome) nella cartella del dischetto
-  contalino-disco imposta CARTELLA PAGINA INDICE RICHIESTI PERCENTUALE [SECONDI]
-      imposta un esercizio del percorso: pagina 1..5, indice 0..9 (0..7 a pagina 5),
-      risposte esatte richieste, percentuale per superarlo, tempo massimo facoltativo
-  contalino-disco togli CARTELLA PAGINA INDICE
-      toglie un esercizio dal percorso
-  contalino-disco togli CARTELLA
-      toglie dalla classe il bambino di questa cartella: la cartella va, con la data, in
-      «Bambini tolti» della classe (non si cancella niente) e si può rimettere
-  contalino-disco rimetti CLASSE [NOME]
-      rimette nella classe il bambino tolto con questo nome; senza NOME elenca i tolti
-  contalino-disco rinomina CARTELLA NOME
-      cambia il nome del bambino (la cartella resta com'è)
-  contalino-disco sposta CARTELLA CLASSE
-      sposta il bambino, con tutto il suo lavoro, in un'altra classe
-  contalino-disco figura CARTELLA [N]
-      sceglie la figura del bambino (1..100), quella che trova su «Chi sei?»; senza N
-      mostra la sua e quelle ancora libere nella classe
-  contalino-disco annulla CARTELLA
-      rimette gli obiettivi com'erano prima dell'ultima modifica: per una classe l'ultima
-      modifica fatta (a un bambino o a un gruppo), per un bambino la sua (ogni modifica, anche
-      dalla finestra dell'insegnante, conserva quelli di prima in Impostazionikvr/precedenti);
-      anche un annullamento si può annullare
-  contalino-disco resoconto CARTELLA [--pdf FILE] [--ods FILE] [--csv FILE]
-      mostra per ogni esercizio del percorso obiettivo, ultimo risultato e barra;
-      con --pdf scrive anche il resoconto da stampare, con --ods il foglio di calcolo
-      (esercizi e volte, con numeri e date veri), con --csv gli esercizi in CSV
-  contalino-disco classe CARTELLA [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]
-      mostra la tabella della classe: un bambino per riga, un esercizio per colonna
-      (quelli nel percorso di qualcuno, o tutti e 48 con --tutti) e chi è da aiutare;
-      con --pdf la scrive in pagine da stampare, con --ods in un foglio di calcolo
-      (la tabella e gli esercizi di ogni bambino), con --csv gli esercizi in CSV
-  contalino-disco aggiungi CARTELLA NOME...
-      aggiunge alla classe un bambino per nome, ognuno con la sua cartella
-  contalino-disco aiuti CARTELLA [--voce si|no] [--scansione no|uno|due] [--passo SECONDI]
-                  [--tasti spazio|invio|tutti] [--suono-passo no|suono|voce]
-                  [--accetta SECONDI] [--ignora SECONDI]
-                  [--lingua-di-casa CODICE|no] [--lingua-di-casa-quando sempre|errore]
-                  [--lingua CODICE|no]
-      gli aiuti del bambino: testi letti ad alta voce, scansione con un sensore (un passo
-      ogni 0,5..5 secondi, il tasto che fa da sensore) o con due (Spazio va avanti, Invio
-      sceglie), un suono o la voce a ogni passo, per quanto il sensore va tenuto premuto
-      perché conti (0..2 s) e per quanto, dopo una pressione, le altre non contano (0..2 s),
-      i numeri detti anche nella lingua di casa del bambino (ogni volta, o solo dopo una
-      risposta sbagliata), la lingua in cui il programma parla al bambino (it, en; no: quella
-      del computer); senza opzioni li mostra. Di solito sono tutti spenti
-  contalino-disco lingue
-      elenca le lingue di casa: il codice per --lingua-di-casa e il nome
-  contalino-disco nuova-settimana CARTELLA
-      mette in archivio i risultati (di un dischetto o di tutta una classe) e fa ripartire
-      le barre da zero; gli obiettivi restano
-
-Opzioni:
-  -h, --help     mostra questo aiuto ed esce
-      --version  mostra la versione ed esce
-</source>
-        <translation>Usage: contalino-disco COMMAND FOLDER [ARGUMENTS...]
-Prepares and reads a Contalino pupil's disk (a USB stick or a folder) and the classes (a
-folder with a folder for each child). The commands and options are the Italian words below.
-
-Commands:
-  contalino-disco crea FOLDER NAME
-      writes the pupil's file (signature and name) in the disk's folder
-  contalino-disco imposta FOLDER PAGE INDEX REQUIRED PERCENTAGE [SECONDS]
-      sets an exercise of the path: page 1..5, index 0..9 (0..7 on page 5),
-      right answers required, percentage to pass it, optional longest time
-  contalino-disco togli FOLDER PAGE INDEX
-      takes an exercise off the path
-  contalino-disco togli FOLDER
-      takes the child of this folder out of the class: the folder goes, with the date, into
-      the class's "Bambini tolti" (nothing is deleted) and can be put back
-  contalino-disco rimetti CLASS [NAME]
-      puts the child taken out with this name back in the class; without NAME lists them
-  contalino-disco rinomina FOLDER NAME
-      changes the child's name (the folder stays as it is)
-  contalino-disco sposta FOLDER CLASS
-      moves the child, with all their work, to another class
-  contalino-disco figura FOLDER [N]
-      chooses the child's picture (1..100), the one they find on "Who are you?"; without N
-      shows theirs and those still free in the class
-  contalino-disco annulla FOLDER
-      puts the targets back as they were before the last change: for a class the last change
-      made (to a child or to a group), for a child theirs (every change, from the teacher's
-      window too, keeps the ones before in Impostazionikvr/precedenti); an undoing can be
-      undone too
-  contalino-disco resoconto FOLDER [--pdf FILE] [--ods FILE] [--csv FILE]
-      shows for each exercise of the path the target, the last result and the bar;
-      with --pdf also writes the report to print, with --ods the spreadsheet (exercises
-      and runs, with real numbers and dates), with --csv the exercises as CSV
-  contalino-disco classe FOLDER [--tutti] [--pdf FILE] [--ods FILE] [--csv FILE]
-      shows the class's table: a child a row, an exercise a column (those on someone's
-      path, or all 48 with --tutti) and who needs help; with --pdf writes it in pages to
-      print, with --ods in a spreadsheet (the table and each child's exercises), with --csv
-      the exercises as CSV
-  contalino-disco aggiungi FOLDER NAME...
-      adds a child to the class for each name, each with their own folder
-  contalino-disco aiuti FOLDER [--voce si|no] [--scansione no|uno|due] [--passo SECONDS]
-                  [--tasti spazio|invio|tutti] [--suono-passo no|suono|voce]
-                  [--accetta SECONDS] [--ignora SECONDS]
-                  [--lingua-di-casa CODE|no] [--lingua-di-casa-quando sempre|errore]
-                  [--lingua CODE|no]
-      the child's aids: texts read aloud, scanning with one switch (a step every 0.5..5
-      seconds, the key that acts as the switch) or with two (Space moves on, Enter
-      chooses), a sound or the voice at each step, how long the switch must be held for a
-      press to count (0..2 s) and for how long after a press the others do not count
-      (0..2 s), the numbers said in the child's home language too (every time, or only
-      after a wrong answer), the language the program speaks to the child in (it, en; no:
-      the computer's); without options shows them. They are usually all off
-  contalino-disco lingue
-      lists the home languages: the code for --lingua-di-casa and the name
-  contalino-disco nuova-settimana FOLDER
-      archives the results (of a disk or of a whole class) and starts the bars again
-      from zero; the targets stay
-
-Options:
-  -h, --help     show this help and exit
-      --version  show the version and exit
-</translation>
-    </message>
     <message>
         <source>Scarica il dischetto</source>
         <translation>Download the disk</translation>
@@ -1182,6 +1053,10 @@ Options:
     <message>
         <source>Apri un dischetto</source>
         <translation>Open a disk</translation>
+    </message>
+    <message>
+        <source>fatto</source>
+        <translation type="unfinished">done</translation>
     </message>
 </context>
 <context>
@@ -1203,7 +1078,7 @@ Options:
     <name>contalino::ChildLock</name>
     <message>
         <source>Non riesco a scrivere nella cartella del bambino (%1).</source>
-        <translation>I cannot write in the child's folder (%1).</translation>
+        <translation>I cannot write in the child&apos;s folder (%1).</translation>
     </message>
 </context>
 <context>
@@ -1233,7 +1108,7 @@ Options:
         <translation>%1, we cannot start from here today: ask your teacher for help.</translation>
     </message>
     <message>
-        <source>Per l'insegnante: %1.</source>
+        <source>Per l&apos;insegnante: %1.</source>
         <translation>For the teacher: %1.</translation>
     </message>
     <message>
@@ -1249,7 +1124,7 @@ Options:
         <translation>%1 cannot start on this computer: ask your teacher for help.</translation>
     </message>
     <message>
-        <source>Per l'insegnante: %1</source>
+        <source>Per l&apos;insegnante: %1</source>
         <translation>For the teacher: %1</translation>
     </message>
 </context>
@@ -1530,14 +1405,6 @@ Options:
             <numerusform>You have to do %n exercise.</numerusform>
             <numerusform>You have to do %n exercises.</numerusform>
         </translation>
-    </message>
-<message>
-        <source>Devi eseguire %1 esercizi in %2 secondi.</source>
-        <translation>You have to do %1 exercises in %2 seconds.</translation>
-    </message>
-    <message>
-        <source>Devi eseguire %1 esercizi.</source>
-        <translation>You have to do %1 exercises.</translation>
     </message>
 </context>
 <context>
@@ -1986,8 +1853,8 @@ Options:
 <context>
     <name>contalino::classroom</name>
     <message>
-        <source>Un'altra modifica di %1 è in corso da un altro computer o strumento dell'insegnante: riprova tra poco.</source>
-        <translation>Another change of %1 is being made from another computer or teacher's tool: try again soon.</translation>
+        <source>Un&apos;altra modifica di %1 è in corso da un altro computer o strumento dell&apos;insegnante: riprova tra poco.</source>
+        <translation>Another change of %1 is being made from another computer or teacher&apos;s tool: try again soon.</translation>
     </message>
     <message>
         <source>%1 sta usando Contalino proprio adesso: riprova quando ha finito.</source>
@@ -2003,14 +1870,14 @@ Options:
     </message>
     <message>
         <source>Non riesco a scrivere la figura di %1 (%2).</source>
-        <translation>I cannot write %1's picture (%2).</translation>
+        <translation>I cannot write %1&apos;s picture (%2).</translation>
     </message>
     <message>
         <source>%1 non è la cartella di un bambino.</source>
-        <translation>%1 is not a child's folder.</translation>
+        <translation>%1 is not a child&apos;s folder.</translation>
     </message>
     <message>
-        <source>Nella classe c'è già un bambino che si chiama %1.</source>
+        <source>Nella classe c&apos;è già un bambino che si chiama %1.</source>
         <translation>There is already a child called %1 in the class.</translation>
     </message>
     <message>
@@ -2035,23 +1902,23 @@ Options:
     </message>
     <message>
         <source>Non riesco a creare la cartella «%1» nella classe (%2).</source>
-        <translation>I cannot make the folder "%1" in the class (%2).</translation>
+        <translation>I cannot make the folder &quot;%1&quot; in the class (%2).</translation>
     </message>
     <message>
-        <source>Tra i bambini tolti dalla classe non c'è %1.</source>
+        <source>Tra i bambini tolti dalla classe non c&apos;è %1.</source>
         <translation>%1 is not among the children taken out of the class.</translation>
     </message>
     <message>
-        <source>Nella classe c'è già un bambino che si chiama %1: cambiagli nome prima.</source>
+        <source>Nella classe c&apos;è già un bambino che si chiama %1: cambiagli nome prima.</source>
         <translation>There is already a child called %1 in the class: change their name first.</translation>
     </message>
     <message>
-        <source>La classe %1 non c'è.</source>
+        <source>La classe %1 non c&apos;è.</source>
         <translation>The class %1 is not there.</translation>
     </message>
     <message>
         <source>%1 è la cartella di un bambino, non una classe.</source>
-        <translation>%1 is a child's folder, not a class.</translation>
+        <translation>%1 is a child&apos;s folder, not a class.</translation>
     </message>
     <message>
         <source>%1 è già in quella classe.</source>
@@ -2059,10 +1926,10 @@ Options:
     </message>
     <message>
         <source>%1 non è una classe: una classe è una cartella vuota o con le cartelle dei bambini. Non ho spostato niente.</source>
-        <translation>%1 is not a class: a class is an empty folder or one with the children's folders. I have moved nothing.</translation>
+        <translation>%1 is not a class: a class is an empty folder or one with the children&apos;s folders. I have moved nothing.</translation>
     </message>
     <message>
-        <source>Nella classe %1 c'è già un bambino che si chiama %2.</source>
+        <source>Nella classe %1 c&apos;è già un bambino che si chiama %2.</source>
         <translation>There is already a child called %2 in the class %1.</translation>
     </message>
     <message>
@@ -2070,20 +1937,20 @@ Options:
         <translation>Write the name of the class (for example 1A).</translation>
     </message>
     <message>
-        <source>La cartella %1 non c'è.</source>
+        <source>La cartella %1 non c&apos;è.</source>
         <translation>The folder %1 is not there.</translation>
     </message>
     <message>
         <source>%1 è la cartella di un bambino, non quella delle classi della scuola.</source>
-        <translation>%1 is a child's folder, not the folder of the school's classes.</translation>
+        <translation>%1 is a child&apos;s folder, not the folder of the school&apos;s classes.</translation>
     </message>
     <message>
         <source>%1 è già una classe: scegli la cartella che contiene le classi.</source>
         <translation>%1 is already a class: choose the folder that holds the classes.</translation>
     </message>
     <message>
-        <source>In %1 c'è già «%2».</source>
-        <translation>There is already "%2" in %1.</translation>
+        <source>In %1 c&apos;è già «%2».</source>
+        <translation>There is already &quot;%2&quot; in %1.</translation>
     </message>
     <message>
         <source>Non riesco a creare la classe in %1 (%2).</source>
@@ -2091,30 +1958,30 @@ Options:
     </message>
     <message>
         <source>La cartella della classe %1 non si raggiunge (%2).</source>
-        <translation>The class's folder %1 cannot be reached (%2).</translation>
+        <translation>The class&apos;s folder %1 cannot be reached (%2).</translation>
     </message>
     <message>
-        <source>il file dell'alunno non si può leggere</source>
-        <translation>the pupil's file cannot be read</translation>
+        <source>il file dell&apos;alunno non si può leggere</source>
+        <translation>the pupil&apos;s file cannot be read</translation>
     </message>
     <message>
-        <source>manca il file dell'alunno</source>
-        <translation>the pupil's file is missing</translation>
+        <source>manca il file dell&apos;alunno</source>
+        <translation>the pupil&apos;s file is missing</translation>
     </message>
     <message>
-        <source>il file dell'alunno non porta la firma di Contalino</source>
-        <translation>the pupil's file does not carry Contalino's signature</translation>
+        <source>il file dell&apos;alunno non porta la firma di Contalino</source>
+        <translation>the pupil&apos;s file does not carry Contalino&apos;s signature</translation>
     </message>
     <message>
-        <source>il file dell'alunno non ha un nome</source>
-        <translation>the pupil's file has no name</translation>
+        <source>il file dell&apos;alunno non ha un nome</source>
+        <translation>the pupil&apos;s file has no name</translation>
     </message>
     <message>
         <source>non è la cartella di un bambino</source>
-        <translation>it is not a child's folder</translation>
+        <translation>it is not a child&apos;s folder</translation>
     </message>
     <message>
-        <source>al posto del file %1 c'è una cartella o un file speciale: cancellalo perché il bambino possa lavorare</source>
+        <source>al posto del file %1 c&apos;è una cartella o un file speciale: cancellalo perché il bambino possa lavorare</source>
         <translation>there is a folder or a special file where the file %1 should be: delete it so that the child can work</translation>
     </message>
     <message>
@@ -2122,31 +1989,31 @@ Options:
         <translation>the folder %1 cannot be read (%2)</translation>
     </message>
     <message>
-        <source>il file dell'alunno è un collegamento che non porta a niente</source>
-        <translation>the pupil's file is a link that goes nowhere</translation>
+        <source>il file dell&apos;alunno è un collegamento che non porta a niente</source>
+        <translation>the pupil&apos;s file is a link that goes nowhere</translation>
     </message>
     <message>
         <source>Scrivi il nome del gruppo.</source>
-        <translation>Write the group's name.</translation>
+        <translation>Write the group&apos;s name.</translation>
     </message>
     <message>
         <source>Le cartelle di questi bambini hanno nomi che il file dei gruppi non può tenere.</source>
-        <translation>These children's folders have names the groups' file cannot hold.</translation>
+        <translation>These children&apos;s folders have names the groups&apos; file cannot hold.</translation>
     </message>
     <message>
         <source>I gruppi della classe non si sono potuti scrivere (%1).</source>
-        <translation>The class's groups could not be written (%1).</translation>
+        <translation>The class&apos;s groups could not be written (%1).</translation>
     </message>
     <message>
         <source>La storia della classe nomina un file fuori dalla classe: non cambio niente.</source>
-        <translation>The class's history names a file outside the class: I change nothing.</translation>
+        <translation>The class&apos;s history names a file outside the class: I change nothing.</translation>
     </message>
     <message>
-        <source>Non annullo «%1»: %2 è stato cambiato dopo, da un'altra finestra o da un altro programma. Non ho cambiato niente.</source>
+        <source>Non annullo «%1»: %2 è stato cambiato dopo, da un&apos;altra finestra o da un altro programma. Non ho cambiato niente.</source>
         <translation>I do not undo “%1”: %2 was changed afterwards, by another window or another program. I have changed nothing.</translation>
     </message>
     <message>
-        <source>Non rifaccio «%1»: %2 è stato cambiato dopo, da un'altra finestra o da un altro programma. Non ho cambiato niente.</source>
+        <source>Non rifaccio «%1»: %2 è stato cambiato dopo, da un&apos;altra finestra o da un altro programma. Non ho cambiato niente.</source>
         <translation>I do not redo “%1”: %2 was changed afterwards, by another window or another program. I have changed nothing.</translation>
     </message>
     <message>
@@ -2166,18 +2033,18 @@ Options:
         <translation>Redone: %1.</translation>
     </message>
     <message>
-        <source>Non c'è niente da annullare nella storia della classe.</source>
-        <translation>There is nothing to undo in the class's history.</translation>
+        <source>Non c&apos;è niente da annullare nella storia della classe.</source>
+        <translation>There is nothing to undo in the class&apos;s history.</translation>
     </message>
     <message>
-        <source>Non c'è niente da rifare nella storia della classe.</source>
-        <translation>There is nothing to redo in the class's history.</translation>
+        <source>Non c&apos;è niente da rifare nella storia della classe.</source>
+        <translation>There is nothing to redo in the class&apos;s history.</translation>
     </message>
 </context>
 <context>
     <name>contalino::classroom::ClassStep</name>
     <message>
-        <source>Un'altra modifica della classe %1 è in corso: riprova tra poco.</source>
+        <source>Un&apos;altra modifica della classe %1 è in corso: riprova tra poco.</source>
         <translation>Another change of the class %1 is being made: try again soon.</translation>
     </message>
     <message>
@@ -2196,16 +2063,12 @@ Options:
         <source>%1: non sono riuscito a creare la sua cartella %2 (%3)</source>
         <translation>%1: I could not make their folder %2 (%3)</translation>
     </message>
-<message>
-        <source>%1: non sono riuscito a creare la sua cartella</source>
-        <translation>%1: I could not make their folder</translation>
-    </message>
 </context>
 <context>
     <name>contalino::classroom::HistoryCapture</name>
     <message>
         <source>La modifica è fatta, ma la storia della classe non si è potuta scrivere (%1): non si potrà annullare.</source>
-        <translation>The change is made, but the class's history could not be written (%1): it cannot be undone.</translation>
+        <translation>The change is made, but the class&apos;s history could not be written (%1): it cannot be undone.</translation>
     </message>
 </context>
 <context>
@@ -2239,7 +2102,7 @@ Options:
     </message>
     <message>
         <source>Dischetto di %1 pronto.</source>
-        <translation>%1's disk is ready.</translation>
+        <translation>%1&apos;s disk is ready.</translation>
     </message>
     <message>
         <source>imposta vuole CARTELLA PAGINA INDICE RICHIESTI PERCENTUALE [SECONDI]</source>
@@ -2267,7 +2130,7 @@ Options:
     </message>
     <message>
         <source>%1 non è più nella classe: la sua cartella ora è %2 (con «contalino-disco rimetti» torna nella classe).</source>
-        <translation>%1 is no longer in the class: their folder is now %2 ("contalino-disco rimetti" puts them back).</translation>
+        <translation>%1 is no longer in the class: their folder is now %2 (&quot;contalino-disco rimetti&quot; puts them back).</translation>
     </message>
     <message>
         <source>togli vuole CARTELLA PAGINA INDICE (un esercizio) o CARTELLA (un bambino della classe)</source>
@@ -2282,7 +2145,7 @@ Options:
         <translation>annulla needs FOLDER</translation>
     </message>
     <message>
-        <source>Non c'è nessuna modifica degli obiettivi da annullare.</source>
+        <source>Non c&apos;è nessuna modifica degli obiettivi da annullare.</source>
         <translation>There is no change of targets to undo.</translation>
     </message>
     <message>
@@ -2291,7 +2154,7 @@ Options:
     </message>
     <message>
         <source>Si può annullare anche questo: «contalino-disco annulla» di nuovo rimette quelli di prima.</source>
-        <translation>This can be undone too: "contalino-disco annulla" again puts back the ones before.</translation>
+        <translation>This can be undone too: &quot;contalino-disco annulla&quot; again puts back the ones before.</translation>
     </message>
     <message>
         <source>--pdf, --ods e --csv vogliono il nome del file</source>
@@ -2307,7 +2170,7 @@ Options:
     </message>
     <message>
         <source>p.%1 %2  problemi con i file di questo esercizio: %3</source>
-        <translation>p.%1 %2  problems with this exercise's files: %3</translation>
+        <translation>p.%1 %2  problems with this exercise&apos;s files: %3</translation>
     </message>
     <message>
         <source>p.%1 %2  obiettivo %3</source>
@@ -2335,15 +2198,15 @@ Options:
     </message>
     <message>
         <source>la cartella della classe %1 non si raggiunge (%2)</source>
-        <translation>the class's folder %1 cannot be reached (%2)</translation>
+        <translation>the class&apos;s folder %1 cannot be reached (%2)</translation>
     </message>
     <message>
         <source>%1 non è la cartella di una classe</source>
-        <translation>%1 is not a class's folder</translation>
+        <translation>%1 is not a class&apos;s folder</translation>
     </message>
     <message>
         <source>la cartella di 1 bambino ha un problema (vedi la tabella)</source>
-        <translation>1 child's folder has a problem (see the table)</translation>
+        <translation>1 child&apos;s folder has a problem (see the table)</translation>
     </message>
     <message>
         <source>le cartelle di %1 bambini hanno un problema (vedi la tabella)</source>
@@ -2354,12 +2217,12 @@ Options:
         <translation>aggiungi needs FOLDER and at least one NAME</translation>
     </message>
     <message>
-        <source>la cartella %1 non c'è</source>
+        <source>la cartella %1 non c&apos;è</source>
         <translation>the folder %1 is not there</translation>
     </message>
     <message>
         <source>%1 è il dischetto di un alunno, non una classe</source>
-        <translation>%1 is a pupil's disk, not a class</translation>
+        <translation>%1 is a pupil&apos;s disk, not a class</translation>
     </message>
     <message>
         <source>Aggiunto: %1</source>
@@ -2371,7 +2234,7 @@ Options:
     </message>
     <message>
         <source>Attenzione: le %1 figure sono già tutte di qualcuno: %2. Su «Chi sei?» questi bambini si riconoscono dal nome.</source>
-        <translation>Note: the %1 pictures all belong to someone already: %2. On "Who are you?" these children know themselves by their name.</translation>
+        <translation>Note: the %1 pictures all belong to someone already: %2. On &quot;Who are you?&quot; these children know themselves by their name.</translation>
     </message>
     <message>
         <source>rimetti vuole CLASSE [NOME]</source>
@@ -2415,15 +2278,15 @@ Options:
     </message>
     <message>
         <source>La figura di %1 ora è %2 (%3).</source>
-        <translation>%1's picture is now %2 (%3).</translation>
+        <translation>%1&apos;s picture is now %2 (%3).</translation>
     </message>
     <message>
         <source>%1 non è la cartella di un bambino</source>
-        <translation>%1 is not a child's folder</translation>
+        <translation>%1 is not a child&apos;s folder</translation>
     </message>
     <message>
         <source>La figura di %1 è %2 (%3).</source>
-        <translation>%1's picture is %2 (%3).</translation>
+        <translation>%1&apos;s picture is %2 (%3).</translation>
     </message>
     <message>
         <source>%1 non ha ancora una figura.</source>
@@ -2447,7 +2310,7 @@ Options:
     </message>
     <message>
         <source>--lingua vuole no o la lingua del programma per il bambino: %1</source>
-        <translation>--lingua needs no or the program's language for the child: %1</translation>
+        <translation>--lingua needs no or the program&apos;s language for the child: %1</translation>
     </message>
     <message>
         <source>--lingua-di-casa vuole no o il codice di una lingua (contalino-disco lingue le elenca)</source>
@@ -2534,7 +2397,7 @@ Options:
         <translation>%1: no proposal.</translation>
     </message>
     <message>
-        <source>non c'è la proposta %1 (sono %2)</source>
+        <source>non c&apos;è la proposta %1 (sono %2)</source>
         <translation>there is no proposal %1 (there are %2)</translation>
     </message>
     <message>
@@ -2600,10 +2463,6 @@ Options:
         <source>il nome contiene caratteri che non sono lettere</source>
         <translation>the name holds characters that are not letters</translation>
     </message>
-<message>
-        <source>il nome contiene lettere che il dischetto non può scrivere</source>
-        <translation>the name holds letters the disk cannot write</translation>
-    </message>
 </context>
 <context>
     <name>contalino::teacher</name>
@@ -2632,11 +2491,11 @@ Options:
         <translation>The file %1 ends half-way: a part is missing.</translation>
     </message>
     <message>
-        <source>Nel file %1 c'è un valore che non è un numero valido.</source>
+        <source>Nel file %1 c&apos;è un valore che non è un numero valido.</source>
         <translation>The file %1 holds a value that is not a valid number.</translation>
     </message>
     <message>
-        <source>Nel file %1 c'è un numero troppo grande.</source>
+        <source>Nel file %1 c&apos;è un numero troppo grande.</source>
         <translation>The file %1 holds a number that is too large.</translation>
     </message>
     <message>
@@ -2645,7 +2504,7 @@ Options:
     </message>
     <message>
         <source>Il file %1 è troppo lungo per essere un file di Contalino.</source>
-        <translation>The file %1 is too long to be one of Contalino's files.</translation>
+        <translation>The file %1 is too long to be one of Contalino&apos;s files.</translation>
     </message>
     <message>
         <source>non nel percorso</source>
@@ -2664,8 +2523,8 @@ Options:
         <translation>to pass</translation>
     </message>
     <message>
-        <source>Il nome dell'alunno non va bene: %1.</source>
-        <translation>The pupil's name will not do: %1.</translation>
+        <source>Il nome dell&apos;alunno non va bene: %1.</source>
+        <translation>The pupil&apos;s name will not do: %1.</translation>
     </message>
     <message>
         <source>le risposte esatte richieste (%1) vanno da %2 a %3.</source>
@@ -2676,12 +2535,12 @@ Options:
         <translation>the percentage to pass it (%1) goes from %2 to %3.</translation>
     </message>
     <message>
-        <source>La cartella del dischetto non c'è più (%1).</source>
-        <translation>The disk's folder is no longer there (%1).</translation>
+        <source>La cartella del dischetto non c&apos;è più (%1).</source>
+        <translation>The disk&apos;s folder is no longer there (%1).</translation>
     </message>
     <message>
-        <source>Non riesco a scrivere l'elenco delle modifiche della classe (%1).</source>
-        <translation>I cannot write the list of the class's changes (%1).</translation>
+        <source>Non riesco a scrivere l&apos;elenco delle modifiche della classe (%1).</source>
+        <translation>I cannot write the list of the class&apos;s changes (%1).</translation>
     </message>
     <message>
         <source>%1: i suoi obiettivi sono cambiati dopo; li ho lasciati come sono.</source>
@@ -2692,7 +2551,7 @@ Options:
         <translation>%1: I could not put back the targets from before (%2).</translation>
     </message>
     <message>
-        <source>Non c'è nessuna modifica degli obiettivi da annullare.</source>
+        <source>Non c&apos;è nessuna modifica degli obiettivi da annullare.</source>
         <translation>There is no change of targets to undo.</translation>
     </message>
     <message>
@@ -2708,7 +2567,7 @@ Options:
         <translation>I cannot keep the targets from before (%1): I have changed nothing.</translation>
     </message>
     <message>
-        <source>%1: non sono riuscito a scrivere %2; il file di prima è rimasto com'era.</source>
+        <source>%1: non sono riuscito a scrivere %2; il file di prima è rimasto com&apos;era.</source>
         <translation>%1: I could not write %2; the file from before is as it was.</translation>
     </message>
     <message>
@@ -2741,7 +2600,7 @@ Options:
     </message>
     <message>
         <source>«%1» va da %2 a %3: %4 non va bene.</source>
-        <translation>"%1" goes from %2 to %3: %4 will not do.</translation>
+        <translation>&quot;%1&quot; goes from %2 to %3: %4 will not do.</translation>
     </message>
     <message>
         <source>%1 sta lavorando adesso su un computer: per ora la sua settimana non cambia.</source>
@@ -2752,12 +2611,12 @@ Options:
         <translation>%1 has no results to archive yet.</translation>
     </message>
     <message>
-        <source>Non riesco a creare l'archivio nella cartella di %1.</source>
-        <translation>I cannot make the archive in %1's folder.</translation>
+        <source>Non riesco a creare l&apos;archivio nella cartella di %1.</source>
+        <translation>I cannot make the archive in %1&apos;s folder.</translation>
     </message>
     <message>
         <source>Nella cartella di %1 non sono riuscito a spostare in archivio: %2.</source>
-        <translation>In %1's folder I could not move into the archive: %2.</translation>
+        <translation>In %1&apos;s folder I could not move into the archive: %2.</translation>
     </message>
     <message>
         <source>Nuova settimana per %1: i risultati sono in %2.</source>
@@ -2864,7 +2723,7 @@ Options:
         <translation>Done %1</translation>
     </message>
     <message>
-        <source>L'ultima volta: %1 — %2</source>
+        <source>L&apos;ultima volta: %1 — %2</source>
         <translation>The last time: %1 — %2</translation>
     </message>
     <message>
@@ -2937,7 +2796,7 @@ Options:
     </message>
     <message>
         <source>; «fatto»: barra piena.</source>
-        <translation>; "done": bar full.</translation>
+        <translation>; &quot;done&quot;: bar full.</translation>
     </message>
     <message>
         <source>, pagina %1 di %2</source>
@@ -2976,7 +2835,7 @@ Options:
         <translation> and one more</translation>
     </message>
     <message>
-        <source>%1 ha superato l'esercizio del percorso. Complimenti!</source>
+        <source>%1 ha superato l&apos;esercizio del percorso. Complimenti!</source>
         <translation>%1 has passed the exercise of the path. Well done!</translation>
     </message>
     <message>
@@ -2984,15 +2843,15 @@ Options:
         <translation>%1 has passed all %2 exercises of the path. Well done!</translation>
     </message>
     <message>
-        <source>%1 deve ancora esercitarsi un po' con %2, l'esercizio del percorso.</source>
+        <source>%1 deve ancora esercitarsi un po&apos; con %2, l&apos;esercizio del percorso.</source>
         <translation>%1 still needs a little practice with %2, the exercise of the path.</translation>
     </message>
     <message>
-        <source>%1 non ha ancora superato nessuno dei %2 esercizi del percorso; deve ancora esercitarsi un po' con %3.</source>
+        <source>%1 non ha ancora superato nessuno dei %2 esercizi del percorso; deve ancora esercitarsi un po&apos; con %3.</source>
         <translation>%1 has not yet passed any of the %2 exercises of the path; still needs a little practice with %3.</translation>
     </message>
     <message>
-        <source>%1 ha superato %2 dei %3 esercizi del percorso; deve ancora esercitarsi un po' con %4.</source>
+        <source>%1 ha superato %2 dei %3 esercizi del percorso; deve ancora esercitarsi un po&apos; con %4.</source>
         <translation>%1 has passed %2 of the %3 exercises of the path; still needs a little practice with %4.</translation>
     </message>
     <message>
@@ -3080,14 +2939,14 @@ Options:
         <translation>Date</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Indice:&lt;/b&gt; &lt;a href='#dischetto'&gt;Il dischetto di un bambino&lt;/a&gt; · &lt;a href='#obiettivi'&gt;Gli obiettivi&lt;/a&gt; · &lt;a href='#risultati'&gt;I risultati&lt;/a&gt; · &lt;a href='#classe'&gt;La classe&lt;/a&gt; · &lt;a href='#chisei'&gt;«Chi sei?»&lt;/a&gt; · &lt;a href='#lucchetto'&gt;Un bambino, un computer&lt;/a&gt; · &lt;a href='#aiutare'&gt;Da aiutare&lt;/a&gt; · &lt;a href='#bambino'&gt;Il menu Bambino&lt;/a&gt; · &lt;a href='#settimana'&gt;La settimana e l'archivio&lt;/a&gt; · &lt;a href='#resoconti'&gt;Resoconti e fogli di calcolo&lt;/a&gt; · &lt;a href='#aiuti'&gt;Gli aiuti&lt;/a&gt; · &lt;a href='#computer'&gt;La classe di un'aula&lt;/a&gt;</source>
-        <translation>&lt;b&gt;Contents:&lt;/b&gt; &lt;a href='#dischetto'&gt;A child's disk&lt;/a&gt; · &lt;a href='#obiettivi'&gt;The targets&lt;/a&gt; · &lt;a href='#risultati'&gt;The results&lt;/a&gt; · &lt;a href='#classe'&gt;The class&lt;/a&gt; · &lt;a href='#chisei'&gt;“Who are you?”&lt;/a&gt; · &lt;a href='#lucchetto'&gt;One child, one computer&lt;/a&gt; · &lt;a href='#aiutare'&gt;Needs help&lt;/a&gt; · &lt;a href='#bambino'&gt;The Child menu&lt;/a&gt; · &lt;a href='#settimana'&gt;The week and the archive&lt;/a&gt; · &lt;a href='#resoconti'&gt;Reports and spreadsheets&lt;/a&gt; · &lt;a href='#aiuti'&gt;The aids&lt;/a&gt; · &lt;a href='#computer'&gt;The class of a classroom&lt;/a&gt;</translation>
+        <source>&lt;b&gt;Indice:&lt;/b&gt; &lt;a href=&apos;#dischetto&apos;&gt;Il dischetto di un bambino&lt;/a&gt; · &lt;a href=&apos;#obiettivi&apos;&gt;Gli obiettivi&lt;/a&gt; · &lt;a href=&apos;#risultati&apos;&gt;I risultati&lt;/a&gt; · &lt;a href=&apos;#classe&apos;&gt;La classe&lt;/a&gt; · &lt;a href=&apos;#chisei&apos;&gt;«Chi sei?»&lt;/a&gt; · &lt;a href=&apos;#lucchetto&apos;&gt;Un bambino, un computer&lt;/a&gt; · &lt;a href=&apos;#aiutare&apos;&gt;Da aiutare&lt;/a&gt; · &lt;a href=&apos;#bambino&apos;&gt;Il menu Bambino&lt;/a&gt; · &lt;a href=&apos;#settimana&apos;&gt;La settimana e l&apos;archivio&lt;/a&gt; · &lt;a href=&apos;#resoconti&apos;&gt;Resoconti e fogli di calcolo&lt;/a&gt; · &lt;a href=&apos;#aiuti&apos;&gt;Gli aiuti&lt;/a&gt; · &lt;a href=&apos;#computer&apos;&gt;La classe di un&apos;aula&lt;/a&gt;</source>
+        <translation>&lt;b&gt;Contents:&lt;/b&gt; &lt;a href=&apos;#dischetto&apos;&gt;A child&apos;s disk&lt;/a&gt; · &lt;a href=&apos;#obiettivi&apos;&gt;The targets&lt;/a&gt; · &lt;a href=&apos;#risultati&apos;&gt;The results&lt;/a&gt; · &lt;a href=&apos;#classe&apos;&gt;The class&lt;/a&gt; · &lt;a href=&apos;#chisei&apos;&gt;“Who are you?”&lt;/a&gt; · &lt;a href=&apos;#lucchetto&apos;&gt;One child, one computer&lt;/a&gt; · &lt;a href=&apos;#aiutare&apos;&gt;Needs help&lt;/a&gt; · &lt;a href=&apos;#bambino&apos;&gt;The Child menu&lt;/a&gt; · &lt;a href=&apos;#settimana&apos;&gt;The week and the archive&lt;/a&gt; · &lt;a href=&apos;#resoconti&apos;&gt;Reports and spreadsheets&lt;/a&gt; · &lt;a href=&apos;#aiuti&apos;&gt;The aids&lt;/a&gt; · &lt;a href=&apos;#computer&apos;&gt;The class of a classroom&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;h1&gt;Contalino per l'insegnante&lt;/h1&gt;&lt;h2&gt;&lt;a name='dischetto'&gt;&lt;/a&gt;Il dischetto di un bambino&lt;/h2&gt;&lt;p&gt;Il lavoro di un bambino sta in una cartella: una chiavetta, oppure la sua cartella nella classe. Per un bambino nuovo inserisci la chiavetta e scegli &lt;b&gt;Nuovo dischetto…&lt;/b&gt;; per aprirne uno scegli &lt;b&gt;Apri cartella…&lt;/b&gt; o la chiavetta nell'elenco &lt;b&gt;Dischetto&lt;/b&gt;, che si aggiorna da solo quando ne inserisci una.&lt;/p&gt;&lt;h2&gt;&lt;a name='obiettivi'&gt;&lt;/a&gt;Gli obiettivi&lt;/h2&gt;&lt;p&gt;Nella scheda &lt;b&gt;Obiettivi&lt;/b&gt; spunta «Nel percorso» per gli esercizi che il bambino deve fare e scrivi quante risposte esatte servono (da %5 a %6), la soglia per passare alla pagina dopo (da %7 a %8%) e, se vuoi, il tempo massimo in secondi (da %9 a %10). Un numero fuori da questi limiti non viene preso: un avviso dice quali sono. Poi premi &lt;b&gt;Salva gli obiettivi&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Ogni modifica degli obiettivi, da qui o da &lt;tt&gt;contalino-disco&lt;/tt&gt;, conserva quelli di prima nella cartella &lt;tt&gt;Impostazionikvr/precedenti&lt;/tt&gt; del bambino: &lt;b&gt;File ▸ Annulla l'ultima modifica degli obiettivi&lt;/b&gt; annulla l'ultima modifica fatta, a un bambino o a un gruppo della classe, dopo aver detto quale. Anche l'annullamento si può annullare: gli obiettivi che sostituisce restano conservati.&lt;/p&gt;&lt;h2&gt;&lt;a name='risultati'&gt;&lt;/a&gt;I risultati&lt;/h2&gt;&lt;p&gt;La scheda &lt;b&gt;Risultati&lt;/b&gt; mostra, pagina per pagina, ogni volta che il bambino ha finito un esercizio e la barra che vede nel suo percorso: rossa per quanto manca, verde per quanto ha fatto. Si aggiorna da sola mentre il bambino lavora. Per un esercizio fatto molte volte, un doppio clic su «… prima» mostra le volte più vecchie.&lt;/p&gt;&lt;h2&gt;&lt;a name='classe'&gt;&lt;/a&gt;La classe&lt;/h2&gt;&lt;p&gt;Una classe è una cartella (di solito sul server della scuola) con una cartella per bambino, fatta come un dischetto. Per cominciare scegli &lt;b&gt;File ▸ Nuova classe…&lt;/b&gt; (la cartella delle classi della scuola e il nome, per esempio 1A), oppure &lt;b&gt;Apri classe…&lt;/b&gt;, e poi &lt;b&gt;Aggiungi bambini…&lt;/b&gt;: scrivi o incolla i nomi, uno per riga. Se apri la cartella della scuola, che contiene più classi, ti viene chiesto quale aprire; la finestra riapre da sola l'ultima classe usata.&lt;/p&gt;&lt;p&gt;La scheda &lt;b&gt;Classe&lt;/b&gt; ha un bambino per riga e un esercizio per colonna (quelli nel percorso di qualcuno, o tutti e 48). Il colore di ogni casella dice a che punto è il bambino (la legenda è sotto la tabella): &lt;b&gt;bianco&lt;/b&gt; «da fare» quando non l'ha mai provato; &lt;b&gt;arancione&lt;/b&gt; «da superare» quando è ancora lontano; &lt;b&gt;giallo&lt;/b&gt; quando la barra è almeno a metà; &lt;b&gt;rosso&lt;/b&gt; «da aiutare» dopo 3 volte senza superarlo; &lt;b&gt;verde&lt;/b&gt; «superato», «fatto» quando la barra è piena; &lt;b&gt;grigio&lt;/b&gt; «—» quando non è nel suo percorso. Sopra la tabella ci sono i nomi dei bambini da aiutare; «Solo i bambini da aiutare» nasconde gli altri. Un doppio clic sul nome apre la cartella del bambino. Passa con il mouse su una casella per i numeri; un doppio clic apre i risultati del bambino proprio a quell'esercizio. La tabella si aggiorna da sola mentre i bambini lavorano.&lt;/p&gt;&lt;p&gt;Per dare gli stessi obiettivi a più bambini selezionali nella tabella e scegli &lt;b&gt;Obiettivi ai selezionati…&lt;/b&gt;: scegli da dove prenderli, leggi che cosa cambia per ognuno (gli esercizi tolti sono segnalati) e conferma.&lt;/p&gt;&lt;h2&gt;&lt;a name='chisei'&gt;&lt;/a&gt;«Chi sei?»&lt;/h2&gt;&lt;p&gt;In una classe il bambino che sceglie &lt;b&gt;Percorso&lt;/b&gt; trova tutti i compagni: tocca il suo nome, accanto alla sua figura, e comincia. Ogni bambino della classe ha una figura diversa (ce ne sono %1), così chi non sa ancora leggere si riconosce, come dal contrassegno del suo armadietto.&lt;/p&gt;&lt;h2&gt;&lt;a name='lucchetto'&gt;&lt;/a&gt;Un bambino, un computer&lt;/h2&gt;&lt;p&gt;Mentre un bambino lavora, la sua cartella ha un lucchetto (il file nascosto &lt;tt&gt;%2&lt;/tt&gt;): un altro computer dell'aula non lo può scegliere nello stesso momento, così i suoi risultati non si mescolano. Il lucchetto si rinnova ogni minuto; quello di un computer spento o bloccato si libera da solo dopo tre minuti. Finché un bambino lavora non lo si può spostare né togliere dalla classe, e la sua nuova settimana aspetta.&lt;/p&gt;&lt;h2&gt;&lt;a name='aiutare'&gt;&lt;/a&gt;Da aiutare&lt;/h2&gt;&lt;p&gt;La colonna &lt;b&gt;Da aiutare&lt;/b&gt; nomina, per ogni bambino, gli esercizi che ha provato tre volte o più senza superarli, con le volte e la barra («Dalla voce al grafema - 1: 3 volte, 40%»), e le cartelle che hanno un problema. Lo stesso elenco è nel resoconto della classe.&lt;/p&gt;&lt;h2&gt;&lt;a name='bambino'&gt;&lt;/a&gt;Il menu Bambino&lt;/h2&gt;&lt;p&gt;Scegli un bambino nella tabella (o fai clic con il tasto destro sulla sua riga) e poi &lt;b&gt;Bambino&lt;/b&gt;: &lt;b&gt;Cambia il nome…&lt;/b&gt; (la cartella resta com'è); &lt;b&gt;Scegli la figura…&lt;/b&gt; (le figure grigie sono già di altri); &lt;b&gt;Sposta in un'altra classe…&lt;/b&gt;, con tutto il suo lavoro; &lt;b&gt;Togli dalla classe…&lt;/b&gt;: non si cancella niente, la sua cartella va in «%3» dentro la classe, con la data; &lt;b&gt;Rimetti un bambino tolto…&lt;/b&gt; lo fa tornare.&lt;/p&gt;&lt;h2&gt;&lt;a name='settimana'&gt;&lt;/a&gt;La settimana e l'archivio&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Nuova settimana…&lt;/b&gt; mette i risultati di adesso nell'archivio del bambino (la cartella &lt;tt&gt;%4&lt;/tt&gt;, una per settimana) e fa ripartire le barre da zero; gli obiettivi restano. Nella scheda &lt;b&gt;Classe&lt;/b&gt; vale per i bambini selezionati o, se non ne selezioni nessuno, per tutti. Le settimane passate si rivedono nella scheda &lt;b&gt;Risultati&lt;/b&gt;, scegliendole in &lt;b&gt;Settimana&lt;/b&gt;.&lt;/p&gt;&lt;h2&gt;&lt;a name='resoconti'&gt;&lt;/a&gt;Resoconti e fogli di calcolo&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Resoconto in PDF…&lt;/b&gt; e &lt;b&gt;Stampa il resoconto…&lt;/b&gt; fanno il resoconto del bambino aperto; nella scheda &lt;b&gt;Classe&lt;/b&gt;, quelli della classe, con tutte le pagine che servono. &lt;b&gt;Esporta per il foglio di calcolo…&lt;/b&gt; salva un file &lt;b&gt;.ods&lt;/b&gt; (LibreOffice Calc, con numeri, percentuali e date veri: la tabella della classe, gli esercizi di ogni bambino, le volte) oppure CSV. Ogni file legge le cartelle nel momento in cui lo fai e ha nel nome la classe o il bambino e la data («Resoconto 1A 2026-12-16.pdf»), così quello della settimana dopo non lo sostituisce.&lt;/p&gt;&lt;h2&gt;&lt;a name='aiuti'&gt;&lt;/a&gt;Gli aiuti&lt;/h2&gt;&lt;p&gt;Per un bambino che non sa ancora leggere, Contalino legge ad alta voce i testi: i messaggi quando si aprono, la consegna di ogni esercizio (un clic sulla consegna la ripete), i titoli degli esercizi quando il puntatore si ferma su di essi e i nomi su «Chi sei?». Per un bambino che usa uno o due sensori, una cornice nera e gialla passa da un comando all'altro: con un sensore va avanti da sola al ritmo scelto e il sensore sceglie; con due, Spazio va avanti e Invio sceglie. Si sceglie una carta e poi il suo posto; una risposta da scrivere si compone da una fila di cifre o di lettere; i comandi in alto (&lt;b&gt;Esci&lt;/b&gt;) vengono dopo quelli della schermata. I nomi e gli esercizi si scelgono per righe: prima la riga, poi il nome. Per chi tocca il sensore senza volerlo, una pressione conta solo se dura abbastanza; per chi trema, le pressioni subito dopo un'altra si possono ignorare. Gli aiuti di un bambino si scelgono con &lt;b&gt;File ▸ Aiuti per il bambino…&lt;/b&gt; o, nella scheda &lt;b&gt;Classe&lt;/b&gt;, con &lt;b&gt;Bambino ▸ Aiuti…&lt;/b&gt; (anche &lt;tt&gt;contalino-disco aiuti&lt;/tt&gt;); restano nel file &lt;tt&gt;aiuti.txt&lt;/tt&gt; della sua cartella. Spenti, Contalino è come sempre.&lt;/p&gt;&lt;h2&gt;&lt;a name='computer'&gt;&lt;/a&gt;La classe di un'aula&lt;/h2&gt;&lt;p&gt;Perché tutti i computer di un'aula aprano la stessa classe, il tecnico scrive una volta, in &lt;tt&gt;/etc/xdg/Contalino/Contalino.conf&lt;/tt&gt;:&lt;/p&gt;&lt;pre&gt;[classe]
-cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;Con &lt;tt&gt;[aiuti]&lt;/tt&gt; e &lt;tt&gt;voce=true&lt;/tt&gt; nello stesso file, il computer legge i testi a tutti i bambini; con &lt;tt&gt;scansione=uno&lt;/tt&gt; (o &lt;tt&gt;due&lt;/tt&gt;) e &lt;tt&gt;passo=2&lt;/tt&gt;, ogni schermata si usa con i sensori fin dall'avvio, anche negli esercizi liberi. Con &lt;tt&gt;lingua=en&lt;/tt&gt; lo stesso computer mostra e dice tutto in inglese (senza, la lingua è quella del computer); la lingua di un solo bambino si sceglie con &lt;tt&gt;contalino-disco aiuti CARTELLA --lingua en&lt;/tt&gt;.&lt;/p&gt;&lt;p&gt;Un computer può anche aprire una cartella indicata dalla variabile &lt;tt&gt;CONTALINO_DISK&lt;/tt&gt;. Lo stesso si fa dal terminale con &lt;tt&gt;contalino-disco&lt;/tt&gt; (vedi &lt;tt&gt;man contalino-disco&lt;/tt&gt;).&lt;/p&gt;</source>
-        <translation>&lt;h1&gt;Contalino for the teacher&lt;/h1&gt;&lt;h2&gt;&lt;a name='dischetto'&gt;&lt;/a&gt;A child's disk&lt;/h2&gt;&lt;p&gt;A child's work lives in a folder: a USB stick, or their folder in the class. For a new child put in the stick and choose &lt;b&gt;New disk…&lt;/b&gt;; to open one choose &lt;b&gt;Open folder…&lt;/b&gt; or the stick in the &lt;b&gt;Disk&lt;/b&gt; list, which updates by itself when you put one in.&lt;/p&gt;&lt;h2&gt;&lt;a name='obiettivi'&gt;&lt;/a&gt;The targets&lt;/h2&gt;&lt;p&gt;In the &lt;b&gt;Targets&lt;/b&gt; tab tick “On the path” for the exercises the child must do and write how many right answers are needed (from %5 to %6), the threshold to go on to the next page (from %7 to %8%) and, if you like, the longest time in seconds (from %9 to %10). A number outside these limits is not taken: a warning says which they are. Then press &lt;b&gt;Save the targets&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Every change of the targets, from here or from &lt;tt&gt;contalino-disco&lt;/tt&gt;, keeps the ones before in the child's &lt;tt&gt;Impostazionikvr/precedenti&lt;/tt&gt; folder: &lt;b&gt;File ▸ Undo the last change of targets&lt;/b&gt; undoes the last change made, to a child or to a group of the class, after saying which. The undoing can be undone too: the targets it replaces are kept.&lt;/p&gt;&lt;h2&gt;&lt;a name='risultati'&gt;&lt;/a&gt;The results&lt;/h2&gt;&lt;p&gt;The &lt;b&gt;Results&lt;/b&gt; tab shows, page by page, every time the child finished an exercise and the bar they see on their path: red for what is missing, green for what they have done. It updates by itself while the child works. For an exercise done many times, a double-click on “… before” shows the older times.&lt;/p&gt;&lt;h2&gt;&lt;a name='classe'&gt;&lt;/a&gt;The class&lt;/h2&gt;&lt;p&gt;A class is a folder (usually on the school's server) with a folder for each child, made like a disk. To begin choose &lt;b&gt;File ▸ New class…&lt;/b&gt; (the folder of the school's classes and the name, for example 1A), or &lt;b&gt;Open class…&lt;/b&gt;, and then &lt;b&gt;Add children…&lt;/b&gt;: type or paste the names, one a line. If you open the school's folder, which holds several classes, you are asked which to open; the window opens the last class used again by itself.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Class&lt;/b&gt; tab has a child a row and an exercise a column (those on someone's path, or all 48). The colour of each cell says where the child is (the key is under the table): &lt;b&gt;white&lt;/b&gt; “to do” when they have never tried it; &lt;b&gt;orange&lt;/b&gt; “to pass” when they are still far; &lt;b&gt;yellow&lt;/b&gt; when the bar is at least half full; &lt;b&gt;red&lt;/b&gt; “needs help” after 3 times without passing it; &lt;b&gt;green&lt;/b&gt; “passed”, “done” when the bar is full; &lt;b&gt;grey&lt;/b&gt; “—” when it is not on their path. Above the table are the names of the children who need help; “Only the children who need help” hides the others. A double-click on a name opens the child's folder. Hover over a cell for the numbers; a double-click opens the child's results at that very exercise. The table updates by itself while the children work.&lt;/p&gt;&lt;p&gt;To give the same targets to several children select them in the table and choose &lt;b&gt;Targets for the selected…&lt;/b&gt;: choose where to take them from, read what changes for each one (the exercises taken off are pointed out) and confirm.&lt;/p&gt;&lt;h2&gt;&lt;a name='chisei'&gt;&lt;/a&gt;“Who are you?”&lt;/h2&gt;&lt;p&gt;In a class the child who chooses &lt;b&gt;My path&lt;/b&gt; finds all the classmates: they touch their name, beside their picture, and begin. Each child of the class has a different picture (there are %1), so that those who cannot read yet know themselves, as by the sign on their locker.&lt;/p&gt;&lt;h2&gt;&lt;a name='lucchetto'&gt;&lt;/a&gt;One child, one computer&lt;/h2&gt;&lt;p&gt;While a child works, their folder has a lock (the hidden file &lt;tt&gt;%2&lt;/tt&gt;): another computer of the classroom cannot choose them at the same time, so their results do not mix. The lock is renewed every minute; that of a computer switched off or stuck frees itself after three minutes. While a child works they cannot be moved or taken out of the class, and their new week waits.&lt;/p&gt;&lt;h2&gt;&lt;a name='aiutare'&gt;&lt;/a&gt;Needs help&lt;/h2&gt;&lt;p&gt;The &lt;b&gt;Needs help&lt;/b&gt; column names, for each child, the exercises they have tried three times or more without passing them, with the times and the bar (“From sound to digit - 1: 3 times, 40%”), and the folders that have a problem. The same list is in the class's report.&lt;/p&gt;&lt;h2&gt;&lt;a name='bambino'&gt;&lt;/a&gt;The Child menu&lt;/h2&gt;&lt;p&gt;Choose a child in the table (or right-click their row) and then &lt;b&gt;Child&lt;/b&gt;: &lt;b&gt;Change the name…&lt;/b&gt; (the folder stays as it is); &lt;b&gt;Choose the picture…&lt;/b&gt; (the grey pictures already belong to others); &lt;b&gt;Move to another class…&lt;/b&gt;, with all their work; &lt;b&gt;Take out of the class…&lt;/b&gt;: nothing is deleted, their folder goes into “%3” inside the class, with the date; &lt;b&gt;Put back a child taken out…&lt;/b&gt; brings them back.&lt;/p&gt;&lt;h2&gt;&lt;a name='settimana'&gt;&lt;/a&gt;The week and the archive&lt;/h2&gt;&lt;p&gt;&lt;b&gt;New week…&lt;/b&gt; puts the results of now into the child's archive (the folder &lt;tt&gt;%4&lt;/tt&gt;, one for each week) and starts the bars again from zero; the targets stay. In the &lt;b&gt;Class&lt;/b&gt; tab it holds for the selected children or, if you select none, for all. Past weeks can be seen again in the &lt;b&gt;Results&lt;/b&gt; tab, choosing them in &lt;b&gt;Week&lt;/b&gt;.&lt;/p&gt;&lt;h2&gt;&lt;a name='resoconti'&gt;&lt;/a&gt;Reports and spreadsheets&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Report as PDF…&lt;/b&gt; and &lt;b&gt;Print the report…&lt;/b&gt; make the report of the open child; in the &lt;b&gt;Class&lt;/b&gt; tab, those of the class, with all the pages needed. &lt;b&gt;Export for a spreadsheet…&lt;/b&gt; saves an &lt;b&gt;.ods&lt;/b&gt; file (LibreOffice Calc, with real numbers, percentages and dates: the class's table, each child's exercises, the runs) or CSV. Each file reads the folders at the moment you make it and has the class or the child and the date in its name (“Resoconto 1A 2026-12-16.pdf”), so the next week's does not replace it.&lt;/p&gt;&lt;h2&gt;&lt;a name='aiuti'&gt;&lt;/a&gt;The aids&lt;/h2&gt;&lt;p&gt;For a child who cannot read yet, Contalino reads the texts aloud: the messages when they open, each exercise's instruction (a click on the instruction repeats it), the exercises' titles when the pointer rests on them and the names on “Who are you?”. For a child who uses one or two switches, a black and yellow frame moves from one control to the next: with one switch it moves on by itself at the chosen pace and the switch chooses; with two, Space moves on and Enter chooses. A card is chosen and then its place; an answer to write is made from a row of digits or letters; the commands at the top (&lt;b&gt;Exit&lt;/b&gt;) come after those of the screen. Names and exercises are chosen by rows: first the row, then the name. For those who touch the switch without meaning to, a press counts only if it lasts long enough; for those who tremble, the presses right after another can be ignored. A child's aids are chosen with &lt;b&gt;File ▸ Aids for the child…&lt;/b&gt; or, in the &lt;b&gt;Class&lt;/b&gt; tab, with &lt;b&gt;Child ▸ Aids…&lt;/b&gt; (also &lt;tt&gt;contalino-disco aiuti&lt;/tt&gt;); they stay in the &lt;tt&gt;aiuti.txt&lt;/tt&gt; file of their folder. Off, Contalino is as always.&lt;/p&gt;&lt;h2&gt;&lt;a name='computer'&gt;&lt;/a&gt;The class of a classroom&lt;/h2&gt;&lt;p&gt;For all the computers of a classroom to open the same class, the technician writes once, in &lt;tt&gt;/etc/xdg/Contalino/Contalino.conf&lt;/tt&gt;:&lt;/p&gt;&lt;pre&gt;[classe]
-cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt&gt; and &lt;tt&gt;voce=true&lt;/tt&gt; in the same file, the computer reads the texts to all the children; with &lt;tt&gt;scansione=uno&lt;/tt&gt; (or &lt;tt&gt;due&lt;/tt&gt;) and &lt;tt&gt;passo=2&lt;/tt&gt;, every screen is used with switches from the start, in free practice too. With &lt;tt&gt;lingua=en&lt;/tt&gt; the same computer shows and says everything in English (without it, the language is the computer's); a single child's language is chosen with &lt;tt&gt;contalino-disco aiuti FOLDER --lingua en&lt;/tt&gt;.&lt;/p&gt;&lt;p&gt;A computer can also open a folder named by the variable &lt;tt&gt;CONTALINO_DISK&lt;/tt&gt;. The same is done from the terminal with &lt;tt&gt;contalino-disco&lt;/tt&gt; (see &lt;tt&gt;man contalino-disco&lt;/tt&gt;).&lt;/p&gt;</translation>
+        <source>&lt;h1&gt;Contalino per l&apos;insegnante&lt;/h1&gt;&lt;h2&gt;&lt;a name=&apos;dischetto&apos;&gt;&lt;/a&gt;Il dischetto di un bambino&lt;/h2&gt;&lt;p&gt;Il lavoro di un bambino sta in una cartella: una chiavetta, oppure la sua cartella nella classe. Per un bambino nuovo inserisci la chiavetta e scegli &lt;b&gt;Nuovo dischetto…&lt;/b&gt;; per aprirne uno scegli &lt;b&gt;Apri cartella…&lt;/b&gt; o la chiavetta nell&apos;elenco &lt;b&gt;Dischetto&lt;/b&gt;, che si aggiorna da solo quando ne inserisci una.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;obiettivi&apos;&gt;&lt;/a&gt;Gli obiettivi&lt;/h2&gt;&lt;p&gt;Nella scheda &lt;b&gt;Obiettivi&lt;/b&gt; spunta «Nel percorso» per gli esercizi che il bambino deve fare e scrivi quante risposte esatte servono (da %5 a %6), la soglia per passare alla pagina dopo (da %7 a %8%) e, se vuoi, il tempo massimo in secondi (da %9 a %10). Un numero fuori da questi limiti non viene preso: un avviso dice quali sono. Poi premi &lt;b&gt;Salva gli obiettivi&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Ogni modifica degli obiettivi, da qui o da &lt;tt&gt;contalino-disco&lt;/tt&gt;, conserva quelli di prima nella cartella &lt;tt&gt;Impostazionikvr/precedenti&lt;/tt&gt; del bambino: &lt;b&gt;File ▸ Annulla l&apos;ultima modifica degli obiettivi&lt;/b&gt; annulla l&apos;ultima modifica fatta, a un bambino o a un gruppo della classe, dopo aver detto quale. Anche l&apos;annullamento si può annullare: gli obiettivi che sostituisce restano conservati.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;risultati&apos;&gt;&lt;/a&gt;I risultati&lt;/h2&gt;&lt;p&gt;La scheda &lt;b&gt;Risultati&lt;/b&gt; mostra, pagina per pagina, ogni volta che il bambino ha finito un esercizio e la barra che vede nel suo percorso: rossa per quanto manca, verde per quanto ha fatto. Si aggiorna da sola mentre il bambino lavora. Per un esercizio fatto molte volte, un doppio clic su «… prima» mostra le volte più vecchie.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;classe&apos;&gt;&lt;/a&gt;La classe&lt;/h2&gt;&lt;p&gt;Una classe è una cartella (di solito sul server della scuola) con una cartella per bambino, fatta come un dischetto. Per cominciare scegli &lt;b&gt;File ▸ Nuova classe…&lt;/b&gt; (la cartella delle classi della scuola e il nome, per esempio 1A), oppure &lt;b&gt;Apri classe…&lt;/b&gt;, e poi &lt;b&gt;Aggiungi bambini…&lt;/b&gt;: scrivi o incolla i nomi, uno per riga. Se apri la cartella della scuola, che contiene più classi, ti viene chiesto quale aprire; la finestra riapre da sola l&apos;ultima classe usata.&lt;/p&gt;&lt;p&gt;La scheda &lt;b&gt;Classe&lt;/b&gt; ha un bambino per riga e un esercizio per colonna (quelli nel percorso di qualcuno, o tutti e 48). Il colore di ogni casella dice a che punto è il bambino (la legenda è sotto la tabella): &lt;b&gt;bianco&lt;/b&gt; «da fare» quando non l&apos;ha mai provato; &lt;b&gt;arancione&lt;/b&gt; «da superare» quando è ancora lontano; &lt;b&gt;giallo&lt;/b&gt; quando la barra è almeno a metà; &lt;b&gt;rosso&lt;/b&gt; «da aiutare» dopo 3 volte senza superarlo; &lt;b&gt;verde&lt;/b&gt; «superato», «fatto» quando la barra è piena; &lt;b&gt;grigio&lt;/b&gt; «—» quando non è nel suo percorso. Sopra la tabella ci sono i nomi dei bambini da aiutare; «Solo i bambini da aiutare» nasconde gli altri. Un doppio clic sul nome apre la cartella del bambino. Passa con il mouse su una casella per i numeri; un doppio clic apre i risultati del bambino proprio a quell&apos;esercizio. La tabella si aggiorna da sola mentre i bambini lavorano.&lt;/p&gt;&lt;p&gt;Per dare gli stessi obiettivi a più bambini selezionali nella tabella e scegli &lt;b&gt;Obiettivi ai selezionati…&lt;/b&gt;: scegli da dove prenderli, leggi che cosa cambia per ognuno (gli esercizi tolti sono segnalati) e conferma.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;chisei&apos;&gt;&lt;/a&gt;«Chi sei?»&lt;/h2&gt;&lt;p&gt;In una classe il bambino che sceglie &lt;b&gt;Percorso&lt;/b&gt; trova tutti i compagni: tocca il suo nome, accanto alla sua figura, e comincia. Ogni bambino della classe ha una figura diversa (ce ne sono %1), così chi non sa ancora leggere si riconosce, come dal contrassegno del suo armadietto.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;lucchetto&apos;&gt;&lt;/a&gt;Un bambino, un computer&lt;/h2&gt;&lt;p&gt;Mentre un bambino lavora, la sua cartella ha un lucchetto (il file nascosto &lt;tt&gt;%2&lt;/tt&gt;): un altro computer dell&apos;aula non lo può scegliere nello stesso momento, così i suoi risultati non si mescolano. Il lucchetto si rinnova ogni minuto; quello di un computer spento o bloccato si libera da solo dopo tre minuti. Finché un bambino lavora non lo si può spostare né togliere dalla classe, e la sua nuova settimana aspetta.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;aiutare&apos;&gt;&lt;/a&gt;Da aiutare&lt;/h2&gt;&lt;p&gt;La colonna &lt;b&gt;Da aiutare&lt;/b&gt; nomina, per ogni bambino, gli esercizi che ha provato tre volte o più senza superarli, con le volte e la barra («Dalla voce al grafema - 1: 3 volte, 40%»), e le cartelle che hanno un problema. Lo stesso elenco è nel resoconto della classe.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;bambino&apos;&gt;&lt;/a&gt;Il menu Bambino&lt;/h2&gt;&lt;p&gt;Scegli un bambino nella tabella (o fai clic con il tasto destro sulla sua riga) e poi &lt;b&gt;Bambino&lt;/b&gt;: &lt;b&gt;Cambia il nome…&lt;/b&gt; (la cartella resta com&apos;è); &lt;b&gt;Scegli la figura…&lt;/b&gt; (le figure grigie sono già di altri); &lt;b&gt;Sposta in un&apos;altra classe…&lt;/b&gt;, con tutto il suo lavoro; &lt;b&gt;Togli dalla classe…&lt;/b&gt;: non si cancella niente, la sua cartella va in «%3» dentro la classe, con la data; &lt;b&gt;Rimetti un bambino tolto…&lt;/b&gt; lo fa tornare.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;settimana&apos;&gt;&lt;/a&gt;La settimana e l&apos;archivio&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Nuova settimana…&lt;/b&gt; mette i risultati di adesso nell&apos;archivio del bambino (la cartella &lt;tt&gt;%4&lt;/tt&gt;, una per settimana) e fa ripartire le barre da zero; gli obiettivi restano. Nella scheda &lt;b&gt;Classe&lt;/b&gt; vale per i bambini selezionati o, se non ne selezioni nessuno, per tutti. Le settimane passate si rivedono nella scheda &lt;b&gt;Risultati&lt;/b&gt;, scegliendole in &lt;b&gt;Settimana&lt;/b&gt;.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;resoconti&apos;&gt;&lt;/a&gt;Resoconti e fogli di calcolo&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Resoconto in PDF…&lt;/b&gt; e &lt;b&gt;Stampa il resoconto…&lt;/b&gt; fanno il resoconto del bambino aperto; nella scheda &lt;b&gt;Classe&lt;/b&gt;, quelli della classe, con tutte le pagine che servono. &lt;b&gt;Esporta per il foglio di calcolo…&lt;/b&gt; salva un file &lt;b&gt;.ods&lt;/b&gt; (LibreOffice Calc, con numeri, percentuali e date veri: la tabella della classe, gli esercizi di ogni bambino, le volte) oppure CSV. Ogni file legge le cartelle nel momento in cui lo fai e ha nel nome la classe o il bambino e la data («Resoconto 1A 2026-12-16.pdf»), così quello della settimana dopo non lo sostituisce.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;aiuti&apos;&gt;&lt;/a&gt;Gli aiuti&lt;/h2&gt;&lt;p&gt;Per un bambino che non sa ancora leggere, Contalino legge ad alta voce i testi: i messaggi quando si aprono, la consegna di ogni esercizio (un clic sulla consegna la ripete), i titoli degli esercizi quando il puntatore si ferma su di essi e i nomi su «Chi sei?». Per un bambino che usa uno o due sensori, una cornice nera e gialla passa da un comando all&apos;altro: con un sensore va avanti da sola al ritmo scelto e il sensore sceglie; con due, Spazio va avanti e Invio sceglie. Si sceglie una carta e poi il suo posto; una risposta da scrivere si compone da una fila di cifre o di lettere; i comandi in alto (&lt;b&gt;Esci&lt;/b&gt;) vengono dopo quelli della schermata. I nomi e gli esercizi si scelgono per righe: prima la riga, poi il nome. Per chi tocca il sensore senza volerlo, una pressione conta solo se dura abbastanza; per chi trema, le pressioni subito dopo un&apos;altra si possono ignorare. Gli aiuti di un bambino si scelgono con &lt;b&gt;File ▸ Aiuti per il bambino…&lt;/b&gt; o, nella scheda &lt;b&gt;Classe&lt;/b&gt;, con &lt;b&gt;Bambino ▸ Aiuti…&lt;/b&gt; (anche &lt;tt&gt;contalino-disco aiuti&lt;/tt&gt;); restano nel file &lt;tt&gt;aiuti.txt&lt;/tt&gt; della sua cartella. Spenti, Contalino è come sempre.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;computer&apos;&gt;&lt;/a&gt;La classe di un&apos;aula&lt;/h2&gt;&lt;p&gt;Perché tutti i computer di un&apos;aula aprano la stessa classe, il tecnico scrive una volta, in &lt;tt&gt;/etc/xdg/Contalino/Contalino.conf&lt;/tt&gt;:&lt;/p&gt;&lt;pre&gt;[classe]
+cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;Con &lt;tt&gt;[aiuti]&lt;/tt&gt; e &lt;tt&gt;voce=true&lt;/tt&gt; nello stesso file, il computer legge i testi a tutti i bambini; con &lt;tt&gt;scansione=uno&lt;/tt&gt; (o &lt;tt&gt;due&lt;/tt&gt;) e &lt;tt&gt;passo=2&lt;/tt&gt;, ogni schermata si usa con i sensori fin dall&apos;avvio, anche negli esercizi liberi. Con &lt;tt&gt;lingua=en&lt;/tt&gt; lo stesso computer mostra e dice tutto in inglese (senza, la lingua è quella del computer); la lingua di un solo bambino si sceglie con &lt;tt&gt;contalino-disco aiuti CARTELLA --lingua en&lt;/tt&gt;.&lt;/p&gt;&lt;p&gt;Un computer può anche aprire una cartella indicata dalla variabile &lt;tt&gt;CONTALINO_DISK&lt;/tt&gt;. Lo stesso si fa dal terminale con &lt;tt&gt;contalino-disco&lt;/tt&gt; (vedi &lt;tt&gt;man contalino-disco&lt;/tt&gt;).&lt;/p&gt;</source>
+        <translation>&lt;h1&gt;Contalino for the teacher&lt;/h1&gt;&lt;h2&gt;&lt;a name=&apos;dischetto&apos;&gt;&lt;/a&gt;A child&apos;s disk&lt;/h2&gt;&lt;p&gt;A child&apos;s work lives in a folder: a USB stick, or their folder in the class. For a new child put in the stick and choose &lt;b&gt;New disk…&lt;/b&gt;; to open one choose &lt;b&gt;Open folder…&lt;/b&gt; or the stick in the &lt;b&gt;Disk&lt;/b&gt; list, which updates by itself when you put one in.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;obiettivi&apos;&gt;&lt;/a&gt;The targets&lt;/h2&gt;&lt;p&gt;In the &lt;b&gt;Targets&lt;/b&gt; tab tick “On the path” for the exercises the child must do and write how many right answers are needed (from %5 to %6), the threshold to go on to the next page (from %7 to %8%) and, if you like, the longest time in seconds (from %9 to %10). A number outside these limits is not taken: a warning says which they are. Then press &lt;b&gt;Save the targets&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Every change of the targets, from here or from &lt;tt&gt;contalino-disco&lt;/tt&gt;, keeps the ones before in the child&apos;s &lt;tt&gt;Impostazionikvr/precedenti&lt;/tt&gt; folder: &lt;b&gt;File ▸ Undo the last change of targets&lt;/b&gt; undoes the last change made, to a child or to a group of the class, after saying which. The undoing can be undone too: the targets it replaces are kept.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;risultati&apos;&gt;&lt;/a&gt;The results&lt;/h2&gt;&lt;p&gt;The &lt;b&gt;Results&lt;/b&gt; tab shows, page by page, every time the child finished an exercise and the bar they see on their path: red for what is missing, green for what they have done. It updates by itself while the child works. For an exercise done many times, a double-click on “… before” shows the older times.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;classe&apos;&gt;&lt;/a&gt;The class&lt;/h2&gt;&lt;p&gt;A class is a folder (usually on the school&apos;s server) with a folder for each child, made like a disk. To begin choose &lt;b&gt;File ▸ New class…&lt;/b&gt; (the folder of the school&apos;s classes and the name, for example 1A), or &lt;b&gt;Open class…&lt;/b&gt;, and then &lt;b&gt;Add children…&lt;/b&gt;: type or paste the names, one a line. If you open the school&apos;s folder, which holds several classes, you are asked which to open; the window opens the last class used again by itself.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;Class&lt;/b&gt; tab has a child a row and an exercise a column (those on someone&apos;s path, or all 48). The colour of each cell says where the child is (the key is under the table): &lt;b&gt;white&lt;/b&gt; “to do” when they have never tried it; &lt;b&gt;orange&lt;/b&gt; “to pass” when they are still far; &lt;b&gt;yellow&lt;/b&gt; when the bar is at least half full; &lt;b&gt;red&lt;/b&gt; “needs help” after 3 times without passing it; &lt;b&gt;green&lt;/b&gt; “passed”, “done” when the bar is full; &lt;b&gt;grey&lt;/b&gt; “—” when it is not on their path. Above the table are the names of the children who need help; “Only the children who need help” hides the others. A double-click on a name opens the child&apos;s folder. Hover over a cell for the numbers; a double-click opens the child&apos;s results at that very exercise. The table updates by itself while the children work.&lt;/p&gt;&lt;p&gt;To give the same targets to several children select them in the table and choose &lt;b&gt;Targets for the selected…&lt;/b&gt;: choose where to take them from, read what changes for each one (the exercises taken off are pointed out) and confirm.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;chisei&apos;&gt;&lt;/a&gt;“Who are you?”&lt;/h2&gt;&lt;p&gt;In a class the child who chooses &lt;b&gt;My path&lt;/b&gt; finds all the classmates: they touch their name, beside their picture, and begin. Each child of the class has a different picture (there are %1), so that those who cannot read yet know themselves, as by the sign on their locker.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;lucchetto&apos;&gt;&lt;/a&gt;One child, one computer&lt;/h2&gt;&lt;p&gt;While a child works, their folder has a lock (the hidden file &lt;tt&gt;%2&lt;/tt&gt;): another computer of the classroom cannot choose them at the same time, so their results do not mix. The lock is renewed every minute; that of a computer switched off or stuck frees itself after three minutes. While a child works they cannot be moved or taken out of the class, and their new week waits.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;aiutare&apos;&gt;&lt;/a&gt;Needs help&lt;/h2&gt;&lt;p&gt;The &lt;b&gt;Needs help&lt;/b&gt; column names, for each child, the exercises they have tried three times or more without passing them, with the times and the bar (“From sound to digit - 1: 3 times, 40%”), and the folders that have a problem. The same list is in the class&apos;s report.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;bambino&apos;&gt;&lt;/a&gt;The Child menu&lt;/h2&gt;&lt;p&gt;Choose a child in the table (or right-click their row) and then &lt;b&gt;Child&lt;/b&gt;: &lt;b&gt;Change the name…&lt;/b&gt; (the folder stays as it is); &lt;b&gt;Choose the picture…&lt;/b&gt; (the grey pictures already belong to others); &lt;b&gt;Move to another class…&lt;/b&gt;, with all their work; &lt;b&gt;Take out of the class…&lt;/b&gt;: nothing is deleted, their folder goes into “%3” inside the class, with the date; &lt;b&gt;Put back a child taken out…&lt;/b&gt; brings them back.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;settimana&apos;&gt;&lt;/a&gt;The week and the archive&lt;/h2&gt;&lt;p&gt;&lt;b&gt;New week…&lt;/b&gt; puts the results of now into the child&apos;s archive (the folder &lt;tt&gt;%4&lt;/tt&gt;, one for each week) and starts the bars again from zero; the targets stay. In the &lt;b&gt;Class&lt;/b&gt; tab it holds for the selected children or, if you select none, for all. Past weeks can be seen again in the &lt;b&gt;Results&lt;/b&gt; tab, choosing them in &lt;b&gt;Week&lt;/b&gt;.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;resoconti&apos;&gt;&lt;/a&gt;Reports and spreadsheets&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Report as PDF…&lt;/b&gt; and &lt;b&gt;Print the report…&lt;/b&gt; make the report of the open child; in the &lt;b&gt;Class&lt;/b&gt; tab, those of the class, with all the pages needed. &lt;b&gt;Export for a spreadsheet…&lt;/b&gt; saves an &lt;b&gt;.ods&lt;/b&gt; file (LibreOffice Calc, with real numbers, percentages and dates: the class&apos;s table, each child&apos;s exercises, the runs) or CSV. Each file reads the folders at the moment you make it and has the class or the child and the date in its name (“Resoconto 1A 2026-12-16.pdf”), so the next week&apos;s does not replace it.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;aiuti&apos;&gt;&lt;/a&gt;The aids&lt;/h2&gt;&lt;p&gt;For a child who cannot read yet, Contalino reads the texts aloud: the messages when they open, each exercise&apos;s instruction (a click on the instruction repeats it), the exercises&apos; titles when the pointer rests on them and the names on “Who are you?”. For a child who uses one or two switches, a black and yellow frame moves from one control to the next: with one switch it moves on by itself at the chosen pace and the switch chooses; with two, Space moves on and Enter chooses. A card is chosen and then its place; an answer to write is made from a row of digits or letters; the commands at the top (&lt;b&gt;Exit&lt;/b&gt;) come after those of the screen. Names and exercises are chosen by rows: first the row, then the name. For those who touch the switch without meaning to, a press counts only if it lasts long enough; for those who tremble, the presses right after another can be ignored. A child&apos;s aids are chosen with &lt;b&gt;File ▸ Aids for the child…&lt;/b&gt; or, in the &lt;b&gt;Class&lt;/b&gt; tab, with &lt;b&gt;Child ▸ Aids…&lt;/b&gt; (also &lt;tt&gt;contalino-disco aiuti&lt;/tt&gt;); they stay in the &lt;tt&gt;aiuti.txt&lt;/tt&gt; file of their folder. Off, Contalino is as always.&lt;/p&gt;&lt;h2&gt;&lt;a name=&apos;computer&apos;&gt;&lt;/a&gt;The class of a classroom&lt;/h2&gt;&lt;p&gt;For all the computers of a classroom to open the same class, the technician writes once, in &lt;tt&gt;/etc/xdg/Contalino/Contalino.conf&lt;/tt&gt;:&lt;/p&gt;&lt;pre&gt;[classe]
+cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt&gt; and &lt;tt&gt;voce=true&lt;/tt&gt; in the same file, the computer reads the texts to all the children; with &lt;tt&gt;scansione=uno&lt;/tt&gt; (or &lt;tt&gt;due&lt;/tt&gt;) and &lt;tt&gt;passo=2&lt;/tt&gt;, every screen is used with switches from the start, in free practice too. With &lt;tt&gt;lingua=en&lt;/tt&gt; the same computer shows and says everything in English (without it, the language is the computer&apos;s); a single child&apos;s language is chosen with &lt;tt&gt;contalino-disco aiuti FOLDER --lingua en&lt;/tt&gt;.&lt;/p&gt;&lt;p&gt;A computer can also open a folder named by the variable &lt;tt&gt;CONTALINO_DISK&lt;/tt&gt;. The same is done from the terminal with &lt;tt&gt;contalino-disco&lt;/tt&gt; (see &lt;tt&gt;man contalino-disco&lt;/tt&gt;).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Il file %1 non si può aprire (%2).</source>
@@ -3110,8 +2969,8 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
         <translation>no (%1)</translation>
     </message>
     <message>
-        <source>il nome nel file dell'alunno non si può leggere (non è fatto di lettere): qui c'è il nome della cartella; scrivi di nuovo il nome del bambino</source>
-        <translation>the name in the student file cannot be read (it is not made of letters): the folder's name is shown instead; write the child's name again</translation>
+        <source>il nome nel file dell&apos;alunno non si può leggere (non è fatto di lettere): qui c&apos;è il nome della cartella; scrivi di nuovo il nome del bambino</source>
+        <translation>the name in the student file cannot be read (it is not made of letters): the folder&apos;s name is shown instead; write the child&apos;s name again</translation>
     </message>
     <message>
         <source>fatto</source>
@@ -3122,27 +2981,27 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
         <translation>passed</translation>
     </message>
     <message>
-        <source>Manca il file dell'alunno (%1): questo non è ancora un dischetto di Contalino. Preparalo con «Nuovo dischetto».</source>
-        <translation>The pupil's file (%1) is missing: this is not a Contalino disk yet. Prepare it with "New disk".</translation>
+        <source>Manca il file dell&apos;alunno (%1): questo non è ancora un dischetto di Contalino. Preparalo con «Nuovo dischetto».</source>
+        <translation>The pupil&apos;s file (%1) is missing: this is not a Contalino disk yet. Prepare it with &quot;New disk&quot;.</translation>
     </message>
     <message>
-        <source>Il file dell'alunno non porta la firma di Contalino: il programma non accetterà questo dischetto. Preparalo di nuovo con «Nuovo dischetto».</source>
-        <translation>The pupil's file does not carry Contalino's signature: the program will not accept this disk. Prepare it again with "New disk".</translation>
+        <source>Il file dell&apos;alunno non porta la firma di Contalino: il programma non accetterà questo dischetto. Preparalo di nuovo con «Nuovo dischetto».</source>
+        <translation>The pupil&apos;s file does not carry Contalino&apos;s signature: the program will not accept this disk. Prepare it again with &quot;New disk&quot;.</translation>
     </message>
     <message>
-        <source>Al posto del file %1 c'è una cartella o un file speciale: i risultati non si possono scrivere.</source>
+        <source>Al posto del file %1 c&apos;è una cartella o un file speciale: i risultati non si possono scrivere.</source>
         <translation>There is a folder or a special file where the file %1 should be: the results cannot be written.</translation>
     </message>
     <message>
         <source>con questi obiettivi e questo risultato la barra non si può disegnare: il bambino vedrà «Ci sono alcuni problemi con il dischetto».</source>
-        <translation>with these targets and this result the bar cannot be drawn: the child will see "There are some problems with the disk".</translation>
+        <translation>with these targets and this result the bar cannot be drawn: the child will see &quot;There are some problems with the disk&quot;.</translation>
     </message>
     <message>
         <source>Il dischetto non è più raggiungibile: gli obiettivi non sono stati salvati. Inserisci di nuovo il dischetto e salva ancora.</source>
         <translation>The disk can no longer be reached: the targets have not been saved. Put the disk in again and save once more.</translation>
     </message>
     <message>
-        <source>%1: %2 è stato cambiato da un altro programma dopo la lettura; non l'ho sovrascritto.</source>
+        <source>%1: %2 è stato cambiato da un altro programma dopo la lettura; non l&apos;ho sovrascritto.</source>
         <translation>%1: %2 was changed by another program after it was read; I have not overwritten it.</translation>
     </message>
     <message>
@@ -3151,11 +3010,11 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
     </message>
     <message>
         <source>Scrivi o incolla i nomi dei bambini, uno per riga:</source>
-        <translation>Type or paste the children's names, one a line:</translation>
+        <translation>Type or paste the children&apos;s names, one a line:</translation>
     </message>
     <message>
         <source>Nomi dei bambini</source>
-        <translation>The children's names</translation>
+        <translation>The children&apos;s names</translation>
     </message>
     <message>
         <source>&amp;Aggiungi</source>
@@ -3202,8 +3061,8 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
         <translation> (written on %1 at %2)</translation>
     </message>
     <message>
-        <source>«%1»: i tuoi: %2; quelli dell'altro programma%3: %4.</source>
-        <translation>"%1": yours: %2; the other program's%3: %4.</translation>
+        <source>«%1»: i tuoi: %2; quelli dell&apos;altro programma%3: %4.</source>
+        <translation>&quot;%1&quot;: yours: %2; the other program&apos;s%3: %4.</translation>
     </message>
     <message>
         <source>non si leggono</source>
@@ -3214,12 +3073,12 @@ cartella=/srv/scuola/classi/1A&lt;/pre&gt;&lt;p&gt;With &lt;tt&gt;[aiuti]&lt;/tt
 
 %2
 
-Vuoi sostituirli con i tuoi? Se rispondi No, restano quelli dell'altro programma.</source>
+Vuoi sostituirli con i tuoi? Se rispondi No, restano quelli dell&apos;altro programma.</source>
         <translation>After you opened %1, another program changed the targets of these exercises:
 
 %2
 
-Do you want to replace them with yours? If you answer No, the other program's stay.</translation>
+Do you want to replace them with yours? If you answer No, the other program&apos;s stay.</translation>
     </message>
     <message>
         <source>; esercizi %1-%2 di %3</source>
@@ -3247,7 +3106,7 @@ Do you want to replace them with yours? If you answer No, the other program's st
     </message>
     <message>
         <source>la cartella non è il dischetto di un alunno</source>
-        <translation>the folder is not a pupil's disk</translation>
+        <translation>the folder is not a pupil&apos;s disk</translation>
     </message>
     <message>
         <source>%1 ha superato «%2» %3 con %4 esatti su %5: propongo «%6».</source>
@@ -3311,15 +3170,15 @@ Do you want to replace them with yours? If you answer No, the other program's st
     </message>
     <message>
         <source>Resoconto della classe</source>
-        <translation>The class's report</translation>
+        <translation>The class&apos;s report</translation>
     </message>
     <message>
         <source>Stampa il resoconto della classe</source>
-        <translation>Print the class's report</translation>
+        <translation>Print the class&apos;s report</translation>
     </message>
     <message>
         <source>La stampante non risponde: il resoconto della classe non è stato stampato.</source>
-        <translation>The printer does not answer: the class's report has not been printed.</translation>
+        <translation>The printer does not answer: the class&apos;s report has not been printed.</translation>
     </message>
     <message>
         <source>Nessun bambino della classe ha una cartella che si può leggere: nessuna pagina da scrivere.</source>
@@ -3327,7 +3186,7 @@ Do you want to replace them with yours? If you answer No, the other program's st
     </message>
     <message>
         <source>Contalino — pagine per i genitori di %1</source>
-        <translation>Contalino — parents' pages of %1</translation>
+        <translation>Contalino — parents&apos; pages of %1</translation>
     </message>
     <message>
         <source>%1: %2; nessuna pagina.</source>
@@ -3343,7 +3202,7 @@ Do you want to replace them with yours? If you answer No, the other program's st
     </message>
     <message>
         <source>Pagine per i genitori</source>
-        <translation>Parents' pages</translation>
+        <translation>Parents&apos; pages</translation>
     </message>
     <message>
         <source>Come le scrivo?</source>
@@ -3351,23 +3210,23 @@ Do you want to replace them with yours? If you answer No, the other program's st
     </message>
     <message>
         <source>Pagine per i genitori in PDF</source>
-        <translation>Parents' pages as PDF</translation>
+        <translation>Parents&apos; pages as PDF</translation>
     </message>
     <message>
         <source>Pagine per i genitori scritte in %1.</source>
-        <translation>Parents' pages written in %1.</translation>
+        <translation>Parents&apos; pages written in %1.</translation>
     </message>
     <message>
         <source>La cartella per le pagine dei genitori</source>
-        <translation>The folder for the parents' pages</translation>
+        <translation>The folder for the parents&apos; pages</translation>
     </message>
     <message>
         <source>Scritta 1 pagina per i genitori in %2.</source>
-        <translation>1 parents' page written in %2.</translation>
+        <translation>1 parents&apos; page written in %2.</translation>
     </message>
     <message>
         <source>Scritte %1 pagine per i genitori in %2.</source>
-        <translation>%1 parents' pages written in %2.</translation>
+        <translation>%1 parents&apos; pages written in %2.</translation>
     </message>
     <message>
         <source>%1: %2 esatte%3, soglia %4%</source>
@@ -3423,19 +3282,7 @@ For %2: %3.</translation>
         <source>Resoconto</source>
         <translation>Report</translation>
     </message>
-<message>
-        <source>Contalino — la classe (%1%2)</source>
-        <translation>Contalino — the class (%1%2)</translation>
-    </message>
-    <message>
-        <source>la cartella non si usa</source>
-        <translation>the folder cannot be used</translation>
-    </message>
-    <message>
-        <source>Contalino — la classe</source>
-        <translation>Contalino — the class</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>contalino::teacher::AidsDialog</name>
     <message>
@@ -3535,7 +3382,7 @@ For %2: %3.</translation>
         <translation>Also in %1</translation>
     </message>
     <message>
-        <source>Dopo il numero in italiano, Contalino lo dice nella lingua che il bambino parla a casa, con un'altra voce.</source>
+        <source>Dopo il numero in italiano, Contalino lo dice nella lingua che il bambino parla a casa, con un&apos;altra voce.</source>
         <translation>After the number in the language of the program, Contalino says it in the language the child speaks at home, with another voice.</translation>
     </message>
     <message>
@@ -3556,11 +3403,11 @@ For %2: %3.</translation>
     </message>
     <message>
         <source>Quella del computer</source>
-        <translation>The computer's</translation>
+        <translation>The computer&apos;s</translation>
     </message>
     <message>
         <source>La &amp;lingua del programma:</source>
-        <translation>The program's lan&amp;guage:</translation>
+        <translation>The program&apos;s lan&amp;guage:</translation>
     </message>
 </context>
 <context>
@@ -3582,7 +3429,7 @@ For %2: %3.</translation>
         <translation>Choose the &amp;picture…</translation>
     </message>
     <message>
-        <source>&amp;Sposta in un'altra classe…</source>
+        <source>&amp;Sposta in un&apos;altra classe…</source>
         <translation>&amp;Move to another class…</translation>
     </message>
     <message>
@@ -3606,7 +3453,7 @@ For %2: %3.</translation>
         <translation>P&amp;ut back a child taken out…</translation>
     </message>
     <message>
-        <source>Contalino per l'insegnante</source>
+        <source>Contalino per l&apos;insegnante</source>
         <translation>Contalino for the teacher</translation>
     </message>
     <message>
@@ -3615,7 +3462,7 @@ For %2: %3.</translation>
     </message>
     <message>
         <source>La figura di %1 ora è: %2.</source>
-        <translation>%1's picture is now: %2.</translation>
+        <translation>%1&apos;s picture is now: %2.</translation>
     </message>
     <message>
         <source>%1 è di nuovo nella classe.</source>
@@ -3630,7 +3477,7 @@ For %2: %3.</translation>
         <translation>The new name of %1:</translation>
     </message>
     <message>
-        <source>Un'altra cartella…</source>
+        <source>Un&apos;altra cartella…</source>
         <translation>Another folder…</translation>
     </message>
     <message>
@@ -3639,11 +3486,11 @@ For %2: %3.</translation>
     </message>
     <message>
         <source>La cartella della classe di %1</source>
-        <translation>The folder of %1's class</translation>
+        <translation>The folder of %1&apos;s class</translation>
     </message>
     <message>
         <source>Sposto %1 dalla classe «%2» alla classe «%3», con tutto il suo lavoro?</source>
-        <translation>Shall I move %1 from the class "%2" to the class "%3", with all their work?</translation>
+        <translation>Shall I move %1 from the class &quot;%2&quot; to the class &quot;%3&quot;, with all their work?</translation>
     </message>
     <message>
         <source>Nessun bambino è stato tolto da questa classe.</source>
@@ -3659,11 +3506,11 @@ For %2: %3.</translation>
     </message>
     <message>
         <source>%1 non è più nella classe. La sua cartella, con tutto il suo lavoro, è in «%2»: con «Bambino ▸ Rimetti un bambino tolto…» torna nella classe.</source>
-        <translation>%1 is no longer in the class. Their folder, with all their work, is in "%2": with "Child ▸ Put back a child taken out…" they come back to the class.</translation>
+        <translation>%1 is no longer in the class. Their folder, with all their work, is in &quot;%2&quot;: with &quot;Child ▸ Put back a child taken out…&quot; they come back to the class.</translation>
     </message>
     <message>
         <source>Togliere %1 dalla classe? Non si cancella niente: la sua cartella, con tutto il suo lavoro, va in «%2» nella cartella della classe, con la data di oggi, e si può rimettere quando vuoi.</source>
-        <translation>Take %1 out of the class? Nothing is deleted: their folder, with all their work, goes into "%2" in the class folder, with today's date, and can be put back whenever you like.</translation>
+        <translation>Take %1 out of the class? Nothing is deleted: their folder, with all their work, goes into &quot;%2&quot; in the class folder, with today&apos;s date, and can be put back whenever you like.</translation>
     </message>
 </context>
 <context>
@@ -3690,7 +3537,7 @@ For %2: %3.</translation>
     </message>
     <message>
         <source>Gli esercizi del piano</source>
-        <translation>The plan's exercises</translation>
+        <translation>The plan&apos;s exercises</translation>
     </message>
     <message>
         <source>a tutta la classe</source>
@@ -3722,7 +3569,7 @@ For %2: %3.</translation>
     </message>
     <message>
         <source>Il nome del piano (per esempio «Gennaio, numeri fino a 5»):</source>
-        <translation>The plan's name (for example “January, numbers up to 5”):</translation>
+        <translation>The plan&apos;s name (for example “January, numbers up to 5”):</translation>
     </message>
     <message>
         <source>ai bambini selezionati (nessuno ora)</source>
@@ -3737,9 +3584,9 @@ For %2: %3.</translation>
     </message>
     <message>
         <source>%1
-(pag. %2)</source>
+(pag.&#xa0;%2)</source>
         <translation>%1
-(p. %2)</translation>
+(p.&#xa0;%2)</translation>
     </message>
     <message>
         <source>Nessun esercizio fermo</source>
@@ -3750,7 +3597,7 @@ For %2: %3.</translation>
     <name>contalino::teacher::ClassView</name>
     <message>
         <source>Leggo le cartelle dei bambini: %v di %m</source>
-        <translation>Reading the children's folders: %v of %m</translation>
+        <translation>Reading the children&apos;s folders: %v of %m</translation>
     </message>
     <message>
         <source>Lettura della classe</source>
@@ -3774,7 +3621,7 @@ For %2: %3.</translation>
     </message>
     <message>
         <source>Legenda dei colori della tabella</source>
-        <translation>Key to the table's colours</translation>
+        <translation>Key to the table&apos;s colours</translation>
     </message>
     <message>
         <source>Solo i bambini da a&amp;iutare</source>
@@ -3826,7 +3673,7 @@ For %2: %3.</translation>
     </message>
     <message>
         <source>Stampa il resoconto della classe</source>
-        <translation>Print the class's report</translation>
+        <translation>Print the class&apos;s report</translation>
     </message>
     <message>
         <source>Leggo la classe in %1…</source>
@@ -3854,7 +3701,7 @@ For %2: %3.</translation>
     </message>
     <message>
         <source>La classe in %1 non ha ancora bambini: aggiungili con «Aggiungi bambini…» (scrivi o incolla i nomi, uno per riga).</source>
-        <translation>The class in %1 has no children yet: add them with "Add children…" (type or paste the names, one a line).</translation>
+        <translation>The class in %1 has no children yet: add them with &quot;Add children…&quot; (type or paste the names, one a line).</translation>
     </message>
     <message>
         <source>Da aiutare</source>
@@ -3878,7 +3725,7 @@ For %2: %3.</translation>
     </message>
     <message>
         <source>Attenzione: le %1 figure sono già tutte di qualcuno: %2. Su «Chi sei?» questi bambini si riconoscono dal nome.</source>
-        <translation>Note: the %1 pictures all belong to someone already: %2. On "Who are you?" these children know themselves by their name.</translation>
+        <translation>Note: the %1 pictures all belong to someone already: %2. On &quot;Who are you?&quot; these children know themselves by their name.</translation>
     </message>
     <message>
         <source>%1: %2; obiettivi non scritti.</source>
@@ -3930,7 +3777,7 @@ For %2: %3.</translation>
     </message>
     <message>
         <source>Gli obiettivi della scheda «Obiettivi»</source>
-        <translation>The targets of the "Targets" tab</translation>
+        <translation>The targets of the &quot;Targets&quot; tab</translation>
     </message>
     <message>
         <source>Gli obiettivi di %1</source>
@@ -3962,23 +3809,23 @@ For %2: %3.</translation>
     </message>
     <message>
         <source>La cartella «%1» ha un nome scritto con lettere che questo computer non sa leggere: rinominala (per esempio senza accenti) e rileggi la classe.</source>
-        <translation>The folder "%1" has a name written in letters this computer cannot read: rename it (for example without accents) and read the class again.</translation>
+        <translation>The folder &quot;%1&quot; has a name written in letters this computer cannot read: rename it (for example without accents) and read the class again.</translation>
     </message>
     <message>
-        <source>Cominciare una nuova settimana per %1? I risultati di adesso vanno nell'archivio di ogni bambino (si possono sempre rivedere) e le barre ripartono da zero; gli obiettivi restano.
+        <source>Cominciare una nuova settimana per %1? I risultati di adesso vanno nell&apos;archivio di ogni bambino (si possono sempre rivedere) e le barre ripartono da zero; gli obiettivi restano.
 
 Se ti servono su carta o nel foglio di calcolo, rispondi No e prima stampa il resoconto o esportalo.</source>
-        <translation>Start a new week for %1? The results so far go into each child's archive (they can always be seen again) and the bars start from zero; the targets stay.
+        <translation>Start a new week for %1? The results so far go into each child&apos;s archive (they can always be seen again) and the bars start from zero; the targets stay.
 
 If you need them on paper or in a spreadsheet, answer No and print the report or export it first.</translation>
     </message>
     <message>
         <source>
 
-Attenzione: %1. I risultati restano; con «Annulla l'ultima modifica degli obiettivi» si torna agli obiettivi di prima.</source>
+Attenzione: %1. I risultati restano; con «Annulla l&apos;ultima modifica degli obiettivi» si torna agli obiettivi di prima.</source>
         <translation>
 
-Careful: %1. The results stay; with "Undo the last change of targets" the targets from before come back.</translation>
+Careful: %1. The results stay; with &quot;Undo the last change of targets&quot; the targets from before come back.</translation>
     </message>
     <message>
         <source>Scelti: %1.
@@ -4037,7 +3884,7 @@ Shall I write these targets?</translation>
         <translation>Why the table is empty</translation>
     </message>
     <message>
-        <source>l'esercizio %1</source>
+        <source>l&apos;esercizio %1</source>
         <translation>the exercise %1</translation>
     </message>
     <message>
@@ -4074,7 +3921,7 @@ Shall I write these targets?</translation>
     </message>
     <message>
         <source>Seleziona prima i bambini del gruppo nella tabella.</source>
-        <translation>First select the group's children in the table.</translation>
+        <translation>First select the group&apos;s children in the table.</translation>
     </message>
     <message>
         <source>Il gruppo ha 1 bambino.</source>
@@ -4086,15 +3933,15 @@ Shall I write these targets?</translation>
     </message>
     <message>
         <source>Seleziona prima i bambini del gruppo nella tabella (clic, Maiusc+clic o Ctrl+clic sulle righe).</source>
-        <translation>First select the group's children in the table (click, Shift+click or Ctrl+click on the rows).</translation>
+        <translation>First select the group&apos;s children in the table (click, Shift+click or Ctrl+click on the rows).</translation>
     </message>
     <message>
         <source>Gruppo dai selezionati</source>
         <translation>Group from the selected</translation>
     </message>
     <message>
-        <source>Il nome del gruppo (uno nuovo, o uno che c'è già per dargli questi bambini):</source>
-        <translation>The group's name (a new one, or one already there to give it these children):</translation>
+        <source>Il nome del gruppo (uno nuovo, o uno che c&apos;è già per dargli questi bambini):</source>
+        <translation>The group&apos;s name (a new one, or one already there to give it these children):</translation>
     </message>
     <message>
         <source>Gr&amp;uppo:</source>
@@ -4122,11 +3969,11 @@ Shall I write these targets?</translation>
     </message>
     <message>
         <source>Storia delle modifiche della classe</source>
-        <translation>History of the class's changes</translation>
+        <translation>History of the class&apos;s changes</translation>
     </message>
     <message>
-        <source>Le modifiche della classe, dall'ultima</source>
-        <translation>The class's changes, the latest first</translation>
+        <source>Le modifiche della classe, dall&apos;ultima</source>
+        <translation>The class&apos;s changes, the latest first</translation>
     </message>
     <message>
         <source>Nessuna modifica ancora.</source>
@@ -4142,11 +3989,11 @@ Shall I write these targets?</translation>
     </message>
     <message>
         <source>Pagine per i genitori…</source>
-        <translation>Parents' pages…</translation>
+        <translation>Parents&apos; pages…</translation>
     </message>
     <message>
         <source>Le pagine per i genitori di tutti i bambini, in un PDF o un file ciascuno</source>
-        <translation>The parents' pages of all the children, in one PDF or a file each</translation>
+        <translation>The parents&apos; pages of all the children, in one PDF or a file each</translation>
     </message>
     <message>
         <source>Piano della classe…</source>
@@ -4182,53 +4029,13 @@ Shall I give this plan?</translation>
     </message>
     <message>
         <source>Le settimane del bambino selezionato, disegnate</source>
-        <translation>The selected child's weeks, drawn</translation>
+        <translation>The selected child&apos;s weeks, drawn</translation>
     </message>
     <message>
         <source>Seleziona prima un bambino nella tabella.</source>
         <translation>First select a child in the table.</translation>
     </message>
-<message>
-        <source>da superare 100%</source>
-        <translation>to pass 100%</translation>
-    </message>
-    <message>
-        <source>Resoconto della classe in PDF</source>
-        <translation>Class report as PDF</translation>
-    </message>
-    <message>
-        <source>PDF (*.pdf)</source>
-        <translation>PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Resoconto della classe</source>
-        <translation>The class's report</translation>
-    </message>
-    <message>
-        <source>La stampante non risponde: il resoconto della classe non è stato stampato.</source>
-        <translation>The printer does not answer: the class's report has not been printed.</translation>
-    </message>
-    <message>
-        <source>Aggiungi bambini</source>
-        <translation>Add children</translation>
-    </message>
-    <message>
-        <source>Scrivi o incolla i nomi dei bambini, uno per riga:</source>
-        <translation>Type or paste the children's names, one a line:</translation>
-    </message>
-    <message>
-        <source>Ecco che cosa cambia:
-
-%1
-
-Scrivo questi obiettivi?</source>
-        <translation>This is what changes:
-
-%1
-
-Shall I write these targets?</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>contalino::teacher::DiskReport</name>
     <message>
@@ -4239,12 +4046,12 @@ Shall I write these targets?</translation>
 <context>
     <name>contalino::teacher::HelpWindow</name>
     <message>
-        <source>Come si usa — Contalino per l'insegnante</source>
+        <source>Come si usa — Contalino per l&apos;insegnante</source>
         <translation>How to use it — Contalino for the teacher</translation>
     </message>
     <message>
         <source>Indice della guida</source>
-        <translation>The guide's contents</translation>
+        <translation>The guide&apos;s contents</translation>
     </message>
     <message>
         <source>Guida</source>
@@ -4259,7 +4066,7 @@ Shall I write these targets?</translation>
     </message>
     <message>
         <source>Cartella del dischetto</source>
-        <translation>The disk's folder</translation>
+        <translation>The disk&apos;s folder</translation>
     </message>
     <message>
         <source>S&amp;cegli…</source>
@@ -4267,11 +4074,11 @@ Shall I write these targets?</translation>
     </message>
     <message>
         <source>Scegli la cartella del dischetto</source>
-        <translation>Choose the disk's folder</translation>
+        <translation>Choose the disk&apos;s folder</translation>
     </message>
     <message>
-        <source>Nome dell'alunno</source>
-        <translation>The pupil's name</translation>
+        <source>Nome dell&apos;alunno</source>
+        <translation>The pupil&apos;s name</translation>
     </message>
     <message>
         <source>per esempio Giulia</source>
@@ -4279,11 +4086,11 @@ Shall I write these targets?</translation>
     </message>
     <message>
         <source>&amp;Cartella del dischetto:</source>
-        <translation>The disk's &amp;folder:</translation>
+        <translation>The disk&apos;s &amp;folder:</translation>
     </message>
     <message>
-        <source>&amp;Nome dell'alunno:</source>
-        <translation>The pupil's &amp;name:</translation>
+        <source>&amp;Nome dell&apos;alunno:</source>
+        <translation>The pupil&apos;s &amp;name:</translation>
     </message>
     <message>
         <source>&amp;Prepara il dischetto</source>
@@ -4295,15 +4102,15 @@ Shall I write these targets?</translation>
     </message>
     <message>
         <source>Scegli la cartella del dischetto.</source>
-        <translation>Choose the disk's folder.</translation>
+        <translation>Choose the disk&apos;s folder.</translation>
     </message>
     <message>
-        <source>La cartella %1 non c'è.</source>
+        <source>La cartella %1 non c&apos;è.</source>
         <translation>The folder %1 is not there.</translation>
     </message>
     <message>
-        <source>Su questo dischetto c'è già un file dell'alunno. Vuoi sostituirlo? I risultati restano.</source>
-        <translation>This disk already holds a pupil's file. Do you want to replace it? The results stay.</translation>
+        <source>Su questo dischetto c&apos;è già un file dell&apos;alunno. Vuoi sostituirlo? I risultati restano.</source>
+        <translation>This disk already holds a pupil&apos;s file. Do you want to replace it? The results stay.</translation>
     </message>
     <message>
         <source>Non sono riuscito a scrivere sul dischetto: %1.</source>
@@ -4311,11 +4118,11 @@ Shall I write these targets?</translation>
     </message>
     <message>
         <source>Scegli il dischetto o la chiavetta del bambino e scrivi il suo nome. Contalino lo saluterà con questo nome.</source>
-        <translation>Choose the child's disk or USB stick and type the child's name. Contalino will greet the child by this name.</translation>
+        <translation>Choose the child&apos;s disk or USB stick and type the child&apos;s name. Contalino will greet the child by this name.</translation>
     </message>
     <message>
         <source>Questo è già il dischetto di %1. Vuoi che diventi il dischetto di %2? Obiettivi e risultati restano.</source>
-        <translation>This is %1's disk already. Do you want it to become %2's disk? Targets and results stay.</translation>
+        <translation>This is %1&apos;s disk already. Do you want it to become %2&apos;s disk? Targets and results stay.</translation>
     </message>
 </context>
 <context>
@@ -4369,7 +4176,7 @@ Shall I write these targets?</translation>
         <translation>No proposal chosen.</translation>
     </message>
     <message>
-        <source>%1 per %2: «Annulla l'ultima modifica degli obiettivi» le toglie tutte.</source>
+        <source>%1 per %2: «Annulla l&apos;ultima modifica degli obiettivi» le toglie tutte.</source>
         <translation>%1 for %2: «Undo the last change of targets» takes them all back.</translation>
     </message>
     <message>
@@ -4393,7 +4200,7 @@ Shall I write these targets?</translation>
     <name>contalino::teacher::PictureChooser</name>
     <message>
         <source>La figura di %1</source>
-        <translation>%1's picture</translation>
+        <translation>%1&apos;s picture</translation>
     </message>
     <message>
         <source>%1: è già di %2</source>
@@ -4405,14 +4212,14 @@ Shall I write these targets?</translation>
     </message>
     <message>
         <source>Scegli la figura che %1 troverà accanto al suo nome su «Chi sei?». Quelle grigie sono già di altri bambini della classe.</source>
-        <translation>Choose the picture %1 will find beside their name on "Who are you?". The grey ones belong to other children of the class already.</translation>
+        <translation>Choose the picture %1 will find beside their name on &quot;Who are you?&quot;. The grey ones belong to other children of the class already.</translation>
     </message>
 </context>
 <context>
     <name>contalino::teacher::ResultsTab</name>
     <message>
         <source>Risultati degli esercizi</source>
-        <translation>The exercises' results</translation>
+        <translation>The exercises&apos; results</translation>
     </message>
     <message>
         <source>Esercizio</source>
@@ -4556,7 +4363,7 @@ Shall I write these targets?</translation>
         <translation>Notes</translation>
     </message>
     <message>
-        <source>Quante risposte esatte il bambino deve dare per finire l'esercizio</source>
+        <source>Quante risposte esatte il bambino deve dare per finire l&apos;esercizio</source>
         <translation>How many right answers the child must give to finish the exercise</translation>
     </message>
     <message>
@@ -4564,7 +4371,7 @@ Shall I write these targets?</translation>
         <translation>How much of the bar must be green to go on to the next page</translation>
     </message>
     <message>
-        <source>Se l'esercizio va fatto entro un tempo</source>
+        <source>Se l&apos;esercizio va fatto entro un tempo</source>
         <translation>Whether the exercise must be done within a time</translation>
     </message>
     <message>
@@ -4583,15 +4390,15 @@ Shall I write these targets?</translation>
 <context>
     <name>contalino::teacher::TargetsStep</name>
     <message>
-        <source>Un'altra modifica degli obiettivi di %1 è in corso: riprova tra poco.</source>
-        <translation>Another change of %1's targets is being made: try again soon.</translation>
+        <source>Un&apos;altra modifica degli obiettivi di %1 è in corso: riprova tra poco.</source>
+        <translation>Another change of %1&apos;s targets is being made: try again soon.</translation>
     </message>
 </context>
 <context>
     <name>contalino::teacher::TargetsTab</name>
     <message>
         <source>Obiettivi degli esercizi</source>
-        <translation>The exercises' targets</translation>
+        <translation>The exercises&apos; targets</translation>
     </message>
     <message>
         <source>&amp;Salva gli obiettivi</source>
@@ -4599,7 +4406,7 @@ Shall I write these targets?</translation>
     </message>
     <message>
         <source>Salva gli obiettivi del bambino</source>
-        <translation>Save the child's targets</translation>
+        <translation>Save the child&apos;s targets</translation>
     </message>
     <message>
         <source>Annulla le &amp;modifiche</source>
@@ -4611,13 +4418,13 @@ Shall I write these targets?</translation>
     </message>
     <message>
         <source>Spunta «Nel percorso» per gli esercizi che il bambino deve fare, poi scrivi quante risposte esatte servono, la soglia per passare alla pagina dopo e, se vuoi, il tempo massimo. Alla fine premi «Salva gli obiettivi».</source>
-        <translation>Tick "On the path" for the exercises the child must do, then type how many right answers are needed, the threshold to go on to the next page and, if you like, the longest time. At the end press "Save the targets".</translation>
+        <translation>Tick &quot;On the path&quot; for the exercises the child must do, then type how many right answers are needed, the threshold to go on to the next page and, if you like, the longest time. At the end press &quot;Save the targets&quot;.</translation>
     </message>
 </context>
 <context>
     <name>contalino::teacher::TeacherWindow</name>
     <message>
-        <source>Contalino per l'insegnante</source>
+        <source>Contalino per l&apos;insegnante</source>
         <translation>Contalino for the teacher</translation>
     </message>
     <message>
@@ -4713,7 +4520,7 @@ Shall I write these targets?</translation>
         <translation>Report as &amp;PDF…</translation>
     </message>
     <message>
-        <source>Ann&amp;ulla l'ultima modifica degli obiettivi</source>
+        <source>Ann&amp;ulla l&apos;ultima modifica degli obiettivi</source>
         <translation>&amp;Undo the last change of targets</translation>
     </message>
     <message>
@@ -4786,19 +4593,19 @@ Shall I write these targets?</translation>
     </message>
     <message>
         <source>Dischetto di %1</source>
-        <translation>%1's disk</translation>
+        <translation>%1&apos;s disk</translation>
     </message>
     <message>
-        <source>%1 — Contalino per l'insegnante</source>
+        <source>%1 — Contalino per l&apos;insegnante</source>
         <translation>%1 — Contalino for the teacher</translation>
     </message>
     <message>
-        <source>Non c'è nessuna modifica degli obiettivi da annullare.</source>
+        <source>Non c&apos;è nessuna modifica degli obiettivi da annullare.</source>
         <translation>There is no change of targets to undo.</translation>
     </message>
     <message>
-        <source>Si può annullare anche questo: con «Annulla l'ultima modifica degli obiettivi» tornano quelli di prima.</source>
-        <translation>This can be undone too: with "Undo the last change of targets" the ones before come back.</translation>
+        <source>Si può annullare anche questo: con «Annulla l&apos;ultima modifica degli obiettivi» tornano quelli di prima.</source>
+        <translation>This can be undone too: with &quot;Undo the last change of targets&quot; the ones before come back.</translation>
     </message>
     <message>
         <source>la cartella</source>
@@ -4814,7 +4621,7 @@ Shall I write these targets?</translation>
     </message>
     <message>
         <source>Obiettivi salvati nella cartella di %1.</source>
-        <translation>Targets saved in %1's folder.</translation>
+        <translation>Targets saved in %1&apos;s folder.</translation>
     </message>
     <message>
         <source>Obiettivi salvati sul dischetto.</source>
@@ -4862,19 +4669,19 @@ Shall I write these targets?</translation>
     </message>
     <message>
         <source>Apri la cartella del dischetto</source>
-        <translation>Open the disk's folder</translation>
+        <translation>Open the disk&apos;s folder</translation>
     </message>
     <message>
         <source>Apri la cartella della classe</source>
-        <translation>Open the class's folder</translation>
+        <translation>Open the class&apos;s folder</translation>
     </message>
     <message>
         <source>La classe «%1» è pronta in %2. Ora aggiungi i bambini con «Aggiungi bambini…».</source>
-        <translation>The class "%1" is ready in %2. Now add the children with "Add children…".</translation>
+        <translation>The class &quot;%1&quot; is ready in %2. Now add the children with &quot;Add children…&quot;.</translation>
     </message>
     <message>
         <source>Nuova classe: scegli la cartella delle classi della scuola</source>
-        <translation>New class: choose the folder of the school's classes</translation>
+        <translation>New class: choose the folder of the school&apos;s classes</translation>
     </message>
     <message>
         <source>Nuova classe</source>
@@ -4894,15 +4701,15 @@ Shall I write these targets?</translation>
     </message>
     <message>
         <source>Gli obiettivi %1 nella scheda «Obiettivi», con le modifiche non ancora salvate</source>
-        <translation>The targets %1 in the "Targets" tab, with the changes not saved yet</translation>
+        <translation>The targets %1 in the &quot;Targets&quot; tab, with the changes not saved yet</translation>
     </message>
     <message>
         <source>Gli obiettivi %1 nella scheda «Obiettivi»</source>
-        <translation>The targets %1 in the "Targets" tab</translation>
+        <translation>The targets %1 in the &quot;Targets&quot; tab</translation>
     </message>
     <message>
         <source>Inserisci la chiavetta o il dischetto del bambino, oppure scegli «Apri cartella…». Per un bambino nuovo scegli «Nuovo dischetto…».</source>
-        <translation>Put in the child's USB stick or disk, or choose "Open folder…". For a new child choose "New disk…".</translation>
+        <translation>Put in the child&apos;s USB stick or disk, or choose &quot;Open folder…&quot;. For a new child choose &quot;New disk…&quot;.</translation>
     </message>
     <message>
         <source>Classe %1</source>
@@ -4921,15 +4728,15 @@ Shall I write these targets?</translation>
         <translation> (class open: %1)</translation>
     </message>
     <message>
-        <source>Il dischetto di %1 non si trova più (%2): rimettilo e la finestra lo rilegge da sola. Finché non torna, qui vedi quello che c'era.</source>
-        <translation>%1's disk can no longer be found (%2): put it back and the window reads it again by itself. Until it is back, you see here what was on it.</translation>
+        <source>Il dischetto di %1 non si trova più (%2): rimettilo e la finestra lo rilegge da sola. Finché non torna, qui vedi quello che c&apos;era.</source>
+        <translation>%1&apos;s disk can no longer be found (%2): put it back and the window reads it again by itself. Until it is back, you see here what was on it.</translation>
     </message>
     <message>
         <source>questo bambino</source>
         <translation>this child</translation>
     </message>
     <message>
-        <source>Il dischetto è tornato: l'ho riletto.</source>
+        <source>Il dischetto è tornato: l&apos;ho riletto.</source>
         <translation>The disk is back: I have read it again.</translation>
     </message>
     <message>
@@ -4937,7 +4744,7 @@ Shall I write these targets?</translation>
         <translation>The disk is back; the targets you changed are not saved yet.</translation>
     </message>
     <message>
-        <source>Cominciare una nuova settimana per %1? I risultati di adesso vanno nell'archivio (si possono sempre rivedere qui) e le barre ripartono da zero; gli obiettivi restano.
+        <source>Cominciare una nuova settimana per %1? I risultati di adesso vanno nell&apos;archivio (si possono sempre rivedere qui) e le barre ripartono da zero; gli obiettivi restano.
 
 Se ti servono su carta o nel foglio di calcolo, rispondi No e prima stampa il resoconto o esportalo.</source>
         <translation>Start a new week for %1? The results so far go into the archive (they can always be seen again here) and the bars start from zero; the targets stay.
@@ -4953,12 +4760,12 @@ Tornano gli obiettivi di prima; quelli di adesso restano conservati e, se serve,
 The targets from before come back; the present ones are kept and, if needed, come back by undoing again.</translation>
     </message>
     <message>
-        <source>Nessun obiettivo salvato: restano quelli dell'altro programma per %1.</source>
-        <translation>No target saved: the other program's stay for %1.</translation>
+        <source>Nessun obiettivo salvato: restano quelli dell&apos;altro programma per %1.</source>
+        <translation>No target saved: the other program&apos;s stay for %1.</translation>
     </message>
     <message>
-        <source>Obiettivi salvati, tranne %1: lì restano quelli dell'altro programma.</source>
-        <translation>Targets saved, except %1: there the other program's stay.</translation>
+        <source>Obiettivi salvati, tranne %1: lì restano quelli dell&apos;altro programma.</source>
+        <translation>Targets saved, except %1: there the other program&apos;s stay.</translation>
     </message>
     <message>
         <source>Resoconto</source>
@@ -4970,10 +4777,10 @@ The targets from before come back; the present ones are kept and, if needed, com
     </message>
     <message>
         <source>%1 non è la cartella di una classe: non contiene le cartelle dei bambini. Per cominciare una classe nuova scegli «Nuova classe…».</source>
-        <translation>%1 is not the folder of a class: it holds no children's folders. To start a new class choose "New class…".</translation>
+        <translation>%1 is not the folder of a class: it holds no children&apos;s folders. To start a new class choose &quot;New class…&quot;.</translation>
     </message>
     <message>
-        <source>La cartella %1 non c'è.</source>
+        <source>La cartella %1 non c&apos;è.</source>
         <translation>The folder %1 is not there.</translation>
     </message>
     <message>
@@ -4986,25 +4793,13 @@ The targets from before come back; the present ones are kept and, if needed, com
     </message>
     <message>
         <source>Il percorso di %1: %2.</source>
-        <translation>%1's path: %2.</translation>
+        <translation>%1&apos;s path: %2.</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
         <translation>&amp;Edit</translation>
     </message>
-<message>
-        <source>Classe</source>
-        <translation>Class</translation>
-    </message>
-    <message>
-        <source>Cartella senza nome</source>
-        <translation>Folder without a name</translation>
-    </message>
-    <message>
-        <source>Cartella di %1</source>
-        <translation>Folder of %1</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>contalino::teacher::Undoable</name>
     <message>
@@ -5016,7 +4811,7 @@ The targets from before come back; the present ones are kept and, if needed, com
         <translation>to %1 children</translation>
     </message>
     <message>
-        <source>l'annullamento fatto il %1 alle %2 %3</source>
+        <source>l&apos;annullamento fatto il %1 alle %2 %3</source>
         <translation>the undoing done on %1 at %2 %3</translation>
     </message>
     <message>
@@ -5051,11 +4846,11 @@ The targets from before come back; the present ones are kept and, if needed, com
     </message>
     <message>
         <source>%1 ha smesso di lavorare: la sua settimana non è cambiata; ora la puoi cominciare con «Nuova settimana…».</source>
-        <translation>%1 has stopped working: their week has not changed; you can start it now with "New week…".</translation>
+        <translation>%1 has stopped working: their week has not changed; you can start it now with &quot;New week…&quot;.</translation>
     </message>
     <message>
         <source>%1 hanno smesso di lavorare: la loro settimana non è cambiata; ora la puoi cominciare con «Nuova settimana…».</source>
-        <translation>%1 have stopped working: their week has not changed; you can start it now with "New week…".</translation>
+        <translation>%1 have stopped working: their week has not changed; you can start it now with &quot;New week…&quot;.</translation>
     </message>
 </context>
 <context>
@@ -5066,15 +4861,8 @@ The targets from before come back; the present ones are kept and, if needed, com
         <translation>and</translation>
     </message>
     <message>
-        <source>Per l'insegnante</source>
+        <source>Per l&apos;insegnante</source>
         <translation>For the teacher</translation>
-    </message>
-</context>
-<context>
-    <name>contalino::teacher::Paint</name>
-    <message>
-        <source>Non riesco a scrivere il resoconto in %1.</source>
-        <translation>I cannot write the report to %1.</translation>
     </message>
 </context>
 </TS>
