@@ -1056,7 +1056,7 @@ Options:
     </message>
     <message>
         <source>fatto</source>
-        <translation type="unfinished">done</translation>
+        <translation>done</translation>
     </message>
 </context>
 <context>
