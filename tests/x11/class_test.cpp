@@ -21,6 +21,7 @@
 
 #include <map>
 #include <csignal>
+#include <cstdio>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -38,7 +39,13 @@ public:
         server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                               QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         server_.start();
-        if (server_.waitForReadyRead(10000)) display_ = QStringLiteral(":") + QString::fromLatin1(server_.readLine()).trimmed();
+        // The number comes once the server listens; a client is let in only when it answers (on a
+        // loaded machine a program started at once was seen unable to connect): up to a minute.
+        if (!server_.waitForReadyRead(60000)) return;
+        const QString display = QStringLiteral(":") + QString::fromLatin1(server_.readLine()).trimmed();
+        if (QTest::qWaitFor([&] { return server_.state() != QProcess::Running || answers(display); }, 60000) && answers(display)) display_ = display;
+        else std::fprintf(stderr, "Xvfb %s %s: %s\n", qPrintable(display), server_.state() == QProcess::Running ? "does not answer" : "ended",
+                          server_.readAllStandardError().constData());
     }
     ~XServer() {
         server_.terminate();
@@ -47,6 +54,11 @@ public:
     const QString& display() const { return display_; }
 
 private:
+    static bool answers(const QString& display) {
+        QProcess probe;
+        probe.start(QStringLiteral("xdpyinfo"), {QStringLiteral("-display"), display});
+        return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+    }
     QProcess server_;
     QString display_;
 };
@@ -70,6 +82,7 @@ public:
         program_.waitForStarted(10000);
         // The start screen is up and has the keyboard (a test that finds it not running says so).
         [[maybe_unused]] const bool up = QTest::qWaitFor([&] { return !running() || (windowsShown() > 0 && windows().contains(focus())); }, kDeadlineMs);
+        if (!running()) std::fprintf(stderr, "The program on %s ended at once: %s\n", qPrintable(display_), program_.readAllStandardError().constData());
     }
     ~Pc() { crash(); }
     qint64 pid() const { return program_.processId(); }
