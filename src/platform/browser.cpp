@@ -1,5 +1,5 @@
 // The program in a web browser: the page's fonts, the end of the program, and the child's disk kept
-// in the browser's storage. The page's script (web/contalino.js) does the browser's side of each.
+// in the browser's storage. The page's script (web/contalino-pagina.js) does the browser's side of each.
 #include "platform/filecalls.h"
 #include "platform/termination.h"
 #include "platform/texts.h"
