@@ -508,7 +508,7 @@ TEST_F(ClassTableTest, AnUndoUndoesTheGroupAsTheTeacherChangedIt) {
     // The tool on the class undoes the class's last change the same way, and says what it undid.
     QProcess tool;
     tool.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("annulla"), dir.path()});
-    ASSERT_TRUE(tool.waitForFinished(30000));
+    ASSERT_TRUE(tool.waitForFinished(-1));
     const QString said = QString::fromUtf8(tool.readAllStandardOutput());
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     EXPECT_TRUE(said.startsWith(QStringLiteral("Annullo l'annullamento fatto il "))) << said.toStdString();
@@ -794,15 +794,15 @@ TEST(ClassPdf, EveryChildIsOnSomePage) {
     QProcess p;
     const QString pdf = dir.filePath(QStringLiteral("classe.pdf")), all = dir.filePath(QStringLiteral("tutti.pdf"));
     p.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("classe"), dir.path(), QStringLiteral("--pdf"), pdf});
-    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_TRUE(p.waitForFinished(-1));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     p.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("classe"), dir.path(), QStringLiteral("--tutti"), QStringLiteral("--pdf"), all});
-    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_TRUE(p.waitForFinished(-1));
     ASSERT_EQ(p.exitCode(), 0);
     auto text = [](const QString& file) {
         QProcess t;
         t.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")});
-        t.waitForFinished(30000);
+        t.waitForFinished(-1);
         return QString::fromUtf8(t.readAllStandardOutput());
     };
     const QString shown = text(pdf);
@@ -823,11 +823,11 @@ TEST(DiscoClass, PrintsTheTableAndAddsChildren) {
     QTemporaryDir dir;
     QProcess p;
     p.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("aggiungi"), dir.path(), QStringLiteral("Giulia"), QStringLiteral("Luca")});
-    p.waitForFinished(20000);
+    p.waitForFinished(-1);
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     disk::writeSettings(Drive::at(dir.path().toStdString() + "/Luca"), disk::fileKey(0, 0), {.requiredCount = 10, .passPercentage = 80});
     p.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("classe"), dir.path()});
-    p.waitForFinished(20000);
+    p.waitForFinished(-1);
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_EQ(p.exitCode(), 0);
     const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -835,7 +835,7 @@ TEST(DiscoClass, PrintsTheTableAndAddsChildren) {
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Giulia | no | —"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Luca | no | da fare"))) << lines[2].toStdString();
     p.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("aggiungi"), dir.path(), QStringLiteral("Luca")});
-    p.waitForFinished(20000);
+    p.waitForFinished(-1);
     EXPECT_NE(p.exitCode(), 0) << "an existing child is not added twice";
 }
 

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 QString run(const QString& tool, const QStringList& args) {
     QProcess p;
     p.start(QStandardPaths::findExecutable(tool), args);
-    p.waitForFinished(30000);
+    p.waitForFinished(-1);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

@@ -139,7 +139,7 @@ TEST_F(HistoryTest, TheToolAndTheWindowUndoTheSameChanges) {
     auto tool = [&](const QStringList& args) {
         QProcess p;
         p.start(QStringLiteral(CONTALINO_DISCO_TOOL), args);
-        EXPECT_TRUE(p.waitForFinished(30000));
+        EXPECT_TRUE(p.waitForFinished(-1));
         return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
     };
     const QString undone = tool({QStringLiteral("storia"), dir.path(), QStringLiteral("annulla")});

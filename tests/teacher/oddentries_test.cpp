@@ -99,7 +99,7 @@ struct ToolRun {
 ToolRun disco(const QStringList& args) {
     QProcess p;
     p.start(QStringLiteral(CONTALINO_DISCO_TOOL), args);
-    p.waitForFinished(30000);
+    p.waitForFinished(-1);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
 }

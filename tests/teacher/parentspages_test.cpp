@@ -23,7 +23,7 @@ QString pdfText(const QString& pdf) {
     if (tool.isEmpty()) ADD_FAILURE() << "pdftotext (poppler-utils) is missing";
     QProcess p;
     p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    p.waitForFinished(-1);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

@@ -43,7 +43,7 @@ Outcome asOrdinaryUser(const QStringList& command, const QStringList& environmen
     all << QStringLiteral("env") << environment << command;
     QProcess p;
     p.start(all.first(), all.mid(1));
-    p.waitForFinished(120000);
+    p.waitForFinished(-1);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
 }

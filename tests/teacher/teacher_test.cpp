@@ -90,7 +90,7 @@ QString pdfText(const QString& pdf, bool raw = false) {
     if (tool.isEmpty()) ADD_FAILURE() << "pdftotext (poppler-utils) is missing";
     QProcess p;
     p.start(tool, {raw ? QStringLiteral("-raw") : QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    p.waitForFinished(-1);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -510,7 +510,7 @@ TEST_F(TeacherTest, TheReportHoldsTheNameTheFiguresAndTheVerdicts) {
     const QString fromTool = out.filePath(QStringLiteral("disco.pdf"));
     QProcess disco;
     disco.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("resoconto"), t.disk.path(), QStringLiteral("--pdf"), fromTool});
-    ASSERT_TRUE(disco.waitForFinished(60000));
+    ASSERT_TRUE(disco.waitForFinished(-1));
     EXPECT_EQ(disco.exitCode(), 0) << disco.readAllStandardError().toStdString();
     EXPECT_EQ(pdfText(fromTool), pdfText(pdf));
 }

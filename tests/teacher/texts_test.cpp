@@ -179,7 +179,7 @@ TEST(TeacherTexts, EveryTextOfTheTeachersSideReachesTheTranslation) {
 QString pdfText(const QString& pdf) {
     QProcess p;
     p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    p.waitForFinished(-1);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

@@ -53,7 +53,7 @@ struct ToolRun {
 ToolRun disco(const QStringList& args) {
     QProcess p;
     p.start(QStringLiteral(CONTALINO_DISCO_TOOL), args);
-    p.waitForFinished(20000);
+    p.waitForFinished(-1);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 

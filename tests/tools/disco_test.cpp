@@ -37,10 +37,12 @@ struct ToolRun {
 ToolRun disco(const QStringList& args) {
     QProcess p;
     p.start(QStringLiteral(CONTALINO_DISCO_TOOL), args);
-    p.waitForFinished(20000);
+    // As long as it takes (the test's own time limit bounds it): under Wine on a loaded machine a
+    // run took over 20 s, and a run cut off read as an exit code of 0 with nothing said.
+    p.waitForFinished(-1);
     // The tool writes UTF-8; a Windows console program ends its lines with CR LF.
     auto text = [](const QByteArray& bytes) { return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
-    return {p.exitCode(), text(p.readAllStandardOutput()), text(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, text(p.readAllStandardOutput()), text(p.readAllStandardError())};
 }
 
 #ifndef _WIN32  // names as bytes that are not UTF-8 exist on Linux file systems only; spawned with POSIX calls
@@ -115,7 +117,7 @@ QStringList asOrdinaryUser(const QStringList& command) {
 ToolRun run(const QStringList& command) {
     QProcess p;
     p.start(command.first(), command.mid(1));
-    p.waitForFinished(20000);
+    p.waitForFinished(-1);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
 }
@@ -191,7 +193,7 @@ TEST(Disco, TwoChildrenNeverGetOnePictureAtOnce) {
         QProcess a, b;
         a.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("figura"), cls + QStringLiteral("/Luca"), picture});
         b.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("figura"), cls + QStringLiteral("/Sara"), picture});
-        ASSERT_TRUE(a.waitForFinished(30000) && b.waitForFinished(30000));
+        ASSERT_TRUE(a.waitForFinished(-1) && b.waitForFinished(-1));
         EXPECT_EQ(int(a.exitCode() == 0) + int(b.exitCode() == 0), 1) << "picture " << picture.toStdString() << ": one is accepted";
         EXPECT_NE(classroom::readPicture((cls + QStringLiteral("/Luca")).toStdString()), classroom::readPicture((cls + QStringLiteral("/Sara")).toStdString()))
             << "picture " << picture.toStdString();
@@ -280,7 +282,7 @@ TEST(Disco, AnUndoDuringAChangeNeverTakesExercisesOffThePath) {
                                                             QString::number(3 + round), QStringLiteral("60")});
         QThread::msleep(std::uint64_t(5 + 3 * round));
         undo.start(QStringLiteral(CONTALINO_DISCO_TOOL), {QStringLiteral("annulla"), folder});
-        ASSERT_TRUE(change.waitForFinished(30000) && undo.waitForFinished(30000));
+        ASSERT_TRUE(change.waitForFinished(-1) && undo.waitForFinished(-1));
         EXPECT_EQ(change.exitCode(), 0) << change.readAllStandardError().toStdString();
         EXPECT_EQ(settingsFiles(), 48) << "round " << round << ": " << undo.readAllStandardError().toStdString();
     }
@@ -374,7 +376,7 @@ TEST(Disco, RewritesFilesWholeOrNotAtAll) {
     p.setArguments({QStringLiteral("--fsize=4"), QStringLiteral(CONTALINO_DISCO_TOOL), QStringLiteral("imposta"), folder, QStringLiteral("1"),
                     QStringLiteral("0"), QStringLiteral("12"), QStringLiteral("90"), QStringLiteral("300")});
     p.start();
-    p.waitForFinished(20000);
+    p.waitForFinished(-1);
     EXPECT_NE(p.exitCode(), 0);
     EXPECT_EQ(t.readDiskFile(QStringLiteral("Impostazionikvr/impostazioni00.kvr")), before);
     EXPECT_EQ(QDir(folder + QStringLiteral("/Impostazionikvr")).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file left";
@@ -400,7 +402,7 @@ TEST(Disco, AReportThatDoesNotFitLeavesTheEarlierOneAndSaysSo) {
     QProcess p;
     p.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 16; exec \"$0\" \"$@\""),
                                           QStringLiteral(CONTALINO_DISCO_TOOL), QStringLiteral("resoconto"), folder, QStringLiteral("--pdf"), pdf});
-    p.waitForFinished(20000);
+    p.waitForFinished(-1);
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_NE(p.exitCode(), 0);
     EXPECT_FALSE(QString::fromLocal8Bit(p.readAllStandardError()).isEmpty());
@@ -450,7 +452,7 @@ ToolRun discoIn(const QStringList& environment, const QStringList& args) {
     env.insert(QStringLiteral("XDG_CONFIG_DIRS"), config.path());
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(CONTALINO_DISCO_TOOL), args);
-    p.waitForFinished(20000);
+    p.waitForFinished(-1);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
 }

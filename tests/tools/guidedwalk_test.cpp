@@ -40,7 +40,7 @@ using test::click;
 int runDisco(const QStringList& args) {
     QProcess p;
     p.start(QStringLiteral(CONTALINO_DISCO_TOOL), args);
-    p.waitForFinished(20000);
+    p.waitForFinished(-1);
     return p.exitCode();
 }
 

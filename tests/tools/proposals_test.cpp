@@ -22,7 +22,7 @@ struct Said {
 Said proposte(const QStringList& args) {
     QProcess p;
     p.start(QStringLiteral(CONTALINO_DISCO_TOOL), args);
-    p.waitForFinished(20000);
+    p.waitForFinished(-1);
     auto text = [](const QByteArray& b) { return QString::fromUtf8(b).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
     return {p.exitCode(), text(p.readAllStandardOutput()), text(p.readAllStandardError())};
 }
