@@ -14,7 +14,8 @@ work=$(mktemp -d)
 export CONTALINO_WINEPREFIX="$work/wine"
 wine="$here/packaging/windows/wine.sh"
 displayfile="$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+# -noreset: no reset of the server between one program and the next (tests/x11/run-on-xvfb.sh).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayfile" 2>/dev/null &
 server=$!
 cleanup() {
   WINEPREFIX="$CONTALINO_WINEPREFIX" /usr/lib/wine/wineserver -k 2>/dev/null || true

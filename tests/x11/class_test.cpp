@@ -37,10 +37,12 @@ public:
     XServer() {
         server_.setProgram(QStringLiteral("Xvfb"));
         server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                              QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                              QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
         server_.start();
-        // The number comes once the server listens; a client is let in only when it answers (on a
-        // loaded machine a program started at once was seen unable to connect): up to a minute.
+        // -noreset: an X server resets itself when its last client leaves (the probe below, a
+        // program that ended), and a program that connected during the reset, long on a loaded
+        // machine, found no server ("could not connect to display"). The number comes once the
+        // server listens; the tests begin once it answers, up to a minute.
         if (!server_.waitForReadyRead(60000)) return;
         const QString display = QStringLiteral(":") + QString::fromLatin1(server_.readLine()).trimmed();
         if (QTest::qWaitFor([&] { return server_.state() != QProcess::Running || answers(display); }, 60000) && answers(display)) display_ = display;

@@ -24,7 +24,7 @@ using test::RealInput;
 QString startXvfb(QProcess& server) {
     server.setProgram(QStringLiteral("Xvfb"));
     server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                         QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
     server.start();
     return server.waitForReadyRead(10000) ? QStringLiteral(":") + QString::fromLatin1(server.readLine()).trimmed() : QString();
 }

@@ -4,7 +4,9 @@
 # headless and side by side.
 set -euo pipefail
 displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${CONTALINO_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$displayfile" 2>/dev/null &
+# -noreset: an X server resets itself when its last client leaves, and a program that connected
+# during the reset (a loaded machine makes it long) found no server ("could not connect").
+Xvfb -displayfd 3 -screen 0 "${CONTALINO_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$displayfile" 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$displayfile"' EXIT
 for _ in $(seq 1200); do  # up to a minute on a loaded machine
