@@ -114,7 +114,9 @@ public:
                     if (!running()) return true;
                     now = windows();
                     focused = focus();
-                    if (now == before) return false;
+                    // Between a screen that closes and the next, or before the program ends, no
+                    // window may show for a moment: that is no step done.
+                    if (now == before || now.isEmpty()) return false;
                     const QSet<QString> kept = now & before;
                     return !(before - now).contains(focused) && (now == kept || !kept.contains(focused));
                 },
