@@ -16,7 +16,4 @@ server() { WINEPREFIX="$CONTALINO_WINEPREFIX" /usr/lib/wine/wineserver "$@"; }
 server -w
 server -p
 trap 'server -k 2>/dev/null || true' EXIT
-# Wine's own services start now, their output nobody's: started by a test, they would keep its
-# output open for as long as the server lives.
-packaging/windows/wine.sh wineboot >/dev/null 2>&1 || true
 ctest --test-dir build-windows --output-on-failure --parallel "$(nproc)" --timeout 600
