@@ -9,11 +9,4 @@ cmake --build build-windows --parallel "$(nproc)"
 # The tests' first start makes Wine's prefix; the tests then share it.
 export CONTALINO_WINEPREFIX="${CONTALINO_WINEPREFIX:-$PWD/build-windows/wine}"
 packaging/windows/wine.sh wineboot --init >/dev/null 2>&1 || true
-# One Wine server for the whole tier, kept until its end: a server left to itself ends a few
-# seconds after its last program, and a test that started just then (the first ones, as wineboot
-# ended) failed at once, saying nothing.
-server() { WINEPREFIX="$CONTALINO_WINEPREFIX" /usr/lib/wine/wineserver "$@"; }
-server -w
-server -p
-trap 'server -k 2>/dev/null || true' EXIT
 ctest --test-dir build-windows --output-on-failure --parallel "$(nproc)" --timeout 600
