@@ -30,4 +30,12 @@ if [ ! -f "$WINEPREFIX/.contalino-fonts" ]; then
     fi
   )
 fi
-exec "$wine" "$@"
+# About one Windows tier in five, one test ends at once (0.01 s) saying nothing; the cause is not
+# known yet. What Wine answered is said then, so that the next one tells more.
+started=$(date +%s%N)
+status=0
+"$wine" "$@" || status=$?
+if [ "$status" -ne 0 ] && [ $(( ($(date +%s%N) - started) / 1000000 )) -lt 500 ]; then
+  echo "wine.sh: $1 ended at once with status $status (WINEPREFIX $WINEPREFIX)" >&2
+fi
+exit "$status"
