@@ -22,23 +22,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 fi
 
-# The sources come from the same Debian archive as the binary packages: the deb-src entries are
-# the machine's own deb entries of Debian's archive (the same URIs, suites and components, whatever
-# mirror or proxy apt is set to use), so no host is named here.
-add_debian_sources() {
-  apt-get source --print-uris qt6-base >/dev/null 2>&1 && return 0
-  local list=/etc/apt/sources.list.d/contalino-deb-src.list entries
-  entries="$(apt-get indextargets --format '$(ORIGIN)|$(REPO_URI)|$(RELEASE)|$(COMPONENT)' 'Created-By: Packages' \
-    | awk -F'|' '$1 == "Debian" && $3 != "" && $4 != "" { print "deb-src " $2 " " $3 " " $4 }' | sort -u)"
-  if [ -z "$entries" ]; then
-    echo "apt knows no Debian archive to take the sources from (apt-get update, or add Debian's archive to apt)" >&2
-    exit 1
-  fi
-  echo "Adding the deb-src entries of the machine's Debian archive ($list)" >&2
-  printf '%s\n' "# Made by Contalino's scripts/windows-toolchain.sh from this machine's deb entries." "$entries" \
-    | $SUDO tee "$list" >/dev/null
-  $SUDO apt-get update -qq >&2
-}
+# The sources come from the same Debian archive as the binary packages (scripts/debian-sources.sh).
+. "$here/scripts/debian-sources.sh"
 
 version_of() { dpkg-query -W -f='${source:Version}' "$1"; }  # the source's, without a rebuild's +bN
 qt_version="$(version_of qt6-base-dev)"
