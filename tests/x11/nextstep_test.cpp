@@ -7,6 +7,7 @@
 #include "path/studentdisk.h"
 #include "platform/textfile.h"
 #include "teacher/child/targetchanges.h"
+#include "x11/programonx.h"
 #include "x11/realinput.h"
 
 #include <QProcess>
@@ -18,16 +19,10 @@
 namespace contalino {
 namespace {
 
-namespace fs = std::filesystem;
-using test::RealInput;
+using test::Pc;
+using test::XServer;
 
-QString startXvfb(QProcess& server) {
-    server.setProgram(QStringLiteral("Xvfb"));
-    server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                         QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
-    server.start();
-    return server.waitForReadyRead(10000) ? QStringLiteral(":") + QString::fromLatin1(server.readLine()).trimmed() : QString();
-}
+namespace fs = std::filesystem;
 
 int settingsOnPage1(const fs::path& child) {
     int n = 0;
@@ -45,37 +40,16 @@ TEST(SelfMovingPath, APassedRunPutsTheNextExerciseOnTheChildsPath) {
     writeWholeBytes(anna / "aiuti.txt", "scansione=due\r\n");
     writeWholeBytes(anna / "passo.txt", "da-solo=sì\nnuovi-a-settimana=1\n");
 
-    QProcess server;
-    const QString display = startXvfb(server);
-    ASSERT_FALSE(display.isEmpty());
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("CONTALINO_DISK"), dir.path());
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(CONTALINO_PROGRAM), {});
-    ASSERT_TRUE(program.waitForStarted(10000));
-    QTest::qWait(2500);  // the start screen is up
-    auto keys = [&](std::initializer_list<std::pair<const char*, const char*>> presses) {
-        RealInput::playOn(display, [&](RealInput& in) {
-            for (const auto& [key, modifier] : presses) {
-                if (modifier)
-                    in.tap(key, {modifier});
-                else
-                    in.tap(key);
-                in.pause(900);
-            }
-        });
-    };
+    XServer x;
+    ASSERT_FALSE(x.display().isEmpty());
+    Pc pc(x, dir.path());
+    ASSERT_TRUE(pc.running());
     // The menu by keyboard; from "Chi sei?" on, the switches: Anna, the greeting's OK, her
-    // exercise, the OK of "Devi eseguire"; then choose, move on... until the record is written.
-    keys({{"Return", nullptr}, {"p", "Alt_L"}, {"Return", nullptr}, {"Return", nullptr}, {"Return", nullptr}, {"Return", nullptr}});
-    for (int i = 0; i < 90 && settingsOnPage1(anna) < 2; ++i) keys({{"Return", nullptr}, {"space", nullptr}});
-    program.kill();
-    program.waitForFinished(5000);
-    server.terminate();
-    server.waitForFinished(5000);
+    // exercise, the OK of "Devi eseguire", each waiting for what it opens; then choose, move on...
+    // until the record is written.
+    ASSERT_TRUE(pc.steps({{"Return", nullptr}, {"p", "Alt_L"}, {"Return", nullptr}, {"Return", nullptr}, {"Return", nullptr}, {"Return", nullptr}}));
+    for (int i = 0; i < 90 && settingsOnPage1(anna) < 2; ++i) pc.keys({{"Return", nullptr}, {"space", nullptr}});
+    pc.crash();
 
     const disk::RecentResults runs = disk::readRecentResults(Drive::at(anna), disk::fileKey(0, 0), 3);
     ASSERT_EQ(runs.count, 3u) << "the run's record";
