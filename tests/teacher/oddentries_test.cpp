@@ -5,6 +5,7 @@
 #include "path/studentdisk.h"
 #include "platform/drive.h"
 #include "teacher/class/classreport.h"
+#include "support/disco.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -92,17 +93,8 @@ protected:
     fs::path cls;
 };
 
-struct ToolRun {
-    int exitCode = -1;
-    QString out, err;
-};
-ToolRun disco(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(CONTALINO_DISCO_TOOL), args);
-    p.waitForFinished(-1);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
+using test::ToolRun;
+constexpr auto& disco = test::runDisco;
 
 const QStringList kChildren{QStringLiteral("Anna"), QStringLiteral("Bruno")};
 

@@ -12,6 +12,7 @@
 #include "teacher/class/classview.h"
 #include "teacher/reports/spreadsheet.h"
 #include "teacher/window/teacherwindow.h"
+#include "support/disco.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -45,17 +46,8 @@ void write(const fs::path& file, const std::string& bytes) {
 
 std::string studentFile(const std::string& cp1252Name) { return "\"Contalinokvr\",\"" + cp1252Name + "\"\r\n"; }
 
-struct ToolRun {
-    int exitCode;
-    QString out, err;
-};
-
-ToolRun disco(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(CONTALINO_DISCO_TOOL), args);
-    p.waitForFinished(-1);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
+using test::ToolRun;
+constexpr auto& disco = test::runDisco;
 
 TEST(WrittenNames, TheStudentFileKeepsAFaithfulSpellingInItsCodePage) {
     const struct {

@@ -6,6 +6,7 @@
 #include "path/studentdisk.h"
 #include "platform/drive.h"
 #include "support/fakes.h"
+#include "support/disco.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -29,21 +30,8 @@ extern char** environ;
 namespace contalino {
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    QString out, err;
-};
-
-ToolRun disco(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(CONTALINO_DISCO_TOOL), args);
-    // As long as it takes (the test's own time limit bounds it): under Wine on a loaded machine a
-    // run took over 20 s, and a run cut off read as an exit code of 0 with nothing said.
-    p.waitForFinished(-1);
-    // The tool writes UTF-8; a Windows console program ends its lines with CR LF.
-    auto text = [](const QByteArray& bytes) { return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, text(p.readAllStandardOutput()), text(p.readAllStandardError())};
-}
+using test::ToolRun;
+constexpr auto& disco = test::runDisco;
 
 #ifndef _WIN32  // names as bytes that are not UTF-8 exist on Linux file systems only; spawned with POSIX calls
 // Runs the tool with arguments as bytes (a folder name that is not UTF-8 cannot pass through a

@@ -1,5 +1,7 @@
 // "aggiungi" on a class folder whose disk is full: it says so and leaves nothing half-made, so
 // that once there is room the same child is added as if nothing had happened.
+#include "support/disco.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -21,17 +23,8 @@ namespace {
 
 #ifndef _WIN32  // a small file system of its own: tmpfs, mounted by root
 
-struct ToolRun {
-    int exitCode = -1;
-    QString out, err;
-};
-ToolRun disco(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(CONTALINO_DISCO_TOOL), args);
-    p.waitForFinished(-1);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
+using test::ToolRun;
+constexpr auto& disco = test::runDisco;
 
 // Every entry below a folder, folders too (an empty folder left behind counts).
 QStringList entriesIn(const QString& folder) {

@@ -2,6 +2,7 @@
 // accepted for the class, some children or one, undone with "annulla".
 #include "path/studentdisk.h"
 #include "platform/drive.h"
+#include "support/disco.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,18 +15,8 @@
 namespace contalino {
 namespace {
 
-struct Said {
-    int exitCode;
-    QString out, err;
-};
-
-Said proposte(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(CONTALINO_DISCO_TOOL), args);
-    p.waitForFinished(-1);
-    auto text = [](const QByteArray& b) { return QString::fromUtf8(b).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
-    return {p.exitCode(), text(p.readAllStandardOutput()), text(p.readAllStandardError())};
-}
+using Said = test::ToolRun;
+constexpr auto& proposte = test::runDisco;
 
 // A class of Anna, who passed every exercise of page 1 up to "Numero successivo" twice with 3
 // right of 3, and Bruno, who has not started.
