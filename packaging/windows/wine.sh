@@ -37,5 +37,10 @@ status=0
 "$wine" "$@" || status=$?
 if [ "$status" -ne 0 ] && [ $(( ($(date +%s%N) - started) / 1000000 )) -lt 500 ]; then
   echo "wine.sh: $1 ended at once with status $status (WINEPREFIX $WINEPREFIX)" >&2
+  # Where Wine's server was then: its folder (Debian's Wine names it in the prefix) and processes.
+  if [ -r "$WINEPREFIX/wineserver" ]; then
+    ls -la --time-style=+%T.%N "${TMPDIR:-/tmp}/$(cat "$WINEPREFIX/wineserver")"/server-* >&2 2>&1 || true
+  fi
+  pgrep -a wineserver >&2 || echo "wine.sh: no wineserver running" >&2
 fi
 exit "$status"
