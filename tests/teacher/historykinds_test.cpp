@@ -212,6 +212,28 @@ TEST_F(HistoryOfFolders, TwoWindowsTakeAChildOutAndBackThroughOneHistory) {
     EXPECT_EQ(ta.report().children.size(), 2u);
 }
 
+// Ctrl+Z is there for a change made outside the class tab: the window's own Targets tab names it
+// at once, and a change from the tool is found by the next look at the history file.
+TEST_F(HistoryOfFolders, TheClassTabOffersToUndoChangesMadeElsewhere) {
+    TeacherWindow w([] { return std::vector<fs::path>{}; });
+    ASSERT_TRUE(w.openFolder(path(one)));
+    ClassView& t = w.classView();
+    ASSERT_TRUE(t.waitUntilRead());
+    EXPECT_FALSE(t.undoAction().isEnabled());
+    ASSERT_TRUE(w.openFolder(path(one / "Anna")));
+    ASSERT_TRUE(t.isOpen()) << "the class stays open beside the child";
+    ASSERT_TRUE(w.targets().setData(w.targets().index(2, TargetsModel::OnPath), Qt::Checked, Qt::CheckStateRole));
+    ASSERT_TRUE(w.saveTargets());
+    EXPECT_TRUE(t.undoAction().isEnabled());
+    EXPECT_TRUE(t.undoAction().text().contains(QStringLiteral("Obiettivi di Anna"))) << t.undoAction().text().toStdString();
+
+    disco({"togli", path(one / "Luca")});
+    t.followHistory();
+    EXPECT_TRUE(t.undoAction().text().contains(QStringLiteral("Tolto dalla classe: Luca"))) << t.undoAction().text().toStdString();
+    EXPECT_TRUE(t.undoChange().join(QString()).startsWith(QStringLiteral("Annullato: Tolto dalla classe: Luca")));
+    EXPECT_TRUE(fs::exists(one / "Luca" / "Impostazionikvr" / "alunno.kvr"));
+}
+
 // A move entry whose other class does not hold it (a damaged or crafted history) moves no folder
 // in or out of that class.
 TEST_F(HistoryOfFolders, AMoveTheOtherClassDoesNotKnowMovesNothing) {
