@@ -69,7 +69,20 @@ QString moveOne(const fs::path& from, const fs::path& to, const fs::path& root) 
     return {};
 }
 
-HistoryOutcome apply(const fs::path& classFolder, const HistoryEntry& e, bool undo) {
+// The other class of a move: where it was when the change was made, else (the school's share
+// mounted elsewhere on this PC) the folder of that name beside this class.
+fs::path otherClassOf(const fs::path& classFolder, const HistoryEntry& e) {
+    std::error_code ec;
+    if (e.otherClass.empty() || fs::is_directory(e.otherClass, ec)) return e.otherClass;
+    fs::path here = fs::absolute(classFolder, ec).lexically_normal();
+    if (!here.has_filename()) here = here.parent_path();  // "1A/"
+    const fs::path beside = here.parent_path() / e.otherClass.filename();
+    return fs::is_directory(beside, ec) ? beside : e.otherClass;
+}
+
+HistoryOutcome apply(const fs::path& classFolder, const HistoryEntry& found, bool undo) {
+    HistoryEntry e = found;
+    e.otherClass = otherClassOf(classFolder, found);
     const ClassStep step(classFolder);
     if (!step.refusal.isEmpty()) return {false, step.refusal};
     const QString outside = tr("La storia della classe nomina un file fuori dalla classe: non cambio niente.");

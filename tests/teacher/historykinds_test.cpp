@@ -97,6 +97,15 @@ const Kind kKinds[] = {
     {"TargetsBackFromTheirKeptCopies", [](ClassesOnDisk& c) { c.disco({"imposta", c.path(c.one / "Luca"), "1", "0", "12", "70"}); },
      [](ClassesOnDisk& c) { c.disco({"annulla", c.path(c.one / "Luca")}); }, "Obiettivi di prima per Luca, "},
     {"NewWeekOfTheClass", {}, [](ClassesOnDisk& c) { c.disco({"nuova-settimana", c.path(c.one)}); }, "Nuova settimana di 2 bambini, "},
+    {"NewWeekFromTheClassTab", {},
+     [](ClassesOnDisk& c) {
+         TeacherWindow w([] { return std::vector<fs::path>{}; });
+         ASSERT_TRUE(w.openFolder(c.path(c.one)));
+         ASSERT_TRUE(w.classView().waitUntilRead());
+         const QStringList said = w.classView().startNewWeek({0, 1, 2}, QDate(2027, 1, 4));
+         ASSERT_TRUE(said.value(0).startsWith(QStringLiteral("Nuova settimana per 2 bambini"))) << said.join(QLatin1Char('|')).toStdString();
+     },
+     "Nuova settimana di 2 bambini, "},
     {"ChildTakenOut", {}, [](ClassesOnDisk& c) { c.disco({"togli", c.path(c.one / "Anna")}); }, "Tolto dalla classe: Anna, "},
     {"ChildPutBack", [](ClassesOnDisk& c) { c.disco({"togli", c.path(c.one / "Anna")}); },
      [](ClassesOnDisk& c) { c.disco({"rimetti", c.path(c.one), "Anna"}); }, "Rimesso nella classe: Anna, "},
@@ -163,6 +172,21 @@ TEST_F(HistoryOfFolders, AMoveIsInBothHistoriesAndEitherTakesItBackInOrder) {
     EXPECT_TRUE(redone.ok) << redone.message.toStdString();
     EXPECT_TRUE(fs::exists(other / "Luca" / "Impostazionikvr" / "alunno.kvr"));
     EXPECT_FALSE(fs::exists(one / "Luca"));
+}
+
+// The school's share mounted elsewhere on the PC that undoes the move: the other class is found
+// beside this one by its name.
+TEST_F(HistoryOfFolders, AMoveIsUndoneWhereverTheSchoolsShareIsMounted) {
+    const Snapshot before = snapshot();
+    disco({"sposta", path(one / "Luca"), path(other)});
+    QTemporaryDir elsewhere;
+    const fs::path school = fs::path(elsewhere.path().toStdString()) / "scuola";
+    fs::rename(root, school);
+    const classroom::HistoryOutcome out = classroom::undoLast(school / "1A");
+    EXPECT_TRUE(out.ok) << out.message.toStdString();
+    EXPECT_TRUE(classroom::readHistory(school / "2B").back().undone);
+    fs::rename(school, root);
+    EXPECT_EQ(snapshot(), before);
 }
 
 // A new week undone after the child has worked again: her new results would be overwritten by the
