@@ -125,7 +125,8 @@ void BM_HistoryOpened(benchmark::State& state) {
     const fs::path history = folder / classroom::kHistoryFile;
     const fs::path otherClass = folder.parent_path() / "altra-classe";
     const std::vector<classroom::HistoryEntry> kept = classroom::readHistory(folder);
-    const bool mixed = std::any_of(kept.begin(), kept.end(), [](const classroom::HistoryEntry& e) { return e.kind == classroom::ChangeKind::Move; });
+    const bool mixed =
+        std::any_of(kept.begin(), kept.end(), [](const classroom::HistoryEntry& e) { return e.kind == classroom::ChangeKind::Move; });
     if (kept.size() < std::size_t(state.range(0)) || !mixed) {
         fs::remove(history);
         fs::create_directories(otherClass);
@@ -160,7 +161,8 @@ void BM_HistoryOpened(benchmark::State& state) {
                 // Named as moved; nothing moves (the entry is all this benchmark reads).
                 for (int c = 0; c < 25; ++c)
                     for (int e = 0; e < 10; ++e) {
-                        const std::string other = "Bambino " + std::to_string((i + c) % 600), file = "eseguito0" + std::to_string(e) + ".kvr";
+                        const std::string other = "Bambino " + std::to_string((i + c) % 600),
+                                          file = "eseguito0" + std::to_string(e) + ".kvr";
                         change.renamed(other + "/" + file, other + "/archivio/2026-12-" + std::to_string(10 + i % 18) + "/" + file);
                     }
                 break;

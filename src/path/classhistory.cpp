@@ -61,7 +61,8 @@ QString HistoryEntry::description() const {
     case ChangeKind::Group: return tr("Gruppo «%1», %2").arg(one, at);
     case ChangeKind::Aids: return tr("Aiuti di %1, %2").arg(one, at);
     case ChangeKind::Language: return tr("Lingua di %1, %2").arg(one, at);
-    case ChangeKind::Week: return n == 1 ? tr("Nuova settimana di %1, %2").arg(one, at) : tr("Nuova settimana di %n bambini, %1", "", n).arg(at);
+    case ChangeKind::Week:
+        return n == 1 ? tr("Nuova settimana di %1, %2").arg(one, at) : tr("Nuova settimana di %n bambini, %1", "", n).arg(at);
     case ChangeKind::Removal: return tr("Tolto dalla classe: %1, %2").arg(one, at);
     case ChangeKind::Restore: return tr("Rimesso nella classe: %1, %2").arg(one, at);
     case ChangeKind::Move:
@@ -84,14 +85,17 @@ QString HistoryEntry::description() const {
 QString historyLine(const HistoryEntry& e) {
     QStringList files, renames;
     for (const FileChange& f : e.files)
-        files << QStringLiteral("%1,%2,%3").arg(encoded(f.path), encodedOrNone(f.before), encodedOrNone(f.after)) + (f.there ? QStringLiteral(",t") : QString());
-    for (const Rename& r : e.renames) renames << QStringLiteral("%1%2,%3,%4").arg(side(r.fromThere), side(r.toThere), encoded(r.from), encoded(r.to));
+        files << QStringLiteral("%1,%2,%3").arg(encoded(f.path), encodedOrNone(f.before), encodedOrNone(f.after)) +
+                     (f.there ? QStringLiteral(",t") : QString());
+    for (const Rename& r : e.renames)
+        renames << QStringLiteral("%1%2,%3,%4").arg(side(r.fromThere), side(r.toThere), encoded(r.from), encoded(r.to));
     QString line = QStringLiteral("C\t%1\t%2\t%3\t%4\t%5")
                        .arg(QString::fromStdString(e.id), e.when.toString(Qt::ISODateWithMs))
                        .arg(int(e.kind))
                        .arg(encoded(e.children.join(QChar(0x1f)).toStdString()), files.join(QLatin1Char(';')));
     if (!e.renames.empty() || !e.otherClass.empty())
-        line += QStringLiteral("\t%1\t%2").arg(renames.join(QLatin1Char(';')), e.otherClass.empty() ? QLatin1String(kNone) : encoded(bytesOf(e.otherClass)));
+        line += QStringLiteral("\t%1\t%2")
+                    .arg(renames.join(QLatin1Char(';')), e.otherClass.empty() ? QLatin1String(kNone) : encoded(bytesOf(e.otherClass)));
     return line;
 }
 
@@ -131,7 +135,8 @@ std::vector<HistoryEntry> readHistory(const fs::path& classFolder) {
             for (const QString& rename : f[6].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
                 const QStringList parts = rename.split(QLatin1Char(','));
                 if (parts.size() != 3 || parts[0].size() != 2) continue;
-                e.renames.push_back({decoded(parts[1]), decoded(parts[2]), parts[0][0] == QLatin1Char('t'), parts[0][1] == QLatin1Char('t')});
+                e.renames.push_back(
+                    {decoded(parts[1]), decoded(parts[2]), parts[0][0] == QLatin1Char('t'), parts[0][1] == QLatin1Char('t')});
             }
             if (f[7] != QLatin1String(kNone)) e.otherClass = pathOfBytes(decoded(f[7]));
         }
@@ -167,7 +172,9 @@ QString HistoryCapture::record() {
     }
     if (e.files.empty() && renames_.empty()) return {};
     e.when = QDateTime::currentDateTime();
-    e.id = (e.when.toString(QStringLiteral("yyyyMMddHHmmsszzz")) + QStringLiteral("-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))).toStdString();
+    e.id = (e.when.toString(QStringLiteral("yyyyMMddHHmmsszzz")) +
+            QStringLiteral("-%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')))
+               .toStdString();
     e.kind = kind_;
     e.children = children_;
     e.renames = renames_;
@@ -175,12 +182,14 @@ QString HistoryCapture::record() {
     try {
         appendLines(classFolder_ / kHistoryFile, {historyLine(e)});
     } catch (const std::exception& ex) {
-        return tr("La modifica è fatta, ma la storia della classe non si è potuta scrivere (%1): non si potrà annullare.").arg(failureReason(ex));
+        return tr("La modifica è fatta, ma la storia della classe non si è potuta scrivere (%1): non si potrà annullare.")
+            .arg(failureReason(ex));
     }
     if (!other_.empty()) try {
             appendLines(other_ / kHistoryFile, {historyLine(mirrored(e, classFolder_))});
         } catch (const std::exception& ex) {
-            return tr("La modifica è fatta, ma la storia della classe %1 non si è potuta scrivere (%2).").arg(shownPath(other_.filename()), failureReason(ex));
+            return tr("La modifica è fatta, ma la storia della classe %1 non si è potuta scrivere (%2).")
+                .arg(shownPath(other_.filename()), failureReason(ex));
         }
     return {};
 }

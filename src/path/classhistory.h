@@ -25,15 +25,20 @@ inline constexpr const char* kHistoryFile = ".contalino-storia";
 
 // Kept by number in the history file: new kinds go at the end.
 enum class ChangeKind {
-    Targets, Name, Picture, Group,
-    Aids, Language,       // aiuti.txt; a change of the program's language alone is a Language
-    Week,                 // the results moved into the archive
-    Removal, Restore,     // a child's folder into "Bambini tolti", and back
-    Move,                 // a child's folder into another class (an entry of both classes)
-    SelfMoving,           // passo.txt: whether the path moves on by itself
-    Proposals,            // the next step's proposals accepted
-    MovedOn,              // an exercise the self-moving path added after a passed run
-    TargetsBack,          // the targets' own undo from their kept copies
+    Targets,
+    Name,
+    Picture,
+    Group,
+    Aids,
+    Language,  // aiuti.txt; a change of the program's language alone is a Language
+    Week,      // the results moved into the archive
+    Removal,      // a child's folder into "Bambini tolti"
+    Restore,      // and back
+    Move,         // a child's folder into another class (an entry of both classes)
+    SelfMoving,   // passo.txt: whether the path moves on by itself
+    Proposals,    // the next step's proposals accepted
+    MovedOn,      // an exercise the self-moving path added after a passed run
+    TargetsBack,  // the targets' own undo from their kept copies
 };
 inline constexpr int kLastChangeKind = int(ChangeKind::TargetsBack);
 
@@ -57,8 +62,8 @@ struct HistoryEntry {
     QDateTime when;
     ChangeKind kind = ChangeKind::Targets;
     QStringList children;  // the names of the children it touched (or the group's name)
-    std::vector<FileChange> files;   // named where they are once the renames are done
-    std::vector<Rename> renames;     // in the order they were made
+    std::vector<FileChange> files;  // named where they are once the renames are done
+    std::vector<Rename> renames;    // in the order they were made
     // A move between two classes: the other class, whose history holds this entry too (the same
     // id), so that either class undoes it and both show it undone.
     std::filesystem::path otherClass;

@@ -19,8 +19,7 @@ QString shownName(const fs::path& childFolder) {
     QString name;
     try {
         name = disk::readStudent(Drive::at(childFolder)).name;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return name.isEmpty() ? shownPath(childFolder.filename()) : name;
 }
 
@@ -56,8 +55,10 @@ std::error_code copyFile(const fs::path& from, const fs::path& to) {
         }
         for (long long done = 0; done < n && !why;) {
             const long long w = sys::write(out, buffer + done, std::size_t(n - done));
-            if (w <= 0) why = w < 0 ? errno : EIO;
-            else done += w;
+            if (w <= 0)
+                why = w < 0 ? errno : EIO;
+            else
+                done += w;
         }
         if (why) break;
     }
@@ -76,8 +77,10 @@ std::error_code copyTree(const fs::path& from, const fs::path& to) {
     while (!ec && it != fs::recursive_directory_iterator()) {
         const fs::path target = to / fs::relative(it->path(), from, ec);
         if (ec) break;
-        if (it->is_directory(ec)) sys::makeFolder(target, ec);
-        else if (!ec) ec = copyFile(it->path(), target);
+        if (it->is_directory(ec))
+            sys::makeFolder(target, ec);
+        else if (!ec)
+            ec = copyFile(it->path(), target);
         if (!ec) it.increment(ec);
     }
     return ec;
@@ -110,7 +113,8 @@ QString moveFolder(const fs::path& from, const fs::path& to) {
         if (const std::error_code stays = tryChanging(from.parent_path()))
             return tr("Non riesco a spostare la cartella %1: non si può togliere dalla cartella %2 (%3). Non ho spostato niente.")
                 .arg(shownPath(from), shownPath(from.parent_path()), systemReason(stays.value()));
-        const fs::path arriving = to.parent_path() / QStringLiteral(".contalino-arrivo-%1").arg(QRandomGenerator::system()->generate(), 0, 16).toStdString();
+        const fs::path arriving =
+            to.parent_path() / QStringLiteral(".contalino-arrivo-%1").arg(QRandomGenerator::system()->generate(), 0, 16).toStdString();
         ec = copyTree(from, arriving);
         if (!ec) fs::rename(arriving, to, ec);
         if (ec) {
@@ -121,8 +125,9 @@ QString moveFolder(const fs::path& from, const fs::path& to) {
             if (ec) {
                 const int why = ec.value();  // the removal's, not the lock's that follows
                 fs::remove(to / ChildLock::kFileName, ec);
-                return QStringLiteral("La cartella è stata copiata in %1 ma quella di prima (%2) non si è potuta togliere (%3): "
-                                      "cancellala a mano dopo aver controllato la copia.")
+                return QStringLiteral(
+                           "La cartella è stata copiata in %1 ma quella di prima (%2) non si è potuta togliere (%3): "
+                           "cancellala a mano dopo aver controllato la copia.")
                     .arg(shownPath(to), shownPath(from), systemReason(why));
             }
         }

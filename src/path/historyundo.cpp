@@ -43,8 +43,8 @@ std::pair<std::string, bool> beforeRenames(const HistoryEntry& e, std::string pa
 // The folders above `file` that are empty once it left, up to the class.
 void removeEmptyParents(const fs::path& root, fs::path file) {
     std::error_code ec;
-    for (fs::path parent = file.parent_path(); parent != root && parent.has_relative_path() && parent.native().size() > root.native().size();
-         parent = parent.parent_path())
+    for (fs::path parent = file.parent_path();
+         parent != root && parent.has_relative_path() && parent.native().size() > root.native().size(); parent = parent.parent_path())
         if (!fs::is_empty(parent, ec) || ec || !fs::remove(parent, ec)) break;
 }
 
@@ -97,7 +97,8 @@ HistoryOutcome apply(const fs::path& classFolder, const HistoryEntry& found, boo
                                .arg(e.description(), shownPath(e.otherClass))};
         const std::optional<HistoryEntry> next = undo ? nextUndo(e.otherClass) : nextRedo(e.otherClass);
         if (!next || next->id != e.id)
-            return {false, (undo ? tr("Non annullo «%1»: nella classe %2 ci sono modifiche fatte dopo; annulla prima quelle, nella classe %2. Non ho cambiato niente.")
+            return {false, (undo ? tr("Non annullo «%1»: nella classe %2 ci sono modifiche fatte dopo; annulla prima quelle, nella classe "
+                                      "%2. Non ho cambiato niente.")
                                  : tr("Non rifaccio «%1»: nella classe %2 c'è prima un'altra modifica da rifare. Non ho cambiato niente."))
                                .arg(e.description(), shownPath(e.otherClass.filename()))};
     }
@@ -107,13 +108,15 @@ HistoryOutcome apply(const fs::path& classFolder, const HistoryEntry& found, boo
         if (!insideClass(r.from) || !insideClass(r.to) || ((r.fromThere || r.toThere) && e.otherClass.empty())) return {false, outside};
     // Everything as the change left it (an undo) or found it (a redo), before anything is written.
     for (const Rename& r : e.renames) {
-        const fs::path gone = roots.of(undo ? r.fromThere : r.toThere, undo ? r.from : r.to), there = roots.of(undo ? r.toThere : r.fromThere, undo ? r.to : r.from);
+        const fs::path gone = roots.of(undo ? r.fromThere : r.toThere, undo ? r.from : r.to),
+                       there = roots.of(undo ? r.toThere : r.fromThere, undo ? r.to : r.from);
         if (!present(there)) return {false, refused(e, undo, there)};
         if (present(gone)) return {false, refused(e, undo, gone)};
     }
     for (const FileChange& f : e.files) {
         const auto [path, there] = undo ? std::pair(f.path, f.there) : beforeRenames(e, f.path, f.there);
-        if (historyBytesNow(there ? roots.there : roots.here, path) != (undo ? f.after : f.before)) return {false, refused(e, undo, roots.of(there, path))};
+        if (historyBytesNow(there ? roots.there : roots.here, path) != (undo ? f.after : f.before))
+            return {false, refused(e, undo, roots.of(there, path))};
     }
     // The children whose folders move are held, and no child whose results move is working.
     std::vector<Held> held;
@@ -127,7 +130,8 @@ HistoryOutcome apply(const fs::path& classFolder, const HistoryEntry& found, boo
             const std::string& inClass = undo ? r.to : r.from;
             const fs::path child = roots.of(undo ? r.toThere : r.fromThere, inClass.substr(0, inClass.find('/')));
             if (ChildLock::isHeld(child))
-                return {false, tr("Non cambio «%1»: %2 sta usando Contalino proprio adesso. Riprova quando ha finito.").arg(e.description(), shownPath(child.filename()))};
+                return {false, tr("Non cambio «%1»: %2 sta usando Contalino proprio adesso. Riprova quando ha finito.")
+                                   .arg(e.description(), shownPath(child.filename()))};
         }
     }
     try {
@@ -135,30 +139,40 @@ HistoryOutcome apply(const fs::path& classFolder, const HistoryEntry& found, boo
             for (const FileChange& f : e.files) {
                 const std::optional<std::string>& wanted = undo ? f.before : f.after;
                 const fs::path file = roots.of(f.there, f.path);
-                if (wanted) writeWholeBytes(file, *wanted);
-                else fs::remove(file);
+                if (wanted)
+                    writeWholeBytes(file, *wanted);
+                else
+                    fs::remove(file);
             }
         };
         auto moveAll = [&]() -> QString {
             if (undo) {
                 for (auto r = e.renames.rbegin(); r != e.renames.rend(); ++r)
-                    if (QString why = moveOne(roots.of(r->toThere, r->to), roots.of(r->fromThere, r->from), r->toThere ? roots.there : roots.here); !why.isEmpty()) return why;
+                    if (QString why =
+                            moveOne(roots.of(r->toThere, r->to), roots.of(r->fromThere, r->from), r->toThere ? roots.there : roots.here);
+                        !why.isEmpty())
+                        return why;
             } else {
                 for (const Rename& r : e.renames)
-                    if (QString why = moveOne(roots.of(r.fromThere, r.from), roots.of(r.toThere, r.to), r.fromThere ? roots.there : roots.here); !why.isEmpty()) return why;
+                    if (QString why =
+                            moveOne(roots.of(r.fromThere, r.from), roots.of(r.toThere, r.to), r.fromThere ? roots.there : roots.here);
+                        !why.isEmpty())
+                        return why;
             }
             return {};
         };
         // The files are named where the renames leave them: an undo puts them back first, a redo last.
         if (undo) putFiles();
         if (const QString why = moveAll(); !why.isEmpty())
-            return {false, (undo ? tr("«%1» non si è potuto annullare tutto (%2).") : tr("«%1» non si è potuto rifare tutto (%2).")).arg(e.description(), why)};
+            return {false, (undo ? tr("«%1» non si è potuto annullare tutto (%2).") : tr("«%1» non si è potuto rifare tutto (%2)."))
+                               .arg(e.description(), why)};
         if (!undo) putFiles();
         const QString mark = QStringLiteral("%1\t%2").arg(undo ? QLatin1Char('U') : QLatin1Char('R')).arg(QString::fromStdString(e.id));
         appendLines(classFolder / kHistoryFile, {mark});
         if (!e.otherClass.empty()) appendLines(e.otherClass / kHistoryFile, {mark});
     } catch (const std::exception& ex) {
-        return {false, (undo ? tr("«%1» non si è potuto annullare tutto (%2).") : tr("«%1» non si è potuto rifare tutto (%2).")).arg(e.description(), failureReason(ex))};
+        return {false, (undo ? tr("«%1» non si è potuto annullare tutto (%2).") : tr("«%1» non si è potuto rifare tutto (%2)."))
+                           .arg(e.description(), failureReason(ex))};
     }
     return {true, (undo ? tr("Annullato: %1.") : tr("Rifatto: %1.")).arg(e.description())};
 }

@@ -183,7 +183,8 @@ TEST_F(ClassChanges, AMoveToAnotherFileSystemCopiesBeforeItRemoves) {
     EXPECT_FALSE(fs::exists(luca));
     // No copy left half-way under its hidden name (the class's history is the one hidden file there).
     for (const auto& e : fs::directory_iterator(elsewhere))
-        if (e.path().filename() != classroom::kHistoryFile) EXPECT_FALSE(e.path().filename().string().starts_with(".contalino")) << e.path();
+        if (e.path().filename() != classroom::kHistoryFile)
+            EXPECT_FALSE(e.path().filename().string().starts_with(".contalino")) << e.path();
 }
 
 // A class on a small file system that fills up during the copy: the teacher reads that the disk

@@ -262,7 +262,8 @@ UndoOutcome undoTargets(const Undoable& what) {
     QStringList undone;
     // The undo is a change of the class in its turn: one entry of the class's history.
     std::optional<classroom::HistoryCapture> history;
-    if (const std::optional<fs::path> inClass = what.classFolder ? what.classFolder : (what.children.empty() ? std::nullopt : classOf(what.children.front()))) {
+    if (const std::optional<fs::path> inClass =
+            what.classFolder ? what.classFolder : (what.children.empty() ? std::nullopt : classOf(what.children.front()))) {
         history.emplace(*inClass, classroom::ChangeKind::TargetsBack);
         for (const fs::path& child : what.children) history->watchChild(bytesOf(child.filename()));
     }

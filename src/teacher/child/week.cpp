@@ -48,21 +48,26 @@ NewWeek startNewWeek(const fs::path& childFolder, const QDate& today, const QStr
         week = archive / (day + "-" + std::to_string(n));
     }
     std::optional<classroom::HistoryCapture> own;
-    if (!history && (own = classroom::captureForChild(childFolder, classroom::ChangeKind::Week, childName))) history = &*own;
-    else if (history) history->addChild(childName);
+    if (!history && (own = classroom::captureForChild(childFolder, classroom::ChangeKind::Week, childName)))
+        history = &*own;
+    else if (history)
+        history->addChild(childName);
     QStringList failed;
     for (const fs::path& file : files) {
         fs::rename(file, week / file.filename(), ec);
         if (ec) failed << textOf(file.filename());
         else if (history)
             history->renamed(classroom::childPath(childFolder, bytesOf(file.filename())),
-                             classroom::childPath(childFolder, std::string(kArchiveFolder) + "/" + bytesOf(week.filename()) + "/" + bytesOf(file.filename())));
+                             classroom::childPath(childFolder, std::string(kArchiveFolder) + "/" + bytesOf(week.filename()) + "/" +
+                                                                   bytesOf(file.filename())));
     }
     // What moved is in the history even when not everything could.
     const QString unrecorded = own ? own->record() : QString();
-    NewWeek out{WeekOutcome::Started, week, tr("Nuova settimana per %1: i risultati sono in %2.").arg(childName, textOf(fs::path(kArchiveFolder) / week.filename()))};
+    NewWeek out{WeekOutcome::Started, week,
+                tr("Nuova settimana per %1: i risultati sono in %2.").arg(childName, textOf(fs::path(kArchiveFolder) / week.filename()))};
     if (!failed.isEmpty())
-        out = {WeekOutcome::Failed, week, tr("Nella cartella di %1 non sono riuscito a spostare in archivio: %2.").arg(childName, failed.join(QStringLiteral(", ")))};
+        out = {WeekOutcome::Failed, week,
+               tr("Nella cartella di %1 non sono riuscito a spostare in archivio: %2.").arg(childName, failed.join(QStringLiteral(", ")))};
     if (!unrecorded.isEmpty()) out.message += QLatin1Char(' ') + unrecorded;
     return out;
 }

@@ -35,7 +35,8 @@ SelfMoving readSelfMoving(const std::filesystem::path& childFolder) {
 
 QString saveSelfMoving(const std::filesystem::path& childFolder, const SelfMoving& s, const QString& childName) {
     const QString text = QStringLiteral("da-solo=%1\nnuovi-a-settimana=%2\n").arg(s.on ? QStringLiteral("sì") : QStringLiteral("no")).arg(s.newAWeek);
-    std::optional<classroom::HistoryCapture> history = classroom::captureForChild(childFolder, classroom::ChangeKind::SelfMoving, childName);
+    std::optional<classroom::HistoryCapture> history =
+        classroom::captureForChild(childFolder, classroom::ChangeKind::SelfMoving, childName);
     if (history) history->watch(classroom::childPath(childFolder, kSelfMovingFile));
     try {
         writeWholeBytes(childFolder / kSelfMovingFile, text.toUtf8().toStdString());
@@ -85,7 +86,8 @@ std::optional<int> moveOn(const std::filesystem::path& childFolder, const QStrin
     if (add == c.proposals.end()) return std::nullopt;
     // One entry of the class's history: the targets and the week's log, as the teacher's undo
     // takes the exercise off again and the week counts it no more.
-    std::optional<classroom::HistoryCapture> history = classroom::captureForChild(childFolder, classroom::ChangeKind::MovedOn, oneLine(c.name, disk::kMaxNameLength));
+    std::optional<classroom::HistoryCapture> history =
+        classroom::captureForChild(childFolder, classroom::ChangeKind::MovedOn, oneLine(c.name, disk::kMaxNameLength));
     if (history) {
         history->watchChild(bytesOf(childFolder.filename()));
         history->watch(classroom::childPath(childFolder, kSelfMovingLog));
