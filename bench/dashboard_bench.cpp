@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 
 using namespace contalino;
@@ -115,28 +116,62 @@ void BM_Sort(benchmark::State& state) {
 }
 BENCHMARK(BM_Sort)->Arg(600)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// The history of 1000 changes (names and pictures of the 600, targets of many) opened: the list
-// the Edit menu's "Storia delle modifiche…" shows, and what Ctrl+Z would undo.
+// The history of 1000 changes opened: the list the Edit menu's "Storia delle modifiche…" shows,
+// and what Ctrl+Z would undo. The mix of a school year: targets of 25 children, pictures, aids,
+// new weeks of 25 children (ten result files each into the archive), children taken out and
+// moved to another class (an entry of both classes).
 void BM_HistoryOpened(benchmark::State& state) {
     const fs::path folder = dashboardClass(600);
     const fs::path history = folder / classroom::kHistoryFile;
-    if (classroom::readHistory(folder).size() < std::size_t(state.range(0))) {
+    const fs::path otherClass = folder.parent_path() / "altra-classe";
+    const std::vector<classroom::HistoryEntry> kept = classroom::readHistory(folder);
+    const bool mixed =
+        std::any_of(kept.begin(), kept.end(), [](const classroom::HistoryEntry& e) { return e.kind == classroom::ChangeKind::Move; });
+    if (kept.size() < std::size_t(state.range(0)) || !mixed) {
         fs::remove(history);
+        fs::create_directories(otherClass);
+        fs::remove(otherClass / classroom::kHistoryFile);
+        const classroom::ChangeKind kinds[] = {classroom::ChangeKind::Targets, classroom::ChangeKind::Picture, classroom::ChangeKind::Week,
+                                               classroom::ChangeKind::Aids,    classroom::ChangeKind::Removal, classroom::ChangeKind::Move};
         for (int i = 0; i < state.range(0); ++i) {
+            const classroom::ChangeKind kind = kinds[i % 6];
             const std::string child = "Bambino " + std::to_string(i % 600);
-            classroom::HistoryCapture change(folder, i % 3 == 0 ? classroom::ChangeKind::Targets : classroom::ChangeKind::Picture);
-            if (i % 3 == 0)
-                for (int c = 0; c < 25; ++c) change.watchChild("Bambino " + std::to_string((i + c) % 600));
-            else
-                change.watch(child + "/" + classroom::kPictureFile);
+            classroom::HistoryCapture change(folder, kind);
             change.addChild(QString::fromStdString(child));
             // A change made and taken back at once leaves the class as it was for the other
-            // benchmarks: a picture, or a settings file no exercise reads for 25 children.
+            // benchmarks: a picture, aids, or a settings file no exercise reads for 25 children.
             std::vector<fs::path> files;
-            if (i % 3 == 0)
-                for (int c = 0; c < 25; ++c) files.push_back(folder / ("Bambino " + std::to_string((i + c) % 600)) / "Impostazionikvr" / "impostazioni49.kvr");
-            else
+            switch (kind) {
+            case classroom::ChangeKind::Targets:
+                for (int c = 0; c < 25; ++c) {
+                    const std::string other = "Bambino " + std::to_string((i + c) % 600);
+                    change.watchChild(other);
+                    files.push_back(folder / other / "Impostazionikvr" / "impostazioni49.kvr");
+                }
+                break;
+            case classroom::ChangeKind::Picture:
+                change.watch(child + "/" + classroom::kPictureFile);
                 files.push_back(folder / child / classroom::kPictureFile);
+                break;
+            case classroom::ChangeKind::Aids:
+                change.watch(child + "/aiuti.txt");
+                files.push_back(folder / child / "aiuti.txt");
+                break;
+            case classroom::ChangeKind::Week:
+                // Named as moved; nothing moves (the entry is all this benchmark reads).
+                for (int c = 0; c < 25; ++c)
+                    for (int e = 0; e < 10; ++e) {
+                        const std::string other = "Bambino " + std::to_string((i + c) % 600),
+                                          file = "eseguito0" + std::to_string(e) + ".kvr";
+                        change.renamed(other + "/" + file, other + "/archivio/2026-12-" + std::to_string(10 + i % 18) + "/" + file);
+                    }
+                break;
+            case classroom::ChangeKind::Removal: change.renamed(child, "Bambini tolti/2026-12-01 " + child); break;
+            default:
+                change.setOtherClass(otherClass);
+                change.renamed(child, child, false, true);
+                break;
+            }
             for (const fs::path& f : files) std::ofstream(f) << (i % 100 + 1) << "\r\n";
             change.record();
             for (const fs::path& f : files) fs::remove(f);

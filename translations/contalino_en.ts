@@ -925,9 +925,10 @@ Comandi:
       dalla finestra dell&apos;insegnante, conserva quelli di prima in Impostazionikvr/precedenti);
       anche un annullamento si può annullare
   contalino-disco storia CLASSE [annulla|ripeti]
-      la storia delle modifiche della classe (nomi, figure, obiettivi, gruppi), dall&apos;ultima;
-      con annulla annulla l&apos;ultima, con ripeti rifà quella annullata, come Ctrl+Z e Ctrl+Y
-      nella finestra dell&apos;insegnante
+      la storia delle modifiche della classe (obiettivi, nomi, figure, gruppi, aiuti e
+      lingue, nuove settimane, bambini tolti, rimessi o spostati), dall&apos;ultima; con annulla
+      annulla l&apos;ultima, con ripeti rifà quella annullata, come Ctrl+Z e Ctrl+Y nella
+      finestra dell&apos;insegnante
   contalino-disco resoconto CARTELLA [--pdf FILE] [--ods FILE] [--csv FILE]
       mostra per ogni esercizio del percorso obiettivo, ultimo risultato e barra;
       con --pdf scrive anche il resoconto da stampare, con --ods il foglio di calcolo
@@ -1000,8 +1001,9 @@ Commands:
       window too, keeps the ones before in Impostazionikvr/precedenti); an undoing can be
       undone too
   contalino-disco storia CLASS [annulla|ripeti]
-      the history of the class&apos;s changes (names, pictures, targets, groups), the latest first;
-      with annulla it undoes the last one, with ripeti it redoes the one undone, as Ctrl+Z and
+      the history of the class&apos;s changes (targets, names, pictures, groups, aids and
+      languages, new weeks, children taken out, put back or moved), the latest first; with
+      annulla it undoes the last one, with ripeti it redoes the one undone, as Ctrl+Z and
       Ctrl+Y in the teacher&apos;s window
   contalino-disco resoconto FOLDER [--pdf FILE] [--ods FILE] [--csv FILE]
       shows for each exercise of the path the target, the last result and the bar;
@@ -2040,6 +2042,26 @@ Options:
         <source>Non c&apos;è niente da rifare nella storia della classe.</source>
         <translation>There is nothing to redo in the class&apos;s history.</translation>
     </message>
+    <message>
+        <source>Non riesco a spostare %1 (%2).</source>
+        <translation>I cannot move %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Non cambio «%1»: la storia della classe %2 non ha questo spostamento. Non ho cambiato niente.</source>
+        <translation>I am not changing “%1”: the history of the class %2 does not hold this move. I changed nothing.</translation>
+    </message>
+    <message>
+        <source>Non annullo «%1»: nella classe %2 ci sono modifiche fatte dopo; annulla prima quelle, nella classe %2. Non ho cambiato niente.</source>
+        <translation>I am not undoing “%1”: the class %2 has changes made afterwards; undo those first, in the class %2. I changed nothing.</translation>
+    </message>
+    <message>
+        <source>Non rifaccio «%1»: nella classe %2 c&apos;è prima un&apos;altra modifica da rifare. Non ho cambiato niente.</source>
+        <translation>I am not redoing “%1”: the class %2 has another change to redo first. I changed nothing.</translation>
+    </message>
+    <message>
+        <source>Non cambio «%1»: %2 sta usando Contalino proprio adesso. Riprova quando ha finito.</source>
+        <translation>I am not changing “%1”: %2 is using Contalino right now. Try again when they have finished.</translation>
+    </message>
 </context>
 <context>
     <name>contalino::classroom::ClassStep</name>
@@ -2070,6 +2092,10 @@ Options:
         <source>La modifica è fatta, ma la storia della classe non si è potuta scrivere (%1): non si potrà annullare.</source>
         <translation>The change is made, but the class&apos;s history could not be written (%1): it cannot be undone.</translation>
     </message>
+    <message>
+        <source>La modifica è fatta, ma la storia della classe %1 non si è potuta scrivere (%2).</source>
+        <translation>The change is made, but the history of the class %1 could not be written (%2).</translation>
+    </message>
 </context>
 <context>
     <name>contalino::classroom::HistoryEntry</name>
@@ -2092,6 +2118,71 @@ Options:
     <message>
         <source>Obiettivi di %1 bambini, %2</source>
         <translation>Targets of %1 children, %2</translation>
+    </message>
+    <message>
+        <source>Aiuti di %1, %2</source>
+        <translation>Aids of %1, %2</translation>
+    </message>
+    <message>
+        <source>Lingua di %1, %2</source>
+        <translation>Language of %1, %2</translation>
+    </message>
+    <message>
+        <source>Nuova settimana di %1, %2</source>
+        <translation>New week of %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nuova settimana di %n bambini, %1</source>
+        <translation>
+            <numerusform>New week of %n child, %1</numerusform>
+            <numerusform>New week of %n children, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tolto dalla classe: %1, %2</source>
+        <translation>Taken out of the class: %1, %2</translation>
+    </message>
+    <message>
+        <source>Rimesso nella classe: %1, %2</source>
+        <translation>Put back into the class: %1, %2</translation>
+    </message>
+    <message>
+        <source>Spostato nella classe %1: %2, %3</source>
+        <translation>Moved to the class %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Arrivato dalla classe %1: %2, %3</source>
+        <translation>Arrived from the class %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Percorso da solo di %1, %2</source>
+        <translation>Self-moving path of %1, %2</translation>
+    </message>
+    <message>
+        <source>Proposte accettate per %1, %2</source>
+        <translation>Proposals accepted for %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Proposte accettate per %n bambini, %1</source>
+        <translation>
+            <numerusform>Proposals accepted for %n child, %1</numerusform>
+            <numerusform>Proposals accepted for %n children, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Esercizio nuovo da solo per %1, %2</source>
+        <translation>New exercise added by the path for %1, %2</translation>
+    </message>
+    <message>
+        <source>Obiettivi di prima per %1, %2</source>
+        <translation>Earlier targets back for %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Obiettivi di prima per %n bambini, %1</source>
+        <translation>
+            <numerusform>Earlier targets back for %n child, %1</numerusform>
+            <numerusform>Earlier targets back for %n children, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -18,4 +18,28 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>contalino::classroom::HistoryEntry</name>
+    <message numerus="yes">
+        <source>Nuova settimana di %n bambini, %1</source>
+        <translation>
+            <numerusform>Nuova settimana di %n bambino, %1</numerusform>
+            <numerusform>Nuova settimana di %n bambini, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Proposte accettate per %n bambini, %1</source>
+        <translation>
+            <numerusform>Proposte accettate per %n bambino, %1</numerusform>
+            <numerusform>Proposte accettate per %n bambini, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Obiettivi di prima per %n bambini, %1</source>
+        <translation>
+            <numerusform>Obiettivi di prima per %n bambino, %1</numerusform>
+            <numerusform>Obiettivi di prima per %n bambini, %1</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "path/classchanges.h"
 #include "path/classhistory.h"
+#include "path/foldermove.h"
 #include "platform/texts.h"
 #include "platform/paths.h"
 
@@ -67,119 +68,6 @@ QDate removedOn(const fs::path& removed) {
 std::string classFolderName(const fs::path& removed) {
     const std::string name = bytesOf(removed.filename());
     return removedOn(removed).isValid() ? name.substr(kDatePrefix) : name;
-}
-
-// Holds a child's folder for the teacher while it moves: no PC starts on the child meanwhile,
-// and a child working now is left alone.
-struct Held {
-    std::unique_ptr<ChildLock> lock;
-    QString refusal;
-};
-Held holdChild(const fs::path& childFolder) {
-    Held h;
-    ChildLock::Outcome outcome = ChildLock::Outcome::Failed;
-    h.lock = ChildLock::take(childFolder, outcome, ChildLock::kStaleAfter, ChildLock::kTakeOverWait, ChildLock::Holder::Teacher);
-    if (outcome == ChildLock::Outcome::HeldElsewhere)
-        h.refusal = ChildLock::holderOf(childFolder) == ChildLock::Holder::Teacher
-                        ? tr("Un'altra modifica di %1 è in corso da un altro computer o strumento dell'insegnante: riprova tra poco.")
-                              .arg(shownName(childFolder))
-                        : tr("%1 sta usando Contalino proprio adesso: riprova quando ha finito.").arg(shownName(childFolder));
-    else if (outcome == ChildLock::Outcome::Failed)
-        h.refusal = ChildLock::lastProblem();
-    return h;
-}
-
-// Moves a whole folder to `to` (which must not exist): a rename where the file system allows it,
-// else a copy under a hidden name beside `to`, renamed into place, and only then the original
-// removed. The teacher's lock, which moved along, is given back at the new place.
-// Whether entries of `folder` can be made and taken away: tried, not guessed from the mode bits
-// (ACLs, a share's own rights). The error when not.
-std::error_code tryChanging(const fs::path& folder) {
-    const fs::path probe = folder / QStringLiteral(".contalino-prova-%1").arg(QRandomGenerator::system()->generate(), 0, 16).toStdString();
-    std::error_code ec;
-    if (!fs::create_directory(probe, ec) && !ec) ec = std::make_error_code(std::errc::file_exists);
-    if (ec) return ec;
-    fs::remove(probe, ec);
-    return ec;
-}
-
-// Copies one file's bytes; the error is the system's own (the standard library's copy says
-// "input/output error" for a full disk).
-std::error_code copyFile(const fs::path& from, const fs::path& to) {
-    const int in = sys::open(from, O_RDONLY);
-    if (in < 0) return {errno, std::generic_category()};
-    const int out = sys::open(to, O_CREAT | O_EXCL | O_WRONLY);
-    if (out < 0) {
-        const int why = errno;
-        sys::close(in);
-        return {why, std::generic_category()};
-    }
-    int why = 0;
-    char buffer[64 * 1024];
-    for (;;) {
-        const long long n = sys::read(in, buffer, sizeof buffer);
-        if (n <= 0) {
-            if (n < 0) why = errno;
-            break;
-        }
-        for (long long done = 0; done < n && !why;) {
-            const long long w = sys::write(out, buffer + done, std::size_t(n - done));
-            if (w <= 0) why = w < 0 ? errno : EIO;
-            else done += w;
-        }
-        if (why) break;
-    }
-    if (!why && sys::fsync(out) != 0) why = errno;
-    if (sys::close(out) != 0 && !why) why = errno;
-    sys::close(in);
-    return {why, std::generic_category()};
-}
-
-// A folder copied whole to `to` (which must not exist), or the first error.
-std::error_code copyTree(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    if (!sys::makeFolder(to, ec) && !ec) ec = std::make_error_code(std::errc::file_exists);
-    if (ec) return ec;
-    fs::recursive_directory_iterator it(from, ec);
-    while (!ec && it != fs::recursive_directory_iterator()) {
-        const fs::path target = to / fs::relative(it->path(), from, ec);
-        if (ec) break;
-        if (it->is_directory(ec)) sys::makeFolder(target, ec);
-        else if (!ec) ec = copyFile(it->path(), target);
-        if (!ec) it.increment(ec);
-    }
-    return ec;
-}
-
-QString moveFolder(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (ec == std::errc::cross_device_link) {
-        // The original goes last: a class it cannot leave is said now, before anything is copied,
-        // so that no copy and no emptied folder are left behind.
-        if (const std::error_code stays = tryChanging(from.parent_path()))
-            return tr("Non riesco a spostare la cartella %1: non si può togliere dalla cartella %2 (%3). Non ho spostato niente.")
-                .arg(shownPath(from), shownPath(from.parent_path()), systemReason(stays.value()));
-        const fs::path arriving = to.parent_path() / QStringLiteral(".contalino-arrivo-%1").arg(QRandomGenerator::system()->generate(), 0, 16).toStdString();
-        ec = copyTree(from, arriving);
-        if (!ec) fs::rename(arriving, to, ec);
-        if (ec) {
-            std::error_code ignored;
-            fs::remove_all(arriving, ignored);
-        } else {
-            fs::remove_all(from, ec);
-            if (ec) {
-                const int why = ec.value();  // the removal's, not the lock's that follows
-                fs::remove(to / ChildLock::kFileName, ec);
-                return QStringLiteral("La cartella è stata copiata in %1 ma quella di prima (%2) non si è potuta togliere (%3): "
-                                      "cancellala a mano dopo aver controllato la copia.")
-                    .arg(shownPath(to), shownPath(from), systemReason(why));
-            }
-        }
-    }
-    if (ec) return tr("Non riesco a spostare la cartella %1 (%2).").arg(shownPath(from), systemReason(ec.value()));
-    fs::remove(to / ChildLock::kFileName, ec);
-    return {};
 }
 
 // A picture for a child joining `children`: `wanted` when nobody there has it, else the first
@@ -284,9 +172,14 @@ QString removeChild(const fs::path& childFolder, const QDate& today, fs::path* r
     sys::makeFolder(removed, ec);
     if (ec) return tr("Non riesco a creare la cartella «%1» nella classe (%2).").arg(QString::fromUtf8(kRemovedFolder), systemReason(ec.value()));
     const fs::path to = freeFolder(removed, today.toString(Qt::ISODate).toStdString() + ' ' + bytesOf(childFolder.filename()));
+    const QString name = shownName(childFolder);
     if (QString why = moveFolder(childFolder, to); !why.isEmpty()) return why;
     if (removedTo) *removedTo = to;
-    return {};
+    // One entry of the class's history: the folder's way there, to be walked back.
+    HistoryCapture history(classFolder, ChangeKind::Removal);
+    history.addChild(name);
+    history.renamed(bytesOf(childFolder.filename()), std::string(kRemovedFolder) + "/" + bytesOf(to.filename()));
+    return history.record();
 }
 
 std::vector<RemovedChild> removedChildren(const fs::path& classFolder) {
@@ -324,7 +217,14 @@ QString restoreChild(const fs::path& classFolder, const QString& nameOrFolder, f
     if (restoredTo) *restoredTo = to;
     std::error_code ec;
     if (fs::is_empty(classFolder / kRemovedFolder, ec)) fs::remove(classFolder / kRemovedFolder, ec);
-    return keepPicture(to, children);
+    // One entry: the folder's way back, and the picture it had to change.
+    HistoryCapture history(classFolder, ChangeKind::Restore);
+    history.addChild(shownName(to));
+    history.renamed(std::string(kRemovedFolder) + "/" + bytesOf(found->folder.filename()), bytesOf(to.filename()));
+    history.watch(bytesOf(to.filename()) + "/" + kPictureFile);
+    const QString why = keepPicture(to, children);
+    if (!why.isEmpty()) return why;
+    return history.record();
 }
 
 QString moveChild(const fs::path& childFolder, const fs::path& otherClass, fs::path* movedTo) {
@@ -350,7 +250,16 @@ QString moveChild(const fs::path& childFolder, const fs::path& otherClass, fs::p
     const fs::path to = freeFolder(otherClass, bytesOf(childFolder.filename()));
     if (QString why = moveFolder(childFolder, to); !why.isEmpty()) return why;
     if (movedTo) *movedTo = to;
-    return keepPicture(to, there);
+    // One entry in the histories of both classes (the same one): either class can take it back.
+    const fs::path from = fs::absolute(childFolder.parent_path(), ec).lexically_normal();
+    HistoryCapture history(from, ChangeKind::Move);
+    history.setOtherClass(fs::absolute(otherClass, ec).lexically_normal());
+    history.addChild(name.isEmpty() ? shownPath(childFolder.filename()) : name);
+    history.renamed(bytesOf(childFolder.filename()), bytesOf(to.filename()), false, true);
+    history.watch(bytesOf(to.filename()) + "/" + kPictureFile, true);
+    const QString why = keepPicture(to, there);
+    if (!why.isEmpty()) return why;
+    return history.record();
 }
 
 }  // namespace contalino::classroom

@@ -2,6 +2,7 @@
 // child to another class. A child's work is never lost, whichever of these goes wrong.
 #include "path/childlock.h"
 #include "path/classchanges.h"
+#include "path/classhistory.h"
 #include "path/classfolder.h"
 #include "path/studentdisk.h"
 #include "support/fakes.h"
@@ -180,7 +181,10 @@ TEST_F(ClassChanges, AMoveToAnotherFileSystemCopiesBeforeItRemoves) {
     ASSERT_EQ(moveChild(luca, elsewhere, &moved), QString());
     EXPECT_EQ(files(moved), work);
     EXPECT_FALSE(fs::exists(luca));
-    for (const auto& e : fs::directory_iterator(elsewhere)) EXPECT_FALSE(e.path().filename().string().starts_with(".contalino")) << e.path();
+    // No copy left half-way under its hidden name (the class's history is the one hidden file there).
+    for (const auto& e : fs::directory_iterator(elsewhere))
+        if (e.path().filename() != classroom::kHistoryFile)
+            EXPECT_FALSE(e.path().filename().string().starts_with(".contalino")) << e.path();
 }
 
 // A class on a small file system that fills up during the copy: the teacher reads that the disk

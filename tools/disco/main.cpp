@@ -14,6 +14,7 @@
 #include "platform/drive.h"
 #include "platform/textfile.h"
 #include "teacher/class/classreport.h"
+#include "teacher/child/aidsdialog.h"
 #include "teacher/child/diskreport.h"
 #include "path/classhistory.h"
 #include "teacher/reports/reportpdf.h"
@@ -75,9 +76,10 @@ const char* const kHelp = QT_TRANSLATE_NOOP(
     "      dalla finestra dell'insegnante, conserva quelli di prima in Impostazionikvr/precedenti);\n"
     "      anche un annullamento si può annullare\n"
     "  contalino-disco storia CLASSE [annulla|ripeti]\n"
-    "      la storia delle modifiche della classe (nomi, figure, obiettivi, gruppi), dall'ultima;\n"
-    "      con annulla annulla l'ultima, con ripeti rifà quella annullata, come Ctrl+Z e Ctrl+Y\n"
-    "      nella finestra dell'insegnante\n"
+    "      la storia delle modifiche della classe (obiettivi, nomi, figure, gruppi, aiuti e\n"
+    "      lingue, nuove settimane, bambini tolti, rimessi o spostati), dall'ultima; con annulla\n"
+    "      annulla l'ultima, con ripeti rifà quella annullata, come Ctrl+Z e Ctrl+Y nella\n"
+    "      finestra dell'insegnante\n"
     "  contalino-disco resoconto CARTELLA [--pdf FILE] [--ods FILE] [--csv FILE]\n"
     "      mostra per ogni esercizio del percorso obiettivo, ultimo risultato e barra;\n"
     "      con --pdf scrive anche il resoconto da stampare, con --ods il foglio di calcolo\n"
@@ -161,6 +163,15 @@ bool exerciseArgs(const QStringList& a, int& page, int& index) {
     return toInt(a[1], 1, 5, page) && toInt(a[2], 0, catalogue::exercisesOnPage(page) - 1, index);
 }
 
+QString childName(const fs::path& folder);
+
+// A change of one child's targets, as an entry of the history of the child's class.
+std::optional<classroom::HistoryCapture> targetsEntry(const fs::path& childFolder) {
+    std::optional<classroom::HistoryCapture> history = classroom::captureForChild(childFolder, classroom::ChangeKind::Targets, childName(childFolder));
+    if (history) history->watchChild(bytesOf(childFolder.filename()));
+    return history;
+}
+
 int set(const QStringList& a) {
     if (a.size() != 5 && a.size() != 6) return fail(tr("imposta vuole CARTELLA PAGINA INDICE RICHIESTI PERCENTUALE [SECONDI]"));
     int page = 0, index = 0, required = 0, pass = 0, seconds = 0;
@@ -178,11 +189,14 @@ int set(const QStringList& a) {
     settings.passPercentage = std::int16_t(pass);
     const teacher::TargetsStep step(folderArg(a[0]));  // one change of the child's targets at a time
     if (!step.refusal.isEmpty()) return fail(step.refusal);
+    std::optional<classroom::HistoryCapture> history = targetsEntry(folderArg(a[0]));
     const teacher::TargetsChange change = teacher::newTargetsChange();
     teacher::keepPreviousTargets(folderArg(a[0]), change);
     disk::writeSettings(Drive::at(folderArg(a[0])), disk::fileKey(page - 1, index), settings);
     print(tr("Impostato: %1").arg(teacher::title(catalogue::exercise(page, index))));
     if (const QString why = teacher::listInClass(folderArg(a[0]), change); !why.isEmpty()) return fail(why);
+    if (history)
+        if (const QString why = history->record(); !why.isEmpty()) return fail(why);
     return 0;
 }
 
@@ -216,11 +230,14 @@ int unset(const QStringList& a) {
     if (!exerciseArgs(a, page, index)) return fail(tr("pagina o indice non validi"));
     const teacher::TargetsStep step(folderArg(a[0]));
     if (!step.refusal.isEmpty()) return fail(step.refusal);
+    std::optional<classroom::HistoryCapture> history = targetsEntry(folderArg(a[0]));
     const teacher::TargetsChange change = teacher::newTargetsChange();
     teacher::keepPreviousTargets(folderArg(a[0]), change);
     disk::removeSettings(Drive::at(folderArg(a[0])), disk::fileKey(page - 1, index));
     print(tr("Tolto dal percorso."));
     if (const QString why = teacher::listInClass(folderArg(a[0]), change); !why.isEmpty()) return fail(why);
+    if (history)
+        if (const QString why = history->record(); !why.isEmpty()) return fail(why);
     return 0;
 }
 
@@ -250,7 +267,10 @@ int undo(const QStringList& a) {
 int history(const QStringList& a) {
     if (a.isEmpty() || a.size() > 2) return fail(tr("storia vuole CLASSE [annulla|ripeti]"));
     const fs::path folder = folderArg(a[0]);
-    if (!classroom::isClassFolder(folder)) return fail(tr("%1 non è la cartella di una classe").arg(a[0]));
+    // A class whose last child was moved or taken out keeps its history, to take that back.
+    std::error_code ec;
+    if (!classroom::isClassFolder(folder) && !fs::is_regular_file(folder / classroom::kHistoryFile, ec))
+        return fail(tr("%1 non è la cartella di una classe").arg(a[0]));
     if (a.size() == 2) {
         if (a[1] != QLatin1String("annulla") && a[1] != QLatin1String("ripeti")) return fail(tr("storia vuole CLASSE [annulla|ripeti]"));
         const classroom::HistoryOutcome out = a[1] == QLatin1String("annulla") ? classroom::undoLast(folder) : classroom::redoNext(folder);
@@ -462,11 +482,10 @@ int aids(const QStringList& args) {
     if (!home.isEmpty()) aids.homeLanguage = home == QLatin1String("no") ? QString() : home;
     if (!language.isEmpty()) aids.language = language == QLatin1String("no") ? QString() : language;
     if (!homeWhen.isEmpty()) aids.homeWhen = homeWhen == QLatin1String("errore") ? Aids::HomeWhen::AfterWrong : Aids::HomeWhen::Always;
-    if (aids != before) {
-        writeAids(folder, aids);
-        // A child who listens finds the names of the class said on "Chi sei?".
-        if (aids.voice) recordClassNames(folder);
-    }
+    if (aids != before)
+        // A child who listens finds the names of the class said on "Chi sei?"; in a class, the
+        // change is one entry of its history.
+        if (const QString why = teacher::saveAids(folder, aids, teacher::oneLine(childName(folder), disk::kMaxNameLength)); !why.isEmpty()) return fail(why);
     print(tr("Aiuti di %1: %2.").arg(childName(folder), describeAids(aids)));
     return 0;
 }
@@ -483,12 +502,17 @@ int newWeek(const QStringList& a) {
         return fail(tr("%1 non è né un dischetto né una classe").arg(a[0]));
     }
     bool allWell = true;
+    // A class's new week is one entry of its history, every child's results moved.
+    std::optional<classroom::HistoryCapture> history;
+    if (classroom::isClassFolder(folder)) history.emplace(folder, classroom::ChangeKind::Week);
     for (const auto& [child, name] : children) {
-        const teacher::NewWeek w = teacher::startNewWeek(child, QDate::currentDate(), teacher::oneLine(name, disk::kMaxNameLength));
+        const teacher::NewWeek w = teacher::startNewWeek(child, QDate::currentDate(), teacher::oneLine(name, disk::kMaxNameLength), history ? &*history : nullptr);
         const bool ok = w.outcome == teacher::WeekOutcome::Started || w.outcome == teacher::WeekOutcome::NothingToArchive;
         allWell = allWell && ok;
         std::fprintf(ok ? stdout : stderr, "%s\n", w.message.toUtf8().constData());
     }
+    if (history)
+        if (const QString why = history->record(); !why.isEmpty()) return fail(why);
     return allWell ? 0 : 1;
 }
 

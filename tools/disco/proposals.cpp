@@ -99,7 +99,9 @@ int selfMoving(const std::filesystem::path& folder, const QStringList& args) {
             return refuse(tr("passo vuole CARTELLA [--da-solo si|no] [--nuovi N], N da 1 a %1").arg(teacher::kMaxNewAWeek));
     }
     if (!args.isEmpty())
-        if (const QString why = teacher::saveSelfMoving(folder, s); !why.isEmpty()) return refuse(why);
+        if (const QString why = teacher::saveSelfMoving(folder, s, teacher::readDisk(Drive::at(folder), shownPath(folder)).studentName);
+            !why.isEmpty())
+            return refuse(why);
     say(tr("Il percorso: %1.").arg(teacher::describeSelfMoving(s)));
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "core/homelanguages.h"
 
+#include "path/classhistory.h"
 #include "path/namerecording.h"
 #include "platform/drive.h"
 
@@ -119,14 +120,21 @@ Aids AidsDialog::aids() const {
     return a;
 }
 
-QString saveAids(const std::filesystem::path& childFolder, const Aids& aids) {
+QString saveAids(const std::filesystem::path& childFolder, const Aids& aids, const QString& childName) {
+    // In a class, one entry of its history: aiuti.txt before and after; a Language when the
+    // program's language is all that changed.
+    Aids before = readAids(Drive::at(childFolder));
+    const bool languageAlone = before.language != aids.language && (before.language = aids.language, before == aids);
+    std::optional<classroom::HistoryCapture> history =
+        classroom::captureForChild(childFolder, languageAlone ? classroom::ChangeKind::Language : classroom::ChangeKind::Aids, childName);
+    if (history) history->watch(classroom::childPath(childFolder, kAidsFile));
     try {
         writeAids(childFolder, aids);
     } catch (const std::exception& e) {
         return tr("Non riesco a scrivere gli aiuti nella cartella %1 (%2).").arg(shownPath(childFolder), failureReason(e));
     }
     if (aids.voice) recordClassNames(childFolder);
-    return {};
+    return history ? history->record() : QString();
 }
 
 }  // namespace contalino::teacher

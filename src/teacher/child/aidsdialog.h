@@ -40,8 +40,9 @@ private:
     QComboBox* language_;
 };
 
-// Writes a child's aids (and, when the child listens, records the names of the class); an
-// Italian message when the folder cannot be written, empty when all went well.
-QString saveAids(const std::filesystem::path& childFolder, const Aids& aids);
+// Writes a child's aids (and, when the child listens, records the names of the class), one entry
+// of the class's history when the child is in a class; an Italian message when the folder or
+// the history cannot be written, empty when all went well.
+QString saveAids(const std::filesystem::path& childFolder, const Aids& aids, const QString& childName = {});
 
 }  // namespace contalino::teacher

@@ -3,6 +3,7 @@
 
 #include "path/childlock.h"
 #include "path/classfolder.h"
+#include "path/classhistory.h"
 #include "path/studentdisk.h"
 #include "platform/drive.h"
 #include "platform/filecalls.h"
@@ -225,15 +226,7 @@ QString listInClass(const fs::path& childFolder, const TargetsChange& change) {
     return recordClassChange(*inClass, listed, &why) ? QString() : why;
 }
 
-std::optional<fs::path> classOf(const fs::path& childFolder) {
-    // A child of a class has the picture the class gave it; a disk beside other disks (two sticks
-    // mounted side by side, a folder of copied disks) is no class, and nothing is written beside it.
-    std::error_code ec;
-    if (!fs::is_regular_file(childFolder / classroom::kPictureFile, ec)) return std::nullopt;
-    const fs::path parent = childFolder.parent_path();
-    if (parent.empty() || parent == childFolder || !classroom::isClassFolder(parent)) return std::nullopt;
-    return parent;
-}
+std::optional<fs::path> classOf(const fs::path& childFolder) { return classroom::classOfChild(childFolder); }
 
 QString Undoable::description() const {
     const QString day = change.when.toString(QStringLiteral("dd/MM")), time = change.when.toString(QStringLiteral("HH:mm"));
@@ -267,6 +260,13 @@ UndoOutcome undoTargets(const Undoable& what) {
     UndoOutcome out;
     TargetsChange undo = newTargetsChange(true);
     QStringList undone;
+    // The undo is a change of the class in its turn: one entry of the class's history.
+    std::optional<classroom::HistoryCapture> history;
+    if (const std::optional<fs::path> inClass =
+            what.classFolder ? what.classFolder : (what.children.empty() ? std::nullopt : classOf(what.children.front()))) {
+        history.emplace(*inClass, classroom::ChangeKind::TargetsBack);
+        for (const fs::path& child : what.children) history->watchChild(bytesOf(child.filename()));
+    }
     for (std::size_t i = 0; i < what.children.size(); ++i) {
         const fs::path& child = what.children[i];
         const QString name = i < std::size_t(what.names.size()) ? what.names[int(i)] : shownPath(child.filename());
@@ -287,6 +287,7 @@ UndoOutcome undoTargets(const Undoable& what) {
             restoreFrom(child, kept, undo);
             undo.children.push_back(bytesOf(child.filename()));
             undone << name;
+            if (history) history->addChild(name);
         } catch (const std::exception& e) {
             out.lines << tr("%1: non sono riuscito a rimettere gli obiettivi di prima (%2).").arg(name, failureReason(e));
         }
@@ -299,6 +300,8 @@ UndoOutcome undoTargets(const Undoable& what) {
     const std::optional<fs::path> inClass = what.classFolder ? what.classFolder : classOf(what.children.front());
     QString why;
     if (inClass && !recordClassChange(*inClass, undo, &why)) out.lines << why;
+    if (history)
+        if (const QString unrecorded = history->record(); !unrecorded.isEmpty()) out.lines << unrecorded;
     out.lines.prepend(undone.size() == 1 ? tr("Sono tornati gli obiettivi di prima per %1.").arg(undone.front())
                                          : tr("Sono tornati gli obiettivi di prima per %1 bambini: %2.").arg(undone.size()).arg(undone.join(QStringLiteral(", "))));
     return out;

@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 
 #include "path/childlock.h"
+#include "path/classhistory.h"
 
 #include <QRegularExpression>
 
@@ -31,7 +32,7 @@ std::vector<fs::path> resultFiles(const fs::path& folder) {
 
 }  // namespace
 
-NewWeek startNewWeek(const fs::path& childFolder, const QDate& today, const QString& childName) {
+NewWeek startNewWeek(const fs::path& childFolder, const QDate& today, const QString& childName, classroom::HistoryCapture* history) {
     if (ChildLock::isHeld(childFolder))
         return {WeekOutcome::ChildWorking, {}, tr("%1 sta lavorando adesso su un computer: per ora la sua settimana non cambia.").arg(childName)};
     const std::vector<fs::path> files = resultFiles(childFolder);
@@ -46,15 +47,29 @@ NewWeek startNewWeek(const fs::path& childFolder, const QDate& today, const QStr
         if (ec || n > 99) return {WeekOutcome::Failed, {}, tr("Non riesco a creare l'archivio nella cartella di %1.").arg(childName)};
         week = archive / (day + "-" + std::to_string(n));
     }
+    std::optional<classroom::HistoryCapture> own;
+    if (!history && (own = classroom::captureForChild(childFolder, classroom::ChangeKind::Week, childName)))
+        history = &*own;
+    else if (history)
+        history->addChild(childName);
     QStringList failed;
     for (const fs::path& file : files) {
         fs::rename(file, week / file.filename(), ec);
         if (ec) failed << textOf(file.filename());
+        else if (history)
+            history->renamed(classroom::childPath(childFolder, bytesOf(file.filename())),
+                             classroom::childPath(childFolder, std::string(kArchiveFolder) + "/" + bytesOf(week.filename()) + "/" +
+                                                                   bytesOf(file.filename())));
     }
+    // What moved is in the history even when not everything could.
+    const QString unrecorded = own ? own->record() : QString();
+    NewWeek out{WeekOutcome::Started, week,
+                tr("Nuova settimana per %1: i risultati sono in %2.").arg(childName, textOf(fs::path(kArchiveFolder) / week.filename()))};
     if (!failed.isEmpty())
-        return {WeekOutcome::Failed, week,
-                tr("Nella cartella di %1 non sono riuscito a spostare in archivio: %2.").arg(childName, failed.join(QStringLiteral(", ")))};
-    return {WeekOutcome::Started, week, tr("Nuova settimana per %1: i risultati sono in %2.").arg(childName, textOf(fs::path(kArchiveFolder) / week.filename()))};
+        out = {WeekOutcome::Failed, week,
+               tr("Nella cartella di %1 non sono riuscito a spostare in archivio: %2.").arg(childName, failed.join(QStringLiteral(", ")))};
+    if (!unrecorded.isEmpty()) out.message += QLatin1Char(' ') + unrecorded;
+    return out;
 }
 
 std::vector<fs::path> pastWeeks(const fs::path& childFolder) {

@@ -11,6 +11,10 @@
 #include <filesystem>
 #include <vector>
 
+namespace contalino::classroom {
+class HistoryCapture;
+}
+
 namespace contalino::teacher {
 
 inline constexpr const char* kArchiveFolder = "archivio";
@@ -22,8 +26,10 @@ struct NewWeek {
     QString message;                   // Italian, for the teacher
 };
 // Starts a new week on a child's folder (a disk or a child of a class): refused while the child
-// works on the path (the class lock), and said so.
-NewWeek startNewWeek(const std::filesystem::path& childFolder, const QDate& today, const QString& childName);
+// works on the path (the class lock), and said so. The files it moves go into `history` (one
+// entry for a whole class's new week); without one, a child of a class gets an entry of its own.
+NewWeek startNewWeek(const std::filesystem::path& childFolder, const QDate& today, const QString& childName,
+                     classroom::HistoryCapture* history = nullptr);
 
 // The past weeks of a child, newest first: their folders under "archivio".
 std::vector<std::filesystem::path> pastWeeks(const std::filesystem::path& childFolder);

@@ -35,7 +35,8 @@ ChildActions::ChildActions(ClassView& view) : QObject(&view), view_(view) {
         const classroom::Child child = view_.report().children[std::size_t(row)].child;
         AidsDialog dialog(oneLine(child.name, disk::kMaxNameLength), readAids(Drive::at(child.folder)), &view_);
         if (dialog.exec() != QDialog::Accepted) return;
-        const QString why = saveAids(child.folder, dialog.aids());
+        const QString why = saveAids(child.folder, dialog.aids(), oneLine(child.name, disk::kMaxNameLength));
+        view_.followHistory(true);
         emit messages({why.isEmpty() ? tr("Aiuti di %1: %2.").arg(oneLine(child.name, disk::kMaxNameLength), describeAids(dialog.aids())) : why});
     });
     menu->addSeparator();

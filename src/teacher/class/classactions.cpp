@@ -173,10 +173,12 @@ QStringList ClassView::applyTargets(const std::vector<int>& rows, const std::vec
 QStringList ClassView::startNewWeek(const std::vector<int>& rows, const QDate& today) {
     QStringList lines, working;
     int started = 0;
+    // One entry of the class's history for the whole week, every child's results moved.
+    classroom::HistoryCapture history(report_.folder, classroom::ChangeKind::Week);
     for (int row : rows) {
         if (row < 0 || row >= int(report_.children.size())) continue;
         const classroom::Child& child = report_.children[std::size_t(row)].child;
-        const NewWeek week = teacher::startNewWeek(child.folder, today, oneLine(child.name, disk::kMaxNameLength));
+        const NewWeek week = teacher::startNewWeek(child.folder, today, oneLine(child.name, disk::kMaxNameLength), &history);
         if (week.outcome == WeekOutcome::Started) ++started;
         else if (week.outcome == WeekOutcome::ChildWorking) working << oneLine(child.name, disk::kMaxNameLength);
         else if (week.outcome == WeekOutcome::Failed) lines << week.message;
@@ -184,6 +186,7 @@ QStringList ClassView::startNewWeek(const std::vector<int>& rows, const QDate& t
     lines.prepend(byCount(started, QT_TR_NOOP("Nuova settimana per %1 bambino."), QT_TR_NOOP("Nuova settimana per %1 bambini.")));
     if (!working.isEmpty())
         lines << tr("Stanno lavorando adesso, la loro settimana non è cambiata: %1.").arg(working.join(QStringLiteral(", ")));
+    if (const QString unrecorded = history.record(); !unrecorded.isEmpty()) lines << unrecorded;
     reload();
     return lines;
 }

@@ -133,6 +133,7 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     poll_ = new QTimer(this);
     poll_->setInterval(kPollMilliseconds);
     connect(poll_, &QTimer::timeout, this, [this] {
+        followHistory();  // a change from elsewhere is undone with Ctrl+Z here too
         if (isVisible()) pollNow();
     });
     tick_ = new QTimer(this);

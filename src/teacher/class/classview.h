@@ -11,6 +11,7 @@
 
 #include "teacher/class/classreport.h"
 #include "teacher/child/targets.h"
+#include "platform/filestamp.h"
 
 #include <QDate>
 #include <QStringList>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QAction;
 class QCheckBox;
@@ -92,6 +94,10 @@ public:
     QAction& undoAction() const { return *undo_; }
     QAction& redoAction() const { return *redo_; }
     QAction& historyAction() const { return *history_; }
+    // Names the next undo and redo again (and enables them) when the history file changed since:
+    // another window's change, the window's own tabs, the tool. A stamp and a size are looked at,
+    // the file read only when they moved (or when `force`).
+    void followHistory(bool force = false);
     // Ctrl+F: the focus in the search field (while the class is in view).
     void focusSearch();
     QPushButton& stopButton() const { return *stop_; }
@@ -183,6 +189,7 @@ private:
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
     QAction* history_ = nullptr;
+    std::pair<FolderStamp, std::uintmax_t> historySeen_;
     QLabel* empty_;
     QTableView* table_;
     QTableView* help_ = nullptr;

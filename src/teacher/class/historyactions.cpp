@@ -25,9 +25,23 @@ void ClassView::setUpHistory() {
     refreshHistory();
 }
 
+void ClassView::followHistory(bool force) {
+    if (!isOpen()) return;
+    const std::filesystem::path file = report_.folder / classroom::kHistoryFile;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (!force && historySeen_ == std::pair(stampOf(file), ec ? 0 : size)) return;
+    refreshHistory();
+}
+
 void ClassView::refreshHistory() {
     std::optional<classroom::HistoryEntry> undo, redo;
     if (isOpen()) {
+        // What is read now is what the next look at the file compares with.
+        const std::filesystem::path file = report_.folder / classroom::kHistoryFile;
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(file, ec);
+        historySeen_ = {stampOf(file), ec ? 0 : size};
         undo = classroom::nextUndo(report_.folder);
         redo = classroom::nextRedo(report_.folder);
     }

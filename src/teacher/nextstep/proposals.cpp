@@ -2,6 +2,7 @@
 #include "teacher/nextstep/proposals.h"
 
 #include "path/classfolder.h"
+#include "path/classhistory.h"
 #include "platform/paths.h"
 #include "platform/texts.h"
 #include "teacher/child/targetchanges.h"
@@ -167,8 +168,19 @@ QString what(const Proposal& p) {
     return {};
 }
 
-QStringList acceptNextSteps(const NextSteps& steps, const std::vector<Accepted>& accepted, int* changed) {
+QStringList acceptNextSteps(const NextSteps& steps, const std::vector<Accepted>& accepted, int* changed, bool inHistory) {
     QStringList failures;
+    // One entry of the class's history for every child whose proposals were accepted.
+    std::optional<classroom::HistoryCapture> own;
+    std::optional<std::filesystem::path> inClass = steps.classFolder;
+    if (!inClass && !steps.children.empty()) inClass = classroom::classOfChild(steps.children.front().folder);
+    if (inHistory && inClass) own.emplace(*inClass, classroom::ChangeKind::Proposals);
+    if (own)
+        for (const Accepted& a : accepted)
+            if (a.child < steps.children.size() && !a.proposals.empty()) {
+                own->watchChild(bytesOf(steps.children[a.child].folder.filename()));
+                own->addChild(oneLine(steps.children[a.child].name, disk::kMaxNameLength));
+            }
     // One change for all: "Annulla" takes back every child's accepted proposals at once.
     TargetsChange change = newTargetsChange();
     int written = 0;
@@ -199,6 +211,8 @@ QStringList acceptNextSteps(const NextSteps& steps, const std::vector<Accepted>&
     }
     QString why;
     if (steps.classFolder && !change.children.empty() && !recordClassChange(*steps.classFolder, change, &why)) failures << why;
+    if (own)
+        if (const QString unrecorded = own->record(); !unrecorded.isEmpty()) failures << unrecorded;
     if (changed) *changed = written;
     return failures;
 }

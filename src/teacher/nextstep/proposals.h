@@ -51,7 +51,8 @@ struct Accepted {
 };
 // Writes the accepted proposals as one change of targets for every child they touch (listed in
 // the class, so one "Annulla" takes them all back). Returns one message per child that could not
-// be written, none when all went well; `changed` counts the children written.
-QStringList acceptNextSteps(const NextSteps& steps, const std::vector<Accepted>& accepted, int* changed = nullptr);
+// be written, none when all went well; `changed` counts the children written. In a class it is
+// one entry of the class's history, unless `inHistory` is false (the caller keeps the entry).
+QStringList acceptNextSteps(const NextSteps& steps, const std::vector<Accepted>& accepted, int* changed = nullptr, bool inHistory = true);
 
 }  // namespace contalino::teacher

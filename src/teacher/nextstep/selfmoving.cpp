@@ -4,6 +4,8 @@
 #include "core/app.h"
 #include "core/guidedrun.h"
 #include "path/resoconto.h"
+#include "path/classhistory.h"
+#include "platform/paths.h"
 #include "platform/textfile.h"
 #include "platform/texts.h"
 #include "teacher/nextstep/proposals.h"
@@ -31,14 +33,17 @@ SelfMoving readSelfMoving(const std::filesystem::path& childFolder) {
     return s;
 }
 
-QString saveSelfMoving(const std::filesystem::path& childFolder, const SelfMoving& s) {
+QString saveSelfMoving(const std::filesystem::path& childFolder, const SelfMoving& s, const QString& childName) {
     const QString text = QStringLiteral("da-solo=%1\nnuovi-a-settimana=%2\n").arg(s.on ? QStringLiteral("sì") : QStringLiteral("no")).arg(s.newAWeek);
+    std::optional<classroom::HistoryCapture> history =
+        classroom::captureForChild(childFolder, classroom::ChangeKind::SelfMoving, childName);
+    if (history) history->watch(classroom::childPath(childFolder, kSelfMovingFile));
     try {
         writeWholeBytes(childFolder / kSelfMovingFile, text.toUtf8().toStdString());
     } catch (const std::exception& e) {
         return tr("Non riesco a scrivere il percorso che va avanti da solo nella cartella %1 (%2).").arg(shownPath(childFolder), failureReason(e));
     }
-    return {};
+    return history ? history->record() : QString();
 }
 
 QString describeSelfMoving(const SelfMoving& s) {
@@ -79,14 +84,23 @@ std::optional<int> moveOn(const std::filesystem::path& childFolder, const QStrin
     // The next exercise and its threshold; what the teacher takes off stays hers to decide.
     const auto add = std::find_if(c.proposals.begin(), c.proposals.end(), [](const nextstep::Proposal& p) { return p.kind == nextstep::ProposalKind::Add; });
     if (add == c.proposals.end()) return std::nullopt;
+    // One entry of the class's history: the targets and the week's log, as the teacher's undo
+    // takes the exercise off again and the week counts it no more.
+    std::optional<classroom::HistoryCapture> history =
+        classroom::captureForChild(childFolder, classroom::ChangeKind::MovedOn, oneLine(c.name, disk::kMaxNameLength));
+    if (history) {
+        history->watchChild(bytesOf(childFolder.filename()));
+        history->watch(classroom::childPath(childFolder, kSelfMovingLog));
+    }
     int changed = 0;
-    if (!acceptNextSteps(steps, {{0, {*add}}}, &changed).isEmpty() || changed == 0) return std::nullopt;
+    if (!acceptNextSteps(steps, {{0, {*add}}}, &changed, false).isEmpty() || changed == 0) return std::nullopt;
     const std::string line = today.toString(QStringLiteral("yyyy-MM-dd")).toStdString() + " " + disk::fileKey(add->exercise / 10, add->exercise % 10).toStdString() + "\n";
     try {
         writeWholeBytes(childFolder / kSelfMovingLog, logBytes(childFolder) + line);
     } catch (const std::exception&) {
         // The exercise is on the path all the same; the week's count may miss it.
     }
+    if (history) history->record();  // a history that cannot be written leaves the child's run as it is
     return add->exercise;
 }
 

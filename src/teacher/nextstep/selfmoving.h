@@ -30,8 +30,9 @@ struct SelfMoving {
     bool operator==(const SelfMoving&) const = default;
 };
 SelfMoving readSelfMoving(const std::filesystem::path& childFolder);
-// Writes the file whole; an Italian message when it could not be written, empty otherwise.
-QString saveSelfMoving(const std::filesystem::path& childFolder, const SelfMoving& s);
+// Writes the file whole, one entry of the class's history when the child is in a class; an
+// Italian message when it (or the history) could not be written, empty otherwise.
+QString saveSelfMoving(const std::filesystem::path& childFolder, const SelfMoving& s, const QString& childName = {});
 // "va avanti da solo, al massimo 2 esercizi nuovi a settimana" or "no".
 QString describeSelfMoving(const SelfMoving& s);
 // How many exercises it added in the week (Monday to Sunday) of `day`.

@@ -6,6 +6,7 @@
 
 #include "teacher/child/aidsdialog.h"
 #include "path/classchanges.h"
+#include "path/classhistory.h"
 #include "teacher/class/childactions.h"
 #include "teacher/window/classprinting.h"
 #include "teacher/window/helpwindow.h"
@@ -228,7 +229,8 @@ void TeacherWindow::buildMenus() {
         AidsDialog dialog(report_.studentName.isEmpty() ? tr("il bambino") : oneLine(report_.studentName, disk::kMaxNameLength),
                           readAids(Drive::at(pathOf(folder_))), this);
         if (dialog.exec() != QDialog::Accepted) return;
-        const QString why = saveAids(pathOf(folder_), dialog.aids());
+        const QString why = saveAids(pathOf(folder_), dialog.aids(), oneLine(report_.studentName, disk::kMaxNameLength));
+        class_->followHistory(true);
         setMessages(why.isEmpty() ? QStringList{tr("Aiuti di %1: %2.").arg(oneLine(report_.studentName, disk::kMaxNameLength), describeAids(dialog.aids()))}
                                   : QStringList{why});
     }));
@@ -252,7 +254,8 @@ void TeacherWindow::buildMenus() {
         auto* dialog = new SelfMovingDialog(name, readSelfMoving(pathOf(folder_)), this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog, &QDialog::accepted, this, [this, dialog, name] {
-            const QString why = saveSelfMoving(pathOf(folder_), dialog->chosen());
+            const QString why = saveSelfMoving(pathOf(folder_), dialog->chosen(), name);
+            class_->followHistory(true);
             setMessages({why.isEmpty() ? tr("Il percorso di %1: %2.").arg(name, describeSelfMoving(dialog->chosen())) : why});
         });
         dialog->open();
@@ -263,6 +266,8 @@ void TeacherWindow::buildMenus() {
     file->addAction(tr("&Esci"), QKeySequence::Quit, this, &QWidget::close);
     // The class's history: undo and redo of every change in order.
     QMenu* edit = menuBar()->addMenu(tr("&Modifica"));
+    // Opened, the menu names what the history holds now, whoever changed the class last.
+    connect(edit, &QMenu::aboutToShow, this, [this] { class_->followHistory(true); });
     edit->addAction(&class_->undoAction());
     edit->addAction(&class_->redoAction());
     edit->addSeparator();
@@ -543,7 +548,14 @@ bool TeacherWindow::saveTargets() {
     }
     // What is left to write once the other program's targets are kept: maybe nothing.
     const bool anythingToSave = targetsOf(report_) != wanted;
+    // A child of a class: one entry of the class's history, the settings before and after.
+    std::optional<classroom::HistoryCapture> history =
+        classroom::captureForChild(pathOf(folder_), classroom::ChangeKind::Targets, oneLine(report_.studentName, disk::kMaxNameLength));
+    if (history) history->watchChild(bytesOf(pathOf(folder_).filename()));
     QStringList failures = teacher::saveTargets(drive, report_, wanted, overwrite);
+    const QString unrecorded = history ? history->record() : QString();
+    if (!unrecorded.isEmpty()) failures << unrecorded;
+    class_->followHistory(true);
     // What is on the disk now, read back: the table shows it, with the edits that did not go through.
     // A disk that is gone keeps its last reading on show, to be saved once it is back.
     if (DiskReport after = readDisk(drive, folder_); after.reachable) display(std::move(after));
