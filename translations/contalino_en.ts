@@ -3282,6 +3282,22 @@ For %2: %3.</translation>
         <source>Resoconto</source>
         <translation>Report</translation>
     </message>
+    <message>
+        <source>Contalino — le settimane della classe %1</source>
+        <translation>Contalino — the weeks of class %1</translation>
+    </message>
+    <message>
+        <source>la classe %1</source>
+        <translation>class %1</translation>
+    </message>
+    <message>
+        <source>Bambini che hanno superato gli esercizi del piano, settimana per settimana</source>
+        <translation>Children who passed the plan&apos;s exercises, week by week</translation>
+    </message>
+    <message>
+        <source>Bambini che hanno superato gli esercizi del piano (%1), settimana per settimana</source>
+        <translation>Children who passed the plan&apos;s exercises (%1), week by week</translation>
+    </message>
 </context>
 <context>
     <name>contalino::teacher::AidsDialog</name>
@@ -4028,12 +4044,16 @@ Shall I give this plan?</translation>
         <translation>Weeks…</translation>
     </message>
     <message>
-        <source>Le settimane del bambino selezionato, disegnate</source>
-        <translation>The selected child&apos;s weeks, drawn</translation>
+        <source>Le settimane del bambino selezionato, o della classe, disegnate</source>
+        <translation>The selected child&apos;s weeks, or the class&apos;s, drawn</translation>
     </message>
     <message>
-        <source>Seleziona prima un bambino nella tabella.</source>
-        <translation>First select a child in the table.</translation>
+        <source>la classe %1</source>
+        <translation>class %1</translation>
+    </message>
+    <message>
+        <source>Leggo le settimane di %1…</source>
+        <translation>Reading the weeks of %1…</translation>
     </message>
 </context>
 <context>
@@ -4832,6 +4852,14 @@ The targets from before come back; the present ones are kept and, if needed, com
     <message>
         <source>Tutto il percorso</source>
         <translation>The whole path</translation>
+    </message>
+    <message>
+        <source>Settimane: %1</source>
+        <translation>Weeks: %1</translation>
+    </message>
+    <message>
+        <source>Tutti gli esercizi del piano</source>
+        <translation>Every exercise of the plan</translation>
     </message>
 </context>
 <context>

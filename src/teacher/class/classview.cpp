@@ -145,7 +145,10 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
 }
 
 // A reading under way is stopped and waited for while the view is still whole.
-ClassView::~ClassView() { job_.reset(); }
+ClassView::~ClassView() {
+    job_.reset();
+    weeksJob_.reset();
+}
 
 void ClassView::open(const std::filesystem::path& folder) {
     job_.reset();  // stopped and waited for

@@ -35,6 +35,7 @@ class QVBoxLayout;
 namespace contalino::teacher {
 
 class ChildActions;
+class WeeksDialog;
 class ClassTableModel;
 class ClassSortFilter;
 enum class ClassOrder;
@@ -92,6 +93,11 @@ public:
     QAction& undoAction() const { return *undo_; }
     QAction& redoAction() const { return *redo_; }
     QAction& historyAction() const { return *history_; }
+    // "Settimane": with a child selected, that child's weeks drawn; with none, the class's (or the
+    // group's in view), read off the window's thread and then shown in a window of its own.
+    void askWeeks();
+    bool isReadingWeeks() const { return weeksJob_ != nullptr; }
+    WeeksDialog* weeksDialog() const;
     // Ctrl+F: the focus in the search field (while the class is in view).
     void focusSearch();
     QPushButton& stopButton() const { return *stop_; }
@@ -156,6 +162,7 @@ private:
     void showWhyEmpty();
     void listGroups();
     void askPlan();
+    void showClassWeeks();
     void setUpHistory();
     void refreshHistory();
     void showHistory();
@@ -200,6 +207,8 @@ private:
     QTimer* poll_;
     QTimer* tick_;
     std::unique_ptr<ClassReading> job_;
+    std::unique_ptr<ClassReading> weeksJob_;  // the class's weeks being read for a chart
+    QWidget* weeksDialog_ = nullptr;          // the class's weeks shown (deleted as it closes)
     int jobs_ = 0;  // readings started
     bool pollAgain_ = false;
     int reread_ = 0;
