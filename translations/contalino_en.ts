@@ -3298,6 +3298,14 @@ For %2: %3.</translation>
         <source>Bambini che hanno superato gli esercizi del piano (%1), settimana per settimana</source>
         <translation>Children who passed the plan&apos;s exercises (%1), week by week</translation>
     </message>
+    <message>
+        <source>Il piano nel file «%1» della cartella della scuola è rovinato: non è offerto.</source>
+        <translation>The plan in the file “%1” of the school&apos;s folder is damaged: it is not offered.</translation>
+    </message>
+    <message>
+        <source>Il piano «%1» non è stato salvato nella cartella della scuola (%2).</source>
+        <translation>The plan “%1” was not saved in the school&apos;s folder (%2).</translation>
+    </message>
 </context>
 <context>
     <name>contalino::teacher::AidsDialog</name>
@@ -3590,6 +3598,14 @@ For %2: %3.</translation>
     <message>
         <source>ai bambini selezionati (nessuno ora)</source>
         <translation>to the selected children (none now)</translation>
+    </message>
+    <message>
+        <source>%1 (solo su questo PC)</source>
+        <translation>%1 (on this PC only)</translation>
+    </message>
+    <message>
+        <source>%1 È salvato solo su questo PC.</source>
+        <translation>%1 It is saved on this PC only.</translation>
     </message>
 </context>
 <context>

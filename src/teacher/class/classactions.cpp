@@ -305,7 +305,7 @@ QStringList ClassView::givePlan(const std::vector<Target>& targets, const std::v
 void ClassView::askPlan() {
     if (!isOpen()) return;
     const std::vector<int> selected = selectedRows();
-    ClassPlanDialog dialog(int(selected.size()), shownGroup_, this);
+    ClassPlanDialog dialog(int(selected.size()), shownGroup_, schoolPlansFolder(report_.folder), this);
     if (dialog.exec() != QDialog::Accepted) return;
     std::vector<int> rows;
     switch (dialog.scope()) {
