@@ -3306,6 +3306,30 @@ For %2: %3.</translation>
         <source>Il piano «%1» non è stato salvato nella cartella della scuola (%2).</source>
         <translation>The plan “%1” was not saved in the school&apos;s folder (%2).</translation>
     </message>
+    <message>
+        <source>dal %1 al %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Risultati di più giorni</source>
+        <translation>Results of several days</translation>
+    </message>
+    <message>
+        <source>Il primo giorno</source>
+        <translation>The first day</translation>
+    </message>
+    <message>
+        <source>L&apos;ultimo giorno</source>
+        <translation>The last day</translation>
+    </message>
+    <message>
+        <source>&amp;Dal:</source>
+        <translation>&amp;From:</translation>
+    </message>
+    <message>
+        <source>&amp;Al:</source>
+        <translation>&amp;To:</translation>
+    </message>
 </context>
 <context>
     <name>contalino::teacher::AidsDialog</name>
@@ -4070,6 +4094,34 @@ Shall I give this plan?</translation>
     <message>
         <source>Leggo le settimane di %1…</source>
         <translation>Reading the weeks of %1…</translation>
+    </message>
+    <message>
+        <source> Risultati %1.</source>
+        <translation> Results %1.</translation>
+    </message>
+    <message>
+        <source> Leggo i risultati %1…</source>
+        <translation> Reading the results %1…</translation>
+    </message>
+    <message>
+        <source>Di quali giorni sono i risultati della tabella</source>
+        <translation>Which days the table&apos;s results are of</translation>
+    </message>
+    <message>
+        <source>Questa settimana</source>
+        <translation type="unfinished">This week</translation>
+    </message>
+    <message>
+        <source>Le ultime 4 settimane</source>
+        <translation>The last 4 weeks</translation>
+    </message>
+    <message>
+        <source>Dal … al …</source>
+        <translation>From … to …</translation>
+    </message>
+    <message>
+        <source>Risu&amp;ltati:</source>
+        <translation>Resu&amp;lts:</translation>
     </message>
 </context>
 <context>

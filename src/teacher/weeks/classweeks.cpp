@@ -13,7 +13,7 @@
 
 namespace contalino::teacher {
 
-std::vector<ReadWeek> readChildWeeks(const std::filesystem::path& childFolder, std::size_t keepRuns) {
+std::vector<ReadWeek> readChildWeeks(const std::filesystem::path& childFolder, std::size_t keepRuns, const QDate& since) {
     std::vector<ReadWeek> weeks;
     const Drive disk = Drive::at(childFolder);
     std::vector<std::filesystem::path> past = pastWeeks(childFolder);
@@ -22,6 +22,7 @@ std::vector<ReadWeek> readChildWeeks(const std::filesystem::path& childFolder, s
         // A past week: its results against the targets the disk holds now, as the results tab shows it.
         const Drive archive = Drive::at(week);
         const QDate closed = QDate::fromString(textOf(week.filename()).left(10), QStringLiteral("yyyy-MM-dd"));
+        if (since.isValid() && closed.isValid() && closed < since) continue;
         weeks.push_back({closed, weekTitle(week), readDisk(disk, shownPath(childFolder), &archive, keepRuns)});
     }
     weeks.push_back({QDate(), tr("questa settimana"), readDisk(disk, shownPath(childFolder), nullptr, keepRuns)});

@@ -24,8 +24,9 @@ struct ReadWeek {
     QString title;
     DiskReport disk;
 };
-// A child's weeks, oldest first, this week last.
-std::vector<ReadWeek> readChildWeeks(const std::filesystem::path& childFolder, std::size_t keepRuns = kRecentRuns);
+// A child's weeks, oldest first, this week last; with `since`, the weeks closed before that day
+// are not read.
+std::vector<ReadWeek> readChildWeeks(const std::filesystem::path& childFolder, std::size_t keepRuns = kRecentRuns, const QDate& since = {});
 
 struct ClassWeekPoint {
     QString title;  // "settimana chiusa il 11/12/2026", "questa settimana"
