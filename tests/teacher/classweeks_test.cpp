@@ -99,6 +99,7 @@ TEST_F(ClassWeeksTest, TheShareOfChildrenWhoPassedEachExerciseWeekByWeek) {
     ASSERT_EQ(pietro.weeks.size(), 3u);
     EXPECT_EQ(pietro.weeks[0].passed[0], std::optional<double>(0.0));
     EXPECT_EQ(pietro.weeks[2].passed[0], gap) << "this week Pietro did nothing";
+    EXPECT_EQ(pietro.weeks[0].passed[1], gap) << "an exercise nobody ran that week is a gap too";
 }
 
 TEST_F(ClassWeeksTest, TheWeeksArePicturesOnTheParentsPagesAndTheClassPdf) {

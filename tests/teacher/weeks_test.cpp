@@ -109,9 +109,9 @@ TEST(Weeks, TheClassAndAGroupAreDrawnFromTheClassTab) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Settimane: la classe 1A"));
     EXPECT_EQ(dialog->shown().count(), 3) << "every exercise of the plan, and each alone";
-    EXPECT_EQ(lineSeries(dialog->chart()), 4) << "each exercise's line breaks at the week nobody worked";
+    EXPECT_EQ(lineSeries(dialog->chart()), 3) << "the first exercise's line breaks at the week nobody worked";
     dialog->shown().setCurrentIndex(2);
-    EXPECT_EQ(lineSeries(dialog->chart()), 2) << "the second exercise alone, broken at the same week";
+    EXPECT_EQ(lineSeries(dialog->chart()), 1) << "the second exercise, not run since the first week: that week alone";
 
     // Pietro's group: he never worked, so every week is a gap.
     t.makeGroup({t.report().children[0].child.name == QStringLiteral("Pietro Neri") ? 0 : 1}, QStringLiteral("lunedì"));

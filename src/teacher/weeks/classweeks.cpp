@@ -49,13 +49,13 @@ ClassWeeks classWeeksOf(const std::vector<std::vector<ReadWeek>>& children, cons
     struct Tally {
         QDate last;  // the latest day a week of it was closed
         int worked = 0;
-        std::vector<int> onPath, passed;
+        std::vector<int> onPath, passed, tried;
     };
     std::map<int, Tally> byWeek;
     for (const std::vector<ReadWeek>& weeks : children)
         for (const ReadWeek& w : weeks) {
             Tally& t = byWeek[weekKey(w.closed)];
-            if (t.onPath.empty()) t.onPath.assign(exercises.size(), 0), t.passed.assign(exercises.size(), 0);
+            if (t.onPath.empty()) t.onPath.assign(exercises.size(), 0), t.passed.assign(exercises.size(), 0), t.tried.assign(exercises.size(), 0);
             if (w.closed > t.last) t.last = w.closed;
             // A child who did not work that week is left out of it: the week is no zero for them.
             if (!workedIn(w.disk)) continue;
@@ -65,6 +65,7 @@ ClassWeeks classWeeksOf(const std::vector<std::vector<ReadWeek>>& children, cons
                 const ExerciseReport& r = w.disk.exercises[exercises[e]];
                 if (!r.onPath) continue;
                 ++t.onPath[e];
+                if (r.runCount > 0) ++t.tried[e];
                 if (passedByTrying(r)) ++t.passed[e];
             }
         }
@@ -77,7 +78,7 @@ ClassWeeks classWeeksOf(const std::vector<std::vector<ReadWeek>>& children, cons
         p.worked = t.worked;
         p.passed.resize(exercises.size());
         for (std::size_t e = 0; e < exercises.size(); ++e)
-            if (t.onPath[e] > 0) p.passed[e] = double(t.passed[e]) / t.onPath[e];
+            if (t.tried[e] > 0) p.passed[e] = double(t.passed[e]) / t.onPath[e];
         out.weeks.push_back(std::move(p));
     }
     if (out.weeks.empty()) out.weeks.push_back({tr("questa settimana"), std::vector<std::optional<double>>(exercises.size()), 0});

@@ -31,7 +31,8 @@ std::vector<ReadWeek> readChildWeeks(const std::filesystem::path& childFolder, s
 struct ClassWeekPoint {
     QString title;  // "settimana chiusa il 11/12/2026", "questa settimana"
     // Per exercise of ClassWeeks::exercises, the share 0..1 of the children with it on their path
-    // who worked that week and passed it; none: none of them worked that week.
+    // who worked that week and passed it; none: nobody ran it that week (nobody came, or nobody
+    // had got to it yet).
     std::vector<std::optional<double>> passed;
     int worked = 0;  // how many children worked that week
 };

@@ -128,7 +128,7 @@ QChart* classChart(const ClassWeeks& weeks, std::optional<std::size_t> exercise)
     auto* chart = new QChart;
     chart->setTitle(weeks.whose.isEmpty() ? tr("Bambini che hanno superato gli esercizi del piano, settimana per settimana")
                                           : tr("Bambini che hanno superato gli esercizi del piano (%1), settimana per settimana").arg(weeks.whose));
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setAlignment(Qt::AlignRight);
     QBarCategoryAxis* x = weeksAxis(*chart, weeks.weeks.size());
     QValueAxis* y = shareAxis(*chart);
     for (std::size_t e = 0; e < weeks.exercises.size(); ++e) {
