@@ -4109,7 +4109,7 @@ Shall I give this plan?</translation>
     </message>
     <message>
         <source>Questa settimana</source>
-        <translation type="unfinished">This week</translation>
+        <translation>This week</translation>
     </message>
     <message>
         <source>Le ultime 4 settimane</source>
