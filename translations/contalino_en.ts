@@ -4092,10 +4092,6 @@ Shall I give this plan?</translation>
         <translation>class %1</translation>
     </message>
     <message>
-        <source>Leggo le settimane di %1…</source>
-        <translation>Reading the weeks of %1…</translation>
-    </message>
-    <message>
         <source> Risultati %1.</source>
         <translation> Results %1.</translation>
     </message>
@@ -4122,6 +4118,18 @@ Shall I give this plan?</translation>
     <message>
         <source>Risu&amp;ltati:</source>
         <translation>Resu&amp;lts:</translation>
+    </message>
+    <message>
+        <source>Nessun esercizio nel percorso: non c&apos;è niente da disegnare.</source>
+        <translation>No exercise on the path: there is nothing to draw.</translation>
+    </message>
+    <message>
+        <source>Leggo le settimane della classe…</source>
+        <translation>Reading the class&apos;s weeks…</translation>
+    </message>
+    <message>
+        <source>Leggo le settimane del gruppo…</source>
+        <translation>Reading the group&apos;s weeks…</translation>
     </message>
 </context>
 <context>

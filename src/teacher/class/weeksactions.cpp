@@ -27,9 +27,13 @@ void ClassView::askWeeks() {
     // window's thread, over a copy of the children as they were read.
     const QString whose = shownGroup_.isEmpty() ? tr("la classe %1").arg(shownPath(report_.folder.filename()))
                                                 : tr("il gruppo «%1»").arg(oneLine(shownGroup_, disk::kMaxNameLength));
-    emit messages({tr("Leggo le settimane di %1…").arg(whose)});
-    auto read = std::make_shared<ClassReport>(report_);
     const std::vector<int> group = shownGroup_.isEmpty() ? std::vector<int>{} : groupRows();
+    if (report_.columns(false).empty() || (!shownGroup_.isEmpty() && group.empty())) {
+        emit messages({tr("Nessun esercizio nel percorso: non c'è niente da disegnare.")});
+        return;
+    }
+    emit messages({shownGroup_.isEmpty() ? tr("Leggo le settimane della classe…") : tr("Leggo le settimane del gruppo…")});
+    auto read = std::make_shared<ClassReport>(report_);
     auto weeks = std::make_shared<ClassWeeks>();
     weeksJob_ = ClassReading::doing([read, group, weeks, whose](ClassReading& job) {
         *weeks = readClassWeeks(*read, group, &job.stop);
