@@ -155,6 +155,7 @@ ClassView::~ClassView() {
 
 void ClassView::open(const std::filesystem::path& folder) {
     job_.reset();  // stopped and waited for
+    weeksJob_.reset();  // the weeks of the class before are of no use now
     // Another class: its results are this week's until the teacher chooses otherwise.
     spanJob_.reset();
     span_.reset();

@@ -39,9 +39,11 @@ void ClassView::askWeeks() {
         *weeks = readClassWeeks(*read, group, &job.stop);
         weeks->whose = whose;
     });
-    weeksJob_->start([this, weeks] {
-        QMetaObject::invokeMethod(this, [this, weeks] {
-            if (weeksJob_ && weeksJob_->thread.joinable()) weeksJob_->thread.join();
+    ClassReading* job = weeksJob_.get();
+    weeksJob_->start([this, weeks, job] {
+        QMetaObject::invokeMethod(this, [this, weeks, job] {
+            if (weeksJob_.get() != job) return;  // another class was opened meanwhile
+            if (weeksJob_->thread.joinable()) weeksJob_->thread.join();
             weeksJob_.reset();
             delete weeksDialog_;
             auto* dialog = new WeeksDialog(std::move(*weeks), this);
