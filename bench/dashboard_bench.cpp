@@ -1,7 +1,8 @@
 // What a teacher waits for while finding her way in a school of 600: a keystroke in the class
 // tab's search to the filtered table drawn, and a change of order to the reordered table drawn,
 // the class already read (nothing here reads the class's files again); the class's history of
-// 1000 changes opened; a child's chart of 30 weeks drawn. The class is made once in
+// 1000 changes opened; a child's chart of 30 weeks drawn; the class's chart of 30 weeks of 600
+// children drawn. The class is made once in
 // CONTALINO_BENCH_CLASSES (default /tmp/contalino-bench) and kept.
 #include "path/classhistory.h"
 #include "teacher/class/classfilter.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <numeric>
 
 using namespace contalino;
 namespace fs = std::filesystem;
@@ -214,6 +216,48 @@ void BM_WeeksChartDrawn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WeeksChartDrawn)->Arg(30)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The class's chart of 30 weeks drawn for 600 children, every child's weeks already read (as the
+// reading off the window's thread hands them over): from the children's weeks to the class's
+// numbers, the chart made and its first painting. Ten exercises on the plan; a week in seven
+// nobody worked.
+void BM_ClassWeeksChartDrawn(benchmark::State& state) {
+    const int children = int(state.range(0)), weeks = 30;
+    std::vector<std::vector<teacher::ReadWeek>> read{std::size_t(children)};
+    for (int c = 0; c < children; ++c)
+        for (int w = 0; w < weeks; ++w) {
+            teacher::ReadWeek week{w + 1 == weeks ? QDate() : QDate(2026, 1, 9).addDays(7 * w), QStringLiteral("settimana"), teacher::noDisk()};
+            for (std::size_t e = 0; e < 10; ++e) {
+                teacher::ExerciseReport& r = week.disk.exercises[e];
+                r.onPath = true;
+                r.standingKnown = true;
+                if (w % 7 == 3) continue;
+                r.runCount = std::size_t((c + e + std::size_t(w)) % 4);
+                r.standing.passed = (c * 3 + int(e) + w) % 5 < w % 5 + 1;
+            }
+            read[std::size_t(c)].push_back(std::move(week));
+        }
+    std::vector<std::size_t> exercises(10);
+    std::iota(exercises.begin(), exercises.end(), std::size_t(0));
+    std::size_t points = 0;
+    for (auto _ : state) {
+        const teacher::ClassWeeks numbers = teacher::classWeeksOf(read, exercises);
+        points = numbers.weeks.size();
+        std::unique_ptr<QWidget> chart(teacher::makeClassWeeksChart(numbers, std::nullopt));
+        if (!chart) {
+            state.SkipWithError("this build draws no charts");
+            break;
+        }
+        chart->resize(900, 560);
+        PaintWatch watch;
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(chart.get())) area->viewport()->installEventFilter(&watch);
+        else chart->installEventFilter(&watch);
+        chart->show();
+        while (!watch.drawn) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    state.counters["weeks"] = double(points);
+}
+BENCHMARK(BM_ClassWeeksChartDrawn)->Arg(600)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

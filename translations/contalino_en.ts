@@ -3373,6 +3373,54 @@ For %2: %3.</translation>
         <source>Resoconto</source>
         <translation>Report</translation>
     </message>
+    <message>
+        <source>Contalino — le settimane della classe %1</source>
+        <translation>Contalino — the weeks of class %1</translation>
+    </message>
+    <message>
+        <source>la classe %1</source>
+        <translation>class %1</translation>
+    </message>
+    <message>
+        <source>Bambini che hanno superato gli esercizi del piano, settimana per settimana</source>
+        <translation>Children who passed the plan&apos;s exercises, week by week</translation>
+    </message>
+    <message>
+        <source>Bambini che hanno superato gli esercizi del piano (%1), settimana per settimana</source>
+        <translation>Children who passed the plan&apos;s exercises (%1), week by week</translation>
+    </message>
+    <message>
+        <source>Il piano nel file «%1» della cartella della scuola è rovinato: non è offerto.</source>
+        <translation>The plan in the file “%1” of the school&apos;s folder is damaged: it is not offered.</translation>
+    </message>
+    <message>
+        <source>Il piano «%1» non è stato salvato nella cartella della scuola (%2).</source>
+        <translation>The plan “%1” was not saved in the school&apos;s folder (%2).</translation>
+    </message>
+    <message>
+        <source>dal %1 al %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Risultati di più giorni</source>
+        <translation>Results of several days</translation>
+    </message>
+    <message>
+        <source>Il primo giorno</source>
+        <translation>The first day</translation>
+    </message>
+    <message>
+        <source>L&apos;ultimo giorno</source>
+        <translation>The last day</translation>
+    </message>
+    <message>
+        <source>&amp;Dal:</source>
+        <translation>&amp;From:</translation>
+    </message>
+    <message>
+        <source>&amp;Al:</source>
+        <translation>&amp;To:</translation>
+    </message>
 </context>
 <context>
     <name>contalino::teacher::AidsDialog</name>
@@ -3665,6 +3713,14 @@ For %2: %3.</translation>
     <message>
         <source>ai bambini selezionati (nessuno ora)</source>
         <translation>to the selected children (none now)</translation>
+    </message>
+    <message>
+        <source>%1 (solo su questo PC)</source>
+        <translation>%1 (on this PC only)</translation>
+    </message>
+    <message>
+        <source>%1 È salvato solo su questo PC.</source>
+        <translation>%1 It is saved on this PC only.</translation>
     </message>
 </context>
 <context>
@@ -4119,12 +4175,52 @@ Shall I give this plan?</translation>
         <translation>Weeks…</translation>
     </message>
     <message>
-        <source>Le settimane del bambino selezionato, disegnate</source>
-        <translation>The selected child&apos;s weeks, drawn</translation>
+        <source>Le settimane del bambino selezionato, o della classe, disegnate</source>
+        <translation>The selected child&apos;s weeks, or the class&apos;s, drawn</translation>
     </message>
     <message>
-        <source>Seleziona prima un bambino nella tabella.</source>
-        <translation>First select a child in the table.</translation>
+        <source>la classe %1</source>
+        <translation>class %1</translation>
+    </message>
+    <message>
+        <source> Risultati %1.</source>
+        <translation> Results %1.</translation>
+    </message>
+    <message>
+        <source> Leggo i risultati %1…</source>
+        <translation> Reading the results %1…</translation>
+    </message>
+    <message>
+        <source>Di quali giorni sono i risultati della tabella</source>
+        <translation>Which days the table&apos;s results are of</translation>
+    </message>
+    <message>
+        <source>Questa settimana</source>
+        <translation>This week</translation>
+    </message>
+    <message>
+        <source>Le ultime 4 settimane</source>
+        <translation>The last 4 weeks</translation>
+    </message>
+    <message>
+        <source>Dal … al …</source>
+        <translation>From … to …</translation>
+    </message>
+    <message>
+        <source>Risu&amp;ltati:</source>
+        <translation>Resu&amp;lts:</translation>
+    </message>
+    <message>
+        <source>Nessun esercizio nel percorso: non c&apos;è niente da disegnare.</source>
+        <translation>No exercise on the path: there is nothing to draw.</translation>
+    </message>
+    <message>
+        <source>Leggo le settimane della classe…</source>
+        <translation>Reading the class&apos;s weeks…</translation>
+    </message>
+    <message>
+        <source>Leggo le settimane del gruppo…</source>
+        <translation>Reading the group&apos;s weeks…</translation>
     </message>
 </context>
 <context>
@@ -4923,6 +5019,14 @@ The targets from before come back; the present ones are kept and, if needed, com
     <message>
         <source>Tutto il percorso</source>
         <translation>The whole path</translation>
+    </message>
+    <message>
+        <source>Settimane: %1</source>
+        <translation>Weeks: %1</translation>
+    </message>
+    <message>
+        <source>Tutti gli esercizi del piano</source>
+        <translation>Every exercise of the plan</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
 namespace contalino::teacher {
 namespace {
 
@@ -77,6 +80,72 @@ TEST(ClassPlan, APlanGoesToTheWholeClassAfterOneConfirmationThatNamesItAll) {
         EXPECT_EQ(s.passPercentage, 90) << child;
     }
     EXPECT_TRUE(t.historyLines().value(0).startsWith(QStringLiteral("Obiettivi di 25 bambini"))) << "one entry of the history";
+}
+
+// A plan saved from one class is in the school's folder: another class of the school (or next
+// year's) finds it beside the plans this PC kept before; a damaged file is left out and named.
+TEST(ClassPlan, APlanSavedInTheSchoolIsFoundByItsOtherClasses) {
+    QSettings(QStringLiteral("Contalino"), QStringLiteral("insegnante")).remove(QStringLiteral("piani"));
+    savePlan({QStringLiteral("Dell'anno scorso"), aPlan()});  // kept on this PC before
+    QTemporaryDir dir;
+    const fs::path school = dir.path().toStdString();
+    for (const char* name : {"1A", "2B"}) {
+        fs::create_directory(school / name);
+        classroom::addChildren(school / name, {QStringLiteral("Giulia")});
+    }
+    const fs::path plans = schoolPlansFolder(school / "1A");
+    EXPECT_EQ(plans, school / kSchoolPlansFolder);
+    {
+        ClassPlanDialog first(0, QString(), plans);
+        first.model().setTargets(aPlan());
+        first.saveAs(QStringLiteral("Gennaio, numeri fino a 5"));
+        first.saveAs(QStringLiteral("Febbraio/1"));
+        first.saveAs(QStringLiteral("Febbraio-1"));  // the same file name as the one before: a file of its own
+        EXPECT_TRUE(first.notes().isEmpty()) << first.notes().toStdString();
+    }
+    EXPECT_TRUE(fs::exists(plans / "Febbraio-1.txt"));
+    EXPECT_TRUE(fs::exists(plans / "Febbraio-1 (2).txt"));
+    // Damaged plans: bytes that are no plan, a plan one exercise short, a file cut after its name.
+    std::ofstream(plans / "rotto.txt") << "\xff\xfe junk";
+    std::vector<Target> short47 = aPlan();
+    short47.pop_back();
+    std::ofstream(plans / "corto.txt") << "Contalino, piano della classe\r\nCorto\r\n" << planText(short47).toStdString() << "\r\n";
+    std::ofstream(plans / "tagliato.txt") << "Contalino, piano della classe\r\nTagliato\r\n";
+
+    ClassPlanDialog other(0, QString(), schoolPlansFolder(school / "2B"));
+    QStringList offered;
+    for (int i = 1; i < other.plans().count(); ++i) offered << other.plans().itemText(i);
+    ASSERT_EQ(offered.size(), 4);
+    EXPECT_EQ(offered.last(), QStringLiteral("Dell'anno scorso (solo su questo PC)")) << "the school's plans first";
+    QStringList ofSchool = offered.mid(0, 3);
+    ofSchool.sort();
+    EXPECT_EQ(ofSchool, QStringList({QStringLiteral("Febbraio-1"), QStringLiteral("Febbraio/1"), QStringLiteral("Gennaio, numeri fino a 5")}));
+    for (const char* file : {"rotto.txt", "corto.txt", "tagliato.txt"})
+        EXPECT_TRUE(other.notes().contains(QString::fromLatin1(file))) << file << ": " << other.notes().toStdString();
+    other.model().setTargets(std::vector<Target>(48));
+    ASSERT_TRUE(other.load(QStringLiteral("Gennaio, numeri fino a 5")));
+    EXPECT_EQ(other.model().targets(), aPlan());
+    ASSERT_TRUE(other.load(QStringLiteral("Dell'anno scorso")));
+    EXPECT_EQ(other.model().targets(), aPlan());
+
+    // Saved again under its name, the school's plan is replaced, not doubled.
+    other.model().setTargets(std::vector<Target>(48));
+    other.saveAs(QStringLiteral("Gennaio, numeri fino a 5"));
+    const std::vector<NamedPlan> kept = schoolPlans(plans);
+    ASSERT_EQ(kept.size(), 3u);
+    const auto january = std::find_if(kept.begin(), kept.end(), [](const NamedPlan& p) { return p.name.startsWith(QStringLiteral("Gennaio")); });
+    ASSERT_NE(january, kept.end());
+    EXPECT_EQ(january->targets, std::vector<Target>(48));
+
+    // A school folder that cannot take the plan: it is kept on this PC, and that is said.
+    QTemporaryDir elsewhere;
+    const fs::path blocked = fs::path(elsewhere.path().toStdString()) / kSchoolPlansFolder;
+    std::ofstream(blocked) << "a file where the folder should be";
+    ClassPlanDialog refused(0, QString(), blocked);
+    refused.saveAs(QStringLiteral("Marzo"));
+    EXPECT_TRUE(refused.notes().contains(QStringLiteral("solo su questo PC"))) << refused.notes().toStdString();
+    const std::vector<NamedPlan> onThisPc = savedPlans();
+    EXPECT_TRUE(std::any_of(onThisPc.begin(), onThisPc.end(), [](const NamedPlan& p) { return p.name == QStringLiteral("Marzo"); }));
 }
 
 }  // namespace

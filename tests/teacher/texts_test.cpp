@@ -151,6 +151,8 @@ TEST(TeacherTexts, EveryTextOfTheTeachersSideReachesTheTranslation) {
                                      QStringLiteral("nuova-settimana"), QStringLiteral("figura"),
                                      // the self-moving path's file (passo.txt): its keys and its layout
                                      QStringLiteral("nuovi-a-settimana"), QStringLiteral("da-solo=%1\\nnuovi-a-settimana=%2\\n"),
+                                     // the first line of a plan's file in the school's folder
+                                     QStringLiteral("Contalino, piano della classe"),
                                      // the class tab's order as the settings keep it, and its keywords
                                      QStringLiteral("classe/ordine"), QStringLiteral("classe/ordine-discendente"),
                                      QStringLiteral("classe/ordine-esercizio"), QStringLiteral("nome"), QStringLiteral("esercizio"),

@@ -19,12 +19,14 @@
 #include "path/classhistory.h"
 #include "teacher/reports/reportpdf.h"
 #include "teacher/reports/spreadsheet.h"
+#include "teacher/weeks/classweeks.h"
+#include "teacher/weeks/weekseries.h"
 #include "teacher/child/targets.h"
 #include "teacher/child/week.h"
 #include "tools/disco/proposals.h"
 
 #include <QDate>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QStringList>
 
 #include <cstring>
@@ -308,7 +310,7 @@ int report(const QStringList& args) {
     }
     if (!pdf.isEmpty()) {
         QString error;
-        if (!teacher::writeReportPdf(pdf, r, QDate::currentDate(), &error)) return fail(error);
+        if (!teacher::writeReportPdf(pdf, r, QDate::currentDate(), &error, teacher::readWeeks(folderArg(a[0])))) return fail(error);
         print(tr("Resoconto scritto in %1").arg(pdf));
     }
     if (!csv.isEmpty()) {
@@ -340,7 +342,10 @@ int showClass(const QStringList& args) {
     const teacher::ClassReport r = teacher::readClassReport(folder);
     for (const QString& line : teacher::classTableLines(r, all)) std::printf("%s\n", line.toUtf8().constData());
     QString error;
-    if (!pdf.isEmpty() && !teacher::writeClassPdf(pdf, r, QDate::currentDate(), &error, all)) return fail(error);
+    if (!pdf.isEmpty()) {
+        const teacher::ClassWeeks weeks = teacher::readClassWeeks(r, {});
+        if (!teacher::writeClassPdf(pdf, r, QDate::currentDate(), &error, all, &weeks)) return fail(error);
+    }
     if (!csv.isEmpty() && !teacher::writeSpreadsheet(csv, teacher::sheetOf(r), &error)) return fail(error);
     if (!ods.isEmpty() && !teacher::writeOds(ods, teacher::classWorkbook(r, all), &error)) return fail(error);
     // A child whose folder cannot be used is in the table with the reason; the exit code says so.
@@ -547,13 +552,14 @@ int main(int argc, char** argv) {
     SetConsoleOutputCP(CP_UTF8);
 #endif
     // The PDF report is drawn with the fonts of a GUI application, on no screen (on Windows its
-    // own platform draws with the system's fonts and shows no window).
+    // own platform draws with the system's fonts and shows no window); a widgets application, as
+    // the weeks' charts on the pages are drawn with Qt Charts' graphics items.
     bool pdf = false;
     for (int i = 1; i < argc; ++i) pdf = pdf || std::strcmp(argv[i], "--pdf") == 0;
 #ifndef _WIN32
     if (pdf) qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
-    const std::unique_ptr<QCoreApplication> app = pdf ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = pdf ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     language::useThisPcs();
     QStringList args = QCoreApplication::arguments().mid(1);
     rawArguments.assign(argv + 1, argv + argc);

@@ -82,21 +82,12 @@ void ClassView::addActionRows(QVBoxLayout& layout) {
     connect(group, &QPushButton::clicked, this, &ClassView::askGroup);
     changes->addWidget(group);
     changes->addWidget(week);
-    // The selected child's weeks drawn, where this build draws charts.
+    // The selected child's weeks drawn, or the class's, where this build draws charts.
     if (weeksChartsBuilt()) {
         auto* weeks = new QPushButton(tr("Settimane…"));
-        weeks->setAccessibleName(tr("Le settimane del bambino selezionato, disegnate"));
+        weeks->setAccessibleName(tr("Le settimane del bambino selezionato, o della classe, disegnate"));
         changes->addWidget(weeks);
-        connect(weeks, &QPushButton::clicked, this, [this] {
-            const std::vector<int> rows = selectedRows();
-            if (rows.empty()) {
-                emit messages({tr("Seleziona prima un bambino nella tabella.")});
-                return;
-            }
-            const classroom::Child& child = report_.children[std::size_t(rows.front())].child;
-            WeeksDialog dialog(oneLine(child.name, disk::kMaxNameLength), readWeeks(child.folder), this);
-            dialog.exec();
-        });
+        connect(weeks, &QPushButton::clicked, this, &ClassView::askWeeks);
     }
     changes->addStretch(1);
     layout.addLayout(changes);
@@ -317,7 +308,7 @@ QStringList ClassView::givePlan(const std::vector<Target>& targets, const std::v
 void ClassView::askPlan() {
     if (!isOpen()) return;
     const std::vector<int> selected = selectedRows();
-    ClassPlanDialog dialog(int(selected.size()), shownGroup_, this);
+    ClassPlanDialog dialog(int(selected.size()), shownGroup_, schoolPlansFolder(report_.folder), this);
     if (dialog.exec() != QDialog::Accepted) return;
     std::vector<int> rows;
     switch (dialog.scope()) {

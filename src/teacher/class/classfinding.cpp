@@ -61,6 +61,7 @@ void ClassView::addFindRow(QVBoxLayout& layout) {
     row->addWidget(groupBox_);
     row->addWidget(orderLabel);
     row->addWidget(orderBox_);
+    addSpanChoice(*row);
     layout.addLayout(row);
     empty_ = new QLabel;
     empty_->setTextFormat(Qt::PlainText);

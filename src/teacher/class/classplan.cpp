@@ -79,6 +79,15 @@ void savePlan(const NamedPlan& plan) {
     s.setValue(key, QStringList{plan.name.simplified(), planText(plan.targets)});
 }
 
+std::vector<NamedPlan> offeredPlans(const std::filesystem::path& plansFolder, QStringList* damaged) {
+    std::vector<NamedPlan> plans = schoolPlans(plansFolder, damaged);
+    const std::size_t inSchool = plans.size();
+    for (NamedPlan& p : savedPlans())
+        if (std::none_of(plans.begin(), plans.begin() + std::ptrdiff_t(inSchool), [&](const NamedPlan& s) { return s.name == p.name; }))
+            plans.push_back(std::move(p));
+    return plans;
+}
+
 QString planSummary(const std::vector<Target>& targets, const QStringList& children) {
     QStringList onPath;
     for (std::size_t i = 0; i < targets.size() && i < catalogue::all().size(); ++i) {
@@ -94,19 +103,23 @@ QString planSummary(const std::vector<Target>& targets, const QStringList& child
     return tr("Il percorso:\n%1\n\nPer %2: %3.").arg(path, byCount(children.size(), QT_TR_NOOP("1 bambino"), QT_TR_NOOP("%1 bambini")), who);
 }
 
-ClassPlanDialog::ClassPlanDialog(int selected, const QString& group, QWidget* parent) : QDialog(parent) {
+ClassPlanDialog::ClassPlanDialog(int selected, const QString& group, const std::filesystem::path& plansFolder, QWidget* parent)
+    : QDialog(parent), plansFolder_(plansFolder) {
     setWindowTitle(tr("Piano della classe"));
     auto* layout = new QVBoxLayout(this);
     auto* plansRow = new QHBoxLayout;
     plans_ = new QComboBox;
     plans_->setAccessibleName(tr("I piani salvati"));
-    plans_->addItem(tr("— un piano nuovo —"));
-    for (const NamedPlan& p : savedPlans()) plans_->addItem(p.name);
     auto* save = new QPushButton(tr("Salva come piano…"));
     plansRow->addWidget(new QLabel(tr("Piano:")));
     plansRow->addWidget(plans_, 1);
     plansRow->addWidget(save);
     layout->addLayout(plansRow);
+    notesLabel_ = new QLabel;
+    notesLabel_->setTextFormat(Qt::PlainText);  // a file's name from the share, never markup
+    notesLabel_->setWordWrap(true);
+    layout->addWidget(notesLabel_);
+    listPlans(QString());
     model_ = new TargetsModel(this);
     model_->load(std::vector<Target>(catalogue::all().size()), std::vector<QStringList>(catalogue::all().size()));
     auto* table = new QTableView;
@@ -140,12 +153,12 @@ ClassPlanDialog::ClassPlanDialog(int selected, const QString& group, QWidget* pa
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     connect(plans_, &QComboBox::activated, this, [this](int index) {
-        if (index > 0) load(plans_->itemText(index));
+        if (index > 0) load(plans_->itemData(index).toString());
     });
     connect(save, &QPushButton::clicked, this, [this] {
         bool ok = false;
         const QString name = QInputDialog::getText(this, tr("Salva come piano"), tr("Il nome del piano (per esempio «Gennaio, numeri fino a 5»):"),
-                                                   QLineEdit::Normal, plans_->currentIndex() > 0 ? plans_->currentText() : QString(), &ok);
+                                                   QLineEdit::Normal, plans_->currentIndex() > 0 ? plans_->currentData().toString() : QString(), &ok);
         if (ok && !name.simplified().isEmpty()) saveAs(name);
     });
     resize(760, 600);
@@ -157,20 +170,42 @@ ClassPlanDialog::Scope ClassPlanDialog::scope() const {
 
 void ClassPlanDialog::setScope(Scope scope) { (scope == Scope::Selected ? selected_ : scope == Scope::Group ? group_ : whole_)->setChecked(true); }
 
+void ClassPlanDialog::listPlans(const QString& current) {
+    QStringList damaged;
+    offered_ = offeredPlans(plansFolder_, &damaged);
+    notes_ = damaged;
+    plans_->clear();
+    plans_->addItem(tr("— un piano nuovo —"), QString());
+    for (const NamedPlan& p : offered_) plans_->addItem(p.inSchool || plansFolder_.empty() ? p.name : tr("%1 (solo su questo PC)").arg(p.name), p.name);
+    plans_->setCurrentIndex(std::max(0, plans_->findData(current)));
+    notesLabel_->setText(notes_.join(QLatin1Char('\n')));
+    notesLabel_->setVisible(!notes_.isEmpty());
+}
+
+QString ClassPlanDialog::notes() const { return notes_.join(QLatin1Char('\n')); }
+
 bool ClassPlanDialog::load(const QString& name) {
-    for (const NamedPlan& p : savedPlans())
+    for (const NamedPlan& p : offered_)
         if (p.name == name) {
             model_->setTargets(p.targets);
-            plans_->setCurrentIndex(std::max(0, plans_->findText(name)));
+            plans_->setCurrentIndex(std::max(0, plans_->findData(name)));
             return true;
         }
     return false;
 }
 
 void ClassPlanDialog::saveAs(const QString& name) {
-    savePlan({name, model_->targets()});
-    if (plans_->findText(name.simplified()) < 0) plans_->addItem(name.simplified());
-    plans_->setCurrentIndex(plans_->findText(name.simplified()));
+    const NamedPlan plan{name.simplified(), model_->targets()};
+    QString failed;
+    if (!plansFolder_.empty()) failed = saveSchoolPlan(plan, plansFolder_);
+    // Where the school's folder cannot take it, the plan is kept on this PC, and that is said.
+    if (plansFolder_.empty() || !failed.isEmpty()) savePlan(plan);
+    listPlans(plan.name);
+    if (!failed.isEmpty()) {
+        notes_ << tr("%1 È salvato solo su questo PC.").arg(failed);
+        notesLabel_->setText(notes_.join(QLatin1Char('\n')));
+        notesLabel_->setVisible(true);
+    }
 }
 
 }  // namespace contalino::teacher

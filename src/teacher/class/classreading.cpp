@@ -12,6 +12,13 @@ std::unique_ptr<ClassReading> ClassReading::ofWhole(const std::filesystem::path&
     return job;
 }
 
+std::unique_ptr<ClassReading> ClassReading::doing(std::function<void(ClassReading&)> work) {
+    auto job = std::make_unique<ClassReading>();
+    job->whole = false;
+    job->work = std::move(work);
+    return job;
+}
+
 std::unique_ptr<ClassReading> ClassReading::pollOf(const ClassReport& report) {
     auto job = std::make_unique<ClassReading>();
     job->whole = false;
@@ -29,7 +36,9 @@ void ClassReading::start(std::function<void()> finished) {
         // The reading yields the processor to the window (the threads it starts inherit this):
         // on a local disk it is busy, and the window must still answer at once.
         lowerThisThreadsPriority();
-        if (whole) {
+        if (work) {
+            work(*this);
+        } else if (whole) {
             report = readClassReport(folder, [this](int d, int t) {
                 done = d;
                 total = t;

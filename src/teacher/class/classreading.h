@@ -24,12 +24,17 @@ struct ClassReading {
     std::vector<ChildWatch> watch;
     ClassReport report;  // a whole reading's result
     ClassPoll poll;      // a poll's
+    // A reading of something else of the class (every child's weeks for a chart): run instead of
+    // the whole reading or the poll, on the same thread below the window's priority.
+    std::function<void(ClassReading&)> work;
     std::atomic<bool> stop{false};
     std::atomic<int> done{0}, total{0};
     std::thread thread;
 
     // A whole reading of the class in `folder`.
     static std::unique_ptr<ClassReading> ofWhole(const std::filesystem::path& folder);
+    // Another reading of the class, done by `work`.
+    static std::unique_ptr<ClassReading> doing(std::function<void(ClassReading&)> work);
     // A poll of the class as `report` holds it.
     static std::unique_ptr<ClassReading> pollOf(const ClassReport& report);
     // Reads on a thread of its own; `finished` is called on that thread when it is done.

@@ -89,8 +89,6 @@ std::vector<std::size_t> ClassReport::columns(bool all) const {
     return shown;
 }
 
-namespace {
-
 void findStuck(ChildReport& c) {
     c.stuck.clear();
     for (std::size_t i = 0; i < c.disk.exercises.size(); ++i) {
@@ -98,6 +96,8 @@ void findStuck(ChildReport& c) {
         if (e.onPath && e.standingKnown && !e.standing.passed && e.runCount >= kStuckAfterRuns) c.stuck.push_back(i);
     }
 }
+
+namespace {
 
 using classroom::entriesOf;
 using classroom::lastChangeOf;

@@ -73,6 +73,8 @@ struct ClassReport {
 };
 
 inline constexpr std::size_t kStuckAfterRuns = 3;
+// Where the child is stuck, worked out again from the child's disk as read.
+void findStuck(ChildReport& c);
 
 // How many children are read at once.
 inline constexpr std::size_t kReaders = 16;

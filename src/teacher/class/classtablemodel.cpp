@@ -59,7 +59,7 @@ QString shortCellText(const ExerciseReport& r) {
 QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Vertical) {
         if (section < 0 || section >= rowCount()) return {};
-        const ChildReport& c = report_.children[std::size_t(section)];
+        const ChildReport& c = report_->children[std::size_t(section)];
         if (role == Qt::DisplayRole) return oneLine(c.child.name, disk::kMaxNameLength);
         if (role == Qt::ToolTipRole) return c.child.name;
         if (role == Qt::DecorationRole) return childPicture(c.child.picture, 20);
@@ -75,7 +75,7 @@ QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, i
 
 QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
-    const ChildReport& c = report_.children[std::size_t(index.row())];
+    const ChildReport& c = report_->children[std::size_t(index.row())];
     if (index.column() == 0) {
         switch (role) {
         case Qt::DisplayRole: return shownHelp(c.helpNeeded()).join(QLatin1Char('\n'));

@@ -18,7 +18,7 @@ QString shortCellText(const ExerciseReport& r);
 // The class report as a table: column 0 says who needs help, the others are the exercises shown.
 class ClassTableModel : public QAbstractTableModel {
 public:
-    ClassTableModel(const ClassReport& report, QObject* parent) : QAbstractTableModel(parent), report_(report) {}
+    ClassTableModel(const ClassReport& report, QObject* parent) : QAbstractTableModel(parent), report_(&report) {}
 
     void reset(bool all) {
         begin();
@@ -27,7 +27,7 @@ public:
     // Around a change of the whole report: the view lets go of the rows first.
     void begin() { beginResetModel(); }
     void end(bool all) {
-        columns_ = report_.columns(all);
+        columns_ = report_->columns(all);
         endResetModel();
     }
     void rowChanged(int row) { emit dataChanged(index(row, 0), index(row, columnCount() - 1)); }
@@ -37,7 +37,9 @@ public:
         return columns_[std::size_t(column - 1)];
     }
 
-    const ClassReport& report() const { return report_; }
+    const ClassReport& report() const { return *report_; }
+    // Shows another report of the same class (a span of dates), between begin() and end().
+    void show(const ClassReport& report) { report_ = &report; }
     // How many characters a line of a column's title holds: the titles follow the columns' width.
     void setTitleWidth(int characters) {
         if (characters == titleWidth_) return;
@@ -45,14 +47,14 @@ public:
         if (columnCount() > 1) emit headerDataChanged(Qt::Horizontal, 1, columnCount() - 1);
     }
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(report_.children.size()); }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(report_->children.size()); }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(columns_.size()) + 1; }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    const ClassReport& report_;
+    const ClassReport* report_;
     std::vector<std::size_t> columns_;
     int titleWidth_ = 14;
 };

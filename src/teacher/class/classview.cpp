@@ -10,6 +10,7 @@
 #include "teacher/class/flowlayout.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileSystemWatcher>
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <numeric>
 #include <set>
 
 namespace contalino::teacher {
@@ -146,11 +148,24 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
 }
 
 // A reading under way is stopped and waited for while the view is still whole.
-ClassView::~ClassView() { job_.reset(); }
+ClassView::~ClassView() {
+    job_.reset();
+    weeksJob_.reset();
+    spanJob_.reset();
+}
 
 void ClassView::open(const std::filesystem::path& folder) {
     job_.reset();  // stopped and waited for
+    weeksJob_.reset();  // the weeks of the class before are of no use now
+    // Another class: its results are this week's until the teacher chooses otherwise.
+    spanJob_.reset();
+    span_.reset();
+    spanShown_ = false;
+    spanAgain_.clear();
+    spanAgainAll_ = false;
+    spanBox_->setCurrentIndex(0);
     model_->begin();
+    model_->show(report_);
     report_ = {};
     report_.folder = folder;
     model_->end(all_->isChecked());
@@ -202,8 +217,16 @@ void ClassView::finishJob() {
         progress_->hide();
         stop_->hide();
         model_->begin();
+        // The span shown was read over the class as it was: this week's until it is read again.
+        model_->show(report_);
+        spanShown_ = false;
         report_ = std::move(job->report);
         model_->end(all_->isChecked());
+        if (span_) {
+            std::vector<std::size_t> all(report_.children.size());
+            std::iota(all.begin(), all.end(), std::size_t(0));
+            readSpanRows(all);
+        }
         showSummary();
         if (job->stop) emit messages({tr("Lettura interrotta: la tabella mostra %1 su %2.").arg(byCount(job->done.load(), QT_TR_NOOP("%1 bambino"), QT_TR_NOOP("%1 bambini"))).arg(job->total.load())});
         watchFolders();
@@ -215,6 +238,7 @@ void ClassView::finishJob() {
         const std::vector<std::size_t> rows = applyPoll(report_, std::move(job->poll));
         reread_ += int(rows.size());
         for (std::size_t row : rows) model_->rowChanged(int(row));
+        spanRowsChanged(rows);  // the span shown takes in what changed
         if (!rows.empty()) {
             // A child's new targets may put an exercise on the path: the columns follow.
             if (report_.columns(all_->isChecked()).size() + 1 != std::size_t(model_->columnCount())) model_->reset(all_->isChecked());
@@ -230,13 +254,13 @@ void ClassView::finishJob() {
 bool ClassView::waitUntilRead(int ms) {
     QElapsedTimer clock;
     clock.start();
-    while (job_ && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return !job_;
+    while ((job_ || spanJob_) && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !job_ && !spanJob_;
 }
 
 void ClassView::showSummary() {
     QStringList helping;
-    for (const ChildReport& c : report_.children)
+    for (const ChildReport& c : shownReport().children)
         if (c.needsHelp()) helping << oneLine(c.child.name, disk::kMaxNameLength);
     constexpr int kNamed = 12;
     QString who;
@@ -252,6 +276,8 @@ void ClassView::showSummary() {
         text = tr("La classe in %1 non ha ancora bambini: aggiungili con «Aggiungi bambini…» (scrivi o incolla i nomi, uno per riga).")
                    .arg(shownPath(report_.folder));
     if (!report_.problem.isEmpty()) text = report_.problem;
+    else if (span_ && spanShown_) text += tr(" Risultati %1.").arg(spanText(*span_));
+    else if (span_) text += tr(" Leggo i risultati %1…").arg(spanText(*span_));
     summary_->setText(text);
     listGroups();
     refreshHistory();

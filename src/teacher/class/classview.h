@@ -10,6 +10,7 @@
 #pragma once
 
 #include "teacher/class/classreport.h"
+#include "teacher/class/classspan.h"
 #include "teacher/child/targets.h"
 #include "platform/filestamp.h"
 
@@ -28,6 +29,7 @@ class QComboBox;
 class QLineEdit;
 class QLabel;
 class QFileSystemWatcher;
+class QHBoxLayout;
 class QProgressBar;
 class QPushButton;
 class QTableView;
@@ -37,6 +39,7 @@ class QVBoxLayout;
 namespace contalino::teacher {
 
 class ChildActions;
+class WeeksDialog;
 class ClassTableModel;
 class ClassSortFilter;
 enum class ClassOrder;
@@ -98,6 +101,18 @@ public:
     // another window's change, the window's own tabs, the tool. A stamp and a size are looked at,
     // the file read only when they moved (or when `force`).
     void followHistory(bool force = false);
+    // The results the table shows: this week's (none), or a span of dates ("Le ultime 4
+    // settimane", "Dal … al …"), read off the window's thread from this week's files and the
+    // archive, and read again for a child whose files change while it is shown.
+    void showSpan(std::optional<DateSpan> span);
+    std::optional<DateSpan> shownSpan() const { return span_; }
+    bool isReadingSpan() const { return spanJob_ != nullptr; }
+    QComboBox& spanChoice() const { return *spanBox_; }
+    // "Settimane": with a child selected, that child's weeks drawn; with none, the class's (or the
+    // group's in view), read off the window's thread and then shown in a window of its own.
+    void askWeeks();
+    bool isReadingWeeks() const { return weeksJob_ != nullptr; }
+    WeeksDialog* weeksDialog() const;
     // Ctrl+F: the focus in the search field (while the class is in view).
     void focusSearch();
     QPushButton& stopButton() const { return *stop_; }
@@ -162,6 +177,11 @@ private:
     void showWhyEmpty();
     void listGroups();
     void askPlan();
+    void addSpanChoice(QHBoxLayout& row);
+    void askSpan(int choice);
+    void readSpanRows(std::vector<std::size_t> rows);
+    void spanRowsChanged(const std::vector<std::size_t>& rows);
+    const ClassReport& shownReport() const;
     void setUpHistory();
     void refreshHistory();
     void showHistory();
@@ -207,6 +227,16 @@ private:
     QTimer* poll_;
     QTimer* tick_;
     std::unique_ptr<ClassReading> job_;
+    std::optional<DateSpan> span_;          // the span shown, none: this week
+    ClassReport spanReport_;                // the class for it, row by row as report_
+    bool spanShown_ = false;                // the table shows spanReport_
+    std::unique_ptr<ClassReading> spanJob_;  // the span being read
+    std::vector<std::pair<std::size_t, ChildReport>> spanRead_;  // what it read
+    std::vector<std::size_t> spanAgain_;     // rows that changed while it read
+    bool spanAgainAll_ = false;
+    QComboBox* spanBox_ = nullptr;
+    std::unique_ptr<ClassReading> weeksJob_;  // the class's weeks being read for a chart
+    QWidget* weeksDialog_ = nullptr;          // the class's weeks shown (deleted as it closes)
     int jobs_ = 0;  // readings started
     bool pollAgain_ = false;
     int reread_ = 0;

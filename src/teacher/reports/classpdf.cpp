@@ -7,6 +7,7 @@
 #include "core/catalogue.h"
 #include "teacher/class/classreport.h"
 #include "teacher/reports/pdfdrawing.h"
+#include "teacher/weeks/weekschart.h"
 
 #include <algorithm>
 
@@ -133,7 +134,7 @@ void paintGrid(QPainter& p, const Layout& l, std::size_t columns, double top, do
 
 }  // namespace
 
-bool paintClassReport(QPagedPaintDevice& device, const ClassReport& report, const QDate& date, bool allExercises) {
+bool paintClassReport(QPagedPaintDevice& device, const ClassReport& report, const QDate& date, bool allExercises, const ClassWeeks* weeks) {
     QPainter p;
     if (!p.begin(&device)) return false;
     Layout l{QRectF(0, 0, device.width(), device.height()), Mm{device.logicalDpiX() / 25.4}};
@@ -182,12 +183,22 @@ bool paintClassReport(QPagedPaintDevice& device, const ClassReport& report, cons
             }
             paintGrid(p, l, shown.size(), bodyTop, y, rules);
         }
+    // The class's weeks on a page of their own, when some week had work.
+    const bool anyWork = weeks && !weeks->exercises.empty() &&
+                         std::any_of(weeks->weeks.begin(), weeks->weeks.end(), [](const ClassWeekPoint& w) { return w.worked > 0; });
+    if (anyWork && weeksChartsBuilt()) {
+        if (!device.newPage()) return false;
+        const double top = paintTitle(p, l.page, tr("Contalino — le settimane della classe %1").arg(shownPath(report.folder.filename())), date, mm);
+        const QRectF box(l.page.left(), top + mm(2), l.page.width(), l.page.bottom() - top - mm(2));
+        const QImage picture = classWeeksPicture(*weeks, QSize(int(box.width() / mm(1) * 3.5), int(box.height() / mm(1) * 3.5)));
+        if (!picture.isNull()) p.drawImage(box, picture);
+    }
     return p.end();
 }
 
-bool writeClassPdf(const QString& file, const ClassReport& report, const QDate& date, QString* error, bool allExercises) {
+bool writeClassPdf(const QString& file, const ClassReport& report, const QDate& date, QString* error, bool allExercises, const ClassWeeks* weeks) {
     return writePdf(file, classReportLayout(), tr("Contalino — la classe %1").arg(shownPath(report.folder.filename())), error,
-                    [&](QPagedPaintDevice& d) { return paintClassReport(d, report, date, allExercises); });
+                    [&](QPagedPaintDevice& d) { return paintClassReport(d, report, date, allExercises, weeks); });
 }
 
 }  // namespace contalino::teacher

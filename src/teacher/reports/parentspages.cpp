@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "teacher/class/classreport.h"
 #include "teacher/reports/reportpdf.h"
+#include "teacher/weeks/weekseries.h"
 
 #include <QDir>
 #include <QSet>
@@ -13,13 +14,17 @@ namespace contalino::teacher {
 
 bool writeParentsPdf(const QString& file, const ClassReport& report, const QDate& date, QString* error) {
     std::vector<const DiskReport*> pages;
+    std::vector<std::vector<WeekPoint>> weeks;
     for (const ChildReport& c : report.children)
-        if (c.child.problem.isEmpty()) pages.push_back(&c.disk);
+        if (c.child.problem.isEmpty()) {
+            pages.push_back(&c.disk);
+            weeks.push_back(readWeeks(c.child.folder));
+        }
     if (pages.empty()) {
         if (error) *error = tr("Nessun bambino della classe ha una cartella che si può leggere: nessuna pagina da scrivere.");
         return false;
     }
-    return writeReportsPdf(file, pages, date, tr("Contalino — pagine per i genitori di %1").arg(shownPath(report.folder.filename())), error);
+    return writeReportsPdf(file, pages, date, tr("Contalino — pagine per i genitori di %1").arg(shownPath(report.folder.filename())), error, weeks);
 }
 
 QStringList writeParentsFiles(const QString& folder, const ClassReport& report, const QDate& date, QStringList* written) {
@@ -36,7 +41,7 @@ QStringList writeParentsFiles(const QString& folder, const ClassReport& report, 
             name = suggestedFileName(tr("Resoconto"), c.child.name + QLatin1Char(' ') + shownPath(c.child.folder.filename()), date, QStringLiteral("pdf"));
         taken.insert(name.toCaseFolded());
         QString error;
-        if (!writeReportPdf(dir.filePath(name), c.disk, date, &error)) failures << error;
+        if (!writeReportPdf(dir.filePath(name), c.disk, date, &error, readWeeks(c.child.folder))) failures << error;
         else if (written) *written << dir.filePath(name);
     }
     return failures;

@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "platform/textfile.h"
 #include "teacher/reports/pdfdrawing.h"
+#include "teacher/weeks/weekschart.h"
 
 #include <QFileInfo>
 #include <QBuffer>
@@ -60,7 +61,8 @@ constexpr Column kColumns[] = {{QT_TR_NOOP("Esercizio"), 46}, {QT_TR_NOOP("Obiet
                                {QT_TR_NOOP("Ultima volta"), 36}, {QT_TR_NOOP("Barra"), 30}, {QT_TR_NOOP("Esito"), 22},
                                {QT_TR_NOOP("Esatte ed errori"), 30}};
 
-void paintChildPage(QPainter& p, const QRectF& page, const DiskReport& report, const QDate& date, const Mm& mm) {
+void paintChildPage(QPainter& p, const QRectF& page, const DiskReport& report, const QDate& date, const Mm& mm,
+                    const std::vector<WeekPoint>& weeks) {
     const QString name = report.studentName.isEmpty() ? tr("(nome mancante)") : oneLine(report.studentName, 200);
     double y = paintTitle(p, page, tr("Contalino — resoconto di %1").arg(name), date, mm);
     y = paintParagraph(p, page, y, parentsSentence(report), font(12), Qt::black) + mm(2);
@@ -78,7 +80,13 @@ void paintChildPage(QPainter& p, const QRectF& page, const DiskReport& report, c
     for (const Column& c : kColumns) designed += c.widthMm;
     const auto width = [&](const Column& c) { return page.width() * c.widthMm / designed; };
     const double footer = mm(6) + mm(4.2) * double(std::min<qsizetype>(problems.size(), 4));
-    const double rowHeight = std::clamp((page.bottom() - footer - y - mm(9.5)) / double(std::max<std::size_t>(rows.size(), 1)), mm(4.2), mm(13));
+    // The weeks drawn below the table, when some week had work and the rows keep room to be read.
+    const bool anyWeek = std::any_of(weeks.begin(), weeks.end(), [](const WeekPoint& w) { return w.passed.has_value(); });
+    const double tableRoom = page.bottom() - footer - y - mm(9.5);
+    // As tall as the rows leave it (at 7 mm a row), 50 to 85 mm; none when that is less than 50.
+    const double chartRoom = std::min(mm(85), tableRoom - mm(7) * double(rows.size()));
+    const double chartHeight = anyWeek && weeksChartsBuilt() && chartRoom >= mm(50) ? chartRoom : 0;
+    const double rowHeight = std::clamp((tableRoom - chartHeight) / double(std::max<std::size_t>(rows.size(), 1)), mm(4.2), mm(13));
     const double scale = std::min(1.0, rowHeight / mm(11));  // smaller type in smaller rows
     double x = page.left();
     p.setFont(font(8.5, true));
@@ -112,6 +120,13 @@ void paintChildPage(QPainter& p, const QRectF& page, const DiskReport& report, c
         p.drawLine(QPointF(page.left(), y), QPointF(page.right(), y));
     }
     y += mm(2);
+    if (chartHeight > 0) {
+        const QRectF box(page.left(), y + mm(1), page.width(), chartHeight - mm(3));
+        // About 3.5 pixels a millimetre: the chart's own type comes out at a size a parent reads.
+        const QImage picture = weeksPicture(weeks, QSize(int(box.width() / mm(1) * 3.5), int(box.height() / mm(1) * 3.5)));
+        if (!picture.isNull()) p.drawImage(box, picture);
+        y += chartHeight;
+    }
     for (const QString& problem : problems) {
         const QRectF box(page.left(), y, page.width(), page.bottom() - mm(6) - y);
         p.setFont(font(8));
@@ -184,16 +199,17 @@ QPageLayout classReportLayout() {
 }
 
 
-bool paintReport(QPagedPaintDevice& device, const DiskReport& report, const QDate& date) {
-    return paintOnePage(device, [&](QPainter& p, const QRectF& page, const Mm& mm) { paintChildPage(p, page, report, date, mm); });
+bool paintReport(QPagedPaintDevice& device, const DiskReport& report, const QDate& date, const std::vector<WeekPoint>& weeks) {
+    return paintOnePage(device, [&](QPainter& p, const QRectF& page, const Mm& mm) { paintChildPage(p, page, report, date, mm, weeks); });
 }
 
-bool writeReportPdf(const QString& file, const DiskReport& report, const QDate& date, QString* error) {
+bool writeReportPdf(const QString& file, const DiskReport& report, const QDate& date, QString* error, const std::vector<WeekPoint>& weeks) {
     return writePdf(file, reportLayout(), tr("Contalino — resoconto di %1").arg(oneLine(report.studentName)), error,
-                    [&](QPagedPaintDevice& d) { return paintReport(d, report, date); });
+                    [&](QPagedPaintDevice& d) { return paintReport(d, report, date, weeks); });
 }
 
-bool writeReportsPdf(const QString& file, const std::vector<const DiskReport*>& reports, const QDate& date, const QString& title, QString* error) {
+bool writeReportsPdf(const QString& file, const std::vector<const DiskReport*>& reports, const QDate& date, const QString& title, QString* error,
+                     const std::vector<std::vector<WeekPoint>>& weeks) {
     return writePdf(file, reportLayout(), title, error, [&](QPagedPaintDevice& d) {
         QPainter p;
         if (!p.begin(&d)) return false;
@@ -201,7 +217,7 @@ bool writeReportsPdf(const QString& file, const std::vector<const DiskReport*>& 
         const Mm mm{d.logicalDpiX() / 25.4};
         for (std::size_t i = 0; i < reports.size(); ++i) {
             if (i > 0 && !d.newPage()) return false;
-            paintChildPage(p, QRectF(0, 0, d.width(), d.height()), *reports[i], date, mm);
+            paintChildPage(p, QRectF(0, 0, d.width(), d.height()), *reports[i], date, mm, i < weeks.size() ? weeks[i] : std::vector<WeekPoint>{});
         }
         return p.end();
     });

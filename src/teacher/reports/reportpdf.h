@@ -6,6 +6,8 @@
 #pragma once
 
 #include "teacher/child/diskreport.h"
+#include "teacher/weeks/classweeks.h"
+#include "teacher/weeks/weekseries.h"
 
 #include <QDate>
 #include <QPageLayout>
@@ -24,17 +26,23 @@ struct ClassReport;
 QPageLayout reportLayout();
 QPageLayout classReportLayout();
 // Paints the child's page on a paged device that is not yet painted on (a QPdfWriter or a
-// QPrinter), on whatever page it has. False when the device cannot be painted on.
-bool paintReport(QPagedPaintDevice& device, const DiskReport& report, const QDate& date);
+// QPrinter), on whatever page it has. False when the device cannot be painted on. With the child's
+// weeks, the page draws them too (where this build draws charts and the path leaves room).
+bool paintReport(QPagedPaintDevice& device, const DiskReport& report, const QDate& date, const std::vector<WeekPoint>& weeks = {});
 // The class table on as many pages as its children need, the column titles on each; the
-// exercises on anyone's path, or all 48.
-bool paintClassReport(QPagedPaintDevice& device, const ClassReport& report, const QDate& date, bool allExercises = false);
+// exercises on anyone's path, or all 48. With the class's weeks, a last page draws them (where
+// this build draws charts).
+bool paintClassReport(QPagedPaintDevice& device, const ClassReport& report, const QDate& date, bool allExercises = false,
+                      const ClassWeeks* weeks = nullptr);
 // Writes the report to a PDF file, whole or not at all. False, with an Italian message in
 // *error, when it cannot.
-bool writeReportPdf(const QString& file, const DiskReport& report, const QDate& date, QString* error);
-// Several children's pages in one PDF, a page each, in the order given.
-bool writeReportsPdf(const QString& file, const std::vector<const DiskReport*>& reports, const QDate& date, const QString& title, QString* error);
-bool writeClassPdf(const QString& file, const ClassReport& report, const QDate& date, QString* error, bool allExercises = false);
+bool writeReportPdf(const QString& file, const DiskReport& report, const QDate& date, QString* error, const std::vector<WeekPoint>& weeks = {});
+// Several children's pages in one PDF, a page each, in the order given (`weeks`, when given,
+// the weeks of each, in the same order).
+bool writeReportsPdf(const QString& file, const std::vector<const DiskReport*>& reports, const QDate& date, const QString& title, QString* error,
+                     const std::vector<std::vector<WeekPoint>>& weeks = {});
+bool writeClassPdf(const QString& file, const ClassReport& report, const QDate& date, QString* error, bool allExercises = false,
+                   const ClassWeeks* weeks = nullptr);
 
 // The sentence for the parents: "Giulia ha superato 3 dei 4 esercizi del percorso; deve ancora
 // esercitarsi un po' con «Numero precedente»."

@@ -2,9 +2,7 @@
 #include "teacher/weeks/weekseries.h"
 #include "platform/texts.h"
 
-#include "platform/drive.h"
-#include "platform/paths.h"
-#include "teacher/child/week.h"
+#include "teacher/weeks/classweeks.h"
 
 #include <algorithm>
 
@@ -39,15 +37,7 @@ std::vector<WeekPoint> weeksOf(const std::vector<std::pair<QString, DiskReport>>
 
 std::vector<WeekPoint> readWeeks(const std::filesystem::path& childFolder) {
     std::vector<std::pair<QString, DiskReport>> weeks;
-    const Drive disk = Drive::at(childFolder);
-    std::vector<std::filesystem::path> past = pastWeeks(childFolder);
-    std::reverse(past.begin(), past.end());  // oldest first
-    for (const std::filesystem::path& week : past) {
-        // A past week: its results against the targets the disk holds now, as the results tab shows it.
-        const Drive archive = Drive::at(week);
-        weeks.emplace_back(weekTitle(week), readDisk(disk, shownPath(childFolder), &archive));
-    }
-    weeks.emplace_back(tr("questa settimana"), readDisk(disk, shownPath(childFolder)));
+    for (ReadWeek& w : readChildWeeks(childFolder)) weeks.emplace_back(w.title, std::move(w.disk));
     return weeksOf(weeks);
 }
 

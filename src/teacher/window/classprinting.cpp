@@ -6,6 +6,7 @@
 #include "teacher/class/classview.h"
 #include "teacher/reports/parentspages.h"
 #include "teacher/reports/reportpdf.h"
+#include "teacher/weeks/classweeks.h"
 
 #include <QDate>
 #include <QDir>
@@ -21,7 +22,10 @@ QStringList askClassPdf(QWidget* parent, const ClassView& view, bool allExercise
     const QString suggested = suggestedFileName(tr("Resoconto"), shownPath(view.report().folder.filename()), QDate::currentDate(), QStringLiteral("pdf"));
     const QString file = QFileDialog::getSaveFileName(parent, tr("Resoconto della classe in PDF"), QDir(textOf(view.report().folder.parent_path())).filePath(suggested), tr("PDF (*.pdf)"));
     QString error;
-    if (!file.isEmpty() && !writeClassPdf(file, view.readNow(), QDate::currentDate(), &error, allExercises)) return {error};
+    if (file.isEmpty()) return {};
+    const ClassReport now = view.readNow();
+    const ClassWeeks weeks = readClassWeeks(now, {});
+    if (!writeClassPdf(file, now, QDate::currentDate(), &error, allExercises, &weeks)) return {error};
     return {};
 }
 
@@ -33,7 +37,9 @@ QStringList askClassPrint(QWidget* parent, const ClassView& view, bool allExerci
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(tr("Stampa il resoconto della classe"));
     if (dialog.exec() != QDialog::Accepted) return {};
-    if (!paintClassReport(printer, view.readNow(), QDate::currentDate(), allExercises))
+    const ClassReport now = view.readNow();
+    const ClassWeeks weeks = readClassWeeks(now, {});
+    if (!paintClassReport(printer, now, QDate::currentDate(), allExercises, &weeks))
         return {tr("La stampante non risponde: il resoconto della classe non è stato stampato.")};
     return {};
 }

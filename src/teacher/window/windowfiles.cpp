@@ -13,6 +13,7 @@
 #include "teacher/child/resultstab.h"
 #include "teacher/child/targetstab.h"
 #include "teacher/reports/reportpdf.h"
+#include "teacher/weeks/weekseries.h"
 #include "teacher/reports/spreadsheet.h"
 #include "teacher/child/week.h"
 #include <QAction>
@@ -52,7 +53,8 @@ DiskReport TeacherWindow::freshReport() const {
 
 bool TeacherWindow::exportPdf(const QString& file) {
     QString error;
-    if (!writeReportPdf(file, freshReport(), QDate::currentDate(), &error)) {
+    const std::vector<WeekPoint> weeks = folder_.isEmpty() ? std::vector<WeekPoint>{} : readWeeks(pathOf(folder_));
+    if (!writeReportPdf(file, freshReport(), QDate::currentDate(), &error, weeks)) {
         setMessages({error});
         return false;
     }
@@ -114,7 +116,8 @@ void TeacherWindow::print() {
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Stampa il resoconto"));
     if (dialog.exec() != QDialog::Accepted) return;
-    if (!paintReport(printer, freshReport(), QDate::currentDate())) setMessages({tr("La stampante non risponde: il resoconto non è stato stampato.")});
+    const std::vector<WeekPoint> weeks = folder_.isEmpty() ? std::vector<WeekPoint>{} : readWeeks(pathOf(folder_));
+    if (!paintReport(printer, freshReport(), QDate::currentDate(), weeks)) setMessages({tr("La stampante non risponde: il resoconto non è stato stampato.")});
 }
 
 void TeacherWindow::chooseFolder() {
