@@ -47,8 +47,8 @@ tar --format=ustar -C "$work/disco" -cf "$work/disco.tar" .
 start_apache "$work/apache" "$here/build-web/page" "$classes"
 mkdir -p build-web/screenshots
 status=0
-# A page that stops answering (seen now and then at a change of screen, see the README) blocks the
-# browser's own timeouts: the whole tier ends after ten minutes instead of waiting for ever.
+# A page that stops answering blocks the browser's own timeouts: tier.js then prints where each
+# page is and ends; the whole tier ends after ten minutes in any case.
 timeout --kill-after=10 600 node tests/web/tier.js "http://127.0.0.1:$APACHE_PORT" "$classes/1A" "$work/disco.tar" "$here/build-web/screenshots" \
   "$work/apache/access.log" "$disco" || status=$?
 [ "$status" -eq 0 ] || tail -n 20 "$work/apache/error.log" >&2

@@ -2,6 +2,7 @@
 #include "platform/texts.h"
 #include "platform/filecalls.h"
 #include "platform/paths.h"
+#include "platform/collation.h"
 #include "platform/settings.h"
 
 #include "core/aids.h"
@@ -13,7 +14,6 @@
 #include "platform/drive.h"
 #include "platform/textfile.h"
 
-#include <QCollator>
 #include <QLocale>
 
 #include <algorithm>
@@ -188,12 +188,9 @@ Child readChild(const fs::path& folder, const Drive& listed) {
 std::function<bool(const Child&, const Child&)> childOrder() {
     // As a teacher's register orders them: letters in Italian order, "Bimbo2" before "Bimbo10";
     // folders that cannot be used after the others.
-    auto collator = std::make_shared<QCollator>(QLocale(QLocale::Italian, QLocale::Italy));
-    collator->setNumericMode(true);
-    collator->setCaseSensitivity(Qt::CaseInsensitive);
-    return [collator](const Child& a, const Child& b) {
+    return [compare = registerOrder()](const Child& a, const Child& b) {
         if (a.problem.isEmpty() != b.problem.isEmpty()) return a.problem.isEmpty();
-        const int order = collator->compare(a.name, b.name);
+        const int order = compare(a.name, b.name);
         return order != 0 ? order < 0 : a.folder < b.folder;
     };
 }

@@ -1,6 +1,7 @@
 // The program in a web browser: the page's fonts, the end of the program, and the child's disk kept
 // in the browser's storage. The page's script (web/contalino-pagina.js) does the browser's side of each.
 #include "platform/filecalls.h"
+#include "platform/modalbox.h"
 #include "platform/termination.h"
 #include "platform/texts.h"
 
@@ -10,6 +11,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdlib>
@@ -100,6 +102,26 @@ void preparePage() {
     QTimer::singleShot(0, QCoreApplication::instance(), givePageTexts);
 }
 
+// What is deleted later while a box waits for its answer is deleted once it is answered, as a
+// PC's box loop does: the code that opened the box may still use it when the box returns.
+class HeldDeletes : public QObject {
+public:
+    ~HeldDeletes() override {
+        for (const QPointer<QObject>& o : held_)
+            if (o) o->deleteLater();
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::DeferredDelete) return false;
+        if (!held_.contains(watched)) held_.append(watched);
+        return true;
+    }
+
+private:
+    QList<QPointer<QObject>> held_;
+};
+
+bool boxWaiting = false;
+
 EM_JS(void, contalino_persist_storage, (), {
     if (globalThis.contalinoStorage) globalThis.contalinoStorage.persist(Module);
 });
@@ -120,6 +142,32 @@ void quitOnTerminationSignals(std::function<void()>) {}
 void endProgram() {
     contalino_program_ends();
     std::exit(0);
+}
+
+// A box in a page has no event loop of its own. Qt's nested loop for WebAssembly sleeps only when
+// no event is pending, and a deleteLater from the frames that opened the box stays pending (it is
+// held until they return): the loop never slept, and the page stopped answering. Instead the box
+// is shown modal and the program's stack sleeps (Asyncify) until it is answered, while the
+// browser's own loop delivers every event as it does between boxes.
+int answerOf(QMessageBox& box) {
+    // One stack sleeps at a time: a second box while one waits (the program asks for none, the
+    // first being modal) is not shown, and counts as not consented.
+    if (boxWaiting) {
+        qWarning("A box asked for while another waits: %s", qPrintable(box.text()));
+        return QMessageBox::No;
+    }
+    boxWaiting = true;
+    {
+        HeldDeletes held;
+        qApp->installEventFilter(&held);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        while (box.isVisible()) emscripten_sleep(10);
+        qApp->removeEventFilter(&held);
+    }
+    boxWaiting = false;
+    QAbstractButton* clicked = box.clickedButton();
+    return clicked ? int(box.standardButton(clicked)) : int(box.escapeButton() ? box.standardButton(box.escapeButton()) : 0);
 }
 
 namespace sys {

@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include "platform/modalbox.h"
 #include "platform/screen.h"
 #include "platform/units.h"
 
@@ -103,6 +104,10 @@ private:
 };
 }  // namespace
 
+#ifndef __EMSCRIPTEN__
+int answerOf(QMessageBox& box) { return box.exec(); }
+#endif
+
 QString fitText(const QString& text, const QFont& font, QSize room) {
     const QFontMetrics fm(font);
     const int width = std::max(1, room.width());
@@ -205,7 +210,7 @@ BoxAnswer QtDialogs::message(const QString& text, BoxIcon icon, BoxButtons butto
         l->setContentsMargins(look.margin, look.margin, look.margin, look.margin);
         l->setSpacing(look.margin / 2);
     }
-    const int r = box.exec();
+    const int r = answerOf(box);
     qApp->removeEventFilter(&heldKeys);
     if (buttons == BoxButtons::Ok) return BoxAnswer::Ok;
     return r == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;

@@ -3,7 +3,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#else
+#elif !defined(__EMSCRIPTEN__)
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -18,6 +18,8 @@ constexpr int kBackgroundNiceness = 10;
 void lowerThisThreadsPriority() {
 #ifdef _WIN32
     SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+#elif defined(__EMSCRIPTEN__)
+    // A web page has one thread, the browser's: there is nothing to lower.
 #else
     // On Linux a niceness set for a thread id is that thread's alone.
     ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), kBackgroundNiceness);

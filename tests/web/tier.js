@@ -42,6 +42,40 @@ function instrumentWebAudio() {
   };
 }
 
+// A page that stops answering also stops Playwright's own timeouts (they are kept by the page):
+// after a minute and a half without a step done, each open page is paused by the debugger and
+// its stack and console printed, then the run ends.
+const openPages = [];
+let lastStep = Date.now();
+const stepDone = () => { lastStep = Date.now(); };
+async function whereIsEachPage() {
+  for (const { url, said, cdp } of openPages) {
+    console.log(`page ${url}: its console's last lines:\n  ${said.join('\n  ')}`);
+    try {
+      const paused = new Promise((resolve) => cdp.once('Debugger.paused', resolve));
+      cdp.send('Debugger.pause').catch(() => {});
+      const p = await Promise.race([paused, new Promise((resolve) => setTimeout(() => resolve(null), 10000))]);
+      if (!p) {
+        console.log('  not paused within 10 s (the page is idle, waiting)');
+        continue;
+      }
+      console.log('  paused in:\n  ' + p.callFrames.slice(0, 40).map((f) => `${f.functionName || '?'} ${f.url.split('/').pop()}:${f.location.lineNumber}`).join('\n  '));
+      const r = await cdp.send('Debugger.evaluateOnCallFrame', { callFrameId: p.callFrames[0].callFrameId,
+        expression: '(globalThis.qtTrace || []).slice(-8).join("\\n")' });
+      console.log('  trace:\n' + (r.result.value || r.result.description));
+    } catch (e) {
+      console.log('  no stack: ' + e.message);
+    }
+  }
+}
+setInterval(async () => {
+  if (Date.now() - lastStep < 90000) return;
+  lastStep = Infinity;
+  console.log('No step done for 90 s: where each page is');
+  await whereIsEachPage();
+  process.exit(3);
+}, 5000).unref();
+
 // Each page in a browser of its own, as each tablet is a device of its own: pages of one browser
 // share its GPU process, whose software WebGL a page closed with a box open was seen to stall.
 async function openPage(unused, url, { touch = false } = {}) {
@@ -56,6 +90,14 @@ async function openPage(unused, url, { touch = false } = {}) {
   await context.addInitScript(instrumentWebAudio);
   const page = await context.newPage();
   page.on('pageerror', (e) => console.log('page error:', e.message));
+  const said = [];
+  page.on('console', (m) => {
+    said.push(m.text());
+    if (said.length > 40) said.shift();
+  });
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Debugger.enable');  // now: a page that has stopped answering takes no new command
+  openPages.push({ url, page, said, cdp });
   await page.goto(url);
   await page.waitForFunction(() => document.body.dataset.drawn === 'yes', null, { timeout: deadline });
   return { context, page };
@@ -67,10 +109,12 @@ async function waitWindow(page, wanted) {  // the window in front: a screen's na
     const s = contalinoPage.shown[contalinoPage.shown.length - 1];
     return s && (s.name === w || (w.startsWith('box:') && s.text.includes(w.slice(4))));
   }, wanted, { timeout: deadline });
+  stepDone();
 }
 async function press(page, how, [x, y]) {
   if (how === 'tap') await page.touchscreen.tap(x, y);
   else await page.mouse.click(x, y);
+  stepDone();
 }
 const audio = (page) => page.evaluate(() => JSON.parse(JSON.stringify(testAudio)));
 async function shot(page, name) {
