@@ -49,6 +49,7 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     });
 
     model_ = new ClassTableModel(report_, this);
+    model_->setWaiting(&waiting_);
     proxy_ = new ClassSortFilter(*model_, this);
     table_ = new QTableView;
     table_->setModel(proxy_);
@@ -145,10 +146,17 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
 }
 
 // A reading under way is stopped and waited for while the view is still whole.
-ClassView::~ClassView() { job_.reset(); }
+ClassView::~ClassView() {
+    job_.reset();
+    marks_.reset();
+}
 
 void ClassView::open(const std::filesystem::path& folder) {
     job_.reset();  // stopped and waited for
+    marks_.reset();
+    markAgain_ = false;
+    pastRuns_.clear();
+    waiting_.clear();
     model_->begin();
     report_ = {};
     report_.folder = folder;
@@ -206,6 +214,9 @@ void ClassView::finishJob() {
         showSummary();
         if (job->stop) emit messages({tr("Lettura interrotta: la tabella mostra %1 su %2.").arg(byCount(job->done.load(), QT_TR_NOOP("%1 bambino"), QT_TR_NOOP("%1 bambini"))).arg(job->total.load())});
         watchFolders();
+        // A reading of the whole class reads the past weeks again too (a new week moved some).
+        pastRuns_.clear();
+        markNextSteps();
         emit classRead();
     } else if (job->poll.classChanged) {
         reload();
@@ -218,6 +229,7 @@ void ClassView::finishJob() {
             // A child's new targets may put an exercise on the path: the columns follow.
             if (report_.columns(all_->isChecked()).size() + 1 != std::size_t(model_->columnCount())) model_->reset(all_->isChecked());
             showSummary();
+            markNextSteps();
         }
     }
     if (pollAgain_) {
