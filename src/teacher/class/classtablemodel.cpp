@@ -46,16 +46,19 @@ QString wrapped(const QString& title, int width = 14) {
     return lines.join(QLatin1Char('\n'));
 }
 
-// A child's picture with the mark of a next step waiting: a blue dot with an arrow in its corner.
+// A child's picture with the mark of a next step waiting: a blue dot with an arrow, in the
+// picture's corner, or alone where the child has no picture.
 QPixmap withWaitingMark(QPixmap picture) {
-    if (picture.isNull()) {
+    const bool alone = picture.isNull();
+    if (alone) {
         picture = QPixmap(20, 20);
         picture.fill(Qt::transparent);
     }
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal side = picture.width() / picture.devicePixelRatio() * 0.55;
-    const QRectF dot(picture.width() / picture.devicePixelRatio() - side, picture.height() / picture.devicePixelRatio() - side, side, side);
+    const qreal w = picture.width() / picture.devicePixelRatio(), h = picture.height() / picture.devicePixelRatio();
+    const qreal side = std::min(w, h) * (alone ? 0.85 : 0.6);
+    const QRectF dot = alone ? QRectF((w - side) / 2, (h - side) / 2, side, side) : QRectF(w - side, h - side, side, side);
     p.setPen(QPen(Qt::white, 1));
     p.setBrush(QColor(0x1E, 0x5A, 0xC8));
     p.drawEllipse(dot);
