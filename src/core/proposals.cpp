@@ -51,12 +51,10 @@ std::vector<Proposal> propose(const ChildModel& m, const Difficulties& d, const 
         out.push_back(r);
     }
     // Still to master: the threshold of about the aimed chance; mastered once, the class's own.
-    // What is left to master is also counted in runs: a run passes the class's threshold with
-    // its chance there, so an exercise takes about one run in that chance.
-    const auto runsToMaster = [&](int x, Goal g) {
-        g.pass = p.standardPass;
-        return 1.0 / std::max(0.1, m.estimate(x, g, d, today).passChance);
-    };
+    // What is left is also counted in runs: a run passes its threshold with its chance there, so
+    // an exercise takes about one run in that chance (its threshold as proposed, so that the
+    // count of proposals once accepted is the same, and nothing more is proposed).
+    const auto runsToPass = [](double chance) { return 1.0 / std::max(0.1, chance); };
     int working = 0;
     double workLeft = 0;
     for (int x = 0; x < kExercises; ++x) {
@@ -70,7 +68,7 @@ std::vector<Proposal> propose(const ChildModel& m, const Difficulties& d, const 
             t = {p.standardPass, m.estimate(x, at, d, today).passChance};
         } else {
             ++working;
-            workLeft += runsToMaster(x, g);
+            workLeft += runsToPass(t.chance);
         }
         if (t.pass == g.pass) continue;
         Proposal r{ProposalKind::Threshold, x, g, g.pass, t.chance, x, ps.count, ps.bestCorrect, ps.bestAnswers};
@@ -112,7 +110,7 @@ std::vector<Proposal> propose(const ChildModel& m, const Difficulties& d, const 
         }
         out.push_back(r);
         ++working;
-        workLeft += runsToMaster(x, g);
+        workLeft += runsToPass(t.chance);
         ++added;
     }
     return out;

@@ -17,7 +17,7 @@ struct Policy {
     int lowestPass = 50;            // a threshold never goes below this
     int passStep = 10;              // thresholds move in steps of this
     int workingAtOnce = 5;          // exercises on the path not mastered yet, at least (when ready)
-    double weeksOfWork = 1.5;       // beyond those, the path holds about this many weeks of the child's runs
+    double weeksOfWork = 0.75;      // beyond those, the path holds about this many weeks of the child's runs
     double weekRuns = 10;           // a week's runs of a child with none yet
     int mostAtOnce = 10;            // exercises not mastered yet, at most
     double ready = 0.6;             // the least chance at its threshold of an exercise put beside others

@@ -228,7 +228,7 @@ TEST_F(ProposalsTest, NothingWaitsForAChildWhoseTargetsAreRight) {
     EXPECT_TRUE(propose(child.model, child.difficulties, settled, child.seen, child.model.lastDay() + 1, {}).empty());
 }
 
-// The path holds about a week and a half of the child's own runs: a child who plays every day gets more
+// Beyond five, the path holds about three quarters of a week of the child's own runs: a child who plays every day gets more
 // exercises at once than one who plays twice a week (who would otherwise run out of new work and
 // play again what is mastered), and never more than the policy's most.
 TEST(Proposals, TheChildsPaceSetsHowManyAtOnce) {
