@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -77,9 +78,10 @@ enum class Mode { Fixed, Weekly, SelfMoving };
 
 struct Tally {
     long long runs = 0, failed = 0, frustrated = 0, useful = 0;
-    std::vector<int> runsToMaster;  // one per child who mastered the path
+    std::vector<int> runsToMaster;  // per child: runs until every exercise of the path was passed, -1: not within 12 weeks
     int children = 0, stuck = 0;
     long long pathRuns = 0, exercisesMastered = 0;  // runs of pages 1-2 and exercises mastered there
+    long long again = 0;  // runs of an exercise the child had mastered already (nothing else to do)
 };
 
 struct Simulated {
@@ -181,6 +183,7 @@ void simulate(const World& w, Mode mode, unsigned seed, Tally& t) {
                         s.lastRun[std::size_t(x)] = int(s.runs.size());
                         s.model.observe(r, g, difficulties);
                         ++t.runs;
+                        t.again += s.mastered[std::size_t(x)] ? 1 : 0;
                         const bool passed = barPercent(r, g) >= g.pass;
                         t.failed += passed ? 0 : 1;
                         const double right = double(r.correct) / double(r.correct + r.errors);
@@ -214,23 +217,35 @@ void simulate(const World& w, Mode mode, unsigned seed, Tally& t) {
         for (std::size_t i = 0; i < cls.size(); ++i) {
             ++t.children;
             t.stuck += stuck[i] ? 1 : 0;
-            if (masteredBy[i] >= 0) t.runsToMaster.push_back(masteredBy[i]);
+            t.runsToMaster.push_back(masteredBy[i]);
             t.pathRuns += masteredBy[i] >= 0 ? masteredBy[i] : int(cls[i].runs.size());
             t.exercisesMastered += masteredCount[i];
         }
     }
 }
 
-void printRow(const char* name, Tally t) {
-    std::sort(t.runsToMaster.begin(), t.runsToMaster.end());
+// Runs until the whole path is passed, per child. A mean over the children who passed it under a
+// mode alone would compare different children (the slowest left out where fewer finish), so the
+// mean is over the children who passed it under every mode, and the median is over all children
+// (one who did not finish counts as more runs than any who did; "-" when half did not).
+void printRow(const char* name, const Tally& t, const std::vector<bool>& everywhere) {
+    std::vector<int> all;
     double mean = 0;
-    for (int r : t.runsToMaster) mean += r;
-    mean = t.runsToMaster.empty() ? 0 : mean / double(t.runsToMaster.size());
-    const int median = t.runsToMaster.empty() ? 0 : t.runsToMaster[t.runsToMaster.size() / 2];
+    int finished = 0, common = 0;
+    for (std::size_t i = 0; i < t.runsToMaster.size(); ++i) {
+        const int r = t.runsToMaster[i];
+        all.push_back(r < 0 ? std::numeric_limits<int>::max() : r);
+        finished += r >= 0 ? 1 : 0;
+        if (everywhere[i]) mean += r, ++common;
+    }
+    std::sort(all.begin(), all.end());
+    const int median = all.empty() ? 0 : all[all.size() / 2];
+    const std::string medianText = median == std::numeric_limits<int>::max() ? "-" : std::to_string(median);
+    mean = common == 0 ? 0 : mean / common;
     const double runs = double(std::max(1LL, t.runs));
-    std::printf("| %-22s | %6.1f%% | %6.1f | %6d | %6.2f | %7.1f%% | %7.1f%% | %7.1f%% | %6.1f%% |\n", name,
-                100.0 * double(t.runsToMaster.size()) / t.children, mean, median, double(t.pathRuns) / double(std::max(1LL, t.exercisesMastered)), 100.0 * double(t.failed) / runs,
-                100.0 * double(t.frustrated) / runs, 100.0 * double(t.useful) / runs, 100.0 * double(t.stuck) / t.children);
+    std::printf("| %-22s | %6.1f%% | %6.1f | %6s | %6.2f | %7.1f%% | %7.1f%% | %7.1f%% | %6.1f%% | %6.1f%% |\n", name,
+                100.0 * finished / t.children, mean, medianText.c_str(), double(t.pathRuns) / double(std::max(1LL, t.exercisesMastered)),
+                100.0 * double(t.failed) / runs, 100.0 * double(t.frustrated) / runs, 100.0 * double(t.useful) / runs, 100.0 * double(t.stuck) / t.children, 100.0 * double(t.again) / runs);
 }
 
 // What a teacher waits for: the proposals of a class of 25 with a term of runs each.
@@ -264,18 +279,20 @@ int main(int argc, char** argv) {
     law = l;
     std::printf("%d children, %d weeks, pages 1 and 2 (%d exercises), seed %u, learning fastest at %s right\n\n", children, kWeeks, kPathEnd + 1, seed,
                 l == Law::EightyFive ? "85 %" : "50 %");
-    std::printf("| %-22s | %7s | %6s | %6s | %6s | %8s | %8s | %8s | %7s |\n", "targets", "master", "runs", "median", "run/ex", "failed", "<50%",
-                "60-90%", "stuck");
-    std::printf("|%s|\n", std::string(105, '-').c_str());
+    std::printf("| %-22s | %7s | %6s | %6s | %6s | %8s | %8s | %8s | %7s | %7s |\n", "targets", "master", "runs", "median", "run/ex", "failed", "<50%",
+                "60-90%", "stuck", "again");
+    std::printf("|%s|\n", std::string(115, '-').c_str());
     const struct {
         const char* name;
         Mode mode;
     } modes[] = {{"fixed (page, 80 %)", Mode::Fixed}, {"proposals each week", Mode::Weekly}, {"self-moving path", Mode::SelfMoving}};
-    for (const auto& m : modes) {
-        Tally t;
-        simulate(w, m.mode, seed, t);
-        printRow(m.name, t);
-    }
+    Tally tallies[3];
+    for (std::size_t k = 0; k < 3; ++k) simulate(w, modes[k].mode, seed, tallies[k]);
+    std::vector<bool> everywhere(std::size_t(children), true);
+    for (const Tally& t : tallies)
+        for (std::size_t i = 0; i < everywhere.size(); ++i) everywhere[i] = everywhere[i] && t.runsToMaster[i] >= 0;
+    for (std::size_t k = 0; k < 3; ++k) printRow(modes[k].name, tallies[k], everywhere);
+    std::printf("(runs: mean over the %d children who passed the whole path under every mode)\n", int(std::count(everywhere.begin(), everywhere.end(), true)));
     std::printf("\n");
     }
     int bargc = 1;

@@ -3421,6 +3421,22 @@ For %2: %3.</translation>
         <source>&amp;Al:</source>
         <translation>&amp;To:</translation>
     </message>
+    <message numerus="yes">
+        <source>%n proposte per il passo successivo:</source>
+        <comment>the class table&apos;s mark</comment>
+        <translation>
+            <numerusform>%n proposal for the next step:</numerusform>
+            <numerusform>%n proposals for the next step:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>… e altre %1</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>Per vederle e accettarle: «Il passo successivo…».</source>
+        <translation>To see and accept them: &quot;The next step…&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>contalino::teacher::AidsDialog</name>
@@ -3650,6 +3666,10 @@ For %2: %3.</translation>
     <message>
         <source>Togliere %1 dalla classe? Non si cancella niente: la sua cartella, con tutto il suo lavoro, va in «%2» nella cartella della classe, con la data di oggi, e si può rimettere quando vuoi.</source>
         <translation>Take %1 out of the class? Nothing is deleted: their folder, with all their work, goes into &quot;%2&quot; in the class folder, with today&apos;s date, and can be put back whenever you like.</translation>
+    </message>
+    <message>
+        <source>Il &amp;passo successivo…</source>
+        <translation>The ne&amp;xt step…</translation>
     </message>
 </context>
 <context>
@@ -4221,6 +4241,10 @@ Shall I give this plan?</translation>
     <message>
         <source>Leggo le settimane del gruppo…</source>
         <translation>Reading the group&apos;s weeks…</translation>
+    </message>
+    <message>
+        <source>Nessun bambino ha una proposta per il passo successivo.</source>
+        <translation>No child has a proposal for the next step.</translation>
     </message>
 </context>
 <context>

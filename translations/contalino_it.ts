@@ -42,4 +42,15 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>contalino::teacher</name>
+    <message numerus="yes">
+        <source>%n proposte per il passo successivo:</source>
+        <comment>the class table&apos;s mark</comment>
+        <translation>
+            <numerusform>%n proposta per il passo successivo:</numerusform>
+            <numerusform>%n proposte per il passo successivo:</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -51,7 +51,12 @@ std::vector<Proposal> propose(const ChildModel& m, const Difficulties& d, const 
         out.push_back(r);
     }
     // Still to master: the threshold of about the aimed chance; mastered once, the class's own.
+    // What is left is also counted in runs: a run passes its threshold with its chance there, so
+    // an exercise takes about one run in that chance (its threshold as proposed, so that the
+    // count of proposals once accepted is the same, and nothing more is proposed).
+    const auto runsToPass = [](double chance) { return 1.0 / std::max(0.1, chance); };
     int working = 0;
+    double workLeft = 0;
     for (int x = 0; x < kExercises; ++x) {
         const Goal& g = after[std::size_t(x)];
         if (!g.onPath) continue;
@@ -63,16 +68,25 @@ std::vector<Proposal> propose(const ChildModel& m, const Difficulties& d, const 
             t = {p.standardPass, m.estimate(x, at, d, today).passChance};
         } else {
             ++working;
+            workLeft += runsToPass(t.chance);
         }
         if (t.pass == g.pass) continue;
         Proposal r{ProposalKind::Threshold, x, g, g.pass, t.chance, x, ps.count, ps.bestCorrect, ps.bestAnswers};
         r.goal.pass = t.pass;
         out.push_back(r);
     }
+    // The child's pace: runs a week over the weeks the child worked (none yet: the policy's).
+    std::vector<long long> weeks;
+    for (const Run& r : runs) weeks.push_back(r.day / 7);
+    std::sort(weeks.begin(), weeks.end());
+    weeks.erase(std::unique(weeks.begin(), weeks.end()), weeks.end());
+    const double pace = weeks.empty() ? p.weekRuns : double(runs.size()) / double(weeks.size());
+    const double week = p.weeksOfWork * pace;
+    const auto wanted = [&] { return working < p.workingAtOnce || (workLeft < week && working < p.mostAtOnce); };
     // The path grows in difficulty order: the next exercises not mastered yet.
     int added = 0, lastMastered = -1;
     for (int x : d.pathOrder()) {
-        if (working >= p.workingAtOnce || added >= p.maxNew) break;
+        if (!wanted() || added >= p.maxNew) break;
         if (x > p.lastExercise) continue;
         const Passes& ps = passes[std::size_t(x)];
         if (ps.count > 0) {
@@ -85,7 +99,7 @@ std::vector<Proposal> propose(const ChildModel& m, const Difficulties& d, const 
         g.required = p.required;
         const Threshold t = thresholdFor(m, d, x, g, today, p);
         // Beside exercises still being worked on, only one the child is nearly ready for.
-        if (working > 0 && t.chance < p.aim * 0.8) break;
+        if (working > 0 && t.chance < p.ready) break;
         g.pass = t.pass;
         Proposal r{ProposalKind::Add, x, g, 0, t.chance, lastMastered, 0, 0, 0};
         if (lastMastered >= 0) {
@@ -96,6 +110,7 @@ std::vector<Proposal> propose(const ChildModel& m, const Difficulties& d, const 
         }
         out.push_back(r);
         ++working;
+        workLeft += runsToPass(t.chance);
         ++added;
     }
     return out;

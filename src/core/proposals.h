@@ -16,7 +16,11 @@ struct Policy {
     double aim = 0.75;              // the chance of passing a threshold is chosen for
     int lowestPass = 50;            // a threshold never goes below this
     int passStep = 10;              // thresholds move in steps of this
-    int workingAtOnce = 5;          // exercises on the path not mastered yet, at most (a week's work)
+    int workingAtOnce = 5;          // exercises on the path not mastered yet, at least (when ready)
+    double weeksOfWork = 0.75;      // beyond those, the path holds about this many weeks of the child's runs
+    double weekRuns = 10;           // a week's runs of a child with none yet
+    int mostAtOnce = 10;            // exercises not mastered yet, at most
+    double ready = 0.6;             // the least chance at its threshold of an exercise put beside others
     int passesToTakeOff = 2;        // runs at the class's threshold that make an exercise steady
     int maxNew = 48;                // exercises put on the path at once, at most
     int lastExercise = kExercises - 1;  // the path grows up to this exercise (catalogue number)

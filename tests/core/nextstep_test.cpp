@@ -162,6 +162,7 @@ struct ProposalsTest : ::testing::Test {
 TEST_F(ProposalsTest, AStepPassedTwiceLeavesThePathAndTheNextComesOn) {
     Policy two;
     two.workingAtOnce = 2;
+    two.weeksOfWork = 0;  // no more than two, whatever the child's pace
     const std::vector<Proposal> ps = proposals(two);
     ASSERT_FALSE(ps.empty());
     EXPECT_EQ(ps[0].kind, ProposalKind::Remove);
@@ -225,6 +226,31 @@ TEST_F(ProposalsTest, NothingWaitsForAChildWhoseTargetsAreRight) {
     Goals settled = applied(goals, proposals());
     child.take({});
     EXPECT_TRUE(propose(child.model, child.difficulties, settled, child.seen, child.model.lastDay() + 1, {}).empty());
+}
+
+// Beyond five, the path holds about three quarters of a week of the child's own runs: a child who plays every day gets more
+// exercises at once than one who plays twice a week (who would otherwise run out of new work and
+// play again what is mastered), and never more than the policy's most.
+TEST(Proposals, TheChildsPaceSetsHowManyAtOnce) {
+    const auto added = [](int runsAWeek, const Policy& p) {
+        Child child;
+        // Exercises 0..5 mastered, the same answers, at this pace (five school days a week).
+        int made = 0;
+        for (int x = 0; x <= 5; ++x)
+            for (int k = 0; k < 3; ++k, ++made) child.take({{x, 10, 0, 60, kMonday + 7 * (made / runsAWeek) + made % runsAWeek % 5}});
+        int adds = 0;  // nothing is on the path: every exercise added is still to master
+        for (const Proposal& q : propose(child.model, child.difficulties, Goals{}, child.seen, child.model.lastDay() + 1, p))
+            adds += q.kind == ProposalKind::Add ? 1 : 0;
+        return adds;
+    };
+    const Policy p;
+    const int slow = added(2, p), fast = added(15, p);
+    EXPECT_GE(slow, p.workingAtOnce);
+    EXPECT_GT(fast, slow);
+    EXPECT_LE(fast, p.mostAtOnce);
+    Policy fewer = p;
+    fewer.mostAtOnce = 6;
+    EXPECT_EQ(added(15, fewer), 6);
 }
 
 TEST_F(ProposalsTest, ThePolicysLimitsHold) {

@@ -54,7 +54,8 @@ inline constexpr std::size_t kRecentRuns = 50;
 
 // `results`, when given, is where the result files are read instead of the disk's root: a past
 // week's archive, read with the targets the disk has now. `keepRuns` is how many of each
-// exercise's last runs are kept (at least the last; a class keeps only that).
+// exercise's last runs are kept (at least the last; a class keeps as many as a disk, for the
+// next step its table marks).
 // `student`, when the caller read the student file already (a class), spares reading it again.
 DiskReport readDisk(const Drive& drive, const QString& folderShown, const Drive* results = nullptr, std::size_t keepRuns = kRecentRuns,
                     const disk::Student* student = nullptr);

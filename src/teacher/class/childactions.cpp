@@ -39,6 +39,8 @@ ChildActions::ChildActions(ClassView& view) : QObject(&view), view_(view) {
         view_.followHistory(true);
         emit messages({why.isEmpty() ? tr("Aiuti di %1: %2.").arg(oneLine(child.name, disk::kMaxNameLength), describeAids(dialog.aids())) : why});
     });
+    // The proposals of the selected children marked as having one (or of every marked child).
+    menu->addAction(tr("Il &passo successivo…"), &view_, &ClassView::askNextSteps);
     menu->addSeparator();
     menu->addAction(tr("&Togli dalla classe…"), this, &ChildActions::askRemove);
     menu->addAction(tr("&Rimetti un bambino tolto…"), this, &ChildActions::askRestore);

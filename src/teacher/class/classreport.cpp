@@ -181,7 +181,7 @@ ChildReport readChildReport(const std::filesystem::path& childFolder, bool onFat
         // The same listings, and the student file as the child's entry read it.
         disk::Student student{QLatin1String(disk::kSignature), c.child.name};
         student.nameUnreadable = c.child.nameUnreadable;
-        c.disk = readDisk(drive, shownPath(childFolder), nullptr, 1, &student);
+        c.disk = readDisk(drive, shownPath(childFolder), nullptr, kRecentRuns, &student);
     } catch (const std::exception& e) {
         c.child.problem = tr("la cartella %1 non si può leggere (%2)").arg(shownPath(childFolder), failureReason(e));
         c.disk = noDisk();
@@ -273,7 +273,7 @@ ClassPoll pollClass(const std::filesystem::path& classFolder, const FolderStamp&
             if (listing->readable) {
                 if (const auto exercises = recordsOnly(c, print, records.lastChange)) {
                     const Drive drive = Drive::listed(c.folder, onFat, &*listing);
-                    for (std::size_t i : *exercises) records.exercises.emplace_back(i, readResults(drive, keyOf(i), 1));
+                    for (std::size_t i : *exercises) records.exercises.emplace_back(i, readResults(drive, keyOf(i), kRecentRuns));
                     poll.records.emplace_back(row, std::move(records));
                     continue;
                 }

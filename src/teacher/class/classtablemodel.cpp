@@ -3,7 +3,9 @@
 #include "platform/texts.h"
 
 #include "teacher/class/childpicture.h"
+#include "teacher/class/classnextstep.h"
 
+#include <QPainter>
 #include <QRegularExpression>
 
 namespace contalino::teacher {
@@ -44,6 +46,31 @@ QString wrapped(const QString& title, int width = 14) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// A child's picture with the mark of a next step waiting: a blue dot with an arrow, in the
+// picture's corner, or alone where the child has no picture.
+QPixmap withWaitingMark(QPixmap picture) {
+    const bool alone = picture.isNull();
+    if (alone) {
+        picture = QPixmap(20, 20);
+        picture.fill(Qt::transparent);
+    }
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = picture.width() / picture.devicePixelRatio(), h = picture.height() / picture.devicePixelRatio();
+    const qreal side = std::min(w, h) * (alone ? 0.85 : 0.6);
+    const QRectF dot = alone ? QRectF((w - side) / 2, (h - side) / 2, side, side) : QRectF(w - side, h - side, side, side);
+    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(QColor(0x1E, 0x5A, 0xC8));
+    p.drawEllipse(dot);
+    p.setPen(QPen(Qt::white, 1.6));
+    const QPointF c = dot.center();
+    const qreal a = side * 0.22;
+    p.drawLine(QPointF(c.x() - a, c.y()), QPointF(c.x() + a, c.y()));
+    p.drawLine(QPointF(c.x() + a * 0.2, c.y() - a * 0.8), QPointF(c.x() + a, c.y()));
+    p.drawLine(QPointF(c.x() + a * 0.2, c.y() + a * 0.8), QPointF(c.x() + a, c.y()));
+    return picture;
+}
+
 }  // namespace
 
 QString shortCellText(const ExerciseReport& r) {
@@ -60,9 +87,11 @@ QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation == Qt::Vertical) {
         if (section < 0 || section >= rowCount()) return {};
         const ChildReport& c = report_->children[std::size_t(section)];
+        const auto waiting = waiting_ ? waiting_->find(c.child.folder) : decltype(waiting_->end()){};
+        const bool marked = waiting_ && waiting != waiting_->end() && !waiting->second.isEmpty();
         if (role == Qt::DisplayRole) return oneLine(c.child.name, disk::kMaxNameLength);
-        if (role == Qt::ToolTipRole) return c.child.name;
-        if (role == Qt::DecorationRole) return childPicture(c.child.picture, 20);
+        if (role == Qt::ToolTipRole) return marked ? c.child.name + QStringLiteral("\n\n") + waitingTip(waiting->second) : c.child.name;
+        if (role == Qt::DecorationRole) return marked ? withWaitingMark(childPicture(c.child.picture, 20)) : childPicture(c.child.picture, 20);
         return {};
     }
     if (role != Qt::DisplayRole) return {};

@@ -5,6 +5,8 @@
 
 #include <QAbstractTableModel>
 
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -40,6 +42,11 @@ public:
     const ClassReport& report() const { return *report_; }
     // Shows another report of the same class (a span of dates), between begin() and end().
     void show(const ClassReport& report) { report_ = &report; }
+    // What each child has waiting as a next step (by child folder): a mark beside the name.
+    void setWaiting(const std::map<std::filesystem::path, QStringList>* waiting) { waiting_ = waiting; }
+    void namesChanged() {
+        if (rowCount() > 0) emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    }
     // How many characters a line of a column's title holds: the titles follow the columns' width.
     void setTitleWidth(int characters) {
         if (characters == titleWidth_) return;
@@ -55,6 +62,7 @@ public:
 
 private:
     const ClassReport* report_;
+    const std::map<std::filesystem::path, QStringList>* waiting_ = nullptr;
     std::vector<std::size_t> columns_;
     int titleWidth_ = 14;
 };

@@ -51,6 +51,7 @@ ClassView::ClassView(QWidget* parent) : QWidget(parent) {
     });
 
     model_ = new ClassTableModel(report_, this);
+    model_->setWaiting(&waiting_);
     proxy_ = new ClassSortFilter(*model_, this);
     table_ = new QTableView;
     table_->setModel(proxy_);
@@ -152,6 +153,7 @@ ClassView::~ClassView() {
     job_.reset();
     weeksJob_.reset();
     spanJob_.reset();
+    marks_.reset();
 }
 
 void ClassView::open(const std::filesystem::path& folder) {
@@ -164,6 +166,10 @@ void ClassView::open(const std::filesystem::path& folder) {
     spanAgain_.clear();
     spanAgainAll_ = false;
     spanBox_->setCurrentIndex(0);
+    marks_.reset();
+    markAgain_ = false;
+    pastRuns_.clear();
+    waiting_.clear();
     model_->begin();
     model_->show(report_);
     report_ = {};
@@ -230,6 +236,9 @@ void ClassView::finishJob() {
         showSummary();
         if (job->stop) emit messages({tr("Lettura interrotta: la tabella mostra %1 su %2.").arg(byCount(job->done.load(), QT_TR_NOOP("%1 bambino"), QT_TR_NOOP("%1 bambini"))).arg(job->total.load())});
         watchFolders();
+        // A reading of the whole class reads the past weeks again too (a new week moved some).
+        pastRuns_.clear();
+        markNextSteps();
         emit classRead();
     } else if (job->poll.classChanged) {
         reload();
@@ -243,6 +252,7 @@ void ClassView::finishJob() {
             // A child's new targets may put an exercise on the path: the columns follow.
             if (report_.columns(all_->isChecked()).size() + 1 != std::size_t(model_->columnCount())) model_->reset(all_->isChecked());
             showSummary();
+            markNextSteps();
         }
     }
     if (pollAgain_) {

@@ -9,6 +9,7 @@
 // and opens nothing; a child whose files changed is read again alone and only that row redrawn.
 #pragma once
 
+#include "teacher/class/classnextstep.h"
 #include "teacher/class/classreport.h"
 #include "teacher/class/classspan.h"
 #include "teacher/child/targets.h"
@@ -132,6 +133,17 @@ public:
     // Looks for changes now, as the timer does (false when a reading is under way).
     bool pollNow();
 
+    // The children with a next step waiting, marked beside their names: worked out after each
+    // reading of the class, off the window's thread. What a row's child has waiting (empty: none).
+    QStringList waitingOf(int row) const;
+    // Waits (the event loop running) until the marks are worked out; false after `ms`.
+    bool waitForMarks(int ms = 30000);
+    bool markingNextSteps() const { return marks_ != nullptr; }
+    // The children of these rows who have a next step waiting, or every child who has one when
+    // none of these rows has (their folders); asks the window to show their proposals.
+    QStringList waitingChildren(const std::vector<int>& rows) const;
+    void askNextSteps();
+
     // Adds a child per name; returns what the teacher should read (who was added, who not).
     QStringList addChildren(const QStringList& names);
     // Gives the children of these rows the targets, each file whole or not at all; returns one
@@ -167,6 +179,8 @@ signals:
     void classPrintAsked(bool allExercises);
     // Every child's parents' page at once (the window makes them).
     void parentsPagesAsked();
+    // The proposals of these children (their folders), to see and accept (the window shows them).
+    void nextStepsAsked(const QStringList& children);
 
 private:
     void startJob(std::unique_ptr<ClassReading> job);
@@ -192,6 +206,8 @@ private:
     void placeHelpColumn();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void finishJob();
+    void markNextSteps();
+    void finishMarks();
     void showSummary();
     void askAddChildren();
     void askApplyTargets();
@@ -237,6 +253,11 @@ private:
     QComboBox* spanBox_ = nullptr;
     std::unique_ptr<ClassReading> weeksJob_;  // the class's weeks being read for a chart
     QWidget* weeksDialog_ = nullptr;          // the class's weeks shown (deleted as it closes)
+    std::unique_ptr<ClassNextSteps> marks_;
+    bool markAgain_ = false;
+    int marksStarted_ = 0;
+    PastRuns pastRuns_;  // each child's past weeks, read once per reading of the class
+    std::map<std::filesystem::path, QStringList> waiting_;
     int jobs_ = 0;  // readings started
     bool pollAgain_ = false;
     int reread_ = 0;

@@ -34,7 +34,8 @@ public:
 };
 }  // namespace
 
-NextStepDialog::NextStepDialog(const std::filesystem::path& folder, QWidget* parent) : QDialog(parent), folder_(folder) {
+NextStepDialog::NextStepDialog(const std::filesystem::path& folder, QWidget* parent, std::vector<std::filesystem::path> only)
+    : QDialog(parent), folder_(folder), only_(std::move(only)) {
     setWindowTitle(tr("Il passo successivo"));
     auto* layout = new QVBoxLayout(this);
     summary_ = new QLabel(this);
@@ -75,6 +76,7 @@ void NextStepDialog::read() {
     for (std::size_t i = 0; i < steps_.children.size(); ++i) {
         const ChildNextStep& c = steps_.children[i];
         if (c.proposals.empty()) continue;
+        if (!only_.empty() && std::find(only_.begin(), only_.end(), c.folder) == only_.end()) continue;
         auto* child = new QTreeWidgetItem(tree_, {oneLine(c.name, disk::kMaxNameLength)});
         child->setFlags(child->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
         child->setCheckState(What, Qt::Unchecked);
@@ -94,7 +96,7 @@ void NextStepDialog::read() {
         }
         child->setExpanded(true);
     }
-    const int waiting = steps_.waiting();
+    const int waiting = tree_->topLevelItemCount();
     summary_->setText(waiting == 0 ? tr("Nessuna proposta: gli obiettivi vanno bene come sono.")
                                    : byCount(waiting, QT_TR_NOOP("Una proposta per %1 bambino: scegli quelle da accettare, cambiale se vuoi."),
                                              QT_TR_NOOP("Proposte per %1 bambini: scegli quelle da accettare, cambiale se vuoi.")));

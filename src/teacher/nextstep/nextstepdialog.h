@@ -17,8 +17,9 @@ namespace contalino::teacher {
 class NextStepDialog : public QDialog {
     Q_OBJECT
 public:
-    // Reads `folder` (a class, a child's folder or a disk) and shows its proposals.
-    NextStepDialog(const std::filesystem::path& folder, QWidget* parent = nullptr);
+    // Reads `folder` (a class, a child's folder or a disk) and shows its proposals: of the
+    // children in `only` (their folders), when it names some, else of every child.
+    NextStepDialog(const std::filesystem::path& folder, QWidget* parent = nullptr, std::vector<std::filesystem::path> only = {});
 
     enum Column { What, Required, Pass, Why };
     QTreeWidget& tree() const { return *tree_; }
@@ -42,6 +43,7 @@ private:
     nextstep::Proposal asEdited(const QTreeWidgetItem& item, nextstep::Proposal p) const;
 
     std::filesystem::path folder_;
+    std::vector<std::filesystem::path> only_;
     NextSteps steps_;
     QTreeWidget* tree_;
     QLabel* summary_;

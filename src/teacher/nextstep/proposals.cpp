@@ -79,6 +79,36 @@ nextstep::Goals goalsOf(const std::vector<Target>& targets) {
     return goals;
 }
 
+std::vector<nextstep::Run> pastRunsOf(const std::filesystem::path& childFolder, long long today) {
+    std::vector<nextstep::Run> out;
+    const Drive drive = Drive::at(childFolder);
+    const std::vector<std::filesystem::path> weeks = pastWeeks(childFolder);
+    for (auto w = weeks.rbegin(); w != weeks.rend(); ++w) {
+        const Drive archive = Drive::at(*w);
+        const std::vector<nextstep::Run> past = runsOf(readDisk(drive, textOf(childFolder), &archive), weekDay(*w, today));
+        out.insert(out.end(), past.begin(), past.end());
+    }
+    return out;
+}
+
+std::vector<std::vector<Proposal>> proposeForClass(const std::vector<ChildRuns>& children, long long today, nextstep::Policy& policy) {
+    nextstep::Difficulties difficulties;
+    std::vector<nextstep::ChildModel> models(children.size());
+    std::map<int, int> passes, required;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (!children[i].usable) continue;
+        for (const nextstep::Run& r : children[i].runs) models[i].observe(r, children[i].goals[std::size_t(r.exercise)], difficulties);
+        for (const nextstep::Goal& g : children[i].goals)
+            if (g.onPath) ++passes[g.pass], ++required[g.required];
+    }
+    policy.standardPass = std::max(policy.lowestPass, mostOften(passes, policy.standardPass));
+    policy.required = mostOften(required, policy.required);
+    std::vector<std::vector<Proposal>> out(children.size());
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (children[i].usable) out[i] = nextstep::propose(models[i], difficulties, children[i].goals, children[i].runs, today + 1, policy);
+    return out;
+}
+
 NextSteps readNextSteps(const std::filesystem::path& folder, const QDate& today) {
     NextSteps out;
     const long long now = today.toJulianDay();
@@ -88,41 +118,23 @@ NextSteps readNextSteps(const std::filesystem::path& folder, const QDate& today)
     } else {
         out.children.push_back({folder, {}, noDisk(), {}, {}});
     }
-    // Every child's runs, this week's after the archive's, into one class's difficulties.
-    nextstep::Difficulties difficulties;
-    std::vector<nextstep::ChildModel> models(out.children.size());
-    std::vector<std::vector<nextstep::Run>> runs(out.children.size());
-    std::map<int, int> passes, required;
+    // Every child's runs, this week's after the archive's.
+    std::vector<ChildRuns> runs(out.children.size());
     for (std::size_t i = 0; i < out.children.size(); ++i) {
         ChildNextStep& c = out.children[i];
         if (!c.problem.isEmpty()) continue;
-        const Drive drive = Drive::at(c.folder);
-        c.disk = readDisk(drive, textOf(c.folder));
+        c.disk = readDisk(Drive::at(c.folder), textOf(c.folder));
         if (!c.disk.reachable || !c.disk.signatureOk) {
             c.problem = tr("la cartella non è il dischetto di un alunno");
             continue;
         }
         if (c.name.isEmpty()) c.name = c.disk.studentName;
-        const std::vector<std::filesystem::path> weeks = pastWeeks(c.folder);
-        for (auto w = weeks.rbegin(); w != weeks.rend(); ++w) {
-            const Drive archive = Drive::at(*w);
-            const std::vector<nextstep::Run> past = runsOf(readDisk(drive, textOf(c.folder), &archive), weekDay(*w, now));
-            runs[i].insert(runs[i].end(), past.begin(), past.end());
-        }
+        runs[i] = {true, pastRunsOf(c.folder, now), goalsOf(targetsOf(c.disk))};
         const std::vector<nextstep::Run> thisWeek = runsOf(c.disk, now);
-        runs[i].insert(runs[i].end(), thisWeek.begin(), thisWeek.end());
-        const nextstep::Goals goals = goalsOf(targetsOf(c.disk));
-        for (const nextstep::Run& r : runs[i]) models[i].observe(r, goals[std::size_t(r.exercise)], difficulties);
-        for (const nextstep::Goal& g : goals)
-            if (g.onPath) ++passes[g.pass], ++required[g.required];
+        runs[i].runs.insert(runs[i].runs.end(), thisWeek.begin(), thisWeek.end());
     }
-    out.policy.standardPass = std::max(out.policy.lowestPass, mostOften(passes, out.policy.standardPass));
-    out.policy.required = mostOften(required, out.policy.required);
-    for (std::size_t i = 0; i < out.children.size(); ++i) {
-        ChildNextStep& c = out.children[i];
-        if (!c.problem.isEmpty()) continue;
-        c.proposals = nextstep::propose(models[i], difficulties, goalsOf(targetsOf(c.disk)), runs[i], now + 1, out.policy);
-    }
+    std::vector<std::vector<Proposal>> proposals = proposeForClass(runs, now, out.policy);
+    for (std::size_t i = 0; i < out.children.size(); ++i) out.children[i].proposals = std::move(proposals[i]);
     return out;
 }
 

@@ -35,8 +35,21 @@ struct NextSteps {
 std::vector<nextstep::Run> runsOf(const DiskReport& r, long long fallback);
 nextstep::Goals goalsOf(const std::vector<Target>& targets);
 
-// Reads a class (every child) or one child's folder or disk, and proposes. The class's threshold
-// and required count are the ones its paths hold most often.
+// The runs of a child's past weeks (its archive), oldest first.
+std::vector<nextstep::Run> pastRunsOf(const std::filesystem::path& childFolder, long long today);
+
+// One child's runs (oldest first) and targets, as the proposals take them; a child whose folder
+// could not be read is not `usable`.
+struct ChildRuns {
+    bool usable = false;
+    std::vector<nextstep::Run> runs;
+    nextstep::Goals goals{};
+};
+// Every child's proposals, the class's runs refining one order of difficulty; `policy` takes the
+// class's threshold and required count (the ones its paths hold most often).
+std::vector<std::vector<nextstep::Proposal>> proposeForClass(const std::vector<ChildRuns>& children, long long today, nextstep::Policy& policy);
+
+// Reads a class (every child) or one child's folder or disk, and proposes.
 NextSteps readNextSteps(const std::filesystem::path& folder, const QDate& today);
 
 // "Anna ha superato «Numero successivo» due volte con 3 esatti su 3: propongo «Numero precedente»."

@@ -158,6 +158,11 @@ TeacherWindow::TeacherWindow(VolumeLister volumes, QWidget* parent) : QMainWindo
         if (exercise >= 0) showResultsOf(std::size_t(exercise));
     });
     connect(class_, &ClassView::messages, this, &TeacherWindow::setMessages);
+    connect(class_, &ClassView::nextStepsAsked, this, [this](const QStringList& children) {
+        std::vector<std::filesystem::path> only;
+        for (const QString& c : children) only.push_back(pathOf(c));
+        openNextSteps(only);
+    });
     connect(class_, &ClassView::classPdfAsked, this, [this](bool all) {
         if (const QStringList said = askClassPdf(this, *class_, all); !said.isEmpty()) setMessages(said);
     });
@@ -235,18 +240,7 @@ void TeacherWindow::buildMenus() {
                                   : QStringList{why});
     }));
     // The next step proposed for the open class (or the open child): accepted ones show at once.
-    file->addAction(tr("Il passo successi&vo…"), this, [this] {
-        const std::filesystem::path folder = class_->isOpen() ? class_->report().folder : pathOf(folder_);
-        if (folder.empty()) return;
-        auto* dialog = new NextStepDialog(folder, this);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        connect(dialog, &NextStepDialog::targetsChanged, this, [this](const QStringList& lines) {
-            if (class_->isOpen()) class_->reload();
-            refreshIfChanged();
-            setMessages(lines);
-        });
-        dialog->open();
-    });
+    file->addAction(tr("Il passo successi&vo…"), this, [this] { openNextSteps({}); });
     // Per child: whether the path moves on by itself (nothing open: nothing to choose).
     file->addAction(tr("Il percorso va avanti da s&olo…"), this, [this] {
         if (folder_.isEmpty() || !report_.reachable) return;
@@ -620,6 +614,19 @@ void TeacherWindow::help() {
     if (!help_) help_ = new HelpWindow(this);
     const QWidget* tab = tabs_->currentWidget();
     help_->showPart(tab == class_ ? QStringLiteral("classe") : tab == resultsTab_ ? QStringLiteral("risultati") : QStringLiteral("obiettivi"));
+}
+
+void TeacherWindow::openNextSteps(const std::vector<std::filesystem::path>& only) {
+    const std::filesystem::path folder = class_->isOpen() ? class_->report().folder : pathOf(folder_);
+    if (folder.empty()) return;
+    auto* dialog = new NextStepDialog(folder, this, only);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &NextStepDialog::targetsChanged, this, [this](const QStringList& lines) {
+        if (class_->isOpen()) class_->reload();
+        refreshIfChanged();
+        setMessages(lines);
+    });
+    dialog->open();
 }
 
 }  // namespace contalino::teacher

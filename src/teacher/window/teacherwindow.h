@@ -107,6 +107,8 @@ protected:
 
 private:
     void buildMenus();
+    // The proposals' window for the open class (or child): of these children, or of all.
+    void openNextSteps(const std::vector<std::filesystem::path>& only);
     void display(DiskReport report, bool replaceMessages = true);
     void fillWeeks();
     void showWeek();
