@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -102,19 +103,23 @@ TEST(WrittenNames, TheNameAsWrittenIsReadWhileItBelongsToTheStudentFile) {
 }
 
 TEST(WrittenNames, TheToolWritesBothAndShowsTheNameAsWritten) {
-    QTemporaryDir dir;
-    const fs::path root = dir.path().toStdString();
-    ASSERT_EQ(disco({QStringLiteral("crea"), dir.path(), kJiayi}).exitCode, 0);
+    // The disk in a folder of its own: a rename looks for the same name among the folders beside
+    // the disk (a class's children), and the temporary folder holds other tests' disks.
+    QTemporaryDir tmp;
+    const QString diskFolder = tmp.path() + QStringLiteral("/disco");
+    ASSERT_TRUE(QDir().mkpath(diskFolder));
+    const fs::path root = diskFolder.toStdString();
+    ASSERT_EQ(disco({QStringLiteral("crea"), diskFolder, kJiayi}).exitCode, 0);
     EXPECT_EQ(bytesOf(root / "Impostazionikvr/alunno.kvr"), studentFile("Jiayi Zhang")) << "what older programs read";
     EXPECT_EQ(bytesOf(root / disk::kNameFile), "Jiayi Zh\xC4\x81ng\r\n");
-    EXPECT_TRUE(disco({QStringLiteral("resoconto"), dir.path()}).out.contains(kJiayi));
-    const ToolRun renamed = disco({QStringLiteral("rinomina"), dir.path(), kSerban});
+    EXPECT_TRUE(disco({QStringLiteral("resoconto"), diskFolder}).out.contains(kJiayi));
+    const ToolRun renamed = disco({QStringLiteral("rinomina"), diskFolder, kSerban});
     EXPECT_EQ(renamed.exitCode, 0) << renamed.err.toStdString();
     EXPECT_EQ(bytesOf(root / "Impostazionikvr/alunno.kvr"), studentFile("Serban Popescu"));
     EXPECT_EQ(disk::readStudent(Drive::at(root)).name, kSerban);
     // Back to a name the student file holds whole: the name kept beside it goes, and never stands
     // for the new one.
-    ASSERT_EQ(disco({QStringLiteral("rinomina"), dir.path(), QStringLiteral("Serban Popescu")}).exitCode, 0);
+    ASSERT_EQ(disco({QStringLiteral("rinomina"), diskFolder, QStringLiteral("Serban Popescu")}).exitCode, 0);
     EXPECT_FALSE(fs::exists(root / disk::kNameFile));
     EXPECT_EQ(disk::readStudent(Drive::at(root)).name, QStringLiteral("Serban Popescu"));
     QTemporaryDir plain;
