@@ -5,6 +5,7 @@
 #include "platform/drive.h"
 #include "teacher/nextstep/nextstepdialog.h"
 #include "teacher/window/teacherwindow.h"
+#include "teacher/nextstepclass.h"
 
 #include <QAction>
 #include <QLabel>
@@ -25,16 +26,7 @@ struct NextStepWindowTest : ::testing::Test {
     std::filesystem::path cls;
     void SetUp() override {
         cls = std::filesystem::path(dir.path().toStdString()) / "1A";
-        std::filesystem::create_directories(cls);
-        classroom::addChildren(cls, {QStringLiteral("Anna"), QStringLiteral("Bruno"), QStringLiteral("Carla")});
-        const Drive anna = Drive::at(cls / "Anna");
-        for (int x = 0; x <= 7; ++x) {
-            disk::Settings s;
-            s.requiredCount = 3;
-            s.passPercentage = 80;
-            disk::writeSettings(anna, disk::fileKey(0, x), s);
-            for (const char* day : {"28/12/2026", "29/12/2026"}) disk::appendResult(anna, disk::fileKey(0, x), {3, 0, 20, QString::fromLatin1(day)});
-        }
+        test::makeClassWhereAnnaPassedPageOne(cls);
     }
     std::optional<disk::Settings> settings(const char* child, int page, int index) const {
         const Drive d = Drive::at(cls / child);

@@ -9,6 +9,7 @@
 #include "teacher/class/classview.h"
 #include "teacher/nextstep/nextstepdialog.h"
 #include "teacher/window/teacherwindow.h"
+#include "teacher/nextstepclass.h"
 
 #include <QAction>
 #include <QLabel>
@@ -32,16 +33,7 @@ struct MarksTest : ::testing::Test {
     fs::path cls;
     void SetUp() override {
         cls = fs::path(dir.path().toStdString()) / "1A";
-        fs::create_directories(cls);
-        classroom::addChildren(cls, {QStringLiteral("Anna"), QStringLiteral("Bruno"), QStringLiteral("Carla")});
-        const Drive anna = Drive::at(cls / "Anna");
-        for (int x = 0; x <= 7; ++x) {
-            disk::Settings s;
-            s.requiredCount = 3;
-            s.passPercentage = 80;
-            disk::writeSettings(anna, disk::fileKey(0, x), s);
-            for (const char* day : {"28/12/2026", "29/12/2026"}) disk::appendResult(anna, disk::fileKey(0, x), {3, 0, 20, QString::fromLatin1(day)});
-        }
+        test::makeClassWhereAnnaPassedPageOne(cls);
         settleCarla();
     }
     // Carla's proposals accepted, until none is left.
