@@ -16,6 +16,7 @@
 #include "platform/filestamp.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -252,7 +253,9 @@ private:
     bool spanAgainAll_ = false;
     QComboBox* spanBox_ = nullptr;
     std::unique_ptr<ClassReading> weeksJob_;  // the class's weeks being read for a chart
-    QWidget* weeksDialog_ = nullptr;          // the class's weeks shown (deleted as it closes)
+    // The class's weeks shown (deleted as it closes). Guarded, not followed through `destroyed`:
+    // a dialog still open when the view goes is deleted after the view's own part is gone.
+    QPointer<QWidget> weeksDialog_;
     std::unique_ptr<ClassNextSteps> marks_;
     bool markAgain_ = false;
     int marksStarted_ = 0;

@@ -48,10 +48,7 @@ void ClassView::askWeeks() {
             delete weeksDialog_;
             auto* dialog = new WeeksDialog(std::move(*weeks), this);
             dialog->setAttribute(Qt::WA_DeleteOnClose);
-            weeksDialog_ = dialog;
-            connect(dialog, &QObject::destroyed, this, [this, dialog] {
-                if (weeksDialog_ == dialog) weeksDialog_ = nullptr;
-            });
+            weeksDialog_ = dialog;  // a guarded pointer: it forgets the dialog as it closes
             emit messages({});
             dialog->show();
         }, Qt::QueuedConnection);
