@@ -8,8 +8,6 @@
 #include "teacher/class/classview.h"
 #include "teacher/nextstep/proposals.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 
 namespace contalino::teacher {
 
@@ -97,10 +95,7 @@ void ClassView::finishMarks() {
 }
 
 bool ClassView::waitForMarks(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while ((marks_ || job_) && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return !marks_ && !job_;
+    return waitWhileBusy([this] { return marks_ || job_; }, ms);
 }
 
 QStringList ClassView::waitingOf(int row) const {

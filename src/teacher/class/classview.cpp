@@ -261,11 +261,15 @@ void ClassView::finishJob() {
     }
 }
 
-bool ClassView::waitUntilRead(int ms) {
+bool ClassView::waitWhileBusy(const std::function<bool()>& busy, int ms) {
     QElapsedTimer clock;
     clock.start();
-    while ((job_ || spanJob_) && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return !job_ && !spanJob_;
+    while (busy() && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !busy();
+}
+
+bool ClassView::waitUntilRead(int ms) {
+    return waitWhileBusy([this] { return job_ || spanJob_; }, ms);
 }
 
 void ClassView::showSummary() {

@@ -243,6 +243,8 @@ private:
     QTimer* settle_;
     QTimer* poll_;
     QTimer* tick_;
+    // Lets events run (the readings' results come back through them) while `busy`, for `ms` at most.
+    bool waitWhileBusy(const std::function<bool()>& busy, int ms);
     std::unique_ptr<ClassReading> job_;
     std::optional<DateSpan> span_;          // the span shown, none: this week
     ClassReport spanReport_;                // the class for it, row by row as report_
